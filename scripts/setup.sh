@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Skyquill needs (those missing), then configures and builds it
+# into build/, with the program folder in build/skyquill/. Sourced by run.sh and test.sh.
+set -euo pipefail
+root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir="$root_dir/build"
+
+missing_packages() {
+    local name status
+    while read -r name; do
+        [[ -z "$name" || "$name" == \#* ]] && continue
+        status=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
+        [[ "$status" == "install ok installed" ]] || echo "$name"
+    done < "$root_dir/scripts/packages.txt"
+}
+
+install_missing_packages() {
+    local missing
+    missing=$(missing_packages | tr '\n' ' ')
+    [[ -z "${missing// }" ]] && return 0
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "Skyquill needs these Debian packages. Install them, then run this command again:"
+        echo "  sudo apt-get install -y $missing"
+        exit 1
+    fi
+    echo "Installing: $missing"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}
+
+build_skyquill() {
+    cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build_dir" -j2
+}
+
+install_missing_packages
+build_skyquill

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The services the tests use, started for one test run and stopped after it:
+#  - a PulseAudio server with a null sink and one null source (playback and recording),
+#  - a CUPS queue "SkyquillTest" that writes every job to a PDF file (as root only),
+#  - a virtual X server with a window manager for the end-to-end tests.
+# Sourced; call start_test_services and stop_test_services.
+
+test_services_dir=${TEST_SERVICES_DIR:-/tmp/skyquill-test-services}
+export SKYQUILL_TEST_PRINT_FILE="$test_services_dir/printed.pdf"
+test_services_pids=()
+
+wait_for() { # seconds, command...
+    local limit=$1; shift
+    local tries=$((limit * 10))
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [[ $tries -le 0 ]] && return 1
+        sleep 0.1
+    done
+}
+
+start_sound_server() {
+    export XDG_RUNTIME_DIR="$test_services_dir/xdg"
+    mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+    pulseaudio --kill >/dev/null 2>&1 || true
+    pulseaudio -D -n --exit-idle-time=-1 --disallow-exit \
+        --log-target="file:$test_services_dir/pulse.log" \
+        --load=module-native-protocol-unix \
+        --load="module-null-sink sink_name=test_sink sink_properties=device.description=TestSink" \
+        --load="module-null-source source_name=test_mic max_latency_msec=50 description=TestMic" \
+        2>/dev/null || true
+    if wait_for 10 pactl info; then
+        pactl set-default-sink test_sink
+        pactl set-default-source test_mic
+        echo "test services: sound server ready"
+    else
+        echo "test services: the sound server did not start; see $test_services_dir/pulse.log"
+    fi
+}
+
+start_print_queue() {
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "test services: not root, so no test print queue; printing tests will skip"
+        return 0
+    fi
+    grep -q '^FileDevice Yes' /etc/cups/cups-files.conf 2>/dev/null \
+        || echo 'FileDevice Yes' >> /etc/cups/cups-files.conf
+    if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
+        /usr/sbin/cupsd
+        wait_for 15 sh -c "lpstat -r | grep -q 'is running'" || {
+            echo "test services: cupsd did not start"; return 0; }
+    fi
+    rm -f "$SKYQUILL_TEST_PRINT_FILE"
+    lpadmin -p SkyquillTest -E -v "file://$SKYQUILL_TEST_PRINT_FILE" \
+        -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
+    lpadmin -d SkyquillTest
+    echo "test services: print queue SkyquillTest writes to $SKYQUILL_TEST_PRINT_FILE"
+}
+
+start_x_server() {
+    local display_number=${SKYQUILL_TEST_DISPLAY:-97}
+    export DISPLAY=":$display_number"
+    rm -f "/tmp/.X${display_number}-lock" "/tmp/.X11-unix/X${display_number}"
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$test_services_dir/xvfb.log" 2>&1 &
+    test_services_pids+=($!)
+    wait_for 10 xdpyinfo || { echo "test services: Xvfb did not start"; return 0; }
+    openbox --sm-disable >"$test_services_dir/openbox.log" 2>&1 &
+    test_services_pids+=($!)
+    wait_for 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" \
+        || echo "test services: the window manager did not start"
+    echo "test services: X server on $DISPLAY"
+}
+
+start_test_services() {
+    mkdir -p "$test_services_dir"
+    start_sound_server
+    start_print_queue
+    start_x_server
+}
+
+stop_test_services() {
+    local pid
+    for pid in "${test_services_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    pulseaudio --kill >/dev/null 2>&1 || true
+    if [[ $(id -u) -eq 0 ]]; then
+        lpadmin -x SkyquillTest 2>/dev/null || true
+    fi
+}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the test services (sound server, print queue,
+# virtual X server) and runs every test headless with ctest.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$root_dir/scripts/test-services.sh"
+start_test_services
+trap stop_test_services EXIT
+cd "$build_dir"
+ctest --output-on-failure --timeout 600 "$@"

@@ -1,0 +1,32 @@
+#include "core/init_program.h"
+
+#include "core/os_version.h"
+#include "core/password_codec.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "sound/voice_lists.h"
+
+namespace sq {
+
+int init_program(const QString& program_folder, const QDate& today)
+{
+    ProgramState& state = program_state;
+    state.maker_line = QStringLiteral("Made by the Skyquill team");
+    state.notice_line = QStringLiteral("Free software for families and classrooms, ")
+                        + QString::number(today.year()) + QLatin1Char(' ');
+    state.line_break = QStringLiteral("\r\n");
+    state.double_line_break = QStringLiteral("\r\n\r\n");
+    state.app_path = program_folder;
+    const int error = load_settings();
+    decode_password();
+    load_voice_lists();
+    state.paper_level = -1;
+    state.paper_activity = -1;
+    state.paper_focus_number = -1;
+    state.paper_question_count = -1;
+    state.paper_sign_option = -1;
+    state.windows_version_text = operating_system_text();
+    return error;
+}
+
+} // namespace sq

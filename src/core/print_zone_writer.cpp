@@ -1,0 +1,35 @@
+#include "core/print_zone_writer.h"
+
+namespace sq {
+
+void PrintZoneWriter::put(const QByteArray& part)
+{
+    bytes_ += part;
+    column_ += static_cast<int>(part.size());
+}
+
+void PrintZoneWriter::integer(Integer value)
+{
+    const QByteArray digits = QByteArray::number(value);
+    put(value >= 0 ? " " + digits + " " : digits + " ");
+}
+
+void PrintZoneWriter::text(const Text& value)
+{
+    put('"' + value.toLatin1() + '"');
+}
+
+void PrintZoneWriter::zone_step()
+{
+    const int into_zone = (column_ - 1) % zone_width;
+    if (into_zone != 0)
+        put(QByteArray(zone_width - into_zone, ' '));
+}
+
+void PrintZoneWriter::line_end()
+{
+    bytes_ += "\r\n";
+    column_ = 1;
+}
+
+} // namespace sq

@@ -1,0 +1,239 @@
+#include "core/settings_file.h"
+
+#include "core/password_codec.h"
+#include "core/print_zone_writer.h"
+#include "core/settings_item_reader.h"
+#include "core/shared_state.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace sq {
+
+Settings default_settings()
+{
+    Settings s;
+    s.flight_speed = 40;          // the setup dialog shows 160: a calm flight
+    s.question_count = 10;
+    s.user_level = 2;             // numbers up to 10, factors up to 5
+    s.sign_option = 0;            // positive numbers
+    s.game_flash_seconds = 3;
+    s.sound_on = flag_true;
+    s.voices_on = flag_true;
+    s.scramble_speed = 200;
+    s.adult_mode = flag_false;    // youth mode
+    s.game_operation = 2;         // Addition
+    s.game_view_mode = 0;
+    s.extra_numbers = 2;
+    s.graphics_set = 0;
+    s.allow_full_name_entries = 0;
+    s.default_wave_files = flag_true; // the voices that ship with the program
+    s.log_viewer_option = 0;
+    s.data_log_option = 0;        // logging on
+    return s;
+}
+
+namespace {
+
+Integer clamped(Integer value, int low, int high)
+{
+    return static_cast<Integer>(std::clamp<int>(value, low, high));
+}
+
+Integer in_set_or(Integer value, int low, int high, Integer fallback)
+{
+    return (value >= low && value <= high) ? value : fallback;
+}
+
+Flag normal_flag(Flag value)
+{
+    return to_flag(value != 0);
+}
+
+CheckValue normal_check(CheckValue value)
+{
+    return value != 0 ? 1 : 0;
+}
+
+} // namespace
+
+void bring_into_range(Settings& s)
+{
+    // Counts, speeds and times are clamped to the nearest usable value: a question count
+    // of 0 or 1 would end a run before it starts, a level of 0 has no number bounds, a
+    // speed or interval of 0 or less would stall the airplane or the moving pieces.
+    s.flight_speed = clamped(s.flight_speed, 5, 150);
+    s.question_count = clamped(s.question_count, 5, 50);
+    s.user_level = clamped(s.user_level, 1, 7);
+    s.game_flash_seconds = clamped(s.game_flash_seconds, 1, 32);
+    s.scramble_speed = clamped(s.scramble_speed, 10, 5000);
+    s.extra_numbers = clamped(s.extra_numbers, 0, 8);
+    // Choices that name no option fall back to the first option.
+    s.sign_option = in_set_or(s.sign_option, 0, 2, 0);
+    s.game_operation = in_set_or(s.game_operation, 0, 6, 2);
+    s.game_view_mode = in_set_or(s.game_view_mode, 0, 3, 0);
+    s.graphics_set = in_set_or(s.graphics_set, 0, 1, 0);
+    s.log_viewer_option = in_set_or(s.log_viewer_option, 0, 1, 0);
+    s.data_log_option = in_set_or(s.data_log_option, 0, 1, 0);
+    // A flag other than -1 would not toggle back to false by its complement.
+    s.sound_on = normal_flag(s.sound_on);
+    s.voices_on = normal_flag(s.voices_on);
+    s.adult_mode = normal_flag(s.adult_mode);
+    s.default_wave_files = normal_flag(s.default_wave_files);
+    s.allow_full_name_entries = normal_check(s.allow_full_name_entries);
+    s.protect_wave_file_usage = normal_check(s.protect_wave_file_usage);
+    s.protect_math_fun_paper = normal_check(s.protect_math_fun_paper);
+    s.protect_options_setup = normal_check(s.protect_options_setup);
+    s.protect_data_log = normal_check(s.protect_data_log);
+}
+
+QByteArray format_settings(const Settings& s)
+{
+    PrintZoneWriter out;
+    out.text({});
+    out.line_end();
+
+    const Integer line2_before_text[] = {s.flight_speed, s.question_count, s.user_level,
+                                         s.sign_option, s.game_flash_seconds, s.sound_on,
+                                         s.voices_on, s.scramble_speed, 0, s.adult_mode, 0};
+    for (const Integer value : line2_before_text) {
+        out.integer(value);
+        out.zone_step();
+    }
+    out.text(s.reserved_code_text);
+    out.zone_step();
+    const Integer line2_middle[] = {s.game_operation, s.game_view_mode, s.extra_numbers,
+                                    s.graphics_set, s.allow_full_name_entries,
+                                    s.reserved_code_flag, s.default_wave_files,
+                                    s.protect_wave_file_usage, s.log_viewer_option};
+    for (const Integer value : line2_middle) {
+        out.integer(value);
+        out.zone_step();
+    }
+    out.text(s.log_viewer_command);
+    out.zone_step();
+    out.integer(s.data_log_option);
+    out.zone_step();
+    out.integer(s.protect_math_fun_paper);
+    out.zone_step();
+    out.integer(s.protect_options_setup);
+    out.zone_step();
+    out.integer(s.protect_data_log);
+    out.line_end();
+
+    // The twelve codes run on into the first hall of fame row on the same line.
+    for (const Integer code : s.password_codes) {
+        out.integer(code);
+        out.zone_step();
+    }
+    for (int row = 0; row < fame_row_count; ++row) {
+        for (int type = 0; type < 3; ++type) {
+            const FameRow& fame = s.fame_table(type)[static_cast<size_t>(row)];
+            out.text(fame.name);
+            out.zone_step();
+            out.integer(fame.score);
+            out.zone_step();
+            out.text(fame.level_tag);
+            out.line_end();
+        }
+    }
+    return out.bytes();
+}
+
+int read_settings_file(const QString& path, Settings& s)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return settings_error::file_not_found;
+    if (info.isDir())
+        return settings_error::path_access;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return settings_error::permission_denied;
+    const QByteArray data = file.readAll();
+    file.close();
+
+    SettingsItemReader in(data);
+    Integer reserved = 0;
+    Text ignored;
+    in.text(ignored);
+    Integer* const line2_before_text[] = {&s.flight_speed, &s.question_count, &s.user_level,
+                                          &s.sign_option, &s.game_flash_seconds, &s.sound_on,
+                                          &s.voices_on, &s.scramble_speed, &reserved,
+                                          &s.adult_mode, &reserved};
+    for (Integer* field : line2_before_text)
+        in.integer(*field);
+    in.text(s.reserved_code_text);
+    Integer* const line2_middle[] = {&s.game_operation, &s.game_view_mode, &s.extra_numbers,
+                                     &s.graphics_set, &s.allow_full_name_entries,
+                                     &s.reserved_code_flag, &s.default_wave_files,
+                                     &s.protect_wave_file_usage, &s.log_viewer_option};
+    for (Integer* field : line2_middle)
+        in.integer(*field);
+    in.text(s.log_viewer_command);
+    for (Integer* field : {&s.data_log_option, &s.protect_math_fun_paper,
+                           &s.protect_options_setup, &s.protect_data_log})
+        in.integer(*field);
+    for (Integer& code : s.password_codes)
+        in.integer(code);
+    for (int row = 0; row < fame_row_count; ++row) {
+        for (int type = 0; type < 3; ++type) {
+            FameRow& fame = s.fame_table(type)[static_cast<size_t>(row)];
+            in.text(fame.name);
+            in.integer(fame.score);
+            in.text(fame.level_tag);
+        }
+    }
+    return in.error();
+}
+
+int write_settings_file(const QString& path, const Settings& s)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return settings_error::path_access;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QFileInfo folder(info.absolutePath());
+        return folder.exists() && !folder.isWritable() ? settings_error::permission_denied
+                                                       : settings_error::path_access;
+    }
+    const QByteArray bytes = format_settings(s);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return settings_error::path_access;
+    }
+    if (!file.commit())
+        return settings_error::path_access;
+    return settings_error::none;
+}
+
+QString settings_read_error_text(int error_number)
+{
+    return QStringLiteral("Settings File Read Error  ") + QString::number(error_number);
+}
+
+QString settings_write_error_text(int error_number)
+{
+    return QStringLiteral("Settings File Write Error  ") + QString::number(error_number);
+}
+
+int load_settings()
+{
+    settings = default_settings();
+    const int error =
+        read_settings_file(program_state.file_in_program_folder(settings_file_name), settings);
+    bring_into_range(settings);
+    return error;
+}
+
+int save_settings()
+{
+    encode_password();
+    return write_settings_file(program_state.file_in_program_folder(settings_file_name),
+                               settings);
+}
+
+} // namespace sq

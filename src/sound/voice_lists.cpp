@@ -1,0 +1,29 @@
+#include "sound/voice_lists.h"
+
+#include "core/shared_state.h"
+#include "sound/wave_descriptions.h"
+
+namespace sq {
+
+void load_voice_lists()
+{
+    ProgramState& state = program_state;
+    state.correct_voices.clear();
+    state.incorrect_voices.clear();
+    if (is_set(settings.default_wave_files)) {
+        for (int n = 0; n < voice_count; ++n) {
+            state.correct_voices << state.file_in_program_folder(QStringLiteral("KERECT%1.WAV").arg(n));
+            state.incorrect_voices << state.file_in_program_folder(QStringLiteral("WRNG%1.WAV").arg(n));
+        }
+        return;
+    }
+    // A missing description file leaves every description empty: the slots' own files.
+    WaveDescriptions descriptions;
+    read_wave_descriptions(state.file_in_program_folder(wave_settings_file_name), descriptions);
+    for (int n = 0; n < voice_count; ++n) {
+        state.correct_voices << user_voice_file(state.app_path, true, n, descriptions.correct[n]);
+        state.incorrect_voices << user_voice_file(state.app_path, false, n, descriptions.incorrect[n]);
+    }
+}
+
+} // namespace sq

@@ -1,0 +1,61 @@
+#include "support/temp_program_folder.h"
+
+#include "core/shared_state.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace sq::test {
+
+TempProgramFolder::TempProgramFolder() = default;
+
+void TempProgramFolder::make_current()
+{
+    if (!made_current_)
+        previous_app_path_ = program_state.app_path;
+    made_current_ = true;
+    program_state.app_path = dir_.path();
+}
+
+TempProgramFolder::~TempProgramFolder()
+{
+    if (made_current_)
+        program_state.app_path = previous_app_path_;
+}
+
+void TempProgramFolder::write(const QString& name, const QByteArray& bytes) const
+{
+    const QString target = file(name);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile out(target);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(bytes);
+}
+
+QByteArray TempProgramFolder::read(const QString& name) const
+{
+    return read_file(file(name));
+}
+
+void TempProgramFolder::copy_asset(const QString& name) const
+{
+    QFile::copy(asset_path(name), file(name));
+}
+
+QString asset_path(const QString& name)
+{
+    return QStringLiteral(SKYQUILL_SOURCE_DIR "/assets/") + name;
+}
+
+QString fixture_path(const QString& area, const QString& name)
+{
+    return QStringLiteral(SKYQUILL_SOURCE_DIR "/tests/%1/fixtures/%2").arg(area, name);
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+} // namespace sq::test
