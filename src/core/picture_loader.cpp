@@ -1,0 +1,54 @@
+#include "core/picture_loader.h"
+
+#include "core/shared_state.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace sq {
+
+namespace {
+
+QPixmap render_svg(const QString& path, QSize size)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    if (size.isEmpty())
+        size = renderer.defaultSize();
+    if (size.isEmpty())
+        return {};
+    // Drawn at the screen's pixel ratio so that pictures stay sharp on dense screens.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap load_picture(const QString& relative_name, QSize size)
+{
+    const QString path = program_state.file_in_program_folder(relative_name);
+    if (!QFileInfo(path).isFile())
+        return {};
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return render_svg(path, size);
+    QPixmap pixmap(path);
+    if (pixmap.isNull() || size.isEmpty())
+        return pixmap;
+    return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap load_icon_picture(const QString& file_name, QSize size)
+{
+    return load_picture(QStringLiteral("%1/%2").arg(QLatin1String(pictures_folder_name), file_name),
+                        size);
+}
+
+} // namespace sq

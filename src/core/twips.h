@@ -1,0 +1,19 @@
+#pragma once
+// Geometry is designed in twips (1/1440 inch). At the usual 96 logical dots per inch a pixel
+// is 15 twips; Qt scales logical pixels to the screen, so one factor serves every window.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace sq {
+
+inline constexpr double twips_per_pixel = 15.0;
+
+int twips_to_pixels(double twips);
+double pixels_to_twips(int pixels);
+QSize twips_to_pixels(double width_twips, double height_twips);
+QRect twips_rect(double left, double top, double width, double height);
+QPoint twips_point(double x, double y);
+
+} // namespace sq
