@@ -1,5 +1,6 @@
 #include "core/settings_file.h"
 
+#include "core/atomic_file.h"
 #include "core/password_codec.h"
 #include "core/print_zone_writer.h"
 #include "core/settings_item_reader.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace sq {
@@ -191,23 +191,12 @@ int read_settings_file(const QString& path, Settings& s)
 
 int write_settings_file(const QString& path, const Settings& s)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return settings_error::path_access;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        const QFileInfo folder(info.absolutePath());
-        return folder.exists() && !folder.isWritable() ? settings_error::permission_denied
-                                                       : settings_error::path_access;
+    switch (write_file_atomically(path, format_settings(s))) {
+    case WriteResult::written: return settings_error::none;
+    case WriteResult::folder_not_writable: return settings_error::permission_denied;
+    case WriteResult::failed: break;
     }
-    const QByteArray bytes = format_settings(s);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return settings_error::path_access;
-    }
-    if (!file.commit())
-        return settings_error::path_access;
-    return settings_error::none;
+    return settings_error::path_access;
 }
 
 QString settings_read_error_text(int error_number)

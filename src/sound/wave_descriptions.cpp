@@ -1,11 +1,11 @@
 #include "sound/wave_descriptions.h"
 
+#include "core/atomic_file.h"
 #include "core/print_zone_writer.h"
 #include "core/program_state.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace sq {
 
@@ -68,15 +68,8 @@ QByteArray format_wave_descriptions(const WaveDescriptions& descriptions)
 
 bool write_wave_descriptions(const QString& path, const WaveDescriptions& descriptions)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = format_wave_descriptions(descriptions);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return write_file_atomically(path, format_wave_descriptions(descriptions))
+           == WriteResult::written;
 }
 
 bool is_explicit_path(const QString& description)
