@@ -8,6 +8,7 @@
 test_services_dir=${TEST_SERVICES_DIR:-/tmp/skyquill-test-services}
 export SKYQUILL_TEST_PRINT_FILE="$test_services_dir/printed.pdf"
 test_services_pids=()
+test_services_started_sound=0
 
 wait_for() { # seconds, command...
     local limit=$1; shift
@@ -22,7 +23,13 @@ wait_for() { # seconds, command...
 start_sound_server() {
     export XDG_RUNTIME_DIR="$test_services_dir/xdg"
     mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
-    pulseaudio --kill >/dev/null 2>&1 || true
+    # A server already running for this folder (an earlier run in the same session) is reused.
+    if pactl info >/dev/null 2>&1; then
+        echo "test services: reusing the running sound server"
+        pactl set-default-sink test_sink; pactl set-default-source test_mic
+        return 0
+    fi
+    test_services_started_sound=1
     pulseaudio -D -n --exit-idle-time=-1 --disallow-exit \
         --log-target="file:$test_services_dir/pulse.log" \
         --load=module-native-protocol-unix \
@@ -60,6 +67,10 @@ start_print_queue() {
 start_x_server() {
     local display_number=${SKYQUILL_TEST_DISPLAY:-97}
     export DISPLAY=":$display_number"
+    if xdpyinfo >/dev/null 2>&1; then
+        echo "test services: reusing the X server on $DISPLAY"
+        return 0
+    fi
     rm -f "/tmp/.X${display_number}-lock" "/tmp/.X11-unix/X${display_number}"
     Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$test_services_dir/xvfb.log" 2>&1 &
     test_services_pids+=($!)
@@ -81,8 +92,7 @@ start_test_services() {
 stop_test_services() {
     local pid
     for pid in "${test_services_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    pulseaudio --kill >/dev/null 2>&1 || true
-    if [[ $(id -u) -eq 0 ]]; then
-        lpadmin -x SkyquillTest 2>/dev/null || true
+    if [[ $test_services_started_sound -eq 1 ]]; then
+        pulseaudio --kill >/dev/null 2>&1 || true
     fi
 }
