@@ -1,0 +1,615 @@
+#!/usr/bin/env python3
+"""Draws every picture Skyquill ships as SVG: the icon store, the activity and game
+pictures, the program icon, the splash title, the sign-in decoration and the eight large
+main-window pictures.
+
+All shapes are written here by hand; the script only repeats shared pieces (clouds,
+airplanes, birds) so the pictures keep one style. Run it from anywhere:
+
+    python3 tools/make_pictures.py
+
+It writes assets/mnugra1.svg .. mnugra8.svg, assets/pictures/*.svg. The SVG stays within
+what Qt's SVG renderer draws (SVG Tiny 1.2: paths, gradients, opacity, text; no filters,
+masks or clip paths).
+"""
+
+from pathlib import Path
+import math
+
+ROOT = Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
+PICTURES = ASSETS / "pictures"
+
+# One palette for everything: bright, saturated, with a soft dark-navy outline.
+INK = "#2B2D42"
+WHITE = "#FFFFFF"
+GREEN = ("#7BD67F", "#2E9B3A")      # light, dark
+RED = ("#FF7A6B", "#D8352A")
+BLUE = ("#5CC0FF", "#1C6FD1")
+PURPLE = ("#C58CF0", "#7B2FBF")
+ORANGE = ("#FFC15E", "#F07F12")
+YELLOW = ("#FFF07A", "#FFC400")
+PINK = ("#FF9CC7", "#E0407F")
+TEAL = ("#6FE3D4", "#10A392")
+SKIN = ("#FFD9B8", "#F2A779")
+SKY_TOP = "#7FD0FF"
+SKY_BOTTOM = "#DDF4FF"
+FONT = "Liberation Sans"
+
+
+# ----------------------------------------------------------------------------------------
+# Small SVG writing helpers
+# ----------------------------------------------------------------------------------------
+
+class Defs:
+    """Collects gradients for one picture and hands out their ids."""
+
+    def __init__(self, prefix):
+        self.prefix = prefix
+        self.items = []
+        self.count = 0
+
+    def _id(self):
+        self.count += 1
+        return f"{self.prefix}{self.count}"
+
+    def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
+        gid = self._id()
+        s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
+        self.items.append(f'<linearGradient id="{gid}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{s}</linearGradient>')
+        return f"url(#{gid})"
+
+    def radial(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
+        gid = self._id()
+        fx = cx if fx is None else fx
+        fy = cy if fy is None else fy
+        s = "".join(
+            f'<stop offset="{o}" stop-color="{c}"' + (f' stop-opacity="{a}"' if a != 1 else "") + "/>"
+            for o, c, a in ((st + (1,))[:3] for st in stops))
+        self.items.append(f'<radialGradient id="{gid}" cx="{cx}" cy="{cy}" r="{r}" fx="{fx}" fy="{fy}">{s}</radialGradient>')
+        return f"url(#{gid})"
+
+    def vertical(self, light, dark):
+        return self.linear([(0, light), (1, dark)])
+
+    def text(self):
+        return "<defs>" + "".join(self.items) + "</defs>" if self.items else ""
+
+
+def attrs(fill=None, stroke=None, sw=None, extra=""):
+    out = []
+    if fill is not None:
+        out.append(f'fill="{fill}"')
+    if stroke is not None:
+        out.append(f'stroke="{stroke}"')
+        out.append(f'stroke-width="{sw if sw is not None else 3}"')
+        out.append('stroke-linejoin="round" stroke-linecap="round"')
+    if extra:
+        out.append(extra)
+    return " ".join(out)
+
+
+def path(d, fill="none", stroke=INK, sw=3, extra=""):
+    return f'<path d="{d}" {attrs(fill, stroke, sw, extra)}/>'
+
+
+def circle(cx, cy, r, fill, stroke=INK, sw=3, extra=""):
+    return f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" {attrs(fill, stroke, sw, extra)}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, stroke=INK, sw=3, extra=""):
+    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" {attrs(fill, stroke, sw, extra)}/>'
+
+
+def rect(x, y, w, h, fill, stroke=INK, sw=3, rx=0, extra=""):
+    return (f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(rx)}" ry="{fmt(rx)}" '
+            f'{attrs(fill, stroke, sw, extra)}/>')
+
+
+def polygon(points, fill, stroke=INK, sw=3, extra=""):
+    p = " ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
+    return f'<polygon points="{p}" {attrs(fill, stroke, sw, extra)}/>'
+
+
+def text(x, y, s, size, fill, weight="bold", anchor="middle", stroke=None, sw=None, extra=""):
+    st = f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round"' if stroke else ""
+    return (f'<text x="{fmt(x)}" y="{fmt(y)}" font-family="{FONT}" font-size="{fmt(size)}" font-weight="{weight}" '
+            f'text-anchor="{anchor}" fill="{fill}"{st} {extra}>{s}</text>')
+
+
+def group(content, transform=None, extra=""):
+    t = f' transform="{transform}"' if transform else ""
+    e = f" {extra}" if extra else ""
+    return f"<g{t}{e}>" + "".join(content) + "</g>"
+
+
+def fmt(v):
+    if isinstance(v, float):
+        s = f"{v:.2f}".rstrip("0").rstrip(".")
+        return s if s not in ("", "-0") else "0"
+    return str(v)
+
+
+def document(width, height, view_w, view_h, title, defs, body):
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+        f'width="{width}" height="{height}" viewBox="0 0 {view_w} {view_h}">\n'
+        f"<title>{title}</title>\n"
+        f"{defs.text()}\n" + "\n".join(body) + "\n</svg>\n")
+
+
+def write(folder, name, content):
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / name).write_text(content, encoding="utf-8")
+
+
+def star_points(cx, cy, r_out, r_in, n=5, turn=-90):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(turn + i * 180 / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def sparkle(cx, cy, r, fill=WHITE, opacity=1.0):
+    """A four-pointed twinkle."""
+    k = r * 0.28
+    d = (f"M{fmt(cx)},{fmt(cy - r)} Q{fmt(cx + k)},{fmt(cy - k)} {fmt(cx + r)},{fmt(cy)} "
+         f"Q{fmt(cx + k)},{fmt(cy + k)} {fmt(cx)},{fmt(cy + r)} Q{fmt(cx - k)},{fmt(cy + k)} {fmt(cx - r)},{fmt(cy)} "
+         f"Q{fmt(cx - k)},{fmt(cy - k)} {fmt(cx)},{fmt(cy - r)} Z")
+    return path(d, fill=fill, stroke=None, extra=f'fill-opacity="{opacity}"' if opacity != 1 else "")
+
+
+# ----------------------------------------------------------------------------------------
+# Operator symbols: the activity icons and the question signs
+# ----------------------------------------------------------------------------------------
+
+OPERATOR_COLOURS = {"add": GREEN, "sub": RED, "mul": BLUE, "div": PURPLE}
+
+
+def outlined_union(shapes, fill, sw):
+    """Draws overlapping shapes as one solid figure with one outline: first every shape
+    with a doubled outline, then every fill on top, so inner seams disappear."""
+    under = [s.format(paint=attrs(INK, INK, 2 * sw)) for s in shapes]
+    over = [s.format(paint=attrs(fill, None)) for s in shapes]
+    return "".join(under + over)
+
+
+def rr(x, y, w, h, r):
+    return (f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" '
+            f'rx="{fmt(r)}" ry="{fmt(r)}" {{paint}}/>')
+
+
+def op_symbol(defs, kind, cx=32, cy=32, scale=1.0, sw=3.0):
+    """One bold operator, centred on cx, cy, drawn for a 64 unit box at scale 1.
+    sw is the outline width in the symbol's own units (before scaling)."""
+    light, dark = OPERATOR_COLOURS[kind]
+    fill = defs.vertical(light, dark)
+    a, reach = 9.0, 24.0          # half thickness of a bar, half length of a bar
+    shapes = []
+    shine = []
+    if kind in ("add", "mul"):
+        if kind == "mul":
+            reach = 23.0
+        shapes = [rr(-reach, -a, 2 * reach, 2 * a, 4.5), rr(-a, -reach, 2 * a, 2 * reach, 4.5)]
+        shine = [rect(-a + 3, -reach + 3, 2 * a - 6, 7, WHITE, None, extra='fill-opacity="0.45"', rx=3.5),
+                 rect(-reach + 3, -a + 3, reach - a - 3, 5.5, WHITE, None, extra='fill-opacity="0.45"', rx=2.75)]
+    elif kind == "sub":
+        shapes = [rr(-reach, -a, 2 * reach, 2 * a, 4.5)]
+        shine = [rect(-reach + 4, -a + 3, 2 * reach - 8, 5.5, WHITE, None, extra='fill-opacity="0.45"', rx=2.75)]
+    elif kind == "div":
+        b, r, off = 7.0, 7.5, 17.5
+        shapes = [rr(-reach, -b, 2 * reach, 2 * b, 4),
+                  f'<circle cx="0" cy="{-off}" r="{r}" {{paint}}/>',
+                  f'<circle cx="0" cy="{off}" r="{r}" {{paint}}/>']
+        shine = [rect(-reach + 4, -b + 2.5, 2 * reach - 8, 4.5, WHITE, None, extra='fill-opacity="0.45"', rx=2.25),
+                 ellipse(-2.2, -off - 2.6, 3.2, 2.2, WHITE, None, extra='fill-opacity="0.55"'),
+                 ellipse(-2.2, off - 2.6, 3.2, 2.2, WHITE, None, extra='fill-opacity="0.55"')]
+    body = outlined_union(shapes, fill, sw) + "".join(shine)
+    if kind == "mul":
+        body = group([body], "rotate(45)")
+    return group([body], f"translate({fmt(cx)},{fmt(cy)}) scale({fmt(scale)})")
+
+
+def activity_icon(index):
+    """Index = activity index: 0 Mult/Div, 1 Mult, 2 Add, 3 Div, 4 Sub, 5 Add/Sub, 6 Mix-Up."""
+    names = ["Multiplication / Division", "Multiplication", "Addition", "Division",
+             "Subtraction", "Addition / Subtraction", "Mix-Up"]
+    d = Defs(f"a{index}g")
+    body = []
+    single = {1: "mul", 2: "add", 3: "div", 4: "sub"}
+    if index in single:
+        body.append(op_symbol(d, single[index], sw=3))
+    elif index in (0, 5):
+        first, second = ("mul", "div") if index == 0 else ("add", "sub")
+        # A little sky-coloured disc behind the pair tells the mixes from the single symbols.
+        body.append(circle(32, 32, 29, d.radial([(0, WHITE), (1, "#CFEAFF")]), INK, 2))
+        body.append(op_symbol(d, first, 21, 21, 0.52, 5))
+        body.append(op_symbol(d, second, 43, 43, 0.52, 5))
+    else:
+        body.append(rect(3, 3, 58, 58, d.radial([(0, WHITE), (1, "#FFE9A8")]), INK, 2, rx=14))
+        for kind, (x, y) in zip(("add", "sub", "mul", "div"), ((19, 19), (45, 19), (19, 45), (45, 45))):
+            body.append(op_symbol(d, kind, x, y, 0.44, 5.5))
+    write(PICTURES, f"activity{index}.svg",
+          document(32, 32, 64, 64, f"Activity icon: {names[index]}", d, body))
+
+
+# ----------------------------------------------------------------------------------------
+# Clock digits: lit segments on a dark tile. The clock places its digits 24 pixels apart
+# in 32 pixel boxes, so the tile keeps to the middle 22 pixels and leaves the sides clear.
+# ----------------------------------------------------------------------------------------
+
+SEGMENTS_OF_DIGIT = {
+    0: "abcdef", 1: "bc", 2: "abged", 3: "abgcd", 4: "fgbc",
+    5: "afgcd", 6: "afgedc", 7: "abc", 8: "abcdefg", 9: "abcdfg",
+}
+
+
+def segment_shapes():
+    left, right, top, bottom = 20.0, 44.0, 12.0, 52.0
+    t = 7.4
+    h = t / 2
+    gap = 0.9
+    mid = (top + bottom) / 2
+    lc, rc, tc, bc = left + h, right - h, top + h, bottom - h
+
+    def horizontal(y):
+        return [(lc + gap, y), (lc + h + gap, y - h), (rc - h - gap, y - h), (rc - gap, y),
+                (rc - h - gap, y + h), (lc + h + gap, y + h)]
+
+    def vertical(x, y0, y1):
+        return [(x, y0 + gap), (x + h, y0 + h + gap), (x + h, y1 - h - gap), (x, y1 - gap),
+                (x - h, y1 - h - gap), (x - h, y0 + h + gap)]
+
+    return {
+        "a": horizontal(tc), "g": horizontal(mid), "d": horizontal(bc),
+        "f": vertical(lc, tc, mid), "b": vertical(rc, tc, mid),
+        "e": vertical(lc, mid, bc), "c": vertical(rc, mid, bc),
+    }
+
+
+def digit_picture(n):
+    d = Defs(f"d{n}g")
+    tile = d.linear([(0, "#2A3563"), (0.5, "#161D3D"), (1, "#0C1029")])
+    lit = d.linear([(0, "#FFF6B0"), (0.45, "#FFE14D"), (1, "#FFB300")])
+    glow = d.radial([(0, "#FFE14D", 0.35), (1, "#FFE14D", 0)])
+    body = [rect(10.5, 2.5, 43, 59, tile, "#8FA3FF", 2, rx=8),
+            rect(13, 5, 38, 9, WHITE, None, rx=4, extra='fill-opacity="0.10"'),
+            ellipse(32, 32, 20, 26, glow, None)]
+    segs = []
+    for name, pts in segment_shapes().items():
+        on = name in SEGMENTS_OF_DIGIT[n]
+        if on:
+            segs.append(polygon(pts, lit, "#8A5A00", 0.8))
+        else:
+            segs.append(polygon(pts, "#222B52", None, extra='fill-opacity="0.75"'))
+    # A slight slant, as on a real display.
+    body.append(group(segs, "translate(32,32) skewX(-7) translate(-32,-32)"))
+    write(PICTURES, f"digit{n}.svg", document(32, 32, 64, 64, f"Clock digit {n}", d, body))
+
+
+# ----------------------------------------------------------------------------------------
+# Faces: one friendly face looking left and the same looking right; shown in turn they
+# shake their head kindly after a wrong answer.
+# ----------------------------------------------------------------------------------------
+
+def face_picture(facing_left):
+    d = Defs("fl" if facing_left else "fr")
+    skin = d.radial([(0, "#FFF6A8"), (0.7, "#FFD93B"), (1, "#FFB81F")], cx=0.42, cy=0.38, r=0.62)
+    s = -1  # features move to the left; mirrored below for the right-hand face
+    body = [
+        # motion marks on the far side of the turn
+        path("M57,20 Q62,32 57,44", stroke="#7AA7E0", sw=3),
+        path("M52,14 Q60,32 52,50", stroke="#7AA7E0", sw=2.2, extra='stroke-opacity="0.6"'),
+        circle(30, 33, 25, skin, INK, 3),
+        # hair tuft
+        path("M26,9 Q28,3 33,5 Q31,7 32,9", fill="#FFB81F", stroke=INK, sw=2.2),
+        # eyebrows, raised kindly
+        path(f"M{17},{21} Q{20.5},{18} {24},{20}", stroke=INK, sw=2.4),
+        path(f"M{30},{19.5} Q{33.5},{17} {37},{19.5}", stroke=INK, sw=2.4),
+        # eyes looking the way of the turn
+        ellipse(21, 28, 3.6, 4.6, WHITE, INK, 1.8), ellipse(33.5, 28, 3.6, 4.6, WHITE, INK, 1.8),
+        circle(19.7, 28.6, 2.2, INK, None), circle(32.2, 28.6, 2.2, INK, None),
+        circle(19.0, 27.6, 0.8, WHITE, None), circle(31.5, 27.6, 0.8, WHITE, None),
+        # rosy cheeks
+        ellipse(15, 37, 4, 2.6, "#FF8A80", None, extra='fill-opacity="0.55"'),
+        ellipse(38, 37, 4, 2.6, "#FF8A80", None, extra='fill-opacity="0.55"'),
+        # a small encouraging smile
+        path("M20,40 Q26.5,46 33,40", fill="#E2574C", stroke=INK, sw=2.2),
+        path("M22.5,42.4 Q26.5,44.2 30.5,42.4", stroke="#FF9E96", sw=1.4),
+    ]
+    del s
+    if not facing_left:
+        body = [group(body, "translate(64,0) scale(-1,1)")]
+    name = "face_left.svg" if facing_left else "face_right.svg"
+    write(PICTURES, name, document(32, 32, 64, 64,
+                                   "Friendly face turned " + ("left" if facing_left else "right"), d, body))
+
+
+# ----------------------------------------------------------------------------------------
+# The other icons of the store
+# ----------------------------------------------------------------------------------------
+
+def exit_icon():
+    d = Defs("ex")
+    wood = d.linear([(0, "#FFB45E"), (1, "#E07818")], 0, 0, 1, 0)
+    arrow = d.vertical(*GREEN)
+    body = [
+        rect(12, 6, 30, 52, "#3A3F66", INK, 3, rx=3),                       # dark doorway
+        rect(15, 9, 24, 49, d.vertical("#FFF7C2", "#FFE07A"), None),         # light outside
+        path("M15,9 L30,13 L30,62 L15,58 Z", fill=wood, stroke=INK, sw=3),   # the open door
+        circle(26, 37, 2, "#FFE14D", INK, 1.5),
+        path("M6,58 L50,58", stroke=INK, sw=3),
+        # the way out
+        path("M24,33 L44,33 L44,25 L60,37 L44,49 L44,41 L24,41 Z", fill=arrow, stroke=INK, sw=3),
+        path("M27,35.5 L44,35.5", stroke=WHITE, sw=2, extra='stroke-opacity="0.55"'),
+    ]
+    write(PICTURES, "exit_icon.svg", document(32, 32, 64, 64, "Exit: an open door", d, body))
+
+
+def exit2_icon():
+    d = Defs("ok")
+    badge = d.radial([(0, "#9BEA8F"), (0.65, "#45B649"), (1, "#23852E")], cx=0.4, cy=0.35, r=0.7)
+    body = [
+        circle(32, 33, 27, badge, INK, 3),
+        ellipse(26, 19, 13, 6, WHITE, None, extra='fill-opacity="0.40"'),
+        path("M18,34 L28,44 L47,22", stroke="#1B5E20", sw=11, extra='stroke-opacity="0.35" transform="translate(1,2)"'),
+        path("M18,34 L28,44 L47,22", stroke=WHITE, sw=8.5),
+    ]
+    write(PICTURES, "exit2_icon.svg", document(32, 32, 64, 64, "OK: a green tick", d, body))
+
+
+def print_icon():
+    d = Defs("pr")
+    case = d.vertical("#9FB3D9", "#5B6FA8")
+    body = [
+        path("M18,30 L18,6 L42,6 L46,10 L46,30", fill=WHITE, stroke=INK, sw=3),   # paper going in
+        path("M22,13 L38,13 M22,19 L40,19", stroke="#8FA3C8", sw=2.4),
+        rect(6, 26, 52, 24, case, INK, 3, rx=7),
+        rect(9, 28.5, 46, 5, WHITE, None, rx=2.5, extra='fill-opacity="0.35"'),
+        circle(49, 37, 2.8, "#5CFF6B", INK, 1.5),
+        rect(14, 40, 36, 6, "#2E3A66", None, rx=2),                               # paper slot
+        path("M16,44 L16,60 L48,60 L48,44 Z", fill=WHITE, stroke=INK, sw=3),       # printed page
+        path("M21,50 L27,50", stroke=RED[1], sw=3), path("M31,50 L43,50", stroke=BLUE[1], sw=3),
+        path("M21,55 L33,55", stroke=GREEN[1], sw=3), path("M37,55 L43,55", stroke=ORANGE[1], sw=3),
+    ]
+    write(PICTURES, "print_icon.svg", document(32, 32, 64, 64, "Print: a printer with a page", d, body))
+
+
+def focus_icon():
+    d = Defs("fo")
+    glass = d.radial([(0, WHITE), (1, "#D6EEFF")], cx=0.4, cy=0.35)
+    handle = d.linear([(0, "#B05A2A"), (1, "#6E3310")], 0, 0, 1, 1)
+    body = [
+        path("M39,40 L56,57", stroke=INK, sw=12),
+        path("M39,40 L56,57", stroke=handle, sw=7),
+        circle(26, 26, 21, "#FFD23F", INK, 3),                 # golden rim
+        circle(26, 26, 16, glass, INK, 2),
+        circle(26, 26, 12, RED[1], None), circle(26, 26, 8.5, WHITE, None),
+        circle(26, 26, 5, RED[1], None), circle(26, 26, 1.8, WHITE, None),
+        path("M15,20 Q18,13 25,12", stroke=WHITE, sw=3.2, extra='stroke-opacity="0.85"'),
+    ]
+    write(PICTURES, "focus_icon.svg", document(32, 32, 64, 64, "Focus: a magnifier over a target", d, body))
+
+
+def arrow_icon():
+    d = Defs("ar")
+    fill = d.vertical(*ORANGE)
+    # one arrow pointing up-right from the middle; four copies turned a quarter each
+    one = path("M35,29 L44,20 L40,16 L55,9 L48,24 L44,20", fill=fill, stroke=INK, sw=2.6)
+    shaft = path("M36,28 L47,17", stroke=INK, sw=7.5) + path("M36,28 L47,17", stroke=fill, sw=3.5)
+    head = polygon([(56, 8), (52, 22), (42, 12)], fill, INK, 2.6)
+    arrow = shaft + head
+    del one
+    body = [group([arrow], f"rotate({a},32,32)") for a in (0, 90, 180, 270)]
+    tiles = [rect(24, 24, 9, 9, RED[1], INK, 2, rx=2), rect(31, 30, 9, 9, BLUE[1], INK, 2, rx=2),
+             rect(24, 31, 8, 8, YELLOW[1], INK, 2, rx=2)]
+    body += tiles
+    write(PICTURES, "arrow_icon.svg", document(32, 32, 64, 64, "Scatter: arrows flying apart", d, body))
+
+
+def question_icon():
+    d = Defs("qu")
+    badge = d.radial([(0, "#8ED8FF"), (0.65, "#2F98F0"), (1, "#1560C0")], cx=0.4, cy=0.35, r=0.7)
+    mark = "M22.5,24 C22.5,13 41.5,12 41.5,23 C41.5,31 32,31 32,39"
+    body = [
+        path("M14,52 L10,61 L24,55", fill="#1560C0", stroke=INK, sw=3),   # speech-bubble tail
+        circle(32, 31, 27, badge, INK, 3),
+        ellipse(25, 16, 12, 5.5, WHITE, None, extra='fill-opacity="0.40"'),
+        path(mark, stroke="#0D3F86", sw=10, extra='stroke-opacity="0.35" transform="translate(1,2)"'),
+        path(mark, stroke=WHITE, sw=7.5),
+        circle(32, 48, 4.6, WHITE, None),
+    ]
+    write(PICTURES, "question_icon.svg", document(32, 32, 64, 64, "Help: a question mark", d, body))
+
+
+def ear_icon():
+    d = Defs("ea")
+    skin = d.linear([(0, "#FFE3C8"), (1, "#F5B184")], 0, 0, 1, 1)
+    outer = ("M30,20 C30,8 46,3 54,12 C61,20 58,31 52,37 C47,42 47,47 45,53 "
+             "C43,60 33,61 31,54 C30,50 34,49 36,46 C39,42 36,37 33,34 C30,30 30,25 30,20 Z")
+    inner = "M38,22 C38,14 50,14 50,22 C50,28 44,30 43,34 C42,38 44,41 41,43"
+    body = [
+        path(outer, fill=skin, stroke=INK, sw=3),
+        path(inner, stroke="#C9774A", sw=3),
+        path("M40,20 C42,17 47,17 47,21", stroke=WHITE, sw=1.8, extra='stroke-opacity="0.6"'),
+        # sound arriving
+        path("M21,24 Q25,32 21,40", stroke=BLUE[1], sw=3.4),
+        path("M14,19 Q20,32 14,45", stroke=BLUE[1], sw=3.4),
+        path("M7,14 Q15,32 7,50", stroke=BLUE[0], sw=3.4),
+    ]
+    write(PICTURES, "ear_icon.svg", document(32, 32, 64, 64, "Listen: an ear and sound waves", d, body))
+
+
+# ----------------------------------------------------------------------------------------
+# The airplane: the program's mark, also flown in the title and the large pictures.
+# Drawn facing right around (0, 0), about 108 units long.
+# ----------------------------------------------------------------------------------------
+
+def airplane(defs, body_colour=RED, wing_colour=YELLOW, sw=3.0, spin=True):
+    body = defs.linear([(0, body_colour[0]), (0.55, body_colour[1]), (1, body_colour[1])])
+    wing = defs.vertical(*wing_colour)
+    glass = defs.linear([(0, "#E6F7FF"), (1, "#62B9F5")])
+    parts = [
+        # far wing, peeking above the body
+        path("M-4,-10 L-14,-27 Q-15,-30 -11,-30 L-5,-30 Q-2,-30 0,-27 L12,-10 Z",
+             fill=defs.vertical(wing_colour[1], wing_colour[1]), stroke=INK, sw=sw),
+        # tail fin
+        path("M-36,-10 L-47,-33 Q-48,-36 -44,-36 L-36,-36 Q-33,-36 -31,-33 L-18,-10 Z",
+             fill=wing, stroke=INK, sw=sw),
+        # body
+        path("M-50,-10 Q-47,-14 -36,-13 L28,-13 C44,-13 53,-6 53,1 C53,9 44,14 30,14 "
+             "L-14,14 C-30,14 -44,6 -50,-4 C-52,-7 -52,-9 -50,-10 Z", fill=body, stroke=INK, sw=sw),
+        path("M-40,-1 L47,-1", stroke=WHITE, sw=4.5),
+        path("M-36,-9 L30,-9", stroke=WHITE, sw=2.2, extra='stroke-opacity="0.45"'),
+        # windscreen and windows
+        path("M30,-12.5 C39,-12.5 45,-9 47,-5 L32,-5 Z", fill=glass, stroke=INK, sw=sw * 0.7),
+        circle(-19, -5.5, 3.6, glass, INK, sw * 0.6), circle(-8, -5.5, 3.6, glass, INK, sw * 0.6),
+        circle(3, -5.5, 3.6, glass, INK, sw * 0.6), circle(14, -5.5, 3.6, glass, INK, sw * 0.6),
+        # tail plane
+        path("M-46,2 L-29,2 Q-27,2 -29,5 L-35,11 L-49,11 Q-52,11 -50,8 Z", fill=wing, stroke=INK, sw=sw),
+        # near wing
+        path("M-6,4 L17,4 Q21,4 19,8 L5,29 Q3,32 -1,32 L-9,32 Q-13,32 -12,28 Z",
+             fill=wing, stroke=INK, sw=sw),
+        path("M-3,8 L12,8", stroke=WHITE, sw=2, extra='stroke-opacity="0.55"'),
+        # propeller
+        ellipse(58, 1, 3.2, 20, WHITE, None, extra='fill-opacity="0.55"') if spin else "",
+        path("M58,-18 L58,20", stroke="#6B7280", sw=sw * 1.1) if spin else "",
+        ellipse(55, 1, 4.5, 6, defs.vertical("#E5E7EB", "#9CA3AF"), INK, sw * 0.8),
+    ]
+    return "".join(p for p in parts if p)
+
+
+def program_icon():
+    d = Defs("pl")
+    body = [group([airplane(d, RED, YELLOW, 3.4)], "translate(30,34) scale(0.5)")]
+    write(PICTURES, "skyquill.svg", document(64, 64, 64, 64, "Skyquill: the red airplane", d, body))
+
+
+
+# ----------------------------------------------------------------------------------------
+# The two game pictures of the games panel, each in a normal and a highlighted look
+# ----------------------------------------------------------------------------------------
+
+def number_tile(defs, x, y, size, digit, colour, turn=0, sw=2.5):
+    fill = defs.vertical(*colour)
+    cx, cy = x + size / 2, y + size / 2
+    parts = [rect(x, y, size, size, fill, INK, sw, rx=size * 0.22),
+             rect(x + size * 0.12, y + size * 0.1, size * 0.76, size * 0.22, WHITE, None, rx=size * 0.11,
+                  extra='fill-opacity="0.40"'),
+             text(cx, cy + size * 0.34, digit, size * 0.9, WHITE, stroke=INK, sw=sw * 0.9,
+                  extra='paint-order="stroke"'),
+             text(cx, cy + size * 0.34, digit, size * 0.9, WHITE)]
+    return group(parts, f"rotate({turn},{fmt(cx)},{fmt(cy)})" if turn else None)
+
+
+def dove(x, y, scale, sw=2.5):
+    """A small white dove flying left."""
+    parts = [
+        path("M14,-2 C22,-14 30,-18 38,-20 C34,-12 30,-4 22,2 Z", fill="#E8F1FF", stroke=INK, sw=sw),  # far wing
+        path("M-4,2 C-4,-6 4,-8 10,-4 C18,-2 26,0 34,-2 L40,-8 L40,2 C34,8 22,12 10,11 C2,10 -4,8 -4,2 Z",
+             fill=WHITE, stroke=INK, sw=sw),
+        path("M-4,0 L-11,3 L-4,5", fill=ORANGE[1], stroke=INK, sw=sw * 0.8),
+        circle(1.5, 0, 1.6, INK, None),
+        path("M12,2 C16,-10 24,-16 32,-16 C30,-8 24,0 16,5 Z", fill=WHITE, stroke=INK, sw=sw),       # near wing
+    ]
+    return group(parts, f"translate({fmt(x)},{fmt(y)}) scale({fmt(scale)})")
+
+
+def game_background(defs, lit):
+    if lit:
+        fill = defs.radial([(0, WHITE), (0.55, "#FFF59D"), (1, "#FFC928")])
+        parts = [rect(1, 1, 62, 62, fill, None, rx=9)]
+        for a in range(0, 360, 30):
+            r = math.radians(a)
+            parts.append(polygon([(32, 32), (32 + 50 * math.cos(r - 0.12), 32 + 50 * math.sin(r - 0.12)),
+                                  (32 + 50 * math.cos(r + 0.12), 32 + 50 * math.sin(r + 0.12))],
+                                 WHITE, None, extra='fill-opacity="0.35"'))
+        # keep the rays inside the picture's rounded square
+        parts.append(path("M-10,-10 L74,-10 L74,74 L-10,74 Z M1,10 L1,54 Q1,63 10,63 L54,63 Q63,63 63,54 "
+                          "L63,10 Q63,1 54,1 L10,1 Q1,1 1,10 Z", fill="#FFC928", stroke=None,
+                          extra='fill-rule="evenodd"'))
+        return parts
+    fill = defs.linear([(0, "#9ED8FF"), (1, "#E3F5FF")])
+    return [rect(1, 1, 62, 62, fill, None, rx=9),
+            ellipse(48, 52, 16, 6, WHITE, None, extra='fill-opacity="0.8"'),
+            ellipse(14, 56, 12, 4.5, WHITE, None, extra='fill-opacity="0.8"')]
+
+
+def game_join(lit):
+    """Riri Dove: carry a number piece to its place."""
+    d = Defs("gjl" if lit else "gj")
+    body = game_background(d, lit)
+    tile_colour = ORANGE if not lit else ("#FFB03B", "#FF5F1F")
+    body += [
+        rect(35, 33, 23, 23, WHITE, INK, 2.4, rx=5, extra='fill-opacity="0.6" stroke-dasharray="4.5,3.5"'),
+        text(46.5, 51.5, "7", 20, INK, extra='fill-opacity="0.22"'),
+        path("M20,35 C20,47 24,50 31,49", stroke=INK, sw=7),
+        path("M20,35 C20,47 24,50 31,49", stroke=GREEN[1] if not lit else "#1FAE3A", sw=3.6),
+        polygon([(29, 42.5), (37, 49), (29, 55.5)], GREEN[1] if not lit else "#1FAE3A", INK, 2.2),
+        number_tile(d, 6, 12, 25, "7", tile_colour, turn=-8),
+        dove(44, 14, 0.42, 5),
+    ]
+    if lit:
+        body += [sparkle(9, 54, 5), sparkle(57, 27, 4)]
+    write(PICTURES, "game0_lit.svg" if lit else "game0.svg",
+          document(34, 34, 64, 64, "Riri Dove game" + (", highlighted" if lit else ""), d, body))
+
+
+def pointer(x, y, scale, sw=2.4):
+    """The mouse pointer, its tip at (x, y)."""
+    d = "M0,0 L0,22 L5.5,17 L9.5,26 L13.5,24.3 L9.6,15.6 L17,15.6 Z"
+    return group([path(d, fill=WHITE, stroke=INK, sw=sw)], f"translate({fmt(x)},{fmt(y)}) scale({fmt(scale)})")
+
+
+def game_scramble(lit):
+    """Duru Vevodudi: click the right pieces while they move about."""
+    d = Defs("gsl" if lit else "gs")
+    body = game_background(d, lit)
+    speed = 'stroke-opacity="0.75"'
+    body += [
+        path("M3,14 L11,14 M5,20 L11,20", stroke=BLUE[1], sw=2.6, extra=speed),
+        path("M27,33 L36,33 M29,39 L36,39", stroke=PINK[1], sw=2.6, extra=speed),
+        path("M3,44 L10,44 M5,50 L10,50", stroke=GREEN[1], sw=2.6, extra=speed),
+        number_tile(d, 12, 6, 20, "3", BLUE, turn=-10, sw=2.2),
+        number_tile(d, 38, 26, 20, "8", PINK, turn=8, sw=2.2),
+        number_tile(d, 11, 37, 19, "5", GREEN, turn=-4, sw=2.2),
+    ]
+    burst = []
+    for a in (95, 135, 175):
+        r = math.radians(a)
+        burst.append(path(f"M{fmt(52 + 12 * math.cos(r))},{fmt(45 + 12 * math.sin(r))} "
+                          f"L{fmt(52 + 17 * math.cos(r))},{fmt(45 + 17 * math.sin(r))}",
+                          stroke=ORANGE[1] if not lit else "#FF5F1F", sw=2.6))
+    body += burst
+    body.append(pointer(51, 44, 0.8, 2.6))
+    if lit:
+        body += [sparkle(56, 10, 5), sparkle(33, 58, 4)]
+    write(PICTURES, "game1_lit.svg" if lit else "game1.svg",
+          document(34, 34, 64, 64, "Duru Vevodudi game" + (", highlighted" if lit else ""), d, body))
+
+
+def main():
+    for i in range(7):
+        activity_icon(i)
+    for n in range(10):
+        digit_picture(n)
+    face_picture(True)
+    face_picture(False)
+    exit_icon()
+    exit2_icon()
+    print_icon()
+    focus_icon()
+    arrow_icon()
+    question_icon()
+    ear_icon()
+    program_icon()
+    for lit in (False, True):
+        game_join(lit)
+        game_scramble(lit)
+
+
+if __name__ == "__main__":
+    main()
