@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Copies the shipped files of assets/ into the program folder. The settings file is the
 # user's own once the program has run, so an existing one is never replaced by a build.
 # Called with -DASSETS_DIR=... -DPROGRAM_DIR=...
