@@ -15,6 +15,7 @@ masks or clip paths).
 
 from pathlib import Path
 import math
+import re
 
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -591,6 +592,485 @@ def game_scramble(lit):
           document(34, 34, 64, 64, "Duru Vevodudi game" + (", highlighted" if lit else ""), d, body))
 
 
+
+# ----------------------------------------------------------------------------------------
+# Scenery shared by the title and the large pictures
+# ----------------------------------------------------------------------------------------
+
+SOFT = "#7FA8CF"      # the soft outline of clouds
+MINUS, TIMES, DIVIDE = "&#x2212;", "&#xD7;", "&#xF7;"
+
+
+def union(shapes, fill, outline, sw):
+    under = [sh.format(paint=attrs(outline, outline, 2 * sw)) for sh in shapes]
+    over = [sh.format(paint=attrs(fill, None)) for sh in shapes]
+    return "".join(under + over)
+
+
+def cloud(defs, cx, cy, w, sw=2.5):
+    fill = defs.linear([(0, WHITE), (0.6, WHITE), (1, "#DCEEFF")])
+    shapes = [f'<circle cx="{fmt(cx - 0.27 * w)}" cy="{fmt(cy + 0.02 * w)}" r="{fmt(0.19 * w)}" {{paint}}/>',
+              f'<circle cx="{fmt(cx - 0.04 * w)}" cy="{fmt(cy - 0.1 * w)}" r="{fmt(0.25 * w)}" {{paint}}/>',
+              f'<circle cx="{fmt(cx + 0.22 * w)}" cy="{fmt(cy - 0.01 * w)}" r="{fmt(0.2 * w)}" {{paint}}/>',
+              rr(cx - 0.4 * w, cy - 0.02 * w, 0.8 * w, 0.2 * w, 0.1 * w)]
+    return union(shapes, fill, SOFT, sw) + ellipse(cx - 0.1 * w, cy - 0.2 * w, 0.1 * w, 0.05 * w, WHITE, None)
+
+
+def sun(defs, cx, cy, r, sw=3):
+    disc = defs.radial([(0, "#FFF9C4"), (0.6, "#FFE033"), (1, "#FFB300")], cx=0.4, cy=0.35, r=0.7)
+    rays = []
+    for i in range(12):
+        a = math.radians(i * 30 + 15)
+        rays.append(polygon([(cx + (r + 4) * math.cos(a - 0.16), cy + (r + 4) * math.sin(a - 0.16)),
+                             (cx + (r * 1.55) * math.cos(a), cy + (r * 1.55) * math.sin(a)),
+                             (cx + (r + 4) * math.cos(a + 0.16), cy + (r + 4) * math.sin(a + 0.16))],
+                            "#FFB300", INK, sw * 0.7))
+    k = r / 20
+    face = [
+        path(f"M{fmt(cx - 9 * k)},{fmt(cy - 2 * k)} q{fmt(3 * k)},{fmt(-4 * k)} {fmt(6 * k)},0", stroke=INK, sw=sw * 0.8),
+        path(f"M{fmt(cx + 3 * k)},{fmt(cy - 2 * k)} q{fmt(3 * k)},{fmt(-4 * k)} {fmt(6 * k)},0", stroke=INK, sw=sw * 0.8),
+        path(f"M{fmt(cx - 7 * k)},{fmt(cy + 5 * k)} q{fmt(7 * k)},{fmt(8 * k)} {fmt(14 * k)},0", fill="#E2574C",
+             stroke=INK, sw=sw * 0.8),
+        ellipse(cx - 12 * k, cy + 4 * k, 3.5 * k, 2.2 * k, "#FF8A65", None, extra='fill-opacity="0.6"'),
+        ellipse(cx + 12 * k, cy + 4 * k, 3.5 * k, 2.2 * k, "#FF8A65", None, extra='fill-opacity="0.6"'),
+    ]
+    return "".join(rays) + circle(cx, cy, r, disc, INK, sw) + "".join(face)
+
+
+def hills(defs, w, h, back_y, front_y, sw=3):
+    back = defs.vertical("#A8E67A", "#5DBB46")
+    front = defs.vertical("#7FD45A", "#3A9A32")
+    return (path(f"M-5,{back_y + 10} C{w * 0.2},{back_y - 25} {w * 0.4},{back_y - 10} {w * 0.55},{back_y} "
+                 f"C{w * 0.7},{back_y + 8} {w * 0.85},{back_y - 30} {w + 5},{back_y - 8} L{w + 5},{h + 5} L-5,{h + 5} Z",
+                 fill=back, stroke=INK, sw=sw) +
+            path(f"M-5,{front_y} C{w * 0.25},{front_y - 22} {w * 0.5},{front_y + 12} {w * 0.72},{front_y - 4} "
+                 f"C{w * 0.85},{front_y - 14} {w * 0.95},{front_y - 4} {w + 5},{front_y + 2} L{w + 5},{h + 5} "
+                 f"L-5,{h + 5} Z", fill=front, stroke=INK, sw=sw))
+
+
+def outlined_text(x, y, s, size, fill, outline=INK, sw=4, anchor="middle"):
+    return (text(x, y, s, size, outline, anchor=anchor, stroke=outline, sw=sw) +
+            text(x, y, s, size, fill, anchor=anchor))
+
+
+def sum_text(x, y, parts, size, sw=3.5):
+    """A sum such as 2 + 3 = 5 with numbers and signs in turn in different colours,
+    laid out from a rough character width so it stays centred on x."""
+    colours = [BLUE[1], RED[1], GREEN[1], PURPLE[1], ORANGE[1], PINK[1], TEAL[1]]
+    visible = [len(re.sub(r"&#x[0-9A-F]+;", "#", p)) for p in parts]
+    widths = [0.56 * n * size for n in visible]
+    gap = 0.18 * size
+    total = sum(widths) + gap * (len(parts) - 1)
+    out, left = [], x - total / 2
+    for i, (part, wd) in enumerate(zip(parts, widths)):
+        grow = 1.2 if part in (TIMES, DIVIDE) else 1.0
+        out.append(outlined_text(left + wd / 2, y + (size * 0.04 if grow > 1 else 0), part, size * grow,
+                                 colours[i % len(colours)], WHITE, sw))
+        left += wd + gap
+    return "".join(out)
+
+
+def banner(defs, x, y, w, h, content, sw=2.5):
+    cloth = defs.vertical("#FFFFFF", "#FFF1C9")
+    d = (f"M{x},{y} Q{x + w * 0.25},{y - 6} {x + w * 0.5},{y} T{x + w},{y} L{x + w},{y + h} "
+         f"Q{x + w * 0.75},{y + h + 6} {x + w * 0.5},{y + h} T{x},{y + h} Z")
+    return path(d, fill=cloth, stroke=INK, sw=sw) + content
+
+
+def parachute(defs, cx, cy, s, colours, cargo, sw=2.5):
+    """A striped parachute with a crate below; cy is the top of the canopy."""
+    k = s
+    canopy_a = defs.vertical(*colours[0])
+    canopy_b = defs.vertical(*colours[1])
+    top = cy
+    parts = [
+        path(f"M{fmt(cx - 26 * k)},{fmt(top + 22 * k)} L{fmt(cx - 7 * k)},{fmt(top + 56 * k)} "
+             f"M{fmt(cx + 26 * k)},{fmt(top + 22 * k)} L{fmt(cx + 7 * k)},{fmt(top + 56 * k)} "
+             f"M{fmt(cx - 9 * k)},{fmt(top + 22 * k)} L{fmt(cx - 3 * k)},{fmt(top + 56 * k)} "
+             f"M{fmt(cx + 9 * k)},{fmt(top + 22 * k)} L{fmt(cx + 3 * k)},{fmt(top + 56 * k)}", stroke=INK, sw=sw * 0.5),
+        path(f"M{fmt(cx - 26 * k)},{fmt(top + 22 * k)} C{fmt(cx - 26 * k)},{fmt(top - 6 * k)} "
+             f"{fmt(cx + 26 * k)},{fmt(top - 6 * k)} {fmt(cx + 26 * k)},{fmt(top + 22 * k)} "
+             f"Q{fmt(cx + 17 * k)},{fmt(top + 17 * k)} {fmt(cx + 9 * k)},{fmt(top + 22 * k)} "
+             f"Q{fmt(cx)},{fmt(top + 17 * k)} {fmt(cx - 9 * k)},{fmt(top + 22 * k)} "
+             f"Q{fmt(cx - 17 * k)},{fmt(top + 17 * k)} {fmt(cx - 26 * k)},{fmt(top + 22 * k)} Z",
+             fill=canopy_a, stroke=INK, sw=sw),
+        path(f"M{fmt(cx - 9 * k)},{fmt(top + 22 * k)} C{fmt(cx - 9 * k)},{fmt(top + 4 * k)} "
+             f"{fmt(cx - 5 * k)},{fmt(top + 0.5 * k)} {fmt(cx)},{fmt(top + 0.5 * k)} "
+             f"C{fmt(cx + 5 * k)},{fmt(top + 0.5 * k)} {fmt(cx + 9 * k)},{fmt(top + 4 * k)} {fmt(cx + 9 * k)},{fmt(top + 22 * k)} "
+             f"Q{fmt(cx)},{fmt(top + 17 * k)} {fmt(cx - 9 * k)},{fmt(top + 22 * k)} Z",
+             fill=canopy_b, stroke=INK, sw=sw * 0.8),
+        rect(cx - 10 * k, top + 55 * k, 20 * k, 17 * k, defs.vertical("#E8B36A", "#B8742A"), INK, sw, rx=3 * k),
+        outlined_text(cx, top + 69 * k, cargo, 15 * k, WHITE, INK, 3 * k),
+    ]
+    return "".join(parts)
+
+
+def bird(defs, cx, cy, s, colour=BLUE, flip=False, wing_up=True, sw=2.5):
+    """A round little songbird flying right, centred on (cx, cy)."""
+    fill = defs.vertical(*colour)
+    belly = "#FFE3B3"
+    wing = (path("M-2,-4 C2,-26 16,-30 22,-26 C16,-16 10,-6 4,0 Z", fill=defs.vertical(colour[1], colour[1]),
+                 stroke=INK, sw=sw) if wing_up else
+            path("M-4,2 C0,14 10,22 18,22 C14,12 10,6 6,0 Z", fill=defs.vertical(colour[1], colour[1]),
+                 stroke=INK, sw=sw))
+    parts = [
+        path("M-16,0 L-30,-6 L-28,4 L-32,10 L-14,7 Z", fill=defs.vertical(colour[1], colour[1]), stroke=INK, sw=sw),
+        ellipse(0, 2, 18, 13, fill, INK, sw),
+        path("M-8,9 C-2,14 8,14 14,7 C8,6 -2,6 -8,9 Z", fill=belly, stroke=None),
+        circle(14, -6, 10, fill, INK, sw),
+        path("M23,-8 L31,-5 L23,-2 Z", fill=ORANGE[1], stroke=INK, sw=sw * 0.7),
+        circle(17, -8, 2.3, INK, None), circle(17.8, -8.8, 0.8, WHITE, None),
+        ellipse(15, -2, 2.6, 1.6, "#FF8A80", None, extra='fill-opacity="0.6"'),
+        wing,
+    ]
+    t = f"translate({fmt(cx)},{fmt(cy)}) scale({fmt(-s if flip else s)},{fmt(s)})"
+    return group(parts, t)
+
+
+def goose(defs, cx, cy, s, sw=2.5):
+    """A goose in flight seen from the side, wings raised, flying right."""
+    body_fill = defs.vertical("#F7F9FB", "#C3CDD8")
+    wing_fill = defs.linear([(0, WHITE), (1, "#D5DCE5")], 1, 1, 0, 0)
+    dark = "#3A3F55"
+    parts = [
+        path("M4,-4 C2,-20 -8,-34 -22,-42 C-19,-30 -15,-18 -10,-3 Z", fill="#9AA5B4", stroke=INK, sw=sw),
+        path("M-19,-2 L-31,-8 L-29,0 L-32,6 L-18,4 Z", fill=dark, stroke=INK, sw=sw * 0.8),
+        ellipse(0, 0, 22, 10, body_fill, INK, sw, extra='transform="rotate(-8)"'),
+        path("M15,-4 C20,-7 24,-10 29,-13", stroke=INK, sw=sw * 3.6),
+        path("M15,-4 C20,-7 24,-10 29,-13", stroke=dark, sw=sw * 2.2),
+        ellipse(33, -14, 7, 5.2, dark, INK, sw * 0.8),
+        ellipse(31.5, -11.8, 3.2, 1.9, WHITE, None),
+        circle(35, -15.6, 1.1, WHITE, None),
+        path("M39.5,-16 L46,-14 L39.5,-11.5 Z", fill=ORANGE[1], stroke=INK, sw=sw * 0.6),
+        path("M6,-3 C6,-18 -2,-34 -16,-47 L-14,-39 L-21,-39 L-14,-31 L-21,-29 L-11,-21 L-16,-17 L-4,-5 Z",
+             fill=wing_fill, stroke=INK, sw=sw),
+    ]
+    return group(parts, f"translate({fmt(cx)},{fmt(cy)}) scale({fmt(s)})")
+
+
+def butterfly(defs, cx, cy, s, colour=PINK, turn=0, sw=2.5):
+    upper = defs.radial([(0, colour[0]), (1, colour[1])], cx=0.3, cy=0.6, r=0.8)
+    lower = defs.radial([(0, YELLOW[0]), (1, YELLOW[1])], cx=0.4, cy=0.3, r=0.8)
+    parts = [
+        path("M-2,-2 C-14,-26 -34,-22 -30,-8 C-28,0 -14,2 -2,0 Z", fill=upper, stroke=INK, sw=sw),
+        path("M2,-2 C14,-26 34,-22 30,-8 C28,0 14,2 2,0 Z", fill=upper, stroke=INK, sw=sw),
+        path("M-2,2 C-16,2 -24,14 -16,20 C-10,24 -4,14 -2,4 Z", fill=lower, stroke=INK, sw=sw),
+        path("M2,2 C16,2 24,14 16,20 C10,24 4,14 2,4 Z", fill=lower, stroke=INK, sw=sw),
+        circle(-18, -11, 3.5, WHITE, None, extra='fill-opacity="0.85"'),
+        circle(18, -11, 3.5, WHITE, None, extra='fill-opacity="0.85"'),
+        ellipse(0, 2, 3.2, 12, "#4A3A5A", INK, sw * 0.7),
+        path("M-1,-9 C-4,-16 -6,-19 -9,-20 M1,-9 C4,-16 6,-19 9,-20", stroke=INK, sw=sw * 0.7),
+        circle(-9.5, -20.5, 1.6, INK, None), circle(9.5, -20.5, 1.6, INK, None),
+    ]
+    return group(parts, f"translate({fmt(cx)},{fmt(cy)}) rotate({turn}) scale({fmt(s)})")
+
+
+def flower(defs, cx, cy, base_y, r, colour, sw=2.5):
+    petals = defs.radial([(0, colour[0]), (1, colour[1])], r=0.7)
+    parts = [path(f"M{fmt(cx)},{fmt(cy)} C{fmt(cx - 4)},{fmt((cy + base_y) / 2)} {fmt(cx + 4)},{fmt((cy + base_y) / 2)} "
+                  f"{fmt(cx)},{fmt(base_y)}", stroke="#2E7D32", sw=sw * 1.6),
+             path(f"M{fmt(cx + 1)},{fmt(base_y - (base_y - cy) * 0.3)} c6,-10 16,-12 24,-8 c-6,8 -16,11 -24,8 Z",
+                  fill=GREEN[0], stroke=INK, sw=sw * 0.8)]
+    for i in range(6):
+        a = i * 60
+        parts.append(ellipse(cx, cy - r * 0.62, r * 0.42, r * 0.62, petals, INK, sw,
+                             extra=f'transform="rotate({a},{fmt(cx)},{fmt(cy)})"'))
+    parts.append(circle(cx, cy, r * 0.42, defs.radial([(0, "#FFE97A"), (1, "#F5A300")]), INK, sw))
+    return "".join(parts)
+
+
+def tree(defs, cx, base_y, s, sw=2.5):
+    crown = defs.radial([(0, "#9BE36B"), (1, "#3C9A36")], cx=0.4, cy=0.35, r=0.7)
+    trunk = path(f"M{fmt(cx - 6 * s)},{fmt(base_y)} L{fmt(cx - 4 * s)},{fmt(base_y - 40 * s)} "
+                 f"L{fmt(cx + 4 * s)},{fmt(base_y - 40 * s)} L{fmt(cx + 7 * s)},{fmt(base_y)} Z",
+                 fill=defs.vertical("#B9773E", "#7A4520"), stroke=INK, sw=sw)
+    shapes = [f'<circle cx="{fmt(cx + dx * s)}" cy="{fmt(base_y + dy * s)}" r="{fmt(r * s)}" {{paint}}/>'
+              for dx, dy, r in ((-16, -50, 16), (14, -52, 17), (0, -68, 19), (-2, -44, 14))]
+    return trunk + union(shapes, crown, INK, sw)
+
+
+def picture_frame(defs, w, h, sky=None):
+    sky = sky or defs.linear([(0, SKY_TOP), (1, SKY_BOTTOM)])
+    return rect(2, 2, w - 4, h - 4, sky, None, rx=18)
+
+
+def frame_border(w, h):
+    # the edge is drawn last, over whatever reaches the border; the corners outside the
+    # rounded edge are filled with the main window's grey so nothing pokes out
+    grey = "#C0C0C0"
+    cut = (f"M-2,-2 L{w + 2},-2 L{w + 2},{h + 2} L-2,{h + 2} Z "
+           f"M2,20 L2,{h - 20} Q2,{h - 2} 20,{h - 2} L{w - 20},{h - 2} Q{w - 2},{h - 2} {w - 2},{h - 20} "
+           f"L{w - 2},20 Q{w - 2},2 {w - 20},2 L20,2 Q2,2 2,20 Z")
+    return (path(cut, fill=grey, stroke=None, extra='fill-rule="evenodd"') +
+            rect(4.5, 4.5, w - 9, h - 9, "none", WHITE, 5, rx=16) +
+            rect(2, 2, w - 4, h - 4, "none", INK, 3, rx=18))
+
+
+
+# ----------------------------------------------------------------------------------------
+# The quill: the sign-in decoration, also in the title
+# ----------------------------------------------------------------------------------------
+
+def quill(defs, sw=2.5):
+    """A feather pen in a 64 unit box, nib at the lower left."""
+    vane = defs.linear([(0, "#FF8FC8"), (0.5, "#C477F0"), (1, "#6F7CFF")], 0, 1, 1, 0)
+    return "".join([
+        path("M15,49 C18,30 34,12 57,5 C56,20 46,40 21,51 Z", fill=vane, stroke=INK, sw=sw),
+        path("M27,44 L22,40 M35,37 L31,31 M43,28 L40,22 M23,31 L28,34 M31,21 L35,25", stroke=WHITE, sw=sw * 0.7,
+             extra='stroke-opacity="0.8"'),
+        path("M9,57 C22,42 38,24 55,7", stroke=INK, sw=sw * 1.1),
+        path("M11,55 L5,62 L14,57.5 Z", fill="#3A3F66", stroke=INK, sw=sw * 0.7),
+        path("M19,26 C23,18 30,12 38,9", stroke=WHITE, sw=sw * 0.9, extra='stroke-opacity="0.5"'),
+    ])
+
+
+def signin_deco():
+    d = Defs("si")
+    body = [
+        quill(d, 2.6),
+        polygon(star_points(51, 44, 8, 3.6), d.vertical(*YELLOW), INK, 2),
+        polygon(star_points(9, 15, 5.5, 2.5), d.vertical(*ORANGE), INK, 1.6),
+        sparkle(58, 27, 4.5, "#FFD23F"), sparkle(26, 8, 4, "#6FE3D4"),
+        circle(40, 57, 2.2, PINK[1], None), circle(4, 33, 1.8, BLUE[1], None),
+    ]
+    write(PICTURES, "signin_deco.svg", document(64, 64, 64, 64, "Sign-in decoration: a quill and stars", d, body))
+
+
+# ----------------------------------------------------------------------------------------
+# The eight large pictures of the main window. Files 1-4 are the Airplane set, 5-8 the
+# Nature's Flight set; within a set the number minus one is the place on the window:
+# 1 lower left (Multiplication), 2 upper left (Addition), 3 lower right (Division),
+# 4 upper right (Subtraction). Each shows its operation in a little sum.
+# ----------------------------------------------------------------------------------------
+
+WIDE = (480, 300)     # the two upper pictures, about 0.35 x 0.32 of the window
+TALL = (300, 325)     # lower left, about 0.3 x 0.47
+SQUARE = (340, 320)   # lower right, about 0.33 x 0.45
+
+
+def large_picture(number, title, size, draw):
+    w, h = size
+    d = Defs(f"m{number}g")
+    body = draw(d, w, h)
+    body.append(frame_border(w, h))
+    write(ASSETS, f"mnugra{number}.svg", document(w, h, w, h, title, d, body))
+
+
+def plane_at(d, x, y, scale, turn=0, colours=(RED, YELLOW), flip=False, sw=3):
+    sx = -scale if flip else scale
+    return group([airplane(d, colours[0], colours[1], sw)],
+                 f"translate({fmt(x)},{fmt(y)}) rotate({fmt(turn)}) scale({fmt(sx)},{fmt(scale)})")
+
+
+def airplane_add(d, w, h):
+    return [
+        picture_frame(d, w, h),
+        sun(d, 62, 62, 26),
+        cloud(d, 400, 62, 100), cloud(d, 190, 218, 80),
+        hills(d, w, h, 252, 276),
+        tree(d, 420, 286, 0.55), tree(d, 455, 292, 0.42),
+        path("M300,128 L262,112 M300,128 L262,150", stroke=INK, sw=2),
+        banner(d, 60, 110, 202, 42, sum_text(161, 144, ["2", "+", "3", "=", "5"], 34)),
+        plane_at(d, 360, 128, 0.95, -4),
+    ]
+
+
+def airplane_sub(d, w, h):
+    return [
+        picture_frame(d, w, h),
+        sun(d, 424, 54, 24),
+        cloud(d, 90, 56, 90), cloud(d, 350, 215, 70),
+        hills(d, w, h, 256, 280),
+        parachute(d, 92, 160, 0.8, (RED, YELLOW), "1"),
+        parachute(d, 170, 182, 0.8, (BLUE, YELLOW), "1"),
+        parachute(d, 246, 166, 0.8, (GREEN, ORANGE), "1"),
+        path("M178,124 L216,108 M178,124 L216,146", stroke=INK, sw=2),
+        banner(d, 216, 106, 202, 42, sum_text(317, 140, ["8", MINUS, "3", "=", "5"], 34)),
+        plane_at(d, 122, 124, 0.9, 4, (BLUE, ORANGE), flip=True),
+    ]
+
+
+def airplane_mul(d, w, h):
+    body = [picture_frame(d, w, h), cloud(d, 150, 86, 220),
+            sum_text(150, 98, ["3", TIMES, "2", "=", "6"], 36),
+            hills(d, w, h, 296, 312)]
+    rows = [(RED, YELLOW), (BLUE, ORANGE), (GREEN, YELLOW)]
+    for r, colours in enumerate(rows):
+        y = 172 + r * 52
+        for c in range(2):
+            body.append(plane_at(d, 66 + c * 128 + r * 18, y - c * 14, 0.56, -12, colours, sw=4))
+    return body
+
+
+def airplane_div(d, w, h):
+    body = [picture_frame(d, w, h), cloud(d, 118, 78, 200),
+            sum_text(118, 90, ["6", DIVIDE, "3", "=", "2"], 32),
+            hills(d, w, h, 292, 306)]
+    start = (40, 268)
+    ends = [((250, 150), -40, RED, YELLOW, "#FF6B5B"),
+            ((270, 215), -18, BLUE, ORANGE, "#4DA6FF"),
+            ((262, 280), 0, GREEN, YELLOW, "#3CC45B")]
+    for (x, y), turn, c1, c2, trail in ends:
+        tail_x = x - 48 * math.cos(math.radians(turn)) * 0.6
+        tail_y = y - 48 * math.sin(math.radians(turn)) * 0.6
+        d_path = (f"M{start[0]},{start[1]} C{start[0] + 70},{start[1] - 10} {tail_x - 60},{tail_y + 10} "
+                  f"{fmt(tail_x)},{fmt(tail_y)}")
+        body.append(path(d_path, stroke=WHITE, sw=13, extra='stroke-opacity="0.9"'))
+        body.append(path(d_path, stroke=trail, sw=6))
+        body.append(plane_at(d, x, y, 0.6, turn, (c1, c2), sw=3.6))
+    body.append(cloud(d, start[0] + 4, start[1] + 2, 44))
+    return body
+
+
+def nature_add(d, w, h):
+    body = [picture_frame(d, w, h), sun(d, 58, 56, 24), cloud(d, 410, 52, 80),
+            hills(d, w, h, 240, 262)]
+    for x, colour in ((60, PINK), (108, PINK), (300, ORANGE), (352, ORANGE), (404, ORANGE)):
+        body.append(flower(d, x, 248, 296, 15, colour))
+    body += [
+        path("M112,110 L130,126 M368,110 L350,126", stroke=INK, sw=2),
+        banner(d, 130, 122, 220, 44, sum_text(240, 157, ["2", "+", "3", "=", "5"], 34)),
+        bird(d, 96, 98, 1.15, BLUE),
+        bird(d, 384, 98, 1.15, PINK, flip=True, wing_up=False),
+    ]
+    return body
+
+
+def dandelion_seed(x, y, angle, length, sw=2):
+    """One seed: a grey stalk from (x, y) ending in a white tuft."""
+    a = math.radians(angle)
+    ex, ey = x + length * math.cos(a), y + length * math.sin(a)
+    stalk = f"M{fmt(x)},{fmt(y)} L{fmt(ex)},{fmt(ey)}"
+    tuft = "".join(f"M{fmt(ex)},{fmt(ey)} L{fmt(ex + 9 * math.cos(a + k))},{fmt(ey + 9 * math.sin(a + k))} "
+                   for k in (-0.7, -0.35, 0, 0.35, 0.7))
+    return (path(stalk, stroke="#6E7491", sw=sw * 0.9) + path(tuft, stroke="#6E7491", sw=sw * 2.1) +
+            path(tuft, stroke=WHITE, sw=sw * 1.1))
+
+
+def nature_sub(d, w, h):
+    cx, cy = 120, 140
+    body = [picture_frame(d, w, h), sun(d, 430, 52, 22), cloud(d, 330, 82, 190),
+            sum_text(330, 96, ["7", MINUS, "3", "=", "4"], 34),
+            hills(d, w, h, 250, 272),
+            path(f"M{cx},{cy} C{cx - 10},{cy + 60} {cx + 12},{cy + 100} {cx + 4},{h - 4}", stroke=INK, sw=7),
+            path(f"M{cx},{cy} C{cx - 10},{cy + 60} {cx + 12},{cy + 100} {cx + 4},{h - 4}", stroke="#4CAF50", sw=3.5)]
+    head = []
+    for i in range(18):
+        ang = -90 + i * 20
+        if -40 <= ang <= 30:     # the seeds the wind took
+            continue
+        head.append(dandelion_seed(cx, cy, ang, 34))
+    body.append(circle(cx, cy, 46, WHITE, None, extra='fill-opacity="0.45"'))
+    body += head
+    body.append(circle(cx, cy, 8, "#C9B458", INK, 2))
+    # three seeds drifting away on a breeze
+    body.append(path("M170,150 C220,110 260,190 330,150 S420,170 450,140", stroke=WHITE, sw=3,
+                     extra='stroke-opacity="0.8" stroke-dasharray="8,7"'))
+    for x, y, ang in ((205, 140, -40), (285, 172, -60), (380, 150, -30)):
+        body.append(dandelion_seed(x, y, ang, 18, 2.2))
+    body.append(butterfly(d, 225, 225, 0.7, BLUE, -10))
+    body.append(flower(d, 420, 250, 296, 14, PINK))
+    return body
+
+
+def nature_mul(d, w, h):
+    body = [picture_frame(d, w, h), cloud(d, 118, 78, 200),
+            sum_text(118, 90, ["4", TIMES, "2", "=", "8"], 32),
+            sun(d, 262, 46, 18),
+            hills(d, w, h, 296, 312)]
+    for row in range(2):
+        for i in range(4):
+            body.append(goose(d, 50 + i * 62 + row * 14, 206 - i * 22 + row * 62, 0.78, 3))
+    return body
+
+
+def nature_div(d, w, h):
+    body = [picture_frame(d, w, h), cloud(d, 170, 70, 220),
+            sum_text(170, 82, ["6", DIVIDE, "3", "=", "2"], 34),
+            hills(d, w, h, 284, 300)]
+    colours = [(PINK, RED), (ORANGE, YELLOW), (PURPLE, BLUE)]
+    pairs = [((44, 168), (94, 146)), ((150, 146), (198, 168)), ((254, 168), (302, 146))]
+    flowers_x = (68, 172, 276)
+    for x, (petal, _) in zip(flowers_x, colours):
+        body.append(flower(d, x, 232, 312, 24, petal))
+    for ((x1, y1), (x2, y2)), (_, wing) in zip(pairs, colours):
+        body.append(butterfly(d, x1, y1, 0.74, wing, -14))
+        body.append(butterfly(d, x2, y2, 0.74, wing, 14))
+    return body
+
+
+def large_pictures():
+    large_picture(1, "Airplane set, Multiplication: three rows of two airplanes", TALL, airplane_mul)
+    large_picture(2, "Airplane set, Addition: an airplane towing a sum", WIDE, airplane_add)
+    large_picture(3, "Airplane set, Division: three airplanes share one trail", SQUARE, airplane_div)
+    large_picture(4, "Airplane set, Subtraction: an airplane drops three parcels", WIDE, airplane_sub)
+    large_picture(5, "Nature's Flight, Multiplication: two rows of four geese", TALL, nature_mul)
+    large_picture(6, "Nature's Flight, Addition: two birds carry a sum", WIDE, nature_add)
+    large_picture(7, "Nature's Flight, Division: six butterflies share three flowers", SQUARE, nature_div)
+    large_picture(8, "Nature's Flight, Subtraction: the wind takes three dandelion seeds", WIDE, nature_sub)
+
+
+
+# ----------------------------------------------------------------------------------------
+# The splash title picture, 768 x 450 pixels
+# ----------------------------------------------------------------------------------------
+
+def bunting(defs, x0, x1, y, sag, count):
+    colours = [RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK]
+    out = [path(f"M{x0},{y} Q{(x0 + x1) / 2},{y + 2 * sag} {x1},{y}", stroke=INK, sw=2)]
+    for i in range(count):
+        t0, t1 = (i + 0.15) / count, (i + 0.85) / count
+
+        def at(t):
+            # the point of the quadratic rope at t
+            px = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * (x0 + x1) / 2 + t * t * x1
+            py = (1 - t) ** 2 * y + 2 * (1 - t) * t * (y + 2 * sag) + t * t * y
+            return px, py
+        (ax, ay), (bx, by) = at(t0), at(t1)
+        c = colours[i % len(colours)]
+        out.append(polygon([(ax, ay), (bx, by), ((ax + bx) / 2, (ay + by) / 2 + 26)], defs.vertical(*c), INK, 2))
+    return "".join(out)
+
+
+def bubble(defs, kind, cx, cy, r):
+    glass = defs.radial([(0, WHITE), (0.75, WHITE), (1, "#CFEAFF")], cx=0.4, cy=0.35)
+    return (circle(cx, cy, r, glass, INK, 2.5) + op_symbol(defs, kind, cx, cy, r / 40, 4.5) +
+            ellipse(cx - r * 0.4, cy - r * 0.55, r * 0.28, r * 0.14, WHITE, None))
+
+
+def title_picture():
+    w, h = 768, 450
+    d = Defs("t")
+    sky = d.linear([(0, "#45AEF5"), (0.7, "#A9E0FF"), (1, "#D9F3FF")])
+    word = d.linear([(0, "#FF5A3D"), (0.28, "#FFB21A"), (0.5, "#35C45A"), (0.75, "#2F8FFF"), (1, "#9B55FF")], 0, 0, 1, 0)
+    ribbon = d.vertical("#FF6FB0", "#D63A86")
+    body = [
+        rect(0, 0, w, h, sky, None),
+        sun(d, 86, 84, 42),
+        cloud(d, 292, 70, 120), cloud(d, 700, 64, 100), cloud(d, 110, 266, 80), cloud(d, 688, 330, 90),
+        path("M150,200 C230,120 300,210 380,150 S500,110 520,130", stroke=WHITE, sw=5,
+             extra='stroke-dasharray="2,14" stroke-opacity="0.95"'),
+        plane_at(d, 590, 136, 1.25, -10, (RED, YELLOW), sw=3),
+        hills(d, w, h, 392, 414),
+        bunting(d, 10, 758, 402, 14, 18),
+        # the name, with a white halo and a dark outline under the bright letters
+        text(364, 300, "Skyquill", 132, WHITE, stroke=WHITE, sw=22),
+        text(364, 300, "Skyquill", 132, INK, stroke=INK, sw=10),
+        text(364, 300, "Skyquill", 132, word),
+        group([quill(d, 2.2)], "translate(624,196) scale(1.65)"),
+        bubble(d, "add", 58, 190, 24), bubble(d, "sub", 434, 68, 20),
+        bubble(d, "mul", 200, 148, 18), bubble(d, "div", 716, 190, 20),
+        # the motto on a ribbon
+        path("M176,340 L592,340 L574,358 L592,376 L176,376 L194,358 Z", fill=ribbon, stroke=INK, sw=3),
+        text(384, 366, "Practise your sums and fly high!", 22, INK, stroke=INK, sw=4),
+        text(384, 366, "Practise your sums and fly high!", 22, WHITE),
+        sparkle(600, 250, 9), sparkle(150, 330, 7), sparkle(500, 200, 6),
+        rect(2, 2, w - 4, h - 4, "none", INK, 4),
+        rect(7, 7, w - 14, h - 14, "none", WHITE, 4, extra='stroke-opacity="0.8"'),
+    ]
+    write(PICTURES, "title.svg", document(w, h, w, h, "Skyquill title", d, body))
+
+
 def main():
     for i in range(7):
         activity_icon(i)
@@ -609,6 +1089,9 @@ def main():
     for lit in (False, True):
         game_join(lit)
         game_scramble(lit)
+    signin_deco()
+    title_picture()
+    large_pictures()
 
 
 if __name__ == "__main__":
