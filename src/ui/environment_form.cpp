@@ -1,0 +1,180 @@
+#include "ui/environment_form.h"
+
+#include "core/font_map.h"
+#include "core/shared_state.h"
+#include "core/window_procedures.h"
+#include "ui/owner_window_icon.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace sq {
+
+namespace {
+
+constexpr QRgb form_background = 0xC0C0C0;
+constexpr QRgb check_box_text = 0x0000FF;
+constexpr QRgb warning_text = 0xFF0000;
+
+CheckValue check_value(const QCheckBox* box)
+{
+    return box->isChecked() ? 1 : 0;
+}
+
+} // namespace
+
+EnvironmentForm::EnvironmentForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QString::fromLatin1(environment_form_caption));
+    setWindowIcon(owner_window_icon(parent));
+    build_controls();
+    tick_from_settings();
+    centre_form(*this);
+    if (program_state.password.isEmpty())
+        timer1_->start();
+}
+
+QCheckBox* EnvironmentForm::make_check_box(const char* name, const char* text)
+{
+    auto* box = new QCheckBox(QString::fromLatin1(text), this);
+    box->setObjectName(QString::fromLatin1(name));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(check_box_text));
+    palette.setColor(QPalette::ButtonText, QColor::fromRgb(check_box_text));
+    box->setPalette(palette);
+    return box;
+}
+
+void EnvironmentForm::build_controls()
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor::fromRgb(form_background));
+    setPalette(background);
+    setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Password These Options"), this);
+    frame1->setObjectName(QStringLiteral("SSFrame1"));
+    pmf_check_ = make_check_box("pmf_Check", "Print Diza Ruz Ureze");
+    os_check_ = make_check_box("os_Check", "Options Setup");
+    wf_check_ = make_check_box("wf_Check", "Wave File Usage");
+    dl_check_ = make_check_box("dl_Check", "Data Log");
+    auto* frame1_layout = new QVBoxLayout(frame1);
+    for (QCheckBox* box : {pmf_check_, os_check_, wf_check_, dl_check_})
+        frame1_layout->addWidget(box);
+
+    auto* label1 = new QLabel(QStringLiteral("Password options work only if a password is set."),
+                              this);
+    label1->setObjectName(QStringLiteral("Label1"));
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Allow These Options"), this);
+    frame2->setObjectName(QStringLiteral("SSFrame2"));
+    hf_check_ = make_check_box("hf_Check", "Full Name Hall of Fame Entries");
+    auto* frame2_layout = new QVBoxLayout(frame2);
+    frame2_layout->addWidget(hf_check_);
+
+    auto* label2 = new QLabel(QStringLiteral("Password not applicable to allowed options."), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+
+    label3_ = new QLabel(this);
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    label3_->setAlignment(Qt::AlignCenter);
+    QPalette warning = label3_->palette();
+    warning.setColor(QPalette::WindowText, QColor::fromRgb(warning_text));
+    label3_->setPalette(warning);
+    // The line keeps its height while the warning is off, so the window does not jump.
+    label3_->setMinimumHeight(QFontMetrics(label3_->font()).height());
+
+    command1_ = new QPushButton(QStringLiteral("&OK"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, &EnvironmentForm::accept);
+
+    cancel_button_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel_button_->setObjectName(QStringLiteral("cancel_button"));
+    connect(cancel_button_, &QPushButton::clicked, this, &EnvironmentForm::reject);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(password_warning_interval_ms);
+    connect(timer1_, &QTimer::timeout, this, &EnvironmentForm::timer1_tick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(command1_);
+    buttons->addWidget(cancel_button_);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(frame1);
+    layout->addWidget(label1);
+    layout->addSpacing(8);
+    layout->addWidget(frame2);
+    layout->addWidget(label2);
+    layout->addWidget(label3_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void EnvironmentForm::tick_from_settings()
+{
+    pmf_check_->setChecked(is_set(settings.protect_math_fun_paper));
+    hf_check_->setChecked(is_set(settings.allow_full_name_entries));
+    os_check_->setChecked(is_set(settings.protect_options_setup));
+    wf_check_->setChecked(is_set(settings.protect_wave_file_usage));
+    dl_check_->setChecked(is_set(settings.protect_data_log));
+}
+
+void EnvironmentForm::timer1_tick()
+{
+    // The data log and the allowed option take no part in the warning.
+    const bool protection_ticked =
+        pmf_check_->isChecked() || os_check_->isChecked() || wf_check_->isChecked();
+    label3_->setText(blink_.tick(protection_ticked));
+}
+
+void EnvironmentForm::store_check_values()
+{
+    if (values_stored_)
+        return;
+    values_stored_ = true;
+    settings.protect_math_fun_paper = check_value(pmf_check_);
+    settings.allow_full_name_entries = check_value(hf_check_);
+    settings.protect_options_setup = check_value(os_check_);
+    settings.protect_wave_file_usage = check_value(wf_check_);
+    settings.protect_data_log = check_value(dl_check_);
+}
+
+void EnvironmentForm::accept()
+{
+    timer1_->stop();
+    store_check_values();
+    QDialog::accept();
+}
+
+void EnvironmentForm::closeEvent(QCloseEvent* event)
+{
+    // The close box closes the window like "&OK".
+    timer1_->stop();
+    store_check_values();
+    QDialog::closeEvent(event);
+}
+
+bool EnvironmentForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        show_normal_pointer();
+    return QDialog::event(event);
+}
+
+} // namespace sq

@@ -1,0 +1,53 @@
+#pragma once
+// The allow-options window: which options the password protects, and the one option that is
+// allowed without it.
+
+#include "ui/password_warning_blink.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace sq {
+
+inline constexpr char environment_form_caption[] = "Password / Allow Options";
+
+class EnvironmentForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit EnvironmentForm(QWidget* parent = nullptr);
+
+    // One beat of the warning line (Timer1).
+    void timer1_tick();
+
+public slots:
+    // "&OK" and the close box keep the ticks; "&Cancel" and Escape leave the options as they were.
+    void accept() override;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_controls();
+    void tick_from_settings();
+    void store_check_values();
+    QCheckBox* make_check_box(const char* name, const char* text);
+
+    PasswordWarningBlink blink_;
+    QCheckBox* pmf_check_ = nullptr;
+    QCheckBox* os_check_ = nullptr;
+    QCheckBox* wf_check_ = nullptr;
+    QCheckBox* dl_check_ = nullptr;
+    QCheckBox* hf_check_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    bool values_stored_ = false;
+};
+
+} // namespace sq

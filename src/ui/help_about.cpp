@@ -1,0 +1,142 @@
+#include "ui/help_about.h"
+
+#include "core/font_map.h"
+#include "core/shared_state.h"
+#include "core/twips.h"
+#include "core/window_procedures.h"
+#include "ui/owner_window_icon.h"
+#include "ui/program_message_box.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSysInfo>
+
+namespace sq {
+
+namespace {
+
+constexpr QRgb box_background = 0xC0C0C0;
+constexpr QRgb title_colour = 0xFFFF00;
+constexpr QRgb product_colour = 0x800000;
+constexpr QRgb info_colour = 0x000000;
+
+// The box's inner area in twips; the outer design is 5535 by 4815 with its border and title.
+constexpr double inner_width = 5400;
+constexpr double inner_height = 4410;
+constexpr double icon_size = 510;
+constexpr double icon_margin = 120;
+constexpr double line_left = 240;
+constexpr double line_right = 5160;
+constexpr double line_top = 3240;
+constexpr int line_width_pixels = 5;
+
+} // namespace
+
+QString about_product_text()
+{
+    return QStringLiteral("Skyquill ") + QString::fromLatin1(program_version_text)
+           + program_state.line_break + program_state.notice_line + program_state.maker_line;
+}
+
+QString about_word_size_text()
+{
+    return QString::number(QSysInfo::WordSize) + QStringLiteral(" Bit");
+}
+
+HelpAbout::HelpAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("About ") + QStringLiteral("Skyquill "));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor::fromRgb(box_background));
+    setPalette(background);
+    setFixedSize(twips_to_pixels(inner_width, inner_height));
+
+    const QIcon icon = owner_window_icon(parent);
+    setWindowIcon(icon);
+    const QSize icon_pixels = twips_to_pixels(icon_size, icon_size);
+    const double far_left = inner_width - icon_margin - icon_size;
+    const double far_top = inner_height - icon_margin - icon_size;
+    const QPoint corners[] = {twips_point(icon_margin, icon_margin), twips_point(far_left, icon_margin),
+                              twips_point(icon_margin, far_top), twips_point(far_left, far_top)};
+    for (int i = 0; i < 4; ++i) {
+        auto* note_icon = new QLabel(this);
+        note_icon->setObjectName(QStringLiteral("note_icon_%1").arg(i));
+        note_icon->setPixmap(icon.pixmap(icon_pixels));
+        note_icon->setScaledContents(true);
+        note_icon->setGeometry(QRect(corners[i], icon_pixels));
+    }
+
+    QLabel* label2 = make_label("Label2", QStringLiteral("Skyquill "),
+                                designed_font(QStringLiteral("Arial"), 30, true, true), title_colour);
+    label2->setGeometry(twips_rect(720, 150, 3960, 720));
+
+    QLabel* label1 = make_label("Label1", message_display_text(about_product_text()),
+                                designed_font(QStringLiteral("MS Sans Serif"), 12, true),
+                                product_colour);
+    label1->setWordWrap(true);
+    label1->setGeometry(twips_rect(line_left, 960, line_right - line_left, 1680));
+
+    QLabel* label4 = make_label("Label4", about_word_size_text(),
+                                designed_font(QStringLiteral("Arial"), 11.25, true, true),
+                                product_colour);
+    label4->setGeometry(twips_rect(line_left, 2700, line_right - line_left, 360));
+
+    QLabel* info = make_label("Lbl_Info", program_state.windows_version_text,
+                              designed_font(QStringLiteral("Arial"), 11.25, true, true), info_colour);
+    info->setGeometry(twips_rect(line_left, 3360, line_right - line_left, 360));
+
+    auto* command1 = new QPushButton(QStringLiteral("&OK"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setDefault(true);
+    command1->setGeometry(twips_rect((inner_width - 1215) / 2, 3840, 1215, 375));
+    connect(command1, &QPushButton::clicked, this, &HelpAbout::accept);
+
+    place_on_screen();
+}
+
+QLabel* HelpAbout::make_label(const char* name, const QString& text, const QFont& font, QRgb colour)
+{
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    label->setPalette(palette);
+    return label;
+}
+
+void HelpAbout::place_on_screen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void HelpAbout::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, line_width_pixels, Qt::DashLine));
+    const QPoint from = twips_point(line_left, line_top);
+    const QPoint to = twips_point(line_right, line_top);
+    painter.drawLine(from, to);
+}
+
+bool HelpAbout::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        show_normal_pointer();
+    return QDialog::event(event);
+}
+
+} // namespace sq

@@ -1,0 +1,100 @@
+#include "ui/help_actions.h"
+
+#include "core/shared_state.h"
+#include "core/window_procedures.h"
+#include "ui/help_about.h"
+#include "ui/help_window.h"
+#include "ui/program_message_box.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+namespace sq {
+
+namespace {
+
+// The pointer goes back to normal as soon as the program is idle again.
+void restore_pointer_when_idle()
+{
+    QTimer::singleShot(1, qApp, [] { show_normal_pointer(); });
+}
+
+bool readable_file(const QString& path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+QString shown_path(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+void report_missing_file(QWidget* parent, const QString& what, const QString& path)
+{
+    show_normal_pointer();
+    show_program_message_box(parent, QMessageBox::Warning,
+                             what + program_state.double_line_break + QStringLiteral("The file ")
+                                 + shown_path(path) + QStringLiteral(" could not be read."));
+}
+
+} // namespace
+
+void show_help_contents(QWidget* parent)
+{
+    show_busy_pointer();
+    restore_pointer_when_idle();
+    if (HelpWindow* open_window = HelpWindow::find_open()) {
+        open_window->bring_to_front();
+        return;
+    }
+    const QString path = program_state.file_in_program_folder(QString::fromLatin1(help_file_name));
+    if (!readable_file(path)) {
+        report_missing_file(parent, QStringLiteral("Skyquill Help is not available."), path);
+        return;
+    }
+    auto* window = new HelpWindow(path, parent ? parent->window() : nullptr);
+    window->show();
+    window->bring_to_front();
+}
+
+void show_about_box(QWidget* parent)
+{
+    show_busy_pointer();
+    HelpAbout about(parent);
+    about.exec();
+}
+
+void open_web_page(QWidget* parent)
+{
+    open_web_page(parent, [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+}
+
+void open_web_page(QWidget* parent, const DocumentOpener& open_document)
+{
+    const QString path =
+        program_state.file_in_program_folder(QString::fromLatin1(web_page_file_name));
+    if (!readable_file(path)) {
+        report_missing_file(parent, QStringLiteral("The Skyquill web page is not available."),
+                            path);
+        return;
+    }
+    show_busy_pointer();
+    restore_pointer_when_idle();
+    if (!open_document(QUrl::fromLocalFile(path))) {
+        show_normal_pointer();
+        show_program_message_box(
+            parent, QMessageBox::Warning,
+            QStringLiteral("The Skyquill web page could not be opened.")
+                + program_state.double_line_break
+                + QStringLiteral("No program is set up to show the page ") + shown_path(path)
+                + QStringLiteral("."));
+    }
+}
+
+} // namespace sq

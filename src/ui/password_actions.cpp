@@ -1,0 +1,57 @@
+#include "ui/password_actions.h"
+
+#include "core/shared_state.h"
+#include "core/window_procedures.h"
+#include "ui/environment_form.h"
+#include "ui/password_form.h"
+
+#include <QWidget>
+
+namespace sq {
+
+namespace {
+
+void repaint_opener(QWidget* parent)
+{
+    if (parent)
+        parent->window()->update();
+}
+
+} // namespace
+
+bool check_password(QWidget* parent)
+{
+    if (program_state.password.isEmpty())
+        return true;
+    program_state.password_accepted = flag_true;
+    show_busy_pointer();
+    {
+        PasswordForm form(parent);
+        form.exec();
+    }
+    repaint_opener(parent);
+    const Flag result = program_state.password_accepted;
+    program_state.password_accepted = flag_false;
+    return is_set(result);
+}
+
+void open_password_allow_options(QWidget* parent)
+{
+    if (!check_password(parent))
+        return;
+    show_busy_pointer();
+    EnvironmentForm form(parent);
+    form.exec();
+    repaint_opener(parent);
+}
+
+void open_set_password(QWidget* parent)
+{
+    show_busy_pointer();
+    program_state.password_accepted = flag_false;
+    PasswordForm form(parent);
+    form.exec();
+    repaint_opener(parent);
+}
+
+} // namespace sq

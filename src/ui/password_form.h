@@ -1,0 +1,53 @@
+#pragma once
+// The password window: sets, changes or removes the password, and asks for it before a
+// protected option opens.
+
+#include "ui/password_steps.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace sq {
+
+inline constexpr char password_form_caption[] = "Password Protection";
+inline constexpr char forgotten_password_hint[] =
+    "If you forget your password and are denied access, the easiest solution is to re-install "
+    "Skyquill into a different Destination Folder. ie. C:\\Program Files (x86)\\Skyquill New";
+inline constexpr char removal_hint[] =
+    "Enter blank/empty password to remove password protection.";
+
+class PasswordForm : public QDialog {
+    Q_OBJECT
+public:
+    // Opens as a check when program_state.password_accepted is set, otherwise to set the
+    // password.
+    explicit PasswordForm(QWidget* parent = nullptr);
+
+    const PasswordSteps& steps() const { return steps_; }
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void build_controls();
+    void size_and_place();
+    void on_enter();
+    void show_step();
+    void show_outcome_message(const PasswordSteps::Outcome& outcome);
+
+    PasswordSteps steps_;
+    QLabel* label1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLabel* label3_ = nullptr;
+};
+
+} // namespace sq

@@ -1,0 +1,93 @@
+#include "ui/password_steps.h"
+
+namespace sq {
+
+Text upper_case_password(const Text& typed)
+{
+    Text upper;
+    upper.reserve(typed.size());
+    for (const QChar c : typed) {
+        const QChar capital = c.toUpper();
+        upper.append(capital.unicode() <= 0xFF ? capital : c);
+    }
+    return upper;
+}
+
+PasswordSteps::PasswordSteps(ProgramState& state)
+    : state_(state), check_mode_(is_set(state.password_accepted))
+{
+    if (!state_.password.isEmpty()) {
+        entry_step_ = 0;
+        prompt_ = QString::fromLatin1(ask_password_prompt);
+    } else {
+        entry_step_ = 1;
+        prompt_ = QString::fromLatin1(ask_new_password_prompt);
+    }
+}
+
+PasswordSteps::Outcome PasswordSteps::enter(const Text& typed)
+{
+    switch (entry_step_) {
+    case 0:
+        return enter_current_password(typed);
+    case 1:
+        return enter_new_password(typed);
+    default:
+        return enter_verification(typed);
+    }
+}
+
+void PasswordSteps::cancel()
+{
+    state_.password_accepted = flag_false;
+}
+
+PasswordSteps::Outcome PasswordSteps::enter_current_password(const Text& typed)
+{
+    const bool matches = upper_case_password(typed) == state_.password;
+    if (check_mode_) {
+        if (matches)
+            return {{}, MessageIcon::none, true};
+        state_.password_accepted = flag_false;
+        return {QString::fromLatin1(invalid_password_text), MessageIcon::stop, true};
+    }
+    if (!matches)
+        return {QString::fromLatin1(invalid_password_text), MessageIcon::stop, true};
+    prompt_colour_ = prompt_colour_new;
+    removal_hint_shown_ = true;
+    prompt_ = QString::fromLatin1(ask_changed_password_prompt);
+    entry_step_ = 1;
+    return {};
+}
+
+PasswordSteps::Outcome PasswordSteps::enter_new_password(const Text& typed)
+{
+    if (typed.isEmpty()) {
+        state_.password.clear();
+        return {joined("Password Removed", "No Password In Effect!"), MessageIcon::exclamation,
+                true};
+    }
+    prompt_colour_ = prompt_colour_verify;
+    removal_hint_shown_ = false;
+    prompt_ = QString::fromLatin1(verify_password_prompt);
+    first_entry_ = upper_case_password(typed);
+    entry_step_ = 2;
+    return {};
+}
+
+PasswordSteps::Outcome PasswordSteps::enter_verification(const Text& typed)
+{
+    const Text upper = upper_case_password(typed);
+    if (upper != first_entry_)
+        return {joined("Password Not Verified", "Old Password Still In Effect!"),
+                MessageIcon::stop, true};
+    state_.password = upper;
+    return {joined("Password Verified", "New Password Enabled!"), MessageIcon::exclamation, true};
+}
+
+Text PasswordSteps::joined(const char* first, const char* second) const
+{
+    return QString::fromLatin1(first) + state_.double_line_break + QString::fromLatin1(second);
+}
+
+} // namespace sq
