@@ -1,0 +1,88 @@
+#include "sound/spoken_feedback.h"
+
+#include "core/shared_state.h"
+#include "sound/main_players.h"
+#include "sound/pause_seconds.h"
+#include "sound/playback.h"
+
+#include <QWidget>
+
+namespace sq {
+
+namespace {
+
+constexpr int adult_voice_count = 3;
+constexpr int shake_passes = 6;
+constexpr Single shake_pause_seconds = 0.2f;
+
+// Adult mode picks one of three adult voices. Youth mode picks any voice but the one picked
+// last time from the same memory, so that no voice comes twice in a row.
+int pick_voice(RandomSource& random, int first_adult_entry, Integer& last_pick)
+{
+    if (is_set(settings.adult_mode))
+        return first_adult_entry + random.coin() % adult_voice_count;
+    int n = 0;
+    do {
+        n = random.draw(voice_count);
+    } while (n == last_pick);
+    last_pick = static_cast<Integer>(n);
+    return n;
+}
+
+// The faces must appear and vanish at once: no events are handled during the shaking.
+void show_face(QWidget* face, bool visible)
+{
+    if (!face)
+        return;
+    face->setVisible(visible);
+    if (visible)
+        face->repaint();
+    else if (QWidget* parent = face->parentWidget())
+        parent->repaint(face->geometry());
+}
+
+} // namespace
+
+void say_praise(RandomSource& random)
+{
+    if (!is_set(settings.voices_on))
+        return;
+    const int n = pick_voice(random, first_adult_praise, program_state.last_voice_pick[0]);
+    // An empty or missing entry plays nothing, as a missing file does.
+    play_wave(program_state.correct_voices.value(n));
+}
+
+void say_encouragement(QWidget* window, RandomSource& random, DayClock& clock)
+{
+    if (is_set(settings.voices_on) && is_set(settings.sound_on)) {
+        const int n = pick_voice(random, first_adult_encouragement, program_state.last_voice_pick[1]);
+        play_wave(program_state.incorrect_voices.value(n));
+        return;
+    }
+    if (!is_set(settings.voices_on) && is_set(settings.sound_on))
+        system_beep();
+    shake_faces(window, clock);
+}
+
+void shake_faces(QWidget* window, DayClock& clock)
+{
+    if (!window)
+        return;
+    QWidget* left = window->findChild<QWidget*>(QStringLiteral("face_left"));
+    QWidget* right = window->findChild<QWidget*>(QStringLiteral("face_right"));
+    if (!left && !right)
+        return;
+    for (int pass = 1; pass <= shake_passes; ++pass) {
+        if (pass % 2 == 1) {
+            show_face(right, false);
+            show_face(left, true);
+        } else {
+            show_face(left, false);
+            show_face(right, true);
+        }
+        pause_seconds(shake_pause_seconds, clock);
+    }
+    show_face(right, false);
+}
+
+} // namespace sq

@@ -1,0 +1,57 @@
+#pragma once
+// The sound device of the program: plays wave files or MIDI tunes on the system's sound
+// output, or records wave files from its sound input. Failures are silent and nothing
+// waits: a play that cannot sound ends at once, a play that hangs is ended by a time limit.
+
+#include "sound/media_device.h"
+#include "sound/media_device_kind.h"
+
+#include <QTimer>
+#include <memory>
+
+namespace sq {
+
+class SoundPlayback;
+class WaveCapture;
+
+class SystemMediaDevice final : public MediaDevice {
+    Q_OBJECT
+public:
+    explicit SystemMediaDevice(MediaDeviceKind kind, QObject* parent = nullptr);
+    ~SystemMediaDevice() override;
+
+    MediaDeviceKind kind() const { return kind_; }
+
+    QString file_name() const override { return file_name_; }
+    void set_file_name(const QString& path) override { file_name_ = path; }
+    void open() override;
+    void play() override;
+    void record() override;
+    void stop() override;
+    void save() override;
+    void close() override;
+    bool is_open() const override { return open_; }
+
+    bool is_playing() const { return playing_; }
+    bool is_recording() const;
+
+    // How long past its expected length a play may run before it is ended.
+    static constexpr int play_grace_ms = 3000;
+
+private:
+    void end_play();
+    void on_play_limit();
+
+    MediaDeviceKind kind_;
+    QString file_name_;
+    QString opened_file_;
+    bool open_ = false;
+    bool playing_ = false;
+    // Counts the closes: an ending that is still on its way when the device closes is dropped.
+    quint64 session_ = 0;
+    std::unique_ptr<SoundPlayback> playback_;
+    std::unique_ptr<WaveCapture> capture_;
+    QTimer play_limit_;
+};
+
+} // namespace sq

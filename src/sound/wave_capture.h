@@ -1,0 +1,39 @@
+#pragma once
+// Records from the system's default sound input into memory, to be saved as a wave file.
+
+#include <QAudioFormat>
+#include <QBuffer>
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+#include <QAudioSource>
+
+namespace sq {
+
+class WaveCapture final : public QObject {
+    Q_OBJECT
+public:
+    explicit WaveCapture(QObject* parent = nullptr);
+    ~WaveCapture() override;
+
+    // Starts a new recording; false when there is no sound input.
+    bool start();
+    // Ends the recording and keeps what came in.
+    void stop();
+    bool recording() const { return source_ != nullptr; }
+    // A recording was started since the last clear().
+    bool has_recording() const { return has_recording_; }
+    // Writes the kept recording as a wave file; false when there is none or writing fails.
+    bool save(const QString& path);
+    void clear();
+
+private:
+    QPointer<QAudioSource> source_;
+    QByteArray samples_;
+    QBuffer buffer_;
+    QAudioFormat format_;
+    bool has_recording_ = false;
+};
+
+} // namespace sq

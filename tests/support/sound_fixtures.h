@@ -1,0 +1,36 @@
+#pragma once
+// Small sound files made on the spot for tests, and a listener on the test sound server's
+// output.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+namespace sq::test {
+
+// A 16-bit wave file holding a sine tone.
+bool write_tone_wave(const QString& path, double seconds, int sample_rate = 22050,
+                     int channels = 1, double frequency = 440.0);
+
+// A Standard MIDI File (format 0, 480 ticks a quarter) with notes of the given length,
+// played one after another at the given tempo (microseconds a quarter note).
+QByteArray midi_tune_bytes(int note_count = 2, int ticks_per_note = 240,
+                           int quarter_microseconds = 500000);
+
+// True when a sound server answers (pactl info).
+bool sound_server_reachable();
+
+// Records what the default sound output plays, through the server's monitor of it.
+class OutputListener {
+public:
+    ~OutputListener();
+    // False when the server or its recording tool cannot be reached.
+    bool start();
+    // Ends the listening and returns the loudest sample heard, 0..32767.
+    int stop_and_peak();
+
+private:
+    QProcess process_;
+};
+
+} // namespace sq::test
