@@ -1,0 +1,437 @@
+// The password question, the password window's ways of setting, changing and removing the
+// password, and the allow-options window, driven as a user drives them.
+
+#include "core/shared_state.h"
+#include "support/modal_answer.h"
+#include "ui/environment_form.h"
+#include "ui/password_actions.h"
+#include "ui/password_form.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace sq;
+using namespace sq::test;
+
+namespace {
+
+const QString invalid_text = QStringLiteral("INVALID PASSWORD!");
+const QString verified_text = QStringLiteral("Password Verified\n\nNew Password Enabled!");
+const QString not_verified_text =
+    QStringLiteral("Password Not Verified\n\nOld Password Still In Effect!");
+const QString removed_text = QStringLiteral("Password Removed\n\nNo Password In Effect!");
+
+QLineEdit* password_box(QWidget* form)
+{
+    return form->findChild<QLineEdit*>(QStringLiteral("Text1"));
+}
+
+// Types each entry followed by Enter into the open password window; the message box that the
+// last Enter brings is recorded in seen. With cancel_at_end the last entry is only typed and
+// "&Cancel" is clicked instead of Enter.
+void type_entries(QWidget* form, const QStringList& entries, bool cancel_at_end, SeenMessage& seen)
+{
+    QLineEdit* box = password_box(form);
+    QVERIFY(box);
+    for (int i = 0; i < entries.size(); ++i) {
+        QTest::keyClicks(box, entries[i]);
+        const bool last = i == entries.size() - 1;
+        if (last && cancel_at_end)
+            break;
+        if (last)
+            answer_message_box(seen, form);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    if (cancel_at_end) {
+        auto* cancel = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    }
+}
+
+struct CheckValues {
+    int math_fun_paper, options_setup, wave_file_usage, data_log, full_names;
+};
+
+CheckValues current_check_values()
+{
+    return {settings.protect_math_fun_paper, settings.protect_options_setup,
+            settings.protect_wave_file_usage, settings.protect_data_log,
+            settings.allow_full_name_entries};
+}
+
+void set_check_values(const CheckValues& values)
+{
+    settings.protect_math_fun_paper = values.math_fun_paper;
+    settings.protect_options_setup = values.options_setup;
+    settings.protect_wave_file_usage = values.wave_file_usage;
+    settings.protect_data_log = values.data_log;
+    settings.allow_full_name_entries = values.full_names;
+}
+
+const char* const check_box_names[] = {"pmf_Check", "os_Check", "wf_Check", "dl_Check",
+                                       "hf_Check"};
+
+} // namespace
+
+class TestPasswordWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        program_state.line_break = QStringLiteral("\r\n");
+        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+    }
+    void init()
+    {
+        ModalAnswer::reset_missed();
+        program_state.password.clear();
+        program_state.password_accepted = flag_false;
+        set_check_values({0, 0, 0, 0, 0});
+    }
+    void cleanup()
+    {
+        QCOMPARE(ModalAnswer::missed(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void no_password_lets_through_without_asking()
+    {
+        auto never = ModalAnswer::next([](QWidget* modal) { modal->close(); });
+        QVERIFY(check_password(nullptr));
+        QVERIFY(never);
+        never->cancel();
+        QCOMPARE(program_state.password_accepted, flag_false);
+    }
+
+    void password_question_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("same case") << "SECRET" << "SECRET" << false << true << "";
+        QTest::newRow("lower case") << "SECRET" << "secret" << false << true << "";
+        QTest::newRow("mixed case") << "SECRET" << "sEcReT" << false << true << "";
+        QTest::newRow("wrong") << "SECRET" << "secrets" << false << false << invalid_text;
+        QTest::newRow("empty") << "SECRET" << "" << false << false << invalid_text;
+        QTest::newRow("cancel") << "SECRET" << "secret" << true << false << "";
+    }
+    void password_question()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, typed);
+        QFETCH(bool, cancel);
+        QFETCH(bool, accepted);
+        QFETCH(QString, message);
+        program_state.password = password;
+        SeenMessage seen;
+        bool check_mode = false;
+        QString caption;
+        ModalAnswer::next([&](QWidget* form) {
+            auto* password_form = qobject_cast<PasswordForm*>(form);
+            QVERIFY(password_form);
+            check_mode = password_form->steps().check_mode();
+            caption = form->windowTitle();
+            QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                     QStringLiteral("Please Enter Password (Hit enter when done)"));
+            type_entries(form, {typed}, cancel, seen);
+        });
+        QCOMPARE(check_password(nullptr), accepted);
+        QVERIFY(check_mode);
+        QCOMPARE(caption, QStringLiteral("Password Protection"));
+        QCOMPARE(program_state.password, password);
+        QCOMPARE(program_state.password_accepted, flag_false);
+        QCOMPARE(seen.count, message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(seen.text, message);
+            QCOMPARE(seen.title, QStringLiteral("Skyquill "));
+            QCOMPARE(seen.icon, QMessageBox::Critical);
+        }
+    }
+
+    void set_password_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        const int stop = QMessageBox::Critical;
+        const int exclamation = QMessageBox::Warning;
+        QTest::newRow("new") << "" << QStringList{"Kite", "kite"} << false << "KITE"
+                             << verified_text << exclamation;
+        QTest::newRow("new not verified") << "" << QStringList{"kite", "kites"} << false << ""
+                                          << not_verified_text << stop;
+        QTest::newRow("new empty") << "" << QStringList{""} << false << "" << removed_text
+                                   << exclamation;
+        QTest::newRow("new cancelled") << "" << QStringList{"kite", "ki"} << true << "" << "" << 0;
+        QTest::newRow("change") << "OLD" << QStringList{"old", "new", "NEW"} << false << "NEW"
+                                << verified_text << exclamation;
+        QTest::newRow("change not verified") << "OLD" << QStringList{"old", "new", "newt"}
+                                             << false << "OLD" << not_verified_text << stop;
+        QTest::newRow("remove") << "OLD" << QStringList{"Old", ""} << false << "" << removed_text
+                                << exclamation;
+        QTest::newRow("wrong old") << "OLD" << QStringList{"odd"} << false << "OLD"
+                                   << invalid_text << stop;
+        QTest::newRow("cancel in the middle") << "OLD" << QStringList{"old", "new", "ne"} << true
+                                              << "OLD" << "" << 0;
+        QTest::newRow("thirteen characters") << "" << QStringList{"abcdefghijklm", "ABCDEFGHIJKL"}
+                                             << false << "ABCDEFGHIJKL" << verified_text
+                                             << exclamation;
+    }
+    void set_password()
+    {
+        QFETCH(QString, password);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, cancel);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
+        program_state.password = password;
+        SeenMessage seen;
+        bool check_mode = true;
+        ModalAnswer::next([&](QWidget* form) {
+            check_mode = qobject_cast<PasswordForm*>(form)->steps().check_mode();
+            type_entries(form, entries, cancel, seen);
+        });
+        open_set_password(nullptr);
+        QVERIFY(!check_mode);
+        QCOMPARE(program_state.password, result);
+        QCOMPARE(program_state.password_accepted, flag_false);
+        QCOMPARE(seen.count, message.isEmpty() ? 0 : 1);
+        QCOMPARE(seen.text, message);
+        if (!message.isEmpty()) {
+            QCOMPARE(seen.title, QStringLiteral("Skyquill "));
+            QCOMPARE(int(seen.icon), icon);
+        }
+    }
+
+    void prompts_while_changing()
+    {
+        program_state.password = QStringLiteral("OLD");
+        PasswordForm form;
+        form.show();
+        auto* label1 = form.findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* label2 = form.findChild<QLabel*>(QStringLiteral("Label2"));
+        auto* label3 = form.findChild<QLabel*>(QStringLiteral("Label3"));
+        QLineEdit* box = password_box(&form);
+        QCOMPARE(label2->text(), QString::fromLatin1(forgotten_password_hint));
+        QVERIFY(label2->isVisible());
+        QCOMPARE(label3->text(),
+                 QStringLiteral("Enter blank/empty password to remove password protection."));
+
+        QCOMPARE(form.steps().entry_step(), Integer(0));
+        QCOMPARE(label1->text(), QStringLiteral("Please Enter Password (Hit enter when done)"));
+        QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0x0000FF));
+        QVERIFY(!label3->isVisible());
+
+        QTest::keyClicks(box, QStringLiteral("old"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(form.steps().entry_step(), Integer(1));
+        QCOMPARE(label1->text(), QStringLiteral("Please New Enter Password (Hit enter when done)"));
+        QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0xFF00FF));
+        QVERIFY(label3->isVisible());
+        QCOMPARE(label3->palette().color(QPalette::WindowText), QColor(0x00C000));
+        QVERIFY(box->text().isEmpty());
+
+        QTest::keyClicks(box, QStringLiteral("New"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(form.steps().entry_step(), Integer(2));
+        QCOMPARE(form.steps().first_entry(), QStringLiteral("NEW"));
+        QCOMPARE(label1->text(),
+                 QStringLiteral("Please Re-Enter Password For Verification  (Hit enter when done)"));
+        QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0xFF0000));
+        QVERIFY(!label3->isVisible());
+        QVERIFY(form.isVisible());
+        QCOMPARE(program_state.password, QStringLiteral("OLD"));
+        form.reject();
+    }
+
+    void new_password_starts_at_new_entry()
+    {
+        PasswordForm form;
+        form.show();
+        QCOMPARE(form.steps().entry_step(), Integer(1));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Please Enter New Password (Hit enter when done)"));
+        QVERIFY(!form.findChild<QLabel*>(QStringLiteral("Label3"))->isVisible());
+        form.reject();
+    }
+
+    void password_box_hides_and_limits_typing()
+    {
+        PasswordForm form;
+        form.show();
+        QLineEdit* box = password_box(&form);
+        QCOMPARE(box->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(box, QStringLiteral("abcdefghijklmnop"));
+        QCOMPARE(box->text(), QStringLiteral("abcdefghijkl"));
+        form.reject();
+    }
+
+    void form_is_nine_tenths_of_the_screen_wide()
+    {
+        PasswordForm form;
+        const int screen_width = form.screen()->geometry().width();
+        QCOMPARE(form.width(), int(screen_width * 0.9));
+    }
+
+    void allow_options_store_on_ok_data()
+    {
+        QTest::addColumn<int>("box");
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(check_box_names[i]) << i;
+    }
+    void allow_options_store_on_ok()
+    {
+        QFETCH(int, box);
+        set_check_values({1, 1, 1, 1, 1});
+        QString caption;
+        ModalAnswer::next([&](QWidget* form) {
+            caption = form->windowTitle();
+            for (const char* name : check_box_names)
+                QVERIFY(form->findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked());
+            QTest::mouseClick(form->findChild<QCheckBox*>(QString::fromLatin1(check_box_names[box])),
+                              Qt::LeftButton);
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        });
+        open_password_allow_options(nullptr);
+        QCOMPARE(caption, QStringLiteral("Password / Allow Options"));
+        const CheckValues values = current_check_values();
+        const int stored[] = {values.math_fun_paper, values.options_setup, values.wave_file_usage,
+                              values.data_log, values.full_names};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(stored[i], i == box ? 0 : 1);
+    }
+
+    void allow_options_leave_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("cancel") << "cancel" << false;
+        QTest::newRow("escape") << "escape" << false;
+        QTest::newRow("close box") << "close" << true;
+    }
+    void allow_options_leave()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, stored);
+        ModalAnswer::next([&](QWidget* form) {
+            for (const char* name : check_box_names)
+                QTest::mouseClick(form->findChild<QCheckBox*>(QString::fromLatin1(name)),
+                                  Qt::LeftButton);
+            if (how == QLatin1String("cancel"))
+                QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancel_button")),
+                                  Qt::LeftButton);
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(form, Qt::Key_Escape);
+            else
+                form->close();
+        });
+        open_password_allow_options(nullptr);
+        const CheckValues values = current_check_values();
+        const int expected = stored ? 1 : 0;
+        QCOMPARE(values.math_fun_paper, expected);
+        QCOMPARE(values.options_setup, expected);
+        QCOMPARE(values.wave_file_usage, expected);
+        QCOMPARE(values.data_log, expected);
+        QCOMPARE(values.full_names, expected);
+    }
+
+    void allow_options_behind_password()
+    {
+        program_state.password = QStringLiteral("KEY");
+        bool options_opened = false;
+        ModalAnswer::next([&](QWidget* form) {
+            QVERIFY(qobject_cast<PasswordForm*>(form));
+            ModalAnswer::next(
+                [&](QWidget* options) {
+                    options_opened = qobject_cast<EnvironmentForm*>(options) != nullptr;
+                    QTest::mouseClick(options->findChild<QCheckBox*>(QStringLiteral("os_Check")),
+                                      Qt::LeftButton);
+                    QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("Command1")),
+                                      Qt::LeftButton);
+                },
+                form);
+            QTest::keyClicks(password_box(form), QStringLiteral("key"));
+            QTest::keyClick(password_box(form), Qt::Key_Return);
+        });
+        open_password_allow_options(nullptr);
+        QVERIFY(options_opened);
+        QCOMPARE(settings.protect_options_setup, CheckValue(1));
+    }
+
+    void allow_options_stay_closed_on_wrong_password()
+    {
+        program_state.password = QStringLiteral("KEY");
+        set_check_values({1, 1, 1, 1, 1});
+        SeenMessage seen;
+        QPointer<ModalAnswer> options_answer;
+        ModalAnswer::next([&](QWidget* form) {
+            answer_message_box(seen, form);
+            QTest::keyClicks(password_box(form), QStringLiteral("lock"));
+            QTest::keyClick(password_box(form), Qt::Key_Return);
+            options_answer = ModalAnswer::next([](QWidget* modal) { modal->close(); });
+        });
+        open_password_allow_options(nullptr);
+        QCOMPARE(seen.text, invalid_text);
+        QVERIFY(options_answer);
+        options_answer->cancel();
+        QCOMPARE(settings.protect_options_setup, CheckValue(1));
+    }
+
+    void warning_blinks_without_password_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("worksheets") << "pmf_Check" << true;
+        QTest::newRow("setup") << "os_Check" << true;
+        QTest::newRow("wave files") << "wf_Check" << true;
+        QTest::newRow("data log only") << "dl_Check" << false;
+        QTest::newRow("full names only") << "hf_Check" << false;
+    }
+    void warning_blinks_without_password()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, warns);
+        EnvironmentForm form;
+        auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 750);
+        auto* label3 = form.findChild<QLabel*>(QStringLiteral("Label3"));
+        QVERIFY(label3->text().isEmpty());
+        form.findChild<QCheckBox*>(box)->setChecked(true);
+        const QString warning = warns ? QStringLiteral("Password Not Set!") : QString();
+        form.timer1_tick();
+        QCOMPARE(label3->text(), warning);
+        form.timer1_tick();
+        QCOMPARE(label3->text(), QString());
+        form.timer1_tick();
+        QCOMPARE(label3->text(), warning);
+        // Unticking stops the warning at the next beat.
+        form.findChild<QCheckBox*>(box)->setChecked(false);
+        form.timer1_tick();
+        QCOMPARE(label3->text(), QString());
+    }
+
+    void no_warning_with_password()
+    {
+        program_state.password = QStringLiteral("KEY");
+        settings.protect_options_setup = 1;
+        EnvironmentForm form;
+        QVERIFY(!form.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("Label3"))->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPasswordWindows)
+#include "test_password_windows.moc"
