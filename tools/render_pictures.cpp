@@ -56,7 +56,7 @@ int render_sheet(const QStringList& args)
 {
     const QString out = args.value(0);
     const QStringList files = args.mid(1);
-    const int cell_w = 250, cell_h = 230, columns = 6;
+    const int cell_w = 250, cell_h = 200, columns = 6;
     const int rows = int(std::ceil(files.size() / double(columns)));
     QImage sheet(columns * cell_w, rows * cell_h + 50, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(0xC0, 0xC0, 0xC0));
@@ -77,11 +77,11 @@ int render_sheet(const QStringList& args)
         painter.drawText(cell.adjusted(4, cell.height() - 34, -4, -4), Qt::AlignCenter,
                          QStringLiteral("%1\n%2 x %3").arg(name).arg(own.width()).arg(own.height()));
         if (own.width() <= 64 && own.height() <= 64) {
-            // Real size on the left, four times enlarged on the right.
+            // Real size on the left, enlarged on the right.
             const QImage real = render(files[i], own);
             painter.drawImage(cell.left() + 14, cell.top() + 80 - own.height() / 2, real);
-            const QSize big = own * 2.6;
-            painter.drawImage(cell.left() + 80, cell.top() + 10, render(files[i], big));
+            const QSize big = own * (140.0 / std::max(own.width(), own.height()));
+            painter.drawImage(cell.left() + 92, cell.top() + 10, render(files[i], big));
         } else {
             const double s = std::min((cell_w - 16.0) / own.width(), (cell_h - 50.0) / own.height());
             const QSize fit = (QSizeF(own) * s).toSize();
