@@ -1,0 +1,13 @@
+#pragma once
+// Controls of one kind in a row share a name and differ by index: "Label1(3)".
+
+#include <QString>
+
+namespace sq {
+
+inline QString indexed_name(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace sq

@@ -1,0 +1,198 @@
+#include "ui/games_panel.h"
+
+#include "core/font_map.h"
+#include "core/picture_loader.h"
+#include "core/shared_state.h"
+#include "core/twips.h"
+#include "ui/clickable_label.h"
+#include "ui/control_names.h"
+#include "ui/icon_store.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace sq {
+
+namespace {
+
+const QColor panel_grey(0xC0, 0xC0, 0xC0);
+const QColor green(0x00, 0x80, 0x00);
+const QColor white(0xFF, 0xFF, 0xFF);
+
+void set_colours(QWidget* widget, const QColor& text, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void set_single_border(QFrame* frame, bool on)
+{
+    frame->setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    frame->setLineWidth(1);
+}
+
+QSizeF fitted_size_in_twips(QLabel* label)
+{
+    const QSize size = label->sizeHint();
+    return {pixels_to_twips(size.width()), pixels_to_twips(size.height())};
+}
+
+} // namespace
+
+GamesPanel::GamesPanel(QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("game_menu"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    set_colours(this, Qt::black, panel_grey);
+    setMouseTracking(true);
+
+    const std::array<QString, 2> captions{QStringLiteral(" RIRI DOVE GAME "),
+                                          QStringLiteral(" DURU VEVODUDI GAME ")};
+    for (int i = 0; i < 2; ++i) {
+        borders_[i] = new QFrame(this);
+        borders_[i]->setObjectName(indexed_name("menu_border", i));
+        borders_[i]->resize(twips_to_pixels(designed_game_border_side, designed_game_border_side));
+
+        images_[i] = new ClickableLabel(borders_[i]);
+        images_[i]->setObjectName(indexed_name("menu_image", i));
+        images_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        images_[i]->setScaledContents(true);
+        images_[i]->resize(twips_to_pixels(designed_game_image_side, designed_game_image_side));
+        images_[i]->setCursor(Qt::PointingHandCursor);
+
+        captions_[i] = new ClickableLabel(this);
+        captions_[i]->setObjectName(indexed_name("menu_image_label", i));
+        captions_[i]->setText(captions[i]);
+        captions_[i]->setAlignment(Qt::AlignCenter);
+        captions_[i]->setCursor(Qt::PointingHandCursor);
+
+        for (ClickableLabel* item : {images_[i], captions_[i]}) {
+            connect(item, &ClickableLabel::hovered, this, [this, i] { item_hovered(i); });
+            connect(item, &ClickableLabel::clicked, this, [this, i] { emit game_chosen(i); });
+        }
+    }
+
+    prompt_ = new QLabel(QStringLiteral(" SELECT A MATH GAME "), this);
+    prompt_->setObjectName(QStringLiteral("Label4"));
+    prompt_->setAlignment(Qt::AlignCenter);
+    prompt_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    set_colours(prompt_, white, green);
+    set_font_scale(1.0);
+
+    blink_timer_ = new QTimer(this);
+    blink_timer_->setObjectName(QStringLiteral("Timer1"));
+    blink_timer_->setInterval(1000);
+    connect(blink_timer_, &QTimer::timeout, this, &GamesPanel::blink);
+
+    reset_games_menu();
+    hide();
+}
+
+void GamesPanel::set_font_scale(double scale)
+{
+    for (ClickableLabel* caption : captions_) {
+        caption->setFont(designed_font(QStringLiteral("Arial"), 11.25 * scale, true, true));
+        caption->adjustSize();
+    }
+    prompt_->setFont(designed_font(QStringLiteral("Arial"), 12 * scale, true));
+    prompt_->adjustSize();
+}
+
+std::array<QSizeF, 2> GamesPanel::caption_sizes() const
+{
+    return {fitted_size_in_twips(captions_[0]), fitted_size_in_twips(captions_[1])};
+}
+
+QSizeF GamesPanel::prompt_size() const
+{
+    return fitted_size_in_twips(prompt_);
+}
+
+void GamesPanel::apply_layout(const MainFormLayout& layout)
+{
+    const QRectF& p = layout.games_panel;
+    setGeometry(twips_rect(p.x(), p.y(), p.width(), p.height()));
+    for (int i = 0; i < 2; ++i) {
+        const QRectF& b = layout.game_borders[i];
+        borders_[i]->setGeometry(twips_rect(b.x(), b.y(), b.width(), b.height()));
+        const QRectF& m = layout.game_images[i];
+        images_[i]->setGeometry(twips_rect(m.x(), m.y(), m.width(), m.height()));
+        const QRectF& c = layout.game_labels[i];
+        captions_[i]->setGeometry(twips_rect(c.x(), c.y(), c.width(), c.height()));
+        normal_pictures_[i] = load_icon_picture(IconStore::game_file(i, false), images_[i]->size());
+        lit_pictures_[i] = load_icon_picture(IconStore::game_file(i, true), images_[i]->size());
+    }
+    reset_games_menu();
+    program_state.game_picture_highlighted = flag_false;
+    const QRectF& t = layout.prompt;
+    prompt_->setGeometry(twips_rect(t.x(), t.y(), t.width(), t.height()));
+}
+
+void GamesPanel::highlight(int i)
+{
+    set_colours(captions_[i], white, green);
+    set_single_border(captions_[i], true);
+    images_[i]->setPixmap(lit_pictures_[i]);
+    set_single_border(borders_[i], true);
+    set_colours(borders_[i], Qt::black, white);
+}
+
+void GamesPanel::reset_games_menu()
+{
+    for (int i = 0; i < 2; ++i) {
+        set_colours(captions_[i], green, white);
+        set_single_border(captions_[i], false);
+        set_single_border(borders_[i], false);
+        set_colours(borders_[i], Qt::black, panel_grey);
+        images_[i]->setPixmap(normal_pictures_[i]);
+    }
+}
+
+void GamesPanel::item_hovered(int i)
+{
+    // Once one item is lit, the other stays dark until the pointer crosses the panel.
+    if (is_set(program_state.game_picture_highlighted))
+        return;
+    highlight(i);
+    program_state.game_picture_highlighted = flag_true;
+}
+
+void GamesPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only moves over the panel itself arrive here: the pictures and captions keep theirs,
+    // and the frames around the pictures take no part.
+    event->accept();
+    if (is_set(program_state.game_picture_highlighted))
+        reset_games_menu();
+    program_state.game_picture_highlighted = flag_false;
+}
+
+void GamesPanel::start_blinking()
+{
+    blink_timer_->start();
+}
+
+void GamesPanel::stop_blinking()
+{
+    blink_timer_->stop();
+}
+
+bool GamesPanel::is_blinking() const
+{
+    return blink_timer_->isActive();
+}
+
+void GamesPanel::blink()
+{
+    prompt_->setVisible(prompt_->isHidden());
+    if (prompt_->isVisible())
+        prompt_->repaint();
+}
+
+} // namespace sq

@@ -1,0 +1,27 @@
+#pragma once
+// "Reset Hall of Fame": two questions, then all three halls of fame are emptied.
+
+#include "core/program_state.h"
+#include "core/settings.h"
+#include "core/yes_no_question.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace sq {
+
+inline constexpr char reset_hall_of_fame_title[] = "Reset Hall of Fame";
+
+QString reset_first_question_text(const ProgramState& state);
+QString reset_second_question_text();
+
+// Empties every row of the three halls of fame.
+void empty_halls_of_fame(Settings& settings);
+
+// Asks both questions over parent; only two Yes answers empty the halls. Returns whether
+// they were emptied.
+bool reset_halls_of_fame(QWidget* parent, const YesNoQuestion& ask, const ProgramState& state,
+                         Settings& settings);
+
+} // namespace sq

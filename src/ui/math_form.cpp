@@ -1,0 +1,567 @@
+#include "ui/math_form.h"
+
+#include "core/day_clock.h"
+#include "core/font_map.h"
+#include "core/init_program.h"
+#include "core/picture_loader.h"
+#include "core/random_source.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "core/twips.h"
+#include "core/user_level.h"
+#include "core/window_procedures.h"
+#include "print/printer_setup.h"
+#include "sound/main_players.h"
+#include "sound/playback.h"
+#include "sound/system_media_device.h"
+#include "ui/clickable_label.h"
+#include "ui/control_names.h"
+#include "ui/games_panel.h"
+#include "ui/hall_of_fame_reset.h"
+#include "ui/main_menu.h"
+#include "ui/program_message_box.h"
+#include "ui/sign_in.h"
+#include "ui/title_pic.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace sq {
+
+MathForm* MathForm::instance_ = nullptr;
+
+namespace {
+
+const QColor background_grey(0xC0, 0xC0, 0xC0);
+const QColor light_blue(0x00, 0x00, 0xFF);
+const QColor bright_white(0xFF, 0xFF, 0xFF);
+const QColor games_green(0x00, 0xFF, 0x00);
+
+const std::array<const char*, choice_label_count> choice_captions{
+    " MIX ", " MULTIPLY ", " ADD ", " DIVIDE ", " SUBTRACT ", " MIX ", " MIX-UP ", " Games "};
+
+// The Activity menu's items and the activity each one starts.
+struct ActivityItem {
+    const char* name;
+    int index;
+};
+constexpr std::array<ActivityItem, 9> activity_items{{
+    {"mainmnu_activity_add", 2},
+    {"mainmnu_activity_add_sub", 5},
+    {"mainmnu_activity_sub", 4},
+    {"mainmnu_activity_divide", 3},
+    {"mainmnu_activity_milt_div", 0},
+    {"mainmnu_activity_multiply", 1},
+    {"mainmnu_activity_muxup", 6},
+    {"mainmnu_activity_games_Join", 7},
+    {"mainmnu_activity_games_scramble", 8},
+}};
+
+// Items that open windows of their own: disabled until those windows connect to them.
+constexpr std::array<const char*, 14> items_waiting_for_windows{
+    "mainmnu_options_setup",
+    "mainmnu_options_log",
+    "mainmnu_options_hallof_type(0)",
+    "mainmnu_options_hallof_type(1)",
+    "mainmnu_options_hallof_type(2)",
+    "mainmnu_option_environ",
+    "mainmnu_option_password",
+    "mainmnu_option_wave",
+    "mainmnu_print_Math",
+    "mainmnu_hep_contents",
+    "mainmnu_hep_add",
+    "mainmnu_hep_sub",
+    "mainmnu_hep_mult",
+    "mainmnu_hep_div",
+};
+constexpr std::array<const char*, 2> help_items_waiting{"mainmnu_hep_about", "mainmnu_hep_web"};
+
+void set_text_colour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+double twips_of(int pixels)
+{
+    return pixels_to_twips(pixels);
+}
+
+QSizeF twips_of(const QSize& size)
+{
+    return {pixels_to_twips(size.width()), pixels_to_twips(size.height())};
+}
+
+QString large_picture_name(int i, int ofset)
+{
+    return QStringLiteral("mnugra%1.svg").arg(i + 4 * ofset);
+}
+
+} // namespace
+
+MathForm::MathForm(QWidget* parent)
+    : QMainWindow(parent)
+    , question_(ask_yes_no_default_no)
+{
+    instance_ = this;
+    setObjectName(QStringLiteral("math_form"));
+    setWindowTitle(QStringLiteral("Skyquill "));
+    menu_ = new MainMenu(menuBar(), this);
+    build_controls();
+    connect_menu();
+}
+
+MathForm::~MathForm()
+{
+    if (instance_ == this)
+        instance_ = nullptr;
+    if (main_wave_player() == wave_player_)
+        set_main_players(nullptr, nullptr);
+}
+
+MathForm* MathForm::instance()
+{
+    return instance_;
+}
+
+void MathForm::build_controls()
+{
+    picture1_ = new ClickableLabel(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    QPalette palette = picture1_->palette();
+    palette.setColor(QPalette::Window, background_grey);
+    picture1_->setPalette(palette);
+    picture1_->setAutoFillBackground(true);
+    setCentralWidget(picture1_);
+    connect(picture1_, &ClickableLabel::hovered, this, &MathForm::background_hovered);
+
+    // Created bottom to top: large pictures, then icons and labels, then the games panel.
+    for (int i = first_large_picture; i <= last_large_picture; ++i) {
+        auto* picture = new ClickableLabel(picture1_);
+        picture->setObjectName(indexed_name("Image_graphic", i));
+        picture->setScaledContents(true);
+        picture->setCursor(Qt::PointingHandCursor);
+        picture->hide();
+        connect(picture, &ClickableLabel::hovered, this, [this, i] { set_highlight(i); });
+        connect(picture, &ClickableLabel::clicked, this, [this, i] { choice_clicked(i); });
+        large_pictures_[i] = picture;
+    }
+    for (int i = 0; i < activity_icon_count; ++i) {
+        auto* icon = new ClickableLabel(picture1_);
+        icon->setObjectName(indexed_name("Image1", i));
+        icon->setScaledContents(true);
+        icon->resize(twips_to_pixels(designed_icon_side, designed_icon_side));
+        icon->setCursor(Qt::PointingHandCursor);
+        icon->hide();
+        connect(icon, &ClickableLabel::hovered, this, [this, i] { set_highlight(i); });
+        connect(icon, &ClickableLabel::clicked, this, [this, i] { launch_activity(i, false); });
+        icon_labels_[i] = icon;
+    }
+    for (int i = 0; i < choice_label_count; ++i) {
+        auto* label = new ClickableLabel(picture1_);
+        label->setObjectName(indexed_name("Label1", i));
+        label->setText(QString::fromLatin1(choice_captions[i]));
+        label->setCursor(Qt::PointingHandCursor);
+        set_text_colour(label, light_blue);
+        if (i == games_label_index) {
+            label->setFont(designed_font(QStringLiteral("Arial"), 21.75, true, true));
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            QPalette games_palette = label->palette();
+            games_palette.setColor(QPalette::Window, games_green);
+            label->setPalette(games_palette);
+            label->setAutoFillBackground(true);
+        } else {
+            label->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
+            label->adjustSize();
+        }
+        label->hide();
+        connect(label, &ClickableLabel::hovered, this, [this, i] { set_highlight(i); });
+        connect(label, &ClickableLabel::clicked, this, [this, i] { choice_clicked(i); });
+        labels_[i] = label;
+    }
+
+    games_panel_ = new GamesPanel(picture1_);
+    connect(games_panel_, &GamesPanel::game_chosen, this,
+            [this](int i) { launch_activity(i + 7, false); });
+
+    pointer_timer_ = new QTimer(this);
+    pointer_timer_->setObjectName(QStringLiteral("Timer2"));
+    pointer_timer_->setInterval(1);
+    pointer_timer_->setSingleShot(true);
+    connect(pointer_timer_, &QTimer::timeout, this, [] { show_normal_pointer(); });
+}
+
+void MathForm::connect_menu()
+{
+    connect(menu_item(QStringLiteral("mainmnu_exit")), &QAction::triggered, this,
+            &MathForm::close);
+
+    for (const ActivityItem& item : activity_items) {
+        QAction* action = menu_item(QString::fromLatin1(item.name));
+        const int index = item.index;
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, [this, index] { launch_activity(index, false); });
+    }
+    for (const char* name : items_waiting_for_windows)
+        menu_item(QString::fromLatin1(name))->setEnabled(false);
+    for (const char* name : help_items_waiting)
+        menu_item(QString::fromLatin1(name))->setEnabled(false);
+
+    for (int set = 0; set < 2; ++set)
+        connect(menu_item(indexed_name("mainmnu_options_graphics_set", set)), &QAction::triggered,
+                this, [this, set] { choose_graphics_set(set); });
+    connect(menu_item(QStringLiteral("mainmnu_options_hallof_reset")), &QAction::triggered, this,
+            &MathForm::reset_hall_of_fame);
+    for (const char* name : {"mainmnu_option_printer_setup", "mainmnu_print_setup"})
+        connect(menu_item(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this] { show_printer_setup(this); });
+    connect(menu_item(QStringLiteral("mainmnu_options_sound")), &QAction::triggered, this,
+            &MathForm::toggle_sound);
+    connect(menu_item(QStringLiteral("mainmnu_options_sound_board")), &QAction::triggered, this,
+            &MathForm::toggle_voices);
+    connect(menu_item(QStringLiteral("mainmnu_options_mode_adult")), &QAction::triggered, this,
+            [this] { set_adult_mode(true); });
+    connect(menu_item(QStringLiteral("mainmnu_options_mode_child")), &QAction::triggered, this,
+            [this] { set_adult_mode(false); });
+}
+
+QAction* MathForm::menu_item(const QString& name) const
+{
+    return menu_->item(name);
+}
+
+bool MathForm::connect_menu_item(const QString& name, std::function<void()> action)
+{
+    QAction* item = menu_item(name);
+    if (!item)
+        return false;
+    item->setEnabled(true);
+    connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
+    return true;
+}
+
+void MathForm::set_activity_launcher(std::function<void(int, bool)> launcher)
+{
+    activity_launcher_ = std::move(launcher);
+    for (const ActivityItem& item : activity_items)
+        menu_item(QString::fromLatin1(item.name))->setEnabled(bool(activity_launcher_));
+}
+
+void MathForm::launch_activity(int index, bool printing)
+{
+    // The activity, game and worksheet windows connect here through set_activity_launcher;
+    // until one has, a choice starts nothing and returns at once.
+    if (activity_launcher_)
+        activity_launcher_(index, printing);
+}
+
+// Load step ---------------------------------------------------------------------------------
+
+void MathForm::load(const QString& program_folder)
+{
+    show_busy_pointer();
+    setWindowTitle(QStringLiteral("Skyquill "));
+    const int read_error = init_program(program_folder, program_clock().today());
+    const QPixmap program_icon = load_icon_picture(QStringLiteral("skyquill.svg"), QSize(64, 64));
+    if (!program_icon.isNull())
+        QApplication::setWindowIcon(QIcon(program_icon));
+    if (read_error != settings_error::none)
+        show_program_message_box(nullptr, QMessageBox::Critical,
+                                 settings_read_error_text(read_error));
+    icons_.load();
+    set_menu_checks();
+    const double seconds = program_clock().seconds_since_midnight();
+    program_random().seed(static_cast<std::uint32_t>(seconds));
+    startup_pending_ = true;
+
+    wave_player_ = new SystemMediaDevice(MediaDeviceKind::wave_player, this);
+    wave_player_->setObjectName(QStringLiteral("MMControl1"));
+    music_player_ = new SystemMediaDevice(MediaDeviceKind::midi_player, this);
+    music_player_->setObjectName(QStringLiteral("MMControl2"));
+    set_main_players(wave_player_, music_player_);
+
+    set_printer_font();
+    set_level_bounds();
+
+    for (int i = 0; i < activity_icon_count; ++i)
+        icon_labels_[i]->setPixmap(icons_.activity_icon(i));
+}
+
+void MathForm::set_menu_checks()
+{
+    menu_item(QStringLiteral("mainmnu_options_sound"))->setChecked(is_set(settings.sound_on));
+    menu_item(QStringLiteral("mainmnu_options_sound_board"))
+        ->setChecked(is_set(settings.voices_on));
+    menu_item(QStringLiteral("mainmnu_options_mode_adult"))
+        ->setChecked(is_set(settings.adult_mode));
+    menu_item(QStringLiteral("mainmnu_options_mode_child"))
+        ->setChecked(!is_set(settings.adult_mode));
+}
+
+// First activation ----------------------------------------------------------------------------
+
+bool MathForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && startup_pending_ && !startup_running_) {
+        startup_running_ = true;
+        // Out of the activation event first: the sign-in runs an event loop of its own.
+        QMetaObject::invokeMethod(this, &MathForm::run_first_activation, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+void MathForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!startup_pending_)
+        return;
+    activateWindow();
+    // A window manager that never hands over the focus must not leave the program grey.
+    QTimer::singleShot(1500, this, [this] {
+        if (startup_pending_ && !startup_running_) {
+            startup_running_ = true;
+            run_first_activation();
+        }
+    });
+}
+
+void MathForm::run_first_activation()
+{
+    {
+        TitlePic splash;
+        splash.show_for_a_moment(program_clock());
+    }
+    startup_pending_ = false;
+    show_busy_pointer();
+    SignIn sign_in(icons_.exit2_icon(), this);
+    sign_in.exec();
+    form_setup();
+    get_screen_type();
+    show_choices();
+    show_mode_pictures();
+    play_greeting(program_state.file_in_program_folder(QStringLiteral("introwav.wav")));
+    startup_running_ = false;
+}
+
+void MathForm::get_screen_type()
+{
+    program_state.screen_type =
+        static_cast<Integer>(screen_type_for_width(twips_of(frameGeometry().width())));
+}
+
+void MathForm::show_choices()
+{
+    for (ClickableLabel* label : labels_)
+        label->show();
+    for (ClickableLabel* icon : icon_labels_)
+        icon->show();
+}
+
+void MathForm::show_mode_pictures()
+{
+    const bool youth = !is_set(settings.adult_mode);
+    for (int i = first_large_picture; i <= last_large_picture; ++i)
+        large_pictures_[i]->setVisible(youth);
+}
+
+// Layout ----------------------------------------------------------------------------------------
+
+void MathForm::form_setup()
+{
+    load_pictures(settings.graphics_set);
+    lay_out_controls();
+    laid_out_ = true;
+}
+
+MainFormMetrics MathForm::measure_for_layout()
+{
+    MainFormMetrics m;
+    m.outer_width = twips_of(frameGeometry().width());
+    m.outer_height = twips_of(frameGeometry().height());
+    m.inner_width = twips_of(picture1_->width());
+    m.inner_height = twips_of(picture1_->height());
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    m.screen_width = screen ? twips_of(screen->geometry().width()) : m.outer_width;
+    m.screen_height = screen ? twips_of(screen->geometry().height()) : m.outer_height;
+
+    const double points = choice_label_points(m.screen_width, m.screen_height);
+    for (int i = 0; i < activity_icon_count; ++i) {
+        labels_[i]->setFont(designed_font(QStringLiteral("Arial"), points, true, true));
+        labels_[i]->adjustSize();
+        m.label_sizes[i] = twips_of(labels_[i]->size());
+    }
+    games_panel_->set_font_scale(games_panel_scale(m.outer_height));
+    m.game_label_sizes = games_panel_->caption_sizes();
+    m.prompt_size = games_panel_->prompt_size();
+    return m;
+}
+
+void MathForm::lay_out_controls()
+{
+    apply_layout(lay_out_main_form(measure_for_layout()));
+    render_large_pictures();
+}
+
+void MathForm::apply_layout(const MainFormLayout& layout)
+{
+    auto place = [](QWidget* widget, const QRectF& r) {
+        widget->setGeometry(twips_rect(r.x(), r.y(), r.width(), r.height()));
+    };
+    for (int i = 0; i < choice_label_count; ++i) {
+        labels_[i]->setFont(designed_font(QStringLiteral("Arial"), layout.label_points, true, true));
+        place(labels_[i], layout.labels[i]);
+    }
+    for (int i = 0; i < activity_icon_count; ++i) {
+        ClickableLabel* icon = icon_labels_[i];
+        const QSize old_size = icon->size();
+        place(icon, layout.icons[i]);
+        if (icon->size() != old_size)
+            icon->setPixmap(load_icon_picture(IconStore::activity_file(i), icon->size()));
+    }
+    for (int i = first_large_picture; i <= last_large_picture; ++i)
+        place(large_pictures_[i], layout.large_pictures[i]);
+    games_panel_->apply_layout(layout);
+}
+
+void MathForm::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (laid_out_)
+        lay_out_controls();
+}
+
+// Pictures --------------------------------------------------------------------------------------
+
+void MathForm::load_pictures(int ofset)
+{
+    for (int set = 0; set < 2; ++set)
+        menu_item(indexed_name("mainmnu_options_graphics_set", set))->setChecked(set == ofset);
+    for (int i = first_large_picture; i <= last_large_picture; ++i)
+        large_picture_files_[i] = large_picture_name(i, ofset);
+    render_large_pictures();
+}
+
+void MathForm::render_large_pictures()
+{
+    for (int i = first_large_picture; i <= last_large_picture; ++i) {
+        ClickableLabel* picture = large_pictures_[i];
+        if (large_picture_files_[i].isEmpty() || picture->size().isEmpty())
+            continue;
+        picture->setPixmap(load_picture(large_picture_files_[i], picture->size()));
+    }
+}
+
+void MathForm::choose_graphics_set(int set)
+{
+    settings.graphics_set = static_cast<Integer>(set);
+    load_pictures(set);
+}
+
+// Highlighting and clicks -----------------------------------------------------------------------
+
+void MathForm::set_highlight(int index)
+{
+    label_highlighted_ = true;
+    for (int i = 0; i < choice_label_count; ++i)
+        set_text_colour(labels_[i], i == index ? bright_white : light_blue);
+}
+
+void MathForm::clear_activity_highlight()
+{
+    label_highlighted_ = false;
+    for (ClickableLabel* label : labels_)
+        set_text_colour(label, light_blue);
+    games_panel_->hide();
+    games_panel_->stop_blinking();
+}
+
+void MathForm::background_hovered()
+{
+    if (label_highlighted_)
+        clear_activity_highlight();
+}
+
+void MathForm::reset_games_menu()
+{
+    games_panel_->reset_games_menu();
+}
+
+void MathForm::choice_clicked(int i)
+{
+    reset_games_menu();
+    games_panel_->start_blinking();
+    if (i == games_label_index) {
+        games_panel_->show();
+        games_panel_->raise();
+    } else {
+        launch_activity(i, false);
+    }
+}
+
+void MathForm::start_pointer_timer()
+{
+    pointer_timer_->start();
+}
+
+// Options ---------------------------------------------------------------------------------------
+
+void MathForm::toggle_sound()
+{
+    settings.sound_on = toggle_flag(settings.sound_on);
+    menu_item(QStringLiteral("mainmnu_options_sound"))->setChecked(is_set(settings.sound_on));
+}
+
+void MathForm::toggle_voices()
+{
+    settings.voices_on = toggle_flag(settings.voices_on);
+    menu_item(QStringLiteral("mainmnu_options_sound_board"))
+        ->setChecked(is_set(settings.voices_on));
+}
+
+void MathForm::set_adult_mode(bool adult)
+{
+    menu_item(QStringLiteral("mainmnu_options_mode_adult"))->setChecked(adult);
+    menu_item(QStringLiteral("mainmnu_options_mode_child"))->setChecked(!adult);
+    settings.adult_mode = to_flag(adult);
+    show_mode_pictures();
+}
+
+void MathForm::reset_hall_of_fame()
+{
+    reset_halls_of_fame(this, question_, program_state, settings);
+}
+
+// Close and unload ------------------------------------------------------------------------------
+
+void MathForm::closeEvent(QCloseEvent* event)
+{
+    show_busy_pointer();
+    event->accept();
+    unload();
+    QMainWindow::closeEvent(event);
+}
+
+void MathForm::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    close_wave_player();
+    close_music_player();
+    const int write_error = save_settings();
+    if (write_error != settings_error::none) {
+        show_normal_pointer();
+        show_program_message_box(this, QMessageBox::Critical,
+                                 settings_write_error_text(write_error));
+    }
+    show_normal_pointer();
+}
+
+} // namespace sq

@@ -1,0 +1,145 @@
+#pragma once
+// The main window: the program starts with it and ends when it closes. It holds the seven
+// activity choices with their icons, the four large pictures of youth mode, the " Games "
+// choice with its games panel, the menu bar, the main players and the hidden icon store.
+
+#include "core/yes_no_question.h"
+#include "ui/icon_store.h"
+#include "ui/main_form_layout.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QTimer;
+
+namespace sq {
+
+class ClickableLabel;
+class GamesPanel;
+class MainMenu;
+class MediaDevice;
+
+class MathForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MathForm(QWidget* parent = nullptr);
+    ~MathForm() override;
+
+    // The one main window while it exists, for the windows that copy its pictures.
+    static MathForm* instance();
+
+    // Load step: reads the settings of program_folder and prepares everything that needs
+    // no screen. Call once, before the window is shown.
+    void load(const QString& program_folder);
+
+    // True from the load step until the first activation has shown the splash and the
+    // sign-in; tests clear it to get the window without them.
+    bool startup_pending() const { return startup_pending_; }
+    void set_startup_pending(bool pending) { startup_pending_ = pending; }
+
+    // The first activation's steps after the sign-in.
+    void form_setup();
+    void get_screen_type();
+    void show_choices();
+    void show_mode_pictures();
+
+    void load_pictures(int ofset);
+    void set_menu_checks();
+    void set_highlight(int index);
+    void clear_activity_highlight();
+    void reset_games_menu();
+
+    // Starts activity or game index (0..8), or prints its worksheet when printing is true.
+    void launch_activity(int index, bool printing);
+    // The activity and game windows hand their launcher in here; it also enables the
+    // Activity menu's items.
+    void set_activity_launcher(std::function<void(int index, bool printing)> launcher);
+
+    // Starts the one-shot timer that brings the normal pointer back (after opening help).
+    void start_pointer_timer();
+
+    // A menu item by program name, and the way later windows connect an item: the item is
+    // enabled and runs action when chosen.
+    QAction* menu_item(const QString& name) const;
+    bool connect_menu_item(const QString& name, std::function<void()> action);
+    const MainMenu& main_menu() const { return *menu_; }
+
+    // The question the hall-of-fame reset asks (replaced by tests).
+    void set_question(YesNoQuestion question) { question_ = std::move(question); }
+
+    // The hidden icon store.
+    const IconStore& icons() const { return icons_; }
+    const QPixmap& digit(int i) const { return icons_.digit(i); }
+    const QPixmap& face_left() const { return icons_.face_left(); }
+    const QPixmap& face_right() const { return icons_.face_right(); }
+    const QPixmap& exit_icon() const { return icons_.exit_icon(); }
+    const QPixmap& exit2_icon() const { return icons_.exit2_icon(); }
+    const QPixmap& print_icon() const { return icons_.print_icon(); }
+    const QPixmap& focus_icon() const { return icons_.focus_icon(); }
+    const QPixmap& arrow_icon() const { return icons_.arrow_icon(); }
+    const QPixmap& question_icon() const { return icons_.question_icon(); }
+    const QPixmap& ear_icon() const { return icons_.ear_icon(); }
+    const QPixmap& activity_icon(int i) const { return icons_.activity_icon(i); }
+    const QPixmap& game_picture(int i) const { return icons_.game_picture(i); }
+
+    // Controls, for the windows and tests that look at them.
+    ClickableLabel* choice_label(int i) const { return labels_.at(i); }
+    ClickableLabel* choice_icon(int i) const { return icon_labels_.at(i); }
+    ClickableLabel* large_picture(int i) const { return large_pictures_.at(i); }
+    GamesPanel* games_panel() const { return games_panel_; }
+    // The file each large picture was last loaded from, relative to the program folder.
+    QString large_picture_file(int i) const { return large_picture_files_.at(i); }
+    bool label_highlighted() const { return label_highlighted_; }
+    MediaDevice* wave_player() const { return wave_player_; }
+    MediaDevice* music_player() const { return music_player_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_controls();
+    void connect_menu();
+    void run_first_activation();
+    void unload();
+    void lay_out_controls();
+    MainFormMetrics measure_for_layout();
+    void apply_layout(const MainFormLayout& layout);
+    void render_large_pictures();
+    void choice_clicked(int i);
+    void background_hovered();
+    void toggle_sound();
+    void toggle_voices();
+    void set_adult_mode(bool adult);
+    void choose_graphics_set(int set);
+    void reset_hall_of_fame();
+
+    static MathForm* instance_;
+
+    MainMenu* menu_ = nullptr;
+    ClickableLabel* picture1_ = nullptr;
+    std::array<ClickableLabel*, choice_label_count> labels_{};
+    std::array<ClickableLabel*, activity_icon_count> icon_labels_{};
+    std::array<ClickableLabel*, last_large_picture + 1> large_pictures_{};
+    std::array<QString, last_large_picture + 1> large_picture_files_;
+    GamesPanel* games_panel_ = nullptr;
+    QTimer* pointer_timer_ = nullptr;
+    MediaDevice* wave_player_ = nullptr;
+    MediaDevice* music_player_ = nullptr;
+    IconStore icons_;
+    YesNoQuestion question_;
+    std::function<void(int, bool)> activity_launcher_;
+    bool startup_pending_ = false;
+    bool startup_running_ = false;
+    bool laid_out_ = false;
+    bool label_highlighted_ = false;
+    bool unloaded_ = false;
+};
+
+} // namespace sq

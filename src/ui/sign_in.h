@@ -1,0 +1,48 @@
+#pragma once
+// The sign-in window: the student types a name; the only way on is a name that is not blank.
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace sq {
+
+class SignIn final : public QDialog {
+    Q_OBJECT
+public:
+    // ok_picture is the main window's exit2_icon, shown on the OK button.
+    explicit SignIn(const QPixmap& ok_picture, QWidget* parent = nullptr);
+
+    QLineEdit* name_box() const { return text1_; }
+    QPushButton* ok_button() const { return command3d1_; }
+
+    // Cancelling is not a way out of this window: Escape and the window manager's close do
+    // nothing.
+    void reject() override;
+
+signals:
+    // A blank name was refused (after the beep).
+    void name_refused();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ok_clicked();
+    void place_controls();
+    void place_on_screen();
+
+    QLabel* label1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QPushButton* command3d1_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QLabel* image2_ = nullptr;
+    QLabel* label4_ = nullptr;
+};
+
+} // namespace sq
