@@ -30,4 +30,14 @@ QPoint twips_point(double x, double y)
     return {twips_to_pixels(x), twips_to_pixels(y)};
 }
 
+double twips_to_dots(double twips, int dots_per_inch)
+{
+    return twips * dots_per_inch / twips_per_inch;
+}
+
+double dots_to_twips(double dots, int dots_per_inch)
+{
+    return dots_per_inch > 0 ? dots * twips_per_inch / dots_per_inch : 0.0;
+}
+
 } // namespace sq

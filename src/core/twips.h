@@ -9,11 +9,17 @@
 namespace sq {
 
 inline constexpr double twips_per_pixel = 15.0;
+inline constexpr double twips_per_inch = 1440.0;
+inline constexpr double twips_per_point = 20.0;
 
 int twips_to_pixels(double twips);
 double pixels_to_twips(int pixels);
 QSize twips_to_pixels(double width_twips, double height_twips);
 QRect twips_rect(double left, double top, double width, double height);
 QPoint twips_point(double x, double y);
+
+// Devices with their own resolution (printers) measure in dots per inch.
+double twips_to_dots(double twips, int dots_per_inch);
+double dots_to_twips(double dots, int dots_per_inch);
 
 } // namespace sq

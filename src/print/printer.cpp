@@ -1,0 +1,20 @@
+#include "print/printer.h"
+
+namespace sq {
+
+QString printed_number_text(int value)
+{
+    // The sign takes the place of the leading blank, so columns of numbers line up.
+    const QString digits = QString::number(value);
+    return value < 0 ? digits + QLatin1Char(' ') : QLatin1Char(' ') + digits + QLatin1Char(' ');
+}
+
+bool Printer::fail(PrinterFailure failure, const QString& text)
+{
+    failure_ = failure;
+    failure_text_ = text;
+    discard_document();
+    return false;
+}
+
+} // namespace sq

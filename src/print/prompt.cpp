@@ -1,0 +1,87 @@
+#include "print/prompt.h"
+
+#include "core/font_map.h"
+#include "core/picture_loader.h"
+#include "core/twips.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace sq {
+
+namespace {
+
+const QColor light_grey(0xC0, 0xC0, 0xC0);
+const QColor dark_blue(0x00, 0x00, 0xC0);
+
+// Controls are placed in the inner area, inside the single border.
+QRect inner_twips_rect(double left, double top, double width, double height)
+{
+    return twips_rect(left, top, width, height)
+        .translated(Prompt::border_pixels, Prompt::border_pixels);
+}
+
+} // namespace
+
+Prompt::Prompt(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , Label1(new QLabel(this))
+    , Command1(new QPushButton(QStringLiteral("&OK"), this))
+    , Image1(new QLabel(this))
+    , Timer1(new QTimer(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("prompt"));
+    setFixedSize(twips_to_pixels(designed_width, designed_height));
+    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, light_grey);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    surface_ = QPixmap(inner_rect().size());
+    surface_.fill(Qt::transparent);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(inner_twips_rect(120, 480, 3975, 255));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    QPalette label_colours = Label1->palette();
+    label_colours.setColor(QPalette::WindowText, dark_blue);
+    Label1->setPalette(label_colours);
+
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(inner_twips_rect(1440, 960, 1215, 495));
+    Command1->setVisible(false);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(inner_twips_rect(1800, 960, 480, 480));
+    Image1->setPixmap(load_icon_picture(QStringLiteral("print_popup.svg"), QSize(32, 32)));
+    Image1->setVisible(false);
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(close_after_ms);
+    connect(Timer1, &QTimer::timeout, this, &QWidget::close);
+    Timer1->start();
+}
+
+void Prompt::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // A fixed single border: one dark line round the window, as the title-less window has
+    // no frame from the window manager.
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawPixmap(inner_rect().topLeft(), surface_);
+}
+
+QRect Prompt::inner_rect() const
+{
+    return rect().adjusted(border_pixels, border_pixels, -border_pixels, -border_pixels);
+}
+
+} // namespace sq

@@ -1,0 +1,45 @@
+#pragma once
+// The small status window without a title bar ("Printing..."). It closes itself two seconds
+// after it was made, or at once by its OK button.
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace sq {
+
+class Prompt : public QDialog {
+    Q_OBJECT
+public:
+    // Designed size, twips (outer, border included).
+    static constexpr int designed_width = 4215;
+    static constexpr int designed_height = 1695;
+    static constexpr int close_after_ms = 2000;
+
+    // The single border round the inner area, in pixels.
+    static constexpr int border_pixels = 1;
+
+    explicit Prompt(QWidget* parent = nullptr);
+
+    // What is drawn here stays until the window goes: a layer above the background of the
+    // inner area, in its coordinates (pixels).
+    QPixmap& surface() { return surface_; }
+    // The inner area within the window.
+    QRect inner_rect() const;
+
+    QLabel* Label1;      // the message
+    QPushButton* Command1; // "&OK", closes at once; hidden unless asked for
+    QLabel* Image1;      // the 32 x 32 picture; hidden unless asked for
+    QTimer* Timer1;      // closes the window two seconds after it was made
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap surface_;
+};
+
+} // namespace sq

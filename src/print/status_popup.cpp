@@ -1,0 +1,68 @@
+#include "print/status_popup.h"
+
+#include "core/twips.h"
+#include "core/window_procedures.h"
+#include "print/prompt.h"
+#include "print/three_d_border.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+namespace sq {
+
+namespace {
+
+// The window stays loaded until its own timer or button closes it; a call in between
+// reuses it, with its timer still running.
+QPointer<Prompt>& loaded_prompt()
+{
+    static QPointer<Prompt> prompt;
+    return prompt;
+}
+
+} // namespace
+
+void draw_3d_border(Prompt& window)
+{
+    const int w = static_cast<int>(pixels_to_twips(window.width()));
+    const int h = static_cast<int>(pixels_to_twips(window.height()));
+    QPainter painter(&window.surface());
+    for (const BorderLine& line : three_d_border_lines(w, h)) {
+        painter.setPen(QPen(line.colour, 1));
+        painter.drawLine(twips_point(line.twips.x1(), line.twips.y1()),
+                         twips_point(line.twips.x2(), line.twips.y2()));
+    }
+    painter.end();
+    window.update();
+}
+
+Prompt* show_status_popup(const Text& text, int modal, Flag show_button, Flag show_image, int left,
+                          int top)
+{
+    QPointer<Prompt>& prompt = loaded_prompt();
+    if (!prompt)
+        prompt = new Prompt();
+
+    prompt->Command1->setVisible(is_set(show_button));
+    prompt->Image1->setVisible(is_set(show_image));
+    prompt->Label1->setText(text);
+
+    if (left <= 0)
+        centre_form(*prompt);
+    else
+        prompt->move(twips_point(left, top));
+
+    draw_3d_border(*prompt);
+
+    if (modal == 1) {
+        prompt->exec();
+        return nullptr;
+    }
+    prompt->show();
+    prompt->repaint();
+    return prompt;
+}
+
+} // namespace sq

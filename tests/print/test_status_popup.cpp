@@ -1,0 +1,239 @@
+#include "core/twips.h"
+#include "print/prompt.h"
+#include "print/status_popup.h"
+#include "print/three_d_border.h"
+#include "support/temp_program_folder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+using namespace sq;
+
+namespace {
+
+const QColor light_grey(0xC0, 0xC0, 0xC0);
+
+// A pop-up that never closes would hang a modal call; this closes whatever modal window is
+// still open after a generous time and remembers that it had to.
+class ModalWatchdog {
+public:
+    explicit ModalWatchdog(int ms)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                fired_ = true;
+                modal->close();
+            }
+        });
+        timer_.start(ms);
+    }
+    bool fired() const { return fired_; }
+
+private:
+    QTimer timer_;
+    bool fired_ = false;
+};
+
+void close_and_forget(QPointer<Prompt>& prompt)
+{
+    if (prompt)
+        delete prompt.data();
+}
+
+} // namespace
+
+class TestStatusPopup : public QObject {
+    Q_OBJECT
+
+    test::TempProgramFolder folder_;
+
+private slots:
+    void initTestCase()
+    {
+        folder_.make_current();
+        folder_.write(QStringLiteral("pictures/print_popup.svg"),
+                      test::read_file(test::asset_path(QStringLiteral("pictures/print_popup.svg"))));
+    }
+
+    void designed_size_and_controls()
+    {
+        QPointer<Prompt> prompt =
+            show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_true, 0, 0);
+        QVERIFY(prompt);
+        QCOMPARE(prompt->size(), twips_to_pixels(4215, 1695));
+        QVERIFY(prompt->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(prompt->Label1->text(), QStringLiteral("Printing..."));
+        QVERIFY(!prompt->Command1->isVisible());
+        QVERIFY(prompt->Image1->isVisible());
+        QVERIFY(!prompt->Image1->pixmap().isNull());
+        QCOMPARE(prompt->Image1->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        close_and_forget(prompt);
+    }
+
+    void centred_when_left_is_not_positive_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("left 0, top 0") << 0 << 0;
+        QTest::newRow("left 0, top given") << 0 << 4500;
+        QTest::newRow("left negative") << -300 << 900;
+    }
+    void centred_when_left_is_not_positive()
+    {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QPointer<Prompt> prompt =
+            show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_false, left, top);
+        QVERIFY(prompt);
+        const QRect screen = prompt->screen()->geometry();
+        QCOMPARE(prompt->pos(), QPoint(screen.x() + (screen.width() - prompt->width()) / 2,
+                                       screen.y() + (screen.height() - prompt->height()) / 2));
+        close_and_forget(prompt);
+    }
+
+    void placed_at_left_and_top_in_twips()
+    {
+        QPointer<Prompt> prompt =
+            show_status_popup(QStringLiteral("Wait"), 0, flag_true, flag_false, 1500, 3000);
+        QVERIFY(prompt);
+        QCOMPARE(prompt->pos(), QPoint(100, 200));
+        QVERIFY(prompt->Command1->isVisible());
+        QVERIFY(!prompt->Image1->isVisible());
+        close_and_forget(prompt);
+    }
+
+    void a_second_call_reuses_the_loaded_window()
+    {
+        QPointer<Prompt> first =
+            show_status_popup(QStringLiteral("One"), 0, flag_false, flag_false, 0, 0);
+        QPointer<Prompt> second =
+            show_status_popup(QStringLiteral("Two"), 0, flag_true, flag_false, 0, 0);
+        QCOMPARE(second.data(), first.data());
+        QCOMPARE(second->Label1->text(), QStringLiteral("Two"));
+        QVERIFY(second->Command1->isVisible());
+        close_and_forget(second);
+    }
+
+    void closes_itself_two_seconds_after_loading()
+    {
+        QPointer<Prompt> prompt =
+            show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_true, 0, 0);
+        QVERIFY(prompt);
+        QVERIFY(prompt->isVisible());
+        QVERIFY(prompt->Timer1->isActive());
+        QCOMPARE(prompt->Timer1->interval(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(prompt.isNull(), 6000);
+    }
+
+    void modal_call_returns_when_the_pop_up_has_closed()
+    {
+        ModalWatchdog watchdog(10000);
+        QElapsedTimer clock;
+        clock.start();
+        QPointer<Prompt> prompt =
+            show_status_popup(QStringLiteral("Printing..."), 1, flag_false, flag_true, 0, 0);
+        // Printing may begin only once the pop-up has had its two seconds.
+        QVERIFY(clock.elapsed() >= 1900);
+        QVERIFY(!watchdog.fired());
+        QVERIFY(prompt.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
+                             [](QWidget* w) { return qobject_cast<Prompt*>(w) != nullptr; }));
+    }
+
+    void ok_button_closes_at_once()
+    {
+        QPointer<Prompt> prompt =
+            show_status_popup(QStringLiteral("Done"), 0, flag_true, flag_false, 0, 0);
+        QVERIFY(prompt);
+        QVERIFY(QTest::qWaitForWindowExposed(prompt));
+        QTest::mouseClick(prompt->Command1, Qt::LeftButton);
+        QVERIFY(!prompt || !prompt->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(prompt.isNull(), 1000);
+    }
+
+    void ok_button_ends_a_modal_pop_up()
+    {
+        ModalWatchdog watchdog(10000);
+        QTimer::singleShot(0, [] {
+            if (auto* prompt = qobject_cast<Prompt*>(QApplication::activeModalWidget()))
+                prompt->Command1->click();
+        });
+        show_status_popup(QStringLiteral("Done"), 1, flag_true, flag_false, 0, 0);
+        QVERIFY(!watchdog.fired());
+    }
+
+    void border_lines_in_twips()
+    {
+        const auto lines = three_d_border_lines(4215, 1695);
+        QCOMPARE(lines[0].twips, QLine(0, 0, 4170, 0));
+        QCOMPARE(lines[3].twips, QLine(15, 0, 15, 1650));
+        QCOMPARE(lines[4].twips, QLine(15, 1650, 4215, 1650));
+        QCOMPARE(lines[7].twips, QLine(4155, 15, 4155, 1695));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(lines[i].colour, QColor(Qt::white));
+        for (int i = 4; i < 8; ++i)
+            QCOMPARE(lines[i].colour, QColor(Qt::black));
+    }
+
+    void border_is_drawn_raised_data()
+    {
+        // Pixels of the window (281 x 113): the single border is the outermost pixel, the
+        // raised edge the two pixels inside it.
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("top edge, outer") << QPoint(140, 1) << QColor(Qt::white);
+        QTest::newRow("top edge, inner") << QPoint(140, 2) << QColor(Qt::white);
+        QTest::newRow("below the top edge") << QPoint(140, 3) << light_grey;
+        QTest::newRow("left edge, outer") << QPoint(1, 20) << QColor(Qt::white);
+        QTest::newRow("left edge, inner") << QPoint(2, 20) << QColor(Qt::white);
+        QTest::newRow("right of the left edge") << QPoint(3, 20) << light_grey;
+        QTest::newRow("top-left corner") << QPoint(1, 1) << QColor(Qt::white);
+        QTest::newRow("bottom edge, outer") << QPoint(140, 111) << QColor(Qt::black);
+        QTest::newRow("bottom edge, inner") << QPoint(140, 110) << QColor(Qt::black);
+        QTest::newRow("above the bottom edge") << QPoint(140, 109) << light_grey;
+        QTest::newRow("right edge, outer") << QPoint(279, 20) << QColor(Qt::black);
+        QTest::newRow("right edge, inner") << QPoint(278, 20) << QColor(Qt::black);
+        QTest::newRow("left of the right edge") << QPoint(277, 20) << light_grey;
+        QTest::newRow("bottom-right corner") << QPoint(279, 111) << QColor(Qt::black);
+        QTest::newRow("single border, left") << QPoint(0, 50) << QColor(Qt::black);
+        QTest::newRow("single border, top") << QPoint(140, 0) << QColor(Qt::black);
+    }
+    void border_is_drawn_raised()
+    {
+        QFETCH(QPoint, pixel);
+        QFETCH(QColor, colour);
+        QPointer<Prompt> prompt =
+            show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_false, 0, 0);
+        QVERIFY(prompt);
+        const QImage shot = prompt->grab().toImage();
+        QCOMPARE(shot.size(), QSize(281, 113));
+        QCOMPARE(shot.pixelColor(pixel), colour);
+        close_and_forget(prompt);
+    }
+
+    void border_survives_a_repaint()
+    {
+        QPointer<Prompt> prompt =
+            show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_false, 0, 0);
+        QVERIFY(prompt);
+        prompt->repaint();
+        prompt->update();
+        QCoreApplication::processEvents();
+        const QImage shot = prompt->grab().toImage();
+        QCOMPARE(shot.pixelColor(1, 1), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(279, 111), QColor(Qt::black));
+        close_and_forget(prompt);
+    }
+};
+
+QTEST_MAIN(TestStatusPopup)
+#include "test_status_popup.moc"

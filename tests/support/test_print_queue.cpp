@@ -1,0 +1,51 @@
+#include "support/test_print_queue.h"
+
+#include "support/pdf_reader.h"
+
+#include <QDeadlineTimer>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QThread>
+
+namespace sq::test {
+
+namespace {
+
+bool queue_has_jobs()
+{
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), TestPrintQueue::name()});
+    if (!lpstat.waitForFinished(10000)) {
+        lpstat.kill();
+        lpstat.waitForFinished(1000);
+        return true;
+    }
+    return !lpstat.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
+
+QString TestPrintQueue::output_file()
+{
+    const QString configured = qEnvironmentVariable("SKYQUILL_TEST_PRINT_FILE");
+    return configured.isEmpty() ? QStringLiteral("/tmp/skyquill-test-services/printed.pdf")
+                                : configured;
+}
+
+bool TestPrintQueue::exists()
+{
+    return QPrinterInfo::availablePrinterNames().contains(name());
+}
+
+bool TestPrintQueue::wait_for_printout(const QString& marker, int timeout_ms)
+{
+    const QDeadlineTimer deadline(timeout_ms);
+    while (!deadline.hasExpired()) {
+        if (!queue_has_jobs() && pdf_layout_text(output_file()).contains(marker))
+            return true;
+        QThread::msleep(250);
+    }
+    return false;
+}
+
+} // namespace sq::test
