@@ -34,6 +34,18 @@ void ModalAnswer::cancel()
     deleteLater();
 }
 
+int ModalAnswer::cancel_pending()
+{
+    int pending = 0;
+    for (ModalAnswer* answer : qApp->findChildren<ModalAnswer*>(Qt::FindDirectChildrenOnly)) {
+        if (answer->timer_.isActive()) {
+            ++pending;
+            answer->cancel();
+        }
+    }
+    return pending;
+}
+
 int ModalAnswer::missed()
 {
     return missed_count;

@@ -24,6 +24,10 @@ public:
     // Gives up waiting (the window never came, as expected).
     void cancel();
 
+    // Cancels every answer still waiting and tells how many there were; a test that leaves
+    // none behind cannot disturb the next one.
+    static int cancel_pending();
+
     // How many waits ran out since the last reset.
     static int missed();
     static void reset_missed();

@@ -60,6 +60,7 @@ private slots:
     {
         close_help_windows();
         QCOMPARE(ModalAnswer::missed(), 0);
+        QCOMPARE(ModalAnswer::cancel_pending(), 0);
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 5000);
     }

@@ -42,15 +42,25 @@ void type_entries(QWidget* form, const QStringList& entries, bool cancel_at_end,
         const bool last = i == entries.size() - 1;
         if (last && cancel_at_end)
             break;
-        if (last)
-            answer_message_box(seen, form);
+        QPointer<ModalAnswer> answer = last ? answer_message_box(seen, form) : nullptr;
         QTest::keyClick(box, Qt::Key_Return);
+        // A message box comes and is answered within the Enter, or not at all.
+        if (answer)
+            answer->cancel();
     }
     if (cancel_at_end) {
         auto* cancel = form->findChild<QPushButton*>(QStringLiteral("Command1"));
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
     }
+}
+
+// Clicks the box where its tick square is.
+void click_check_box(QWidget* form, const QString& name)
+{
+    auto* box = form->findChild<QCheckBox*>(name);
+    QVERIFY2(box, qPrintable(name));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
 }
 
 struct CheckValues {
@@ -96,6 +106,7 @@ private slots:
     void cleanup()
     {
         QCOMPARE(ModalAnswer::missed(), 0);
+        QCOMPARE(ModalAnswer::cancel_pending(), 0);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
@@ -299,8 +310,7 @@ private slots:
             caption = form->windowTitle();
             for (const char* name : check_box_names)
                 QVERIFY(form->findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked());
-            QTest::mouseClick(form->findChild<QCheckBox*>(QString::fromLatin1(check_box_names[box])),
-                              Qt::LeftButton);
+            click_check_box(form, QString::fromLatin1(check_box_names[box]));
             QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
                               Qt::LeftButton);
         });
@@ -327,8 +337,7 @@ private slots:
         QFETCH(bool, stored);
         ModalAnswer::next([&](QWidget* form) {
             for (const char* name : check_box_names)
-                QTest::mouseClick(form->findChild<QCheckBox*>(QString::fromLatin1(name)),
-                                  Qt::LeftButton);
+                click_check_box(form, QString::fromLatin1(name));
             if (how == QLatin1String("cancel"))
                 QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancel_button")),
                                   Qt::LeftButton);
@@ -356,8 +365,7 @@ private slots:
             ModalAnswer::next(
                 [&](QWidget* options) {
                     options_opened = qobject_cast<EnvironmentForm*>(options) != nullptr;
-                    QTest::mouseClick(options->findChild<QCheckBox*>(QStringLiteral("os_Check")),
-                                      Qt::LeftButton);
+                    click_check_box(options, QStringLiteral("os_Check"));
                     QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("Command1")),
                                       Qt::LeftButton);
                 },
