@@ -1,0 +1,211 @@
+#include "core/picture_loader.h"
+
+#include "support/temp_program_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QtTest>
+
+#include <memory>
+
+using namespace sq;
+using sq::test::TempProgramFolder;
+
+namespace {
+
+struct ShippedPicture {
+    QString name; // relative to the program folder
+    QSize size;   // the size the picture is drawn at when no size is asked for
+};
+
+// Every picture the program ships, with the size its place on the windows was drawn for.
+QList<ShippedPicture> shipped_pictures()
+{
+    QList<ShippedPicture> list;
+    const QSize wide(480, 300), tall(300, 325), square(340, 320);
+    const QSize sizes[] = {tall, wide, square, wide};
+    for (int i = 1; i <= 8; ++i)
+        list.append({QStringLiteral("mnugra%1.svg").arg(i), sizes[(i - 1) % 4]});
+    const QSize icon(32, 32);
+    for (int i = 0; i <= 9; ++i)
+        list.append({QStringLiteral("pictures/digit%1.svg").arg(i), icon});
+    for (int i = 0; i <= 6; ++i)
+        list.append({QStringLiteral("pictures/activity%1.svg").arg(i), icon});
+    for (const char* name : {"face_left", "face_right", "exit_icon", "exit2_icon", "print_icon",
+                             "focus_icon", "arrow_icon", "question_icon", "ear_icon"})
+        list.append({QStringLiteral("pictures/%1.svg").arg(QLatin1String(name)), icon});
+    for (const char* name : {"game0", "game0_lit", "game1", "game1_lit"})
+        list.append({QStringLiteral("pictures/%1.svg").arg(QLatin1String(name)), QSize(34, 34)});
+    list.append({QStringLiteral("pictures/skyquill.svg"), QSize(64, 64)});
+    list.append({QStringLiteral("pictures/signin_deco.svg"), QSize(64, 64)});
+    list.append({QStringLiteral("pictures/title.svg"), QSize(768, 450)});
+    // The activity window: sky, airplane, flags, equals sign and the clock frame's clock.
+    list.append({QStringLiteral("pictures/sky.svg"), QSize(625, 150)});
+    list.append({QStringLiteral("pictures/airplane.svg"), QSize(26, 26)});
+    for (int i = 0; i <= 23; ++i)
+        list.append({QStringLiteral("pictures/flag%1.svg").arg(i), icon});
+    list.append({QStringLiteral("pictures/equal.svg"), icon});
+    list.append({QStringLiteral("pictures/small_clock.svg"), icon});
+    return list;
+}
+
+// A program folder holding every shipped picture, copied from assets/.
+class PictureFolder {
+public:
+    PictureFolder()
+    {
+        QDir(folder_.path()).mkpath(QLatin1String(pictures_folder_name));
+        for (const ShippedPicture& picture : shipped_pictures())
+            folder_.copy_asset(picture.name);
+        folder_.make_current();
+    }
+private:
+    TempProgramFolder folder_;
+};
+
+QPixmap load_by_name(const QString& relative_name, QSize size = {})
+{
+    const QString icon_prefix = QLatin1String(pictures_folder_name) + QLatin1Char('/');
+    if (relative_name.startsWith(icon_prefix))
+        return load_icon_picture(relative_name.mid(icon_prefix.size()), size);
+    return load_picture(relative_name, size);
+}
+
+// The share of pixels that are not fully transparent.
+double covered_share(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    qint64 covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            covered += qAlpha(image.pixel(x, y)) > 0;
+    return double(covered) / (qint64(image.width()) * image.height());
+}
+
+} // namespace
+
+class TestPictureLoader : public QObject {
+    Q_OBJECT
+    // One program folder with every shipped picture, current for the whole test; tests of
+    // damaged files make their own folder current for a while.
+    std::unique_ptr<PictureFolder> shipped_;
+
+private slots:
+    void initTestCase() { shipped_ = std::make_unique<PictureFolder>(); }
+    void cleanupTestCase() { shipped_.reset(); }
+
+    // Every picture the windows ask for by name is shipped.
+    void every_listed_picture_is_shipped()
+    {
+        for (const ShippedPicture& picture : shipped_pictures())
+            QVERIFY2(QFileInfo(test::asset_path(picture.name)).isFile(), qPrintable(picture.name));
+    }
+
+    // Any SVG in assets/, whoever drew it, must be one Qt's renderer can draw.
+    void every_svg_in_assets_draws_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QDir assets(test::asset_path(QString()));
+        for (const QString& name : assets.entryList({QStringLiteral("*.svg")}, QDir::Files))
+            QTest::newRow(qPrintable(name)) << name;
+        const QString folder = QLatin1String(pictures_folder_name);
+        const QDir pictures(test::asset_path(folder));
+        for (const QString& name : pictures.entryList({QStringLiteral("*.svg")}, QDir::Files))
+            QTest::newRow(qPrintable(folder + QLatin1Char('/') + name)) << folder + QLatin1Char('/') + name;
+    }
+    void every_svg_in_assets_draws()
+    {
+        QFETCH(QString, name);
+        TempProgramFolder folder;
+        QDir(folder.path()).mkpath(QLatin1String(pictures_folder_name));
+        folder.copy_asset(name);
+        folder.make_current();
+        const QPixmap pixmap = load_by_name(name);
+        QVERIFY(!pixmap.isNull());
+        QVERIFY(covered_share(pixmap) > 0.0);
+    }
+
+    void every_shipped_picture_loads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        // Large pictures have a background all over; icons need a good part of their box.
+        QTest::addColumn<double>("min_covered");
+        for (const ShippedPicture& picture : shipped_pictures()) {
+            const bool full = picture.name.startsWith(QLatin1String("mnugra")) ||
+                              picture.name.contains(QLatin1String("title")) ||
+                              picture.name.contains(QLatin1String("game"));
+            QTest::newRow(qPrintable(picture.name)) << picture.name << picture.size << (full ? 0.95 : 0.15);
+        }
+    }
+    void every_shipped_picture_loads()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(double, min_covered);
+        const QPixmap pixmap = load_by_name(name);
+        QVERIFY2(!pixmap.isNull(), qPrintable(name));
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+        // A picture whose drawing the renderer could not follow comes out empty.
+        QVERIFY2(covered_share(pixmap) >= min_covered, qPrintable(name));
+    }
+
+    // Windows ask for their own sizes: stretched large pictures, bigger buttons.
+    void shipped_picture_at_an_asked_size_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("asked");
+        QTest::newRow("large picture stretched") << QStringLiteral("mnugra2.svg") << QSize(672, 330);
+        QTest::newRow("icon on a button") << QStringLiteral("pictures/exit2_icon.svg") << QSize(48, 48);
+        QTest::newRow("airplane in the sky") << QStringLiteral("pictures/skyquill.svg") << QSize(26, 26);
+    }
+    void shipped_picture_at_an_asked_size()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, asked);
+        const QPixmap pixmap = load_by_name(name, asked);
+        QVERIFY(!pixmap.isNull());
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), asked);
+    }
+
+    void missing_or_damaged_picture_is_null_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // null: no file at all
+        QByteArray garbage;
+        for (int i = 0; i < 4096; ++i)
+            garbage.append(char((i * 97 + 13) % 256));
+        QTest::newRow("missing large picture") << QStringLiteral("mnugra5.svg") << QByteArray();
+        QTest::newRow("missing icon") << QStringLiteral("pictures/digit3.svg") << QByteArray();
+        QTest::newRow("garbage svg") << QStringLiteral("mnugra1.svg") << garbage;
+        QTest::newRow("garbage icon") << QStringLiteral("pictures/face_left.svg") << garbage;
+        QTest::newRow("empty svg") << QStringLiteral("pictures/title.svg") << QByteArray("");
+        QTest::newRow("not svg inside") << QStringLiteral("pictures/ear_icon.svg")
+                                        << QByteArray("<html><body>no picture</body></html>");
+        QTest::newRow("garbage jpeg") << QStringLiteral("trophy1.jpg") << garbage;
+    }
+    void missing_or_damaged_picture_is_null()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        TempProgramFolder folder;
+        folder.make_current();
+        if (!bytes.isNull())
+            folder.write(name, bytes);
+        QVERIFY(load_by_name(name).isNull());
+        QVERIFY(load_by_name(name, QSize(32, 32)).isNull());
+    }
+
+    void folder_in_place_of_a_picture_is_null()
+    {
+        TempProgramFolder folder;
+        folder.make_current();
+        QDir(folder.path()).mkpath(QStringLiteral("mnugra3.svg"));
+        QVERIFY(load_picture(QStringLiteral("mnugra3.svg")).isNull());
+    }
+};
+
+QTEST_MAIN(TestPictureLoader)
+#include "test_picture_loader.moc"
