@@ -299,7 +299,7 @@ def digit_picture(n):
 def face_picture(facing_left):
     d = Defs("fl" if facing_left else "fr")
     skin = d.radial([(0, "#FFF6A8"), (0.7, "#FFD93B"), (1, "#FFB81F")], cx=0.42, cy=0.38, r=0.62)
-    s = -1  # features move to the left; mirrored below for the right-hand face
+    # drawn looking left; the right-hand face is the same drawing mirrored
     body = [
         # motion marks on the far side of the turn
         path("M57,20 Q62,32 57,44", stroke="#7AA7E0", sw=3),
@@ -321,7 +321,6 @@ def face_picture(facing_left):
         path("M20,40 Q26.5,46 33,40", fill="#E2574C", stroke=INK, sw=2.2),
         path("M22.5,42.4 Q26.5,44.2 30.5,42.4", stroke="#FF9E96", sw=1.4),
     ]
-    del s
     if not facing_left:
         body = [group(body, "translate(64,0) scale(-1,1)")]
     name = "face_left.svg" if facing_left else "face_right.svg"
@@ -399,11 +398,9 @@ def arrow_icon():
     d = Defs("ar")
     fill = d.vertical(*ORANGE)
     # one arrow pointing up-right from the middle; four copies turned a quarter each
-    one = path("M35,29 L44,20 L40,16 L55,9 L48,24 L44,20", fill=fill, stroke=INK, sw=2.6)
     shaft = path("M36,28 L47,17", stroke=INK, sw=7.5) + path("M36,28 L47,17", stroke=fill, sw=3.5)
     head = polygon([(56, 8), (52, 22), (42, 12)], fill, INK, 2.6)
     arrow = shaft + head
-    del one
     body = [group([arrow], f"rotate({a},32,32)") for a in (0, 90, 180, 270)]
     tiles = [rect(24, 24, 9, 9, RED[1], INK, 2, rx=2), rect(31, 30, 9, 9, BLUE[1], INK, 2, rx=2),
              rect(24, 31, 8, 8, YELLOW[1], INK, 2, rx=2)]
