@@ -19,3 +19,9 @@ done
 for i in 0 1 2 3 4 5 6 7 8 9; do files+=("$p/digit$i.svg"); done
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM=offscreen "$work/render_pictures" sheet "$root/docs/pictures-contact-sheet.png" "${files[@]}"
+
+# The activity window's pictures: the sky, the airplane, the equals sign, the small clock
+# (shown on the dark blue of the clock frame in the program) and the 24 flags.
+activity=("$p/sky.svg" "$p/airplane.svg" "$p/equal.svg" "$p/small_clock.svg")
+for i in $(seq 0 23); do activity+=("$p/flag$i.svg"); done
+QT_QPA_PLATFORM=offscreen "$work/render_pictures" sheet "$root/docs/pictures-activity-contact-sheet.png" "${activity[@]}"
