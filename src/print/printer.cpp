@@ -11,6 +11,7 @@ QString printed_number_text(int value)
 
 bool Printer::fail(PrinterFailure failure, const QString& text)
 {
+    failed_ = true;
     failure_ = failure;
     failure_text_ = text;
     discard_document();

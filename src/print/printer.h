@@ -68,11 +68,12 @@ public:
     // later printout. False when it was cancelled or could not be shown.
     virtual bool show_setup_dialog(QWidget* parent) = 0;
 
-    bool failed() const { return failure_ != PrinterFailure::none; }
+    bool failed() const { return failed_; }
+    // The last failure and why it happened, in words for a user; both are kept after the
+    // failure was cleared (none and empty before the first failure).
     PrinterFailure failure() const { return failure_; }
-    // Why the last failure happened, in words for a user (kept after the failure is cleared).
     QString failure_text() const { return failure_text_; }
-    void clear_failure() { failure_ = PrinterFailure::none; }
+    void clear_failure() { failed_ = false; }
 
 protected:
     // Records a failure and discards the document in progress; returns false so that
@@ -81,6 +82,7 @@ protected:
     virtual void discard_document() = 0;
 
 private:
+    bool failed_ = false;
     PrinterFailure failure_ = PrinterFailure::none;
     QString failure_text_;
 };

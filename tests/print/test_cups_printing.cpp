@@ -4,7 +4,7 @@
 #include "print/printer_setup.h"
 #include "print/qt_printer.h"
 #include "support/pdf_reader.h"
-#include "support/test_print_queue.h"
+#include "support/cups_test_queue.h"
 
 #include <QDateTime>
 #include <QPrinterInfo>
@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 using namespace sq;
-using test::TestPrintQueue;
+using test::CupsTestQueue;
 
 namespace {
 
@@ -37,15 +37,15 @@ private slots:
     {
         if (QPrinterInfo::availablePrinterNames().isEmpty() && geteuid() != 0)
             QSKIP("No print queue exists and the test services cannot make one without root.");
-        QVERIFY2(TestPrintQueue::exists(),
+        QVERIFY2(CupsTestQueue::exists(),
                  "The print queue SkyquillTest is missing: start the test services "
                  "(scripts/test-services.sh).");
 
         // Two columns of rows, as the worksheets print them, through the real queue.
         QtPrinter printer;
-        if (QPrinterInfo::defaultPrinterName() != TestPrintQueue::name())
-            printer.select_queue(TestPrintQueue::name());
-        QCOMPARE(printer.current_queue(), TestPrintQueue::name());
+        if (QPrinterInfo::defaultPrinterName() != CupsTestQueue::name())
+            printer.select_queue(CupsTestQueue::name());
+        QCOMPARE(printer.current_queue(), CupsTestQueue::name());
         set_printer_font(printer);
         QCOMPARE(printer.font_name(), QStringLiteral("Courier"));
         QCOMPARE(printer.font_size(), 12.0);
@@ -70,11 +70,11 @@ private slots:
         QVERIFY(printer.end_doc());
         QVERIFY(!printer.failed());
 
-        QVERIFY2(TestPrintQueue::wait_for_printout(marker_, 90000),
+        QVERIFY2(CupsTestQueue::wait_for_printout(marker_, 90000),
                  qPrintable(QStringLiteral("No printout with %1 appeared in %2")
-                                .arg(marker_, TestPrintQueue::output_file())));
-        layout_ = test::pdf_layout_text(TestPrintQueue::output_file());
-        words_ = test::pdf_words(TestPrintQueue::output_file());
+                                .arg(marker_, CupsTestQueue::output_file())));
+        layout_ = test::pdf_layout_text(CupsTestQueue::output_file());
+        words_ = test::pdf_words(CupsTestQueue::output_file());
         QVERIFY(!words_.isEmpty());
     }
 

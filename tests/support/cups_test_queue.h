@@ -5,7 +5,7 @@
 
 namespace sq::test {
 
-class TestPrintQueue {
+class CupsTestQueue {
 public:
     static QString name() { return QStringLiteral("SkyquillTest"); }
     // SKYQUILL_TEST_PRINT_FILE, or where the test services put it by default.

@@ -1,4 +1,4 @@
-#include "support/test_print_queue.h"
+#include "support/cups_test_queue.h"
 
 #include "support/pdf_reader.h"
 
@@ -14,7 +14,7 @@ namespace {
 bool queue_has_jobs()
 {
     QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), TestPrintQueue::name()});
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), CupsTestQueue::name()});
     if (!lpstat.waitForFinished(10000)) {
         lpstat.kill();
         lpstat.waitForFinished(1000);
@@ -25,19 +25,19 @@ bool queue_has_jobs()
 
 } // namespace
 
-QString TestPrintQueue::output_file()
+QString CupsTestQueue::output_file()
 {
     const QString configured = qEnvironmentVariable("SKYQUILL_TEST_PRINT_FILE");
     return configured.isEmpty() ? QStringLiteral("/tmp/skyquill-test-services/printed.pdf")
                                 : configured;
 }
 
-bool TestPrintQueue::exists()
+bool CupsTestQueue::exists()
 {
     return QPrinterInfo::availablePrinterNames().contains(name());
 }
 
-bool TestPrintQueue::wait_for_printout(const QString& marker, int timeout_ms)
+bool CupsTestQueue::wait_for_printout(const QString& marker, int timeout_ms)
 {
     const QDeadlineTimer deadline(timeout_ms);
     while (!deadline.hasExpired()) {
