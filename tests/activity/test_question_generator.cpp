@@ -104,6 +104,7 @@ private slots:
     void single_question();
     void repeated_second_draw_chooses_the_operator_again();
     void repeated_first_operand_is_drawn_again();
+    void first_operand_differs_by_sign_alone();
     void second_operand_keeps_its_first_sign_data();
     void second_operand_keeps_its_first_sign();
     void division_by_a_zero_draw_still_counts_as_previous_draw();
@@ -254,6 +255,19 @@ void TestQuestionGenerator::repeated_first_operand_is_drawn_again()
     generator.generate(addition);
     random.then_draw(2, 11).then_draw(7, 11).then_draw(4, 11);
     QCOMPARE(question_text(generator.generate(addition)), "4 + 2 = 6");
+    QCOMPARE(random.remaining(), 0);
+}
+
+void TestQuestionGenerator::first_operand_differs_by_sign_alone()
+{
+    ScriptedRandom random;
+    QuestionGenerator generator(random);
+    const QuestionOptions multiplication = options(1, 10, 7, 2, 16);
+    random.then_draw(4, 8).then_draw(3, 8).then_odd_coin().then_even_coin();
+    QCOMPARE(question_text(generator.generate(multiplication)), "-3 * 4 = -12");
+    // 3 after -3 is a different first operand: no further draw.
+    random.then_draw(2, 8).then_draw(3, 8).then_even_coin().then_even_coin();
+    QCOMPARE(question_text(generator.generate(multiplication)), "3 * 2 = 6");
     QCOMPARE(random.remaining(), 0);
 }
 
