@@ -9,7 +9,7 @@ namespace sq {
 namespace {
 
 // Silence after the sound, longer than the output's own buffering.
-constexpr qint64 tail_microseconds = 300'000;
+constexpr qint64 tail_microseconds = 400'000;
 
 } // namespace
 
@@ -33,7 +33,8 @@ bool PcmOutput::start(const QAudioFormat& format, PcmStream::RenderFunction rend
 
     auto* sink = new QAudioSink(device, format, this);
     stream_ = new PcmStream(std::move(render), format.bytesForDuration(tail_microseconds), sink);
-    stream_->open(QIODevice::ReadOnly);
+    // Unbuffered: the sink takes only what it needs, so the end is noticed in good time.
+    stream_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     sink_ = sink;
     connect(sink, &QAudioSink::stateChanged, this, &PcmOutput::on_state_changed);
     sink->start(stream_);

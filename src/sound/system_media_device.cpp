@@ -54,7 +54,7 @@ void SystemMediaDevice::play()
         end_play();
         return;
     }
-    play_limit_.start(static_cast<int>(std::min<qint64>(playback_->length_ms() + play_grace_ms,
+    play_limit_.start(static_cast<int>(std::min<qint64>(playback_->length_ms() + play_grace_ms_,
                                                         std::numeric_limits<int>::max())));
 }
 

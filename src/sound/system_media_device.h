@@ -35,8 +35,8 @@ public:
     bool is_playing() const { return playing_; }
     bool is_recording() const;
 
-    // How long past its expected length a play may run before it is ended.
-    static constexpr int play_grace_ms = 3000;
+    // How long past its expected length a play may run before it is ended as hung.
+    void set_play_grace_ms(int milliseconds) { play_grace_ms_ = milliseconds; }
 
 private:
     void end_play();
@@ -49,6 +49,7 @@ private:
     bool playing_ = false;
     // Counts the closes: an ending that is still on its way when the device closes is dropped.
     quint64 session_ = 0;
+    int play_grace_ms_ = 3000;
     std::unique_ptr<SoundPlayback> playback_;
     std::unique_ptr<WaveCapture> capture_;
     QTimer play_limit_;

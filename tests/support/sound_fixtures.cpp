@@ -12,6 +12,8 @@ namespace sq::test {
 
 namespace {
 
+constexpr int listen_rate = 22050;
+
 void append_variable_length(QByteArray& out, quint32 value)
 {
     QByteArray bytes;
@@ -113,14 +115,15 @@ bool OutputListener::start()
         return false;
     process_.start(parec, {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
                            QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                           QStringLiteral("--rate=22050"), QStringLiteral("--latency-msec=20")});
+                           QStringLiteral("--rate=%1").arg(listen_rate), QStringLiteral("--latency-msec=20")});
     return process_.waitForStarted(5000);
 }
 
-int OutputListener::stop_and_peak()
+OutputListener::Heard OutputListener::stop()
 {
+    Heard heard;
     if (process_.state() == QProcess::NotRunning)
-        return 0;
+        return heard;
     process_.terminate();
     if (!process_.waitForFinished(3000)) {
         process_.kill();
@@ -128,10 +131,21 @@ int OutputListener::stop_and_peak()
     }
     const QByteArray raw = process_.readAllStandardOutput();
     const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
-    int peak = 0;
-    for (qsizetype i = 0; i < raw.size() / 2; ++i)
-        peak = std::max(peak, std::abs(int(samples[i])));
-    return peak;
+    constexpr int loud = 32768 / 4;
+    qsizetype first_loud = -1;
+    qsizetype last_loud = -1;
+    for (qsizetype i = 0; i < raw.size() / 2; ++i) {
+        const int level = std::abs(int(samples[i]));
+        heard.peak = std::max(heard.peak, level);
+        if (level > loud) {
+            if (first_loud < 0)
+                first_loud = i;
+            last_loud = i;
+        }
+    }
+    if (first_loud >= 0)
+        heard.loud_seconds = double(last_loud - first_loud) / listen_rate;
+    return heard;
 }
 
 } // namespace sq::test

@@ -26,8 +26,12 @@ public:
     ~OutputListener();
     // False when the server or its recording tool cannot be reached.
     bool start();
-    // Ends the listening and returns the loudest sample heard, 0..32767.
-    int stop_and_peak();
+    struct Heard {
+        int peak = 0;              // the loudest sample, 0..32767
+        double loud_seconds = 0;   // from the first to the last sample above a quarter of full scale
+    };
+    // Ends the listening and tells what was heard.
+    Heard stop();
 
 private:
     QProcess process_;
