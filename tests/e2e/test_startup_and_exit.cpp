@@ -1,0 +1,143 @@
+#include "core/settings_file.h"
+#include "support/program_under_test.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace sq;
+
+namespace {
+
+const QString sign_in_title = QStringLiteral("^Skyquill  -  Sign-In$");
+const QString main_title = QStringLiteral("^Skyquill $");
+const QString reset_title = QStringLiteral("^Reset Hall of Fame$");
+
+// Options a new user would not have, so that a file written from defaults would show.
+Settings starting_settings()
+{
+    Settings s = default_settings();
+    s.user_level = 4;
+    s.question_count = 20;
+    s.flight_speed = 90;
+    s.graphics_set = 1;
+    s.sound_on = flag_true;
+    s.voices_on = flag_true;
+    s.adult_mode = flag_false;
+    s.log_viewer_command = QStringLiteral("mousepad");
+    s.activity_fame[0] = FameRow{QStringLiteral("ROBIN"), 903, QStringLiteral("L4 Q20")};
+    s.scramble_fame[1] = FameRow{QStringLiteral("SAM"), 411, QStringLiteral("L2 Q10")};
+    return s;
+}
+
+// Pictures for the documentation when SKYQUILL_SCREENSHOT_DIR names a folder.
+QString screenshot_path(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SKYQUILL_SCREENSHOT_DIR");
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(name);
+}
+
+} // namespace
+
+class TestStartupAndExit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const QString missing = test::ProgramUnderTest::missing_tools();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+    }
+
+    // Sign in, answer the hall-of-fame question with No, turn the sound off, leave by Exit:
+    // the settings file holds the options as before, with only the sound changed.
+    void sign_in_use_the_menu_and_exit()
+    {
+        test::ProgramUnderTest program;
+        const Settings before = starting_settings();
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(before));
+        QVERIFY(program.start());
+
+        const QString sign_in = program.wait_for_window(sign_in_title, 30000);
+        QVERIFY2(!sign_in.isEmpty(), program.output().constData());
+        QVERIFY(program.activate(sign_in));
+        if (const QString path = screenshot_path(QStringLiteral("signin.png")); !path.isEmpty())
+            QVERIFY(program.screenshot_window(sign_in, path));
+
+        // A blank name is refused: the window stays.
+        QVERIFY(program.type(QStringLiteral("   ")));
+        QVERIFY(program.key(QStringLiteral("Return")));
+        QTest::qWait(300);
+        QVERIFY(!program.wait_for_window(sign_in_title, 2000).isEmpty());
+        QVERIFY(program.type(QStringLiteral("Robin")));
+        QVERIFY(program.key(QStringLiteral("Return")));
+        QVERIFY(program.wait_for_window_gone(sign_in_title));
+
+        const QString main = program.wait_for_window(main_title);
+        QVERIFY(!main.isEmpty());
+        QVERIFY(program.activate(main));
+        QTest::qWait(800); // the layout and the pictures are drawn
+        if (const QString path = screenshot_path(QStringLiteral("main.png")); !path.isEmpty())
+            QVERIFY(program.screenshot(path));
+
+        // Options, Hall of Fame, Reset Hall of Fame; answered No.
+        QVERIFY(program.key(QStringLiteral("alt+o")));
+        QVERIFY(program.key(QStringLiteral("h")));
+        QVERIFY(program.key(QStringLiteral("r")));
+        const QString question = program.wait_for_window(reset_title);
+        QVERIFY2(!question.isEmpty(), "the reset question did not come");
+        QVERIFY(program.activate(question));
+        QVERIFY(program.key(QStringLiteral("alt+n")));
+        QVERIFY(program.wait_for_window_gone(reset_title));
+        QVERIFY(program.is_running());
+
+        // Options, Sound: off.
+        QVERIFY(program.activate(main));
+        QVERIFY(program.key(QStringLiteral("alt+o")));
+        QVERIFY(program.key(QStringLiteral("o")));
+        QTest::qWait(200);
+
+        QVERIFY(program.key(QStringLiteral("alt+e")));
+        QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
+        QCOMPARE(program.exit_status(), QProcess::NormalExit);
+        QCOMPARE(program.exit_code(), 0);
+
+        Settings expected = before;
+        expected.sound_on = flag_false;
+        const QByteArray written = program.read_file(QString::fromLatin1(settings_file_name));
+        QCOMPARE(written, format_settings(expected));
+        Settings read_back = default_settings();
+        QCOMPARE(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), read_back), 0);
+        QCOMPARE(read_back, expected);
+    }
+
+    // The window manager's close box ends the program the same way, saving the settings.
+    void close_box_saves_like_exit()
+    {
+        test::ProgramUnderTest program;
+        const Settings before = starting_settings();
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(before));
+        QVERIFY(program.start());
+        const QString sign_in = program.wait_for_window(sign_in_title, 30000);
+        QVERIFY(!sign_in.isEmpty());
+        QVERIFY(program.activate(sign_in));
+        QVERIFY(program.type(QStringLiteral("Sam")));
+        QVERIFY(program.key(QStringLiteral("Return")));
+        QVERIFY(program.wait_for_window_gone(sign_in_title));
+        const QString main = program.wait_for_window(main_title);
+        QVERIFY(!main.isEmpty());
+        QVERIFY(program.activate(main));
+        // Options, Adult Mode, then close by the window manager.
+        QVERIFY(program.key(QStringLiteral("alt+o")));
+        QVERIFY(program.key(QStringLiteral("a")));
+        QTest::qWait(200);
+        QVERIFY(program.key(QStringLiteral("alt+F4")));
+        QVERIFY2(program.wait_for_exit(), "the program did not end after its close box");
+        QCOMPARE(program.exit_code(), 0);
+        Settings expected = before;
+        expected.adult_mode = flag_true;
+        QCOMPARE(program.read_file(QString::fromLatin1(settings_file_name)), format_settings(expected));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartupAndExit)
+#include "test_startup_and_exit.moc"

@@ -1,0 +1,197 @@
+#include "support/program_under_test.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace sq::test {
+
+namespace {
+
+constexpr char executable_name[] = "skyquill";
+constexpr int poll_ms = 100;
+
+QString program_dir()
+{
+    return QStringLiteral(SKYQUILL_PROGRAM_DIR);
+}
+
+} // namespace
+
+bool run_tool(const QString& program, const QStringList& arguments, int timeout_ms,
+              QByteArray* standard_output)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::SeparateChannels);
+    tool.start(program, arguments);
+    if (!tool.waitForStarted(timeout_ms))
+        return false;
+    if (!tool.waitForFinished(timeout_ms)) {
+        tool.kill();
+        tool.waitForFinished(1000);
+        return false;
+    }
+    if (standard_output)
+        *standard_output = tool.readAllStandardOutput();
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+ProgramUnderTest::ProgramUnderTest()
+{
+    copy_program_folder();
+}
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        if (!process_.waitForFinished(3000)) {
+            process_.kill();
+            process_.waitForFinished(3000);
+        }
+    }
+}
+
+QString ProgramUnderTest::missing_tools()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return QStringLiteral("no X server: DISPLAY is not set");
+    for (const char* tool : {"xdotool", "import"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
+    if (!QFileInfo(program_dir() + QLatin1Char('/') + QLatin1String(executable_name)).isExecutable())
+        return QStringLiteral("the program is not built in ") + program_dir();
+    return {};
+}
+
+void ProgramUnderTest::copy_program_folder()
+{
+    // Everything but the executable, which runs from the build with this folder as its
+    // current directory: the program folder is where the program is started.
+    const QDir source(program_dir());
+    QDirIterator it(program_dir(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = source.relativeFilePath(path);
+        if (relative == QLatin1String(executable_name))
+            continue;
+        const QString target = dir_.filePath(relative);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(path, target);
+    }
+}
+
+void ProgramUnderTest::write_file(const QString& name, const QByteArray& bytes) const
+{
+    QFile out(file(name));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(bytes);
+}
+
+QByteArray ProgramUnderTest::read_file(const QString& name) const
+{
+    QFile in(file(name));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+bool ProgramUnderTest::start(int timeout_ms)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process_.setProcessEnvironment(environment);
+    process_.setWorkingDirectory(folder());
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start(program_dir() + QLatin1Char('/') + QLatin1String(executable_name), {});
+    return process_.waitForStarted(timeout_ms);
+}
+
+bool ProgramUnderTest::is_running() const
+{
+    return process_.state() == QProcess::Running;
+}
+
+QStringList ProgramUnderTest::search(const QString& title_pattern) const
+{
+    QByteArray found;
+    // xdotool exits with 1 when nothing matches, and can fail while a window goes away.
+    run_tool(QStringLiteral("xdotool"),
+             {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+              QStringLiteral("--pid"), QString::number(pid()), QStringLiteral("--name"),
+              title_pattern},
+             5000, &found);
+    return QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString ProgramUnderTest::wait_for_window(const QString& title_pattern, int timeout_ms) const
+{
+    QDeadlineTimer deadline(timeout_ms);
+    while (!deadline.hasExpired() && is_running()) {
+        const QStringList windows = search(title_pattern);
+        if (!windows.isEmpty())
+            return windows.last();
+        QThread::msleep(poll_ms);
+    }
+    return {};
+}
+
+bool ProgramUnderTest::wait_for_window_gone(const QString& title_pattern, int timeout_ms) const
+{
+    QDeadlineTimer deadline(timeout_ms);
+    while (!deadline.hasExpired()) {
+        if (!is_running() || search(title_pattern).isEmpty())
+            return true;
+        QThread::msleep(poll_ms);
+    }
+    return false;
+}
+
+bool ProgramUnderTest::activate(const QString& window_id) const
+{
+    return run_tool(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_id}, 5000);
+}
+
+bool ProgramUnderTest::type(const QString& text) const
+{
+    return run_tool(QStringLiteral("xdotool"),
+                    {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text},
+                    20000);
+}
+
+bool ProgramUnderTest::key(const QString& keys) const
+{
+    return run_tool(QStringLiteral("xdotool"),
+                    {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}, 5000);
+}
+
+bool ProgramUnderTest::screenshot(const QString& path) const
+{
+    return run_tool(QStringLiteral("/usr/bin/import"),
+                    {QStringLiteral("-window"), QStringLiteral("root"), path}, 20000);
+}
+
+bool ProgramUnderTest::screenshot_window(const QString& window_id, const QString& path) const
+{
+    return run_tool(QStringLiteral("/usr/bin/import"),
+                    {QStringLiteral("-frame"), QStringLiteral("-window"), window_id, path}, 20000);
+}
+
+bool ProgramUnderTest::wait_for_exit(int timeout_ms)
+{
+    if (process_.state() == QProcess::NotRunning)
+        return true;
+    return process_.waitForFinished(timeout_ms);
+}
+
+QByteArray ProgramUnderTest::output()
+{
+    output_ += process_.readAll();
+    return output_;
+}
+
+} // namespace sq::test

@@ -1,0 +1,73 @@
+#pragma once
+// Runs the real program as a user would, for the end-to-end tests: in a program folder of its
+// own (a copy of the build's program folder), on the X server named by DISPLAY, driven with
+// xdotool and photographed with ImageMagick's import.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace sq::test {
+
+class ProgramUnderTest {
+public:
+    // Lays out the program folder; the program is not started yet.
+    ProgramUnderTest();
+    // Ends the program if it still runs.
+    ~ProgramUnderTest();
+
+    ProgramUnderTest(const ProgramUnderTest&) = delete;
+    ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
+
+    // Why end-to-end runs cannot happen here (no DISPLAY, no xdotool), or empty.
+    static QString missing_tools();
+
+    QString folder() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+    void write_file(const QString& name, const QByteArray& bytes) const;
+    QByteArray read_file(const QString& name) const;
+
+    // Starts the program with the folder as its current directory.
+    bool start(int timeout_ms = 10000);
+    bool is_running() const;
+    qint64 pid() const { return process_.processId(); }
+
+    // The id of a visible window of the program whose title matches the regular expression
+    // title_pattern, once there is one; empty when none came within the time.
+    QString wait_for_window(const QString& title_pattern, int timeout_ms = 20000) const;
+    // True once no visible window of the program matches title_pattern.
+    bool wait_for_window_gone(const QString& title_pattern, int timeout_ms = 10000) const;
+
+    bool activate(const QString& window_id) const;
+    // Types text into the focused window.
+    bool type(const QString& text) const;
+    // Presses keys in xdotool's names ("Return", "alt+o").
+    bool key(const QString& keys) const;
+
+    // The whole screen, or one window with its frame, as a PNG file.
+    bool screenshot(const QString& path) const;
+    bool screenshot_window(const QString& window_id, const QString& path) const;
+
+    // Waits for the program to end by itself.
+    bool wait_for_exit(int timeout_ms = 15000);
+    int exit_code() const { return process_.exitCode(); }
+    QProcess::ExitStatus exit_status() const { return process_.exitStatus(); }
+    // Everything the program wrote to its standard output and error.
+    QByteArray output();
+
+private:
+    QStringList search(const QString& title_pattern) const;
+    void copy_program_folder();
+
+    QTemporaryDir dir_;
+    QProcess process_;
+    QByteArray output_;
+};
+
+// Runs a tool with separate arguments and no shell; true when it exits with 0 in time.
+bool run_tool(const QString& program, const QStringList& arguments, int timeout_ms = 10000,
+              QByteArray* standard_output = nullptr);
+
+} // namespace sq::test

@@ -1,0 +1,609 @@
+#include "core/confirm_exit.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "sound/main_players.h"
+#include "support/modal_answer.h"
+#include "support/recording_media_device.h"
+#include "support/temp_program_folder.h"
+#include "ui/clickable_label.h"
+#include "ui/games_panel.h"
+#include "ui/hall_of_fame_reset.h"
+#include "ui/main_menu.h"
+#include "ui/math_form.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace sq;
+
+namespace {
+
+const QColor light_blue(0x00, 0x00, 0xFF);
+const QColor bright_white(0xFF, 0xFF, 0xFF);
+
+// A picture of one colour, so that a test can tell which file a control shows.
+QByteArray plain_svg(const QColor& colour)
+{
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+                          "<rect width=\"40\" height=\"30\" fill=\"%1\"/></svg>")
+        .arg(colour.name())
+        .toUtf8();
+}
+
+QColor mnugra_colour(int number)
+{
+    // Whole 8-bit channels, as the picture files give them.
+    return QColor(QColor::fromHsv(number * 40, 255, 200).rgb());
+}
+
+QColor centre_colour(const QLabel* label)
+{
+    const QImage image = label->pixmap().toImage();
+    return image.isNull() ? QColor()
+                          : QColor(image.pixelColor(image.width() / 2, image.height() / 2).rgb());
+}
+
+QColor text_colour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+void move_over(QWidget* widget)
+{
+    const QPoint centre = widget->rect().center();
+    QMouseEvent move(QEvent::MouseMove, centre, widget->mapToGlobal(centre), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+Settings settings_with_fame_rows()
+{
+    Settings s = default_settings();
+    s.activity_fame[0] = FameRow{QStringLiteral("ADA"), 812, QStringLiteral("L3 Q20")};
+    s.join_fame[4] = FameRow{QStringLiteral("BO"), 640, QStringLiteral("L1 Q5")};
+    s.scramble_fame[9] = FameRow{QStringLiteral("CY"), 12, QStringLiteral("L7 Q50")};
+    return s;
+}
+
+// The main window after its load step and layout, without the splash and the sign-in.
+class FormFixture {
+public:
+    explicit FormFixture(const Settings& start = settings_with_fame_rows())
+    {
+        for (int number = 1; number <= 8; ++number)
+            folder.write(QStringLiteral("mnugra%1.svg").arg(number), plain_svg(mnugra_colour(number)));
+        folder.write(QString::fromLatin1(settings_file_name), format_settings(start));
+        form.load(folder.path());
+        form.set_startup_pending(false);
+        form.resize(1024, 768);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qWarning("main window not exposed");
+        form.form_setup();
+        form.show_choices();
+        form.show_mode_pictures();
+    }
+
+    QAction* item(const char* name) const { return form.menu_item(QString::fromLatin1(name)); }
+
+    test::TempProgramFolder folder;
+    MathForm form;
+};
+
+} // namespace
+
+class TestMathForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { test::ModalAnswer::reset_missed(); }
+    void cleanup() { QCOMPARE(test::ModalAnswer::missed(), 0); }
+
+    // Menu tree ---------------------------------------------------------------------------------
+
+    void menu_items_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("enabled");
+        auto row = [](const char* name, const char* caption, bool enabled) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption) << enabled;
+        };
+        row("mainmnu_exit", "&Exit", true);
+        row("mainmnu_activity", "&Activity", true);
+        row("mainmnu_activity_add", "&Addition", false);
+        row("mainmnu_activity_add_sub", "&Mix", false);
+        row("mainmnu_activity_sub", "&Subtraction", false);
+        row("mainmnu_activity_divide", "&Division", false);
+        row("mainmnu_activity_milt_div", "Mi&x", false);
+        row("mainmnu_activity_multiply", "&Multiplication", false);
+        row("mainmnu_activity_muxup", "Mixu&p", false);
+        row("mainmnu_activity_games", "&Games", true);
+        row("mainmnu_activity_games_Join", "Math &Join", false);
+        row("mainmnu_activity_games_scramble", "Math &Scramble", false);
+        row("mainmnu_options", "&Options", true);
+        row("mainmnu_options_setup", "&Setup", false);
+        row("mainmnu_options_log", "&Data Log", false);
+        row("mainmnu_options_graphics", "&Graphics", true);
+        row("mainmnu_options_graphics_set(0)", "&Airplane", true);
+        row("mainmnu_options_graphics_set(1)", "&Nature's Flight", true);
+        row("mainmnu_options_hallof", "&Hall of Fame", true);
+        row("mainmnu_options_hallof_type(0)", "Skyquill &Activity", false);
+        row("mainmnu_options_hallof_type(1)", "Math &Join", false);
+        row("mainmnu_options_hallof_type(2)", "Math &Scramble", false);
+        row("mainmnu_options_hallof_reset", "&Reset Hall of Fame", true);
+        row("mainmnu_option_password_allow", "Pass&word / Allow Options", true);
+        row("mainmnu_option_environ", "&Options To Password / Allow", false);
+        row("mainmnu_option_password", "&Set Password", false);
+        row("mainmnu_option_printer_setup", "&Printer Setup", true);
+        row("mainmnu_options_sound", "S&ound", true);
+        row("mainmnu_options_sound_board", "Sound &Board", true);
+        row("mainmnu_option_wave", "Wa&ve File Usage", false);
+        row("mainmnu_options_mode_adult", "&Adult Mode", true);
+        row("mainmnu_options_mode_child", "&Youth Mode", true);
+        row("mainmnu_print", "&Print", true);
+        row("mainmnu_print_Math", "&Diza Ruz Ureze", false);
+        row("mainmnu_print_setup", "&Printer Setup", true);
+        row("mainmnu_help", "&Help", true);
+        row("mainmnu_hep_contents", "&Contents", false);
+        row("mainmnu_hep_add", "&Addition Table", false);
+        row("mainmnu_hep_sub", "&Subtraction Table", false);
+        row("mainmnu_hep_mult", "&Multiplication Table", false);
+        row("mainmnu_hep_div", "&Division Table", false);
+        row("mainmnu_hep_about", "&About", false);
+        row("mainmnu_hep_web", "&Visit Web Site", false);
+    }
+    // Every item is there with its caption; items whose windows are not connected are off.
+    void menu_items()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(bool, enabled);
+        FormFixture f;
+        QAction* action = f.form.menu_item(name);
+        QVERIFY(action);
+        QCOMPARE(action->objectName(), name);
+        QCOMPARE(action->text(), caption);
+        // "Sound Board" is never shown, which Qt reports as disabled; it still toggles.
+        const bool shown = name != QLatin1String("mainmnu_options_sound_board");
+        QCOMPARE(action->isVisible(), shown);
+        if (shown)
+            QCOMPARE(action->isEnabled(), enabled);
+    }
+
+    void menu_bar_order_and_separators()
+    {
+        FormFixture f;
+        QStringList bar;
+        for (QAction* action : f.form.menuBar()->actions())
+            bar << action->text();
+        QCOMPARE(bar, (QStringList{"&Exit", "&Activity", "&Options", "&Print", "&Help"}));
+        QStringList activity;
+        for (QAction* action : f.form.main_menu().submenu(QStringLiteral("mainmnu_activity"))->actions())
+            activity << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(activity, (QStringList{"&Addition", "&Mix", "&Subtraction", "-", "&Division", "Mi&x",
+                                        "&Multiplication", "-", "Mixu&p", "-", "&Games"}));
+        QCOMPARE(f.form.main_menu().item_names().size(), 43);
+    }
+
+    void connecting_an_item_enables_it()
+    {
+        FormFixture f;
+        int opened = 0;
+        QVERIFY(f.form.connect_menu_item(QStringLiteral("mainmnu_options_setup"), [&opened] { ++opened; }));
+        QVERIFY(f.item("mainmnu_options_setup")->isEnabled());
+        f.item("mainmnu_options_setup")->trigger();
+        QCOMPARE(opened, 1);
+        QVERIFY(!f.form.connect_menu_item(QStringLiteral("no_such_item"), [] {}));
+    }
+
+    void launcher_gets_every_way_of_starting()
+    {
+        FormFixture f;
+        QList<QPair<int, bool>> launches;
+        // Before a launcher is connected a click starts nothing.
+        QTest::mouseClick(f.form.choice_label(2), Qt::LeftButton);
+        f.form.set_activity_launcher([&launches](int index, bool printing) { launches.append({index, printing}); });
+        QVERIFY(f.item("mainmnu_activity_add")->isEnabled());
+        QVERIFY(f.item("mainmnu_activity_games_scramble")->isEnabled());
+        f.item("mainmnu_activity_add")->trigger();
+        f.item("mainmnu_activity_milt_div")->trigger();
+        f.item("mainmnu_activity_games_Join")->trigger();
+        QTest::mouseClick(f.form.choice_label(4), Qt::LeftButton);
+        QTest::mouseClick(f.form.choice_icon(6), Qt::LeftButton);
+        QTest::mouseClick(f.form.large_picture(3), Qt::LeftButton);
+        QTest::mouseClick(f.form.choice_label(7), Qt::LeftButton); // opens the panel only
+        QTest::mouseClick(f.form.games_panel()->game_caption(1), Qt::LeftButton);
+        QTest::mouseClick(f.form.games_panel()->game_image(0), Qt::LeftButton);
+        const QList<QPair<int, bool>> expected{{2, false}, {0, false}, {7, false}, {4, false},
+                                               {6, false}, {3, false}, {8, false}, {7, false}};
+        QCOMPARE(launches, expected);
+    }
+
+    // Hall of fame reset -------------------------------------------------------------------------
+
+    void reset_answers_data()
+    {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("No first") << QList<bool>{false} << false;
+        QTest::newRow("Yes, then No") << QList<bool>{true, false} << false;
+        QTest::newRow("Yes twice") << QList<bool>{true, true} << true;
+    }
+    void reset_answers()
+    {
+        QFETCH(QList<bool>, answers);
+        QFETCH(bool, emptied);
+        FormFixture f;
+        struct Asked {
+            QMessageBox::Icon icon;
+            QString title;
+            QString text;
+        };
+        QList<Asked> asked;
+        QList<bool> left = answers;
+        f.form.set_question([&](QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) {
+            asked.append({icon, title, text});
+            return left.takeFirst();
+        });
+        f.item("mainmnu_options_hallof_reset")->trigger();
+        QCOMPARE(asked.size(), answers.size());
+        QCOMPARE(asked[0].icon, QMessageBox::Critical);
+        QCOMPARE(asked[0].title, QStringLiteral("Reset Hall of Fame"));
+        QCOMPARE(asked[0].text, QStringLiteral("Reset Hall of Fame?\r\n\r\nEliminated ALL Hall of Fame records?"));
+        if (asked.size() > 1) {
+            QCOMPARE(asked[1].icon, QMessageBox::Question);
+            QCOMPARE(asked[1].title, QStringLiteral("Reset Hall of Fame"));
+            QCOMPARE(asked[1].text, QStringLiteral("Do you really want to Eliminated ALL Hall of Fame records?"));
+        }
+        Settings expected = settings_with_fame_rows();
+        if (emptied)
+            empty_halls_of_fame(expected);
+        QCOMPARE(settings.activity_fame, expected.activity_fame);
+        QCOMPARE(settings.join_fame, expected.join_fame);
+        QCOMPARE(settings.scramble_fame, expected.scramble_fame);
+        if (emptied)
+            QCOMPARE(settings.scramble_fame[9], FameRow{});
+    }
+
+    // The real message boxes: No on the first keeps every row.
+    void reset_message_boxes_no_keeps_rows()
+    {
+        FormFixture f;
+        test::SeenMessage seen;
+        test::ModalAnswer::next([&seen](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seen = {1, box->windowTitle(), box->text(), box->icon()};
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        f.item("mainmnu_options_hallof_reset")->trigger();
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QStringLiteral("Reset Hall of Fame"));
+        QCOMPARE(seen.text, QStringLiteral("Reset Hall of Fame?\n\nEliminated ALL Hall of Fame records?"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(settings.activity_fame, settings_with_fame_rows().activity_fame);
+    }
+
+    // Yes on both real boxes empties the halls; Escape on the second would have kept them.
+    void reset_message_boxes_yes_twice_empties()
+    {
+        FormFixture f;
+        QString second_text;
+        test::ModalAnswer::next([&second_text](QWidget* first) {
+            auto* box = qobject_cast<QMessageBox*>(first);
+            QVERIFY(box);
+            test::ModalAnswer::next([&second_text](QWidget* second) {
+                auto* box2 = qobject_cast<QMessageBox*>(second);
+                QVERIFY(box2);
+                second_text = box2->text();
+                QCOMPARE(box2->icon(), QMessageBox::Question);
+                QTest::mouseClick(box2->button(QMessageBox::Yes), Qt::LeftButton);
+            }, first);
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        f.item("mainmnu_options_hallof_reset")->trigger();
+        QCOMPARE(second_text, QStringLiteral("Do you really want to Eliminated ALL Hall of Fame records?"));
+        for (int type = 0; type < 3; ++type)
+            for (const FameRow& row : settings.fame_table(type))
+                QCOMPARE(row, FameRow{});
+    }
+
+    void confirm_exit_answers_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void confirm_exit_answers()
+    {
+        QFETCH(bool, yes);
+        test::SeenMessage seen;
+        test::ModalAnswer::next([&seen, yes](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seen = {1, box->windowTitle(), box->text(), box->icon()};
+            QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+        });
+        QCOMPARE(confirm_exit(nullptr), yes);
+        QCOMPARE(seen.title, QStringLiteral("Skyquill "));
+        QCOMPARE(seen.text, QStringLiteral("Do you really want to exit?"));
+        QCOMPARE(seen.icon, QMessageBox::Question);
+    }
+
+    // Pictures and modes -------------------------------------------------------------------------
+
+    void picture_sets_switch_files()
+    {
+        FormFixture f;
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(f.form.large_picture_file(i), QStringLiteral("mnugra%1.svg").arg(i));
+            QCOMPARE(centre_colour(f.form.large_picture(i)), mnugra_colour(i));
+        }
+        QVERIFY(f.item("mainmnu_options_graphics_set(0)")->isChecked());
+        QVERIFY(!f.item("mainmnu_options_graphics_set(1)")->isChecked());
+
+        f.item("mainmnu_options_graphics_set(1)")->trigger();
+        QCOMPARE(settings.graphics_set, Integer(1));
+        QVERIFY(!f.item("mainmnu_options_graphics_set(0)")->isChecked());
+        QVERIFY(f.item("mainmnu_options_graphics_set(1)")->isChecked());
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(f.form.large_picture_file(i), QStringLiteral("mnugra%1.svg").arg(i + 4));
+            QCOMPARE(centre_colour(f.form.large_picture(i)), mnugra_colour(i + 4));
+        }
+
+        f.item("mainmnu_options_graphics_set(0)")->trigger();
+        QCOMPARE(settings.graphics_set, Integer(0));
+        QCOMPARE(centre_colour(f.form.large_picture(3)), mnugra_colour(3));
+    }
+
+    void next_start_shows_the_chosen_set()
+    {
+        Settings start = default_settings();
+        start.graphics_set = 1;
+        FormFixture f(start);
+        QVERIFY(f.item("mainmnu_options_graphics_set(1)")->isChecked());
+        QCOMPARE(centre_colour(f.form.large_picture(2)), mnugra_colour(6));
+    }
+
+    void missing_picture_leaves_its_place_empty()
+    {
+        FormFixture f;
+        QFile::remove(f.folder.file(QStringLiteral("mnugra7.svg")));
+        f.item("mainmnu_options_graphics_set(1)")->trigger();
+        QVERIFY(f.form.large_picture(3)->pixmap().isNull());
+        QCOMPARE(centre_colour(f.form.large_picture(4)), mnugra_colour(8));
+    }
+
+    void adult_mode_hides_large_pictures()
+    {
+        FormFixture f;
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(f.form.large_picture(i)->isVisible());
+        f.item("mainmnu_options_mode_adult")->trigger();
+        QCOMPARE(settings.adult_mode, flag_true);
+        QVERIFY(f.item("mainmnu_options_mode_adult")->isChecked());
+        QVERIFY(!f.item("mainmnu_options_mode_child")->isChecked());
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!f.form.large_picture(i)->isVisible());
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(f.form.choice_label(i)->isVisible());
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(f.form.choice_icon(i)->isVisible());
+
+        // Choosing the ticked item again keeps it ticked.
+        f.item("mainmnu_options_mode_adult")->trigger();
+        QVERIFY(f.item("mainmnu_options_mode_adult")->isChecked());
+
+        f.item("mainmnu_options_mode_child")->trigger();
+        QCOMPARE(settings.adult_mode, flag_false);
+        QVERIFY(!f.item("mainmnu_options_mode_adult")->isChecked());
+        QVERIFY(f.item("mainmnu_options_mode_child")->isChecked());
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(f.form.large_picture(i)->isVisible());
+    }
+
+    void adult_mode_from_the_settings_file()
+    {
+        Settings start = default_settings();
+        start.adult_mode = flag_true;
+        FormFixture f(start);
+        QVERIFY(f.item("mainmnu_options_mode_adult")->isChecked());
+        QVERIFY(!f.item("mainmnu_options_mode_child")->isChecked());
+        QVERIFY(!f.form.large_picture(1)->isVisible());
+    }
+
+    void sound_items_toggle_and_tick()
+    {
+        Settings start = default_settings();
+        start.sound_on = flag_true;
+        start.voices_on = flag_false;
+        FormFixture f(start);
+        QVERIFY(f.item("mainmnu_options_sound")->isChecked());
+        QVERIFY(!f.item("mainmnu_options_sound_board")->isChecked());
+        f.item("mainmnu_options_sound")->trigger();
+        QCOMPARE(settings.sound_on, flag_false);
+        QVERIFY(!f.item("mainmnu_options_sound")->isChecked());
+        f.item("mainmnu_options_sound")->trigger();
+        QCOMPARE(settings.sound_on, flag_true);
+        QVERIFY(f.item("mainmnu_options_sound")->isChecked());
+        f.item("mainmnu_options_sound_board")->trigger();
+        QCOMPARE(settings.voices_on, flag_true);
+        QVERIFY(f.item("mainmnu_options_sound_board")->isChecked());
+    }
+
+    // Hover and the games panel -------------------------------------------------------------
+
+    void hover_highlights_one_label()
+    {
+        FormFixture f;
+        move_over(f.form.large_picture(4));
+        QVERIFY(f.form.label_highlighted());
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(text_colour(f.form.choice_label(i)), i == 4 ? bright_white : light_blue);
+        move_over(f.form.choice_icon(6));
+        QCOMPARE(text_colour(f.form.choice_label(6)), bright_white);
+        QCOMPARE(text_colour(f.form.choice_label(4)), light_blue);
+        move_over(f.form.centralWidget());
+        QVERIFY(!f.form.label_highlighted());
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(text_colour(f.form.choice_label(i)), light_blue);
+    }
+
+    void games_panel_opens_blinks_and_closes_over_background()
+    {
+        FormFixture f;
+        GamesPanel* panel = f.form.games_panel();
+        QVERIFY(!panel->isVisible());
+        move_over(f.form.choice_label(7));
+        QTest::mouseClick(f.form.choice_label(7), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->is_blinking());
+        // The panel hangs directly below " Games ".
+        QCOMPARE(panel->y(), f.form.choice_label(7)->geometry().bottom() + 1);
+        // Moving into the panel keeps it open.
+        move_over(panel);
+        QVERIFY(panel->isVisible());
+        // Crossing the background closes it and stops the blinking.
+        move_over(f.form.centralWidget());
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!panel->is_blinking());
+    }
+
+    void game_pictures_highlight_one_at_a_time()
+    {
+        FormFixture f;
+        GamesPanel* panel = f.form.games_panel();
+        QTest::mouseClick(f.form.choice_label(7), Qt::LeftButton);
+        const QPixmap normal_duru = panel->game_image(1)->pixmap();
+
+        move_over(panel->game_image(1));
+        QCOMPARE(program_state.game_picture_highlighted, flag_true);
+        QCOMPARE(text_colour(panel->game_caption(1)), bright_white);
+        QCOMPARE(panel->game_border(1)->frameStyle(), int(QFrame::Box | QFrame::Plain));
+        // Straight onto the other picture: the first stays lit, the second stays dark.
+        move_over(panel->game_caption(0));
+        QCOMPARE(text_colour(panel->game_caption(0)), QColor(0x00, 0x80, 0x00));
+        QCOMPARE(text_colour(panel->game_caption(1)), bright_white);
+        // Over the panel itself both return to normal.
+        move_over(panel);
+        QCOMPARE(program_state.game_picture_highlighted, flag_false);
+        QCOMPARE(text_colour(panel->game_caption(1)), QColor(0x00, 0x80, 0x00));
+        QCOMPARE(panel->game_border(1)->frameStyle(), int(QFrame::NoFrame));
+        QCOMPARE(panel->game_image(1)->pixmap().cacheKey(), normal_duru.cacheKey());
+        // Now the other one can light up.
+        move_over(panel->game_caption(0));
+        QCOMPARE(text_colour(panel->game_caption(0)), bright_white);
+    }
+
+    // Start-up and shut-down ---------------------------------------------------------------------
+
+    void missing_settings_file_is_reported_once()
+    {
+        test::TempProgramFolder folder;
+        test::SeenMessage seen;
+        test::answer_message_box(seen);
+        MathForm form;
+        form.load(folder.path());
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QStringLiteral("Skyquill "));
+        QCOMPARE(seen.text, QStringLiteral("Settings File Read Error  53"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(settings, default_settings());
+    }
+
+    void first_activation_shows_splash_and_sign_in_once()
+    {
+        test::TempProgramFolder folder;
+        Settings start = default_settings();
+        start.voices_on = flag_true;
+        start.sound_on = flag_true;
+        start.adult_mode = flag_false;
+        folder.write(QString::fromLatin1(settings_file_name), format_settings(start));
+        MathForm form;
+        form.load(folder.path());
+        test::RecordingMediaDevice wave_player;
+        test::RecordingMediaDevice music_player;
+        set_main_players(&wave_player, &music_player);
+        QVERIFY(form.startup_pending());
+
+        int sign_ins = 0;
+        test::ModalAnswer::next([&sign_ins](QWidget* modal) {
+            QCOMPARE(modal->objectName(), QStringLiteral("sign_in"));
+            ++sign_ins;
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            QVERIFY(name);
+            QTest::keyClicks(name, QStringLiteral("  Kim "));
+            QTest::keyClick(name, Qt::Key_Return);
+        }, nullptr, 15000);
+        form.resize(1024, 768);
+        form.show();
+        QTRY_VERIFY_WITH_TIMEOUT(form.choice_label(0)->isVisible(), 15000);
+        QCOMPARE(sign_ins, 1);
+        QVERIFY(!form.startup_pending());
+        QCOMPARE(program_state.student_name, QStringLiteral("Kim"));
+        QCOMPARE(program_state.screen_type, Integer(31));
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(form.large_picture(i)->isVisible());
+        QCOMPARE(wave_player.played_files,
+                 (QStringList{folder.file(QStringLiteral("signin.wav")),
+                              folder.file(QStringLiteral("introwav.wav"))}));
+
+        // Coming back to the main window neither shows the splash nor asks again.
+        QDialog other(&form);
+        other.show();
+        other.close();
+        form.activateWindow();
+        QTest::qWait(50);
+        QCOMPARE(sign_ins, 1);
+        set_main_players(nullptr, nullptr);
+    }
+
+    void closing_saves_settings_data()
+    {
+        QTest::addColumn<bool>("by_menu");
+        QTest::newRow("menu Exit") << true;
+        QTest::newRow("close box") << false;
+    }
+    void closing_saves_settings()
+    {
+        QFETCH(bool, by_menu);
+        FormFixture f;
+        f.item("mainmnu_options_sound")->trigger();
+        f.item("mainmnu_options_graphics_set(1)")->trigger();
+        Settings expected = settings_with_fame_rows();
+        expected.sound_on = toggle_flag(expected.sound_on);
+        expected.graphics_set = 1;
+        if (by_menu)
+            f.item("mainmnu_exit")->trigger();
+        else
+            QVERIFY(f.form.close());
+        QVERIFY(!f.form.isVisible());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        Settings written = default_settings();
+        QCOMPARE(read_settings_file(f.folder.file(QString::fromLatin1(settings_file_name)), written), 0);
+        QCOMPARE(written, expected);
+        QCOMPARE(f.folder.read(QString::fromLatin1(settings_file_name)), format_settings(expected));
+    }
+
+    void write_failure_is_reported_and_the_window_still_closes()
+    {
+        FormFixture f;
+        // A folder where the settings file should be cannot be replaced by a file.
+        QFile::remove(f.folder.file(QString::fromLatin1(settings_file_name)));
+        QVERIFY(QDir(f.folder.path()).mkdir(QString::fromLatin1(settings_file_name)));
+        test::SeenMessage seen;
+        test::answer_message_box(seen, &f.form);
+        QVERIFY(f.form.close());
+        QCOMPARE(seen.count, 1);
+        QVERIFY(seen.text.startsWith(QStringLiteral("Settings File Write Error  ")));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+    }
+};
+
+QTEST_MAIN(TestMathForm)
+#include "test_math_form.moc"

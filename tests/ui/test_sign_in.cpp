@@ -1,0 +1,193 @@
+#include "core/shared_state.h"
+#include "sound/main_players.h"
+#include "support/recording_media_device.h"
+#include "support/temp_program_folder.h"
+#include "ui/sign_in.h"
+#include "ui/student_name_validator.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace sq;
+
+// The sign-in window as the student meets it: shown, with the name box to type into.
+class SignInFixture {
+public:
+    SignInFixture() : window(QPixmap())
+    {
+        program_state.student_name.clear();
+        set_beep_function([this] { ++beeps; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    ~SignInFixture() { set_beep_function({}); }
+
+    void type(const QString& text) { QTest::keyClicks(window.name_box(), text); }
+    void press(Qt::Key key) { QTest::keyClick(window.name_box(), key); }
+    bool closed_with_ok() const { return !window.isVisible() && window.result() == QDialog::Accepted; }
+
+    SignIn window;
+    int beeps = 0;
+};
+
+class TestSignIn : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        settings.sound_on = flag_true;
+        settings.voices_on = flag_false;
+        settings.adult_mode = flag_false;
+    }
+
+    void caption_has_two_blanks_around_the_dash()
+    {
+        SignInFixture f;
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Skyquill  -  Sign-In"));
+        QVERIFY(f.window.name_box()->isVisible());
+        QVERIFY(f.window.ok_button()->isVisible());
+        QCOMPARE(f.window.ok_button()->text(), QStringLiteral("&OK"));
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("signed_in");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Ada" << true << "Ada";
+        QTest::newRow("blanks around are trimmed") << "   Ada Byron  " << true << "Ada Byron";
+        QTest::newRow("blanks inside stay") << "Mary  Ann" << true << "Mary  Ann";
+        QTest::newRow("empty is refused") << "" << false << "";
+        QTest::newRow("blanks only are refused") << "    " << false << "";
+    }
+    // Enter in the name box acts as OK.
+    void names()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, signed_in);
+        QFETCH(QString, name);
+        SignInFixture f;
+        QSignalSpy refused(&f.window, &SignIn::name_refused);
+        f.type(typed);
+        f.press(Qt::Key_Return);
+        QCOMPARE(f.closed_with_ok(), signed_in);
+        QCOMPARE(program_state.student_name, name);
+        QCOMPARE(refused.count(), signed_in ? 0 : 1);
+        QCOMPARE(f.beeps, signed_in ? 0 : 1);
+        if (!signed_in) {
+            // The window stays, the blanks stay in the box and the focus goes back there.
+            QVERIFY(f.window.isVisible());
+            QCOMPARE(f.window.name_box()->text(), typed);
+            QCOMPARE(f.window.focusWidget(), f.window.name_box());
+        }
+    }
+
+    void ok_button_signs_in_like_enter()
+    {
+        SignInFixture f;
+        f.type(QStringLiteral(" Lin "));
+        QTest::mouseClick(f.window.ok_button(), Qt::LeftButton);
+        QVERIFY(f.closed_with_ok());
+        QCOMPARE(program_state.student_name, QStringLiteral("Lin"));
+    }
+
+    void refused_then_corrected()
+    {
+        SignInFixture f;
+        f.press(Qt::Key_Enter);
+        QVERIFY(f.window.isVisible());
+        f.type(QStringLiteral("Bo"));
+        f.press(Qt::Key_Enter);
+        QVERIFY(f.closed_with_ok());
+        QCOMPARE(program_state.student_name, QStringLiteral("Bo"));
+        QCOMPARE(f.beeps, 1);
+    }
+
+    void name_has_at_most_25_characters()
+    {
+        SignInFixture f;
+        f.type(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123"));
+        QCOMPARE(f.window.name_box()->text(), QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+        f.press(Qt::Key_Return);
+        QCOMPARE(program_state.student_name.size(), max_student_name_length);
+    }
+
+    void double_quote_cannot_be_typed()
+    {
+        SignInFixture f;
+        f.type(QStringLiteral("Jo\"e \"Q\""));
+        QCOMPARE(f.window.name_box()->text(), QStringLiteral("Joe Q"));
+        // Pasting is refused the same way.
+        f.window.name_box()->clear();
+        f.window.name_box()->insert(QStringLiteral("\"Ann\""));
+        QCOMPARE(f.window.name_box()->text(), QString());
+    }
+
+    void validator_rules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("acceptable");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("letters and blanks") << "Ana Lee" << true;
+        QTest::newRow("accents and apostrophe") << "Zoë O'Neil" << true;
+        QTest::newRow("comma") << "Lee, Ana" << true;
+        QTest::newRow("double quote") << "A\"B" << false;
+        QTest::newRow("tab") << "A\tB" << false;
+        QTest::newRow("26 characters") << QString(26, QLatin1Char('x')) << false;
+    }
+    void validator_rules()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, acceptable);
+        StudentNameValidator validator;
+        int position = text.size();
+        QCOMPARE(validator.validate(text, position) == QValidator::Acceptable, acceptable);
+    }
+
+    void escape_and_close_do_not_leave()
+    {
+        SignInFixture f;
+        f.type(QStringLiteral("Ada"));
+        f.press(Qt::Key_Escape);
+        QVERIFY(f.window.isVisible());
+        QVERIFY(!f.window.close());
+        QVERIFY(f.window.isVisible());
+        QVERIFY(program_state.student_name.isEmpty());
+    }
+
+    void greeting_only_for_youth_with_voices_data()
+    {
+        QTest::addColumn<bool>("voices");
+        QTest::addColumn<bool>("adult");
+        QTest::addColumn<bool>("played");
+        QTest::newRow("youth, voices on") << true << false << true;
+        QTest::newRow("youth, voices off") << false << false << false;
+        QTest::newRow("adult, voices on") << true << true << false;
+    }
+    void greeting_only_for_youth_with_voices()
+    {
+        QFETCH(bool, voices);
+        QFETCH(bool, adult);
+        QFETCH(bool, played);
+        test::TempProgramFolder folder;
+        folder.make_current();
+        settings.voices_on = to_flag(voices);
+        settings.adult_mode = to_flag(adult);
+        test::RecordingMediaDevice wave_player;
+        test::RecordingMediaDevice music_player;
+        set_main_players(&wave_player, &music_player);
+        {
+            SignIn window{QPixmap()};
+        }
+        set_main_players(nullptr, nullptr);
+        const QStringList expected =
+            played ? QStringList{folder.file(QStringLiteral("signin.wav"))} : QStringList{};
+        QCOMPARE(wave_player.played_files, expected);
+        QVERIFY(music_player.played_files.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSignIn)
+#include "test_sign_in.moc"
