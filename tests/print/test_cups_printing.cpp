@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QtTest>
 #include <unistd.h>
@@ -18,6 +20,18 @@ using test::CupsTestQueue;
 namespace {
 
 constexpr int row_count = 90; // more than one page holds at 12 points
+
+bool run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
 
 QString left_word(int row) { return QStringLiteral("L%1").arg(row, 3, 10, QLatin1Char('0')); }
 QString right_word(int row) { return QStringLiteral("R%1").arg(row, 3, 10, QLatin1Char('0')); }
@@ -139,6 +153,24 @@ private slots:
         const test::PdfWord last = test::find_pdf_word(words_, left_word(row_count));
         QCOMPARE(last.page, 1);
         QVERIFY(qAbs(first.x - last.x) < 0.5);
+    }
+
+    void a_stopped_queue_is_reported()
+    {
+        if (geteuid() != 0)
+            QSKIP("Only root can set up a stopped print queue.");
+        const QString queue = QStringLiteral("SkyquillStoppedTest");
+        const auto remove = qScopeGuard([&] { run(QStringLiteral("lpadmin"), {"-x", queue}); });
+        QVERIFY(run(QStringLiteral("lpadmin"),
+                    {"-p", queue, "-v", "file:///dev/null", "-m",
+                     "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"}));
+        QVERIFY(run(QStringLiteral("cupsdisable"), {queue}));
+
+        QtPrinter printer;
+        printer.select_queue(queue);
+        QCOMPARE(printer.width(), 0);
+        QCOMPARE(printer.failure(), PrinterFailure::printer_stopped);
+        QVERIFY(!printer.end_doc());
     }
 };
 
