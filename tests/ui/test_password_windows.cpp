@@ -8,6 +8,7 @@
 #include "ui/password_form.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -285,6 +286,37 @@ private slots:
         QCOMPARE(box->echoMode(), QLineEdit::Password);
         QTest::keyClicks(box, QStringLiteral("abcdefghijklmnop"));
         QCOMPARE(box->text(), QStringLiteral("abcdefghijkl"));
+        form.reject();
+    }
+
+    void capitals_stay_within_latin1_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("letters") << "Kite9!" << "KITE9!";
+        QTest::newRow("accented") << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << QString::fromUtf8("\xc3\x89T\xc3\x89");
+        // Their capitals lie outside Latin-1 (or are two letters), so they stay as typed.
+        QTest::newRow("y diaeresis") << QString::fromUtf8("\xc3\xbf") << QString::fromUtf8("\xc3\xbf");
+        QTest::newRow("sharp s") << QString::fromUtf8("\xc3\x9f") << QString::fromUtf8("\xc3\x9f");
+    }
+    void capitals_stay_within_latin1()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, held);
+        QCOMPARE(upper_case_password(typed), held);
+    }
+
+    void password_box_refuses_what_the_settings_file_cannot_keep()
+    {
+        PasswordForm form;
+        form.show();
+        QLineEdit* box = password_box(&form);
+        // Typed character by character, as a keyboard with these keys would.
+        for (const QChar c : QString::fromUtf8("a\xe2\x82\xac\xc3\xa9b")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+        QCOMPARE(box->text(), QString::fromUtf8("a\xc3\xa9b"));
         form.reject();
     }
 
