@@ -21,9 +21,10 @@ void PrintZoneWriter::text(const Text& value)
 
 void PrintZoneWriter::zone_step()
 {
+    // The next item starts at the first zone start after the current column, so an item
+    // that ends exactly on a zone boundary is followed by a whole zone of blanks.
     const int into_zone = (column_ - 1) % zone_width;
-    if (into_zone != 0)
-        put(QByteArray(zone_width - into_zone, ' '));
+    put(QByteArray(zone_width - into_zone, ' '));
 }
 
 void PrintZoneWriter::line_end()

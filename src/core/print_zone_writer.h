@@ -14,7 +14,7 @@ public:
 
     void integer(Integer value);
     void text(const Text& value);  // in double quotes, Latin-1
-    void zone_step();              // blanks up to the next zone; none when already at one
+    void zone_step();              // blanks up to the start of the next zone
     void line_end();               // CR LF
 
     const QByteArray& bytes() const { return bytes_; }

@@ -85,7 +85,7 @@ private slots:
     {
         // full.set was laid out by hand: zone columns, a line 2 text that spans a zone,
         // a 12-character password running on into the first row at column 169, a name
-        // that ends exactly on a zone boundary, a 25-character name and empty rows.
+        // that ends exactly on a zone boundary (a whole zone of blanks follows), a 25-character name and empty rows.
         const QByteArray expected = test::read_file(test::fixture_path("core", "full.set"));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(format_settings(fixture_settings()), expected);
