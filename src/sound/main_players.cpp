@@ -52,8 +52,9 @@ void system_beep()
     const auto& beep = main_players().beep;
     if (beep)
         beep();
-    else
-        QApplication::beep();
+    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep(); // needs the widget application's platform
+
 }
 
 void set_beep_function(std::function<void()> beep)

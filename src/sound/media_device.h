@@ -21,6 +21,7 @@ public:
     virtual void open() = 0;
     // Starts playing the opened file and returns at once. Every play that is started ends in
     // exactly one done(), also when the file cannot be played, unless close() comes first.
+    // A play while one runs changes nothing.
     virtual void play() = 0;
     // Starts recording from the sound input, until stop(). Only a recorder records.
     virtual void record() = 0;
