@@ -437,6 +437,7 @@ class FlagCleaner:
         self.code = code
         self.root = ET.parse(SOURCE / f"{code}.svg").getroot()
         self.notes = []
+        self.largest = (0.0, "#000000")   # area and fill of the largest shape
 
     def clean(self):
         for el in self.root.iter():
@@ -445,7 +446,7 @@ class FlagCleaner:
         self.used = referenced_ids(self.root)
         self._drop_unused_ids(self.root)
         self.shared = self._shared_subtrees()
-        self._walk(self.root, IDENTITY, {"stroke": "none", "stroke-width": "1"}, False)
+        self._walk(self.root, IDENTITY, {"stroke": "none", "stroke-width": "1", "fill": "#000000"}, False)
         return [child for child in self.root]
 
     def _drop_unused(self, parent):
@@ -484,7 +485,7 @@ class FlagCleaner:
             tag = local_name(child.tag)
             m = multiply(matrix, parse_transform(child.get("transform")))
             paint = dict(inherited)
-            for k in ("stroke", "stroke-width"):
+            for k in ("stroke", "stroke-width", "fill"):
                 if child.get(k) is not None:
                     paint[k] = child.get(k)
             inside = in_defs or tag in ("defs", "linearGradient", "radialGradient")
@@ -510,6 +511,9 @@ class FlagCleaner:
         xs, ys = [p[0] for p in flat], [p[1] for p in flat]
         stroked = paint["stroke"] not in ("none", None)
         pen = stroke_width_units(paint["stroke-width"]) * scale_of(m) if stroked else 0.0
+        area = (min(max(xs), FLAG_W) - max(min(xs), 0)) * (min(max(ys), FLAG_H) - max(min(ys), 0))
+        if area > self.largest[0] and paint["fill"].startswith("#"):
+            self.largest = (area, paint["fill"])
         extent = max(max(xs) - min(xs), max(ys) - min(ys)) + pen
         if extent < SMALLEST_SHAPE and el not in self.shared:
             parent.remove(el)
@@ -615,6 +619,9 @@ def flag_picture(index):
     country, code = COUNTRIES[index]
     cleaner = FlagCleaner(code)
     content = "".join(element_text(el) for el in cleaner.clean())
+    # Under the flag, its main colour: where two of its shapes meet edge to edge, the
+    # smoothing of both edges lets a little of what lies below show through.
+    backing = cleaner.largest[1]
     d = Defs(f"f{index}g")
     pole = d.linear([(0, "#F4F6FA"), (0.5, "#B8C0CF"), (1, "#7D8699")], 0, 0, 1, 0)
     gold = d.radial([(0, "#FFF6B0"), (0.6, "#FFC83D"), (1, "#E09400")], cx=0.35, cy=0.35)
@@ -626,6 +633,7 @@ def flag_picture(index):
     body = [
         rect(2.5, 58.5, 10, 4, d.vertical("#9AA3B5", "#5E6678"), INK, 1.6, rx=1.5),   # foot
         rect(5, 6, 4, 54, pole, INK, 1.6, rx=1),
+        rect(fx, fy, fw, fh, backing, None),
         f'<g transform="translate({fmt(fx)},{fmt(fy)}) scale({fmt(round(s, 6))})">{content}</g>',
         rect(fx, fy, fw, fh, ripple, None, extra='fill-opacity="0.13"'),
         rect(fx, fy, fw, fh, "none", INK, 2, rx=0.6),
