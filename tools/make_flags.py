@@ -525,7 +525,6 @@ class FlagCleaner:
         if outside > HIDDEN_OVERFLOW:
             if not straight or pen >= SMALLEST_SHAPE:
                 raise SystemExit(f"{self.code}: a curved or outlined shape reaches {outside:.0f} units past the flag")
-            own = parse_transform(el.get("transform"))
             back = invert(m)
             cut = []
             for poly in polygons:
@@ -547,7 +546,6 @@ class FlagCleaner:
                 segs += [("L", p) for p in poly[1:]]
                 segs.append(("Z",))
             el.set("d", write_path(segs, self._decimals(m)))
-            del own
         self._round(el, m)
         return True
 
