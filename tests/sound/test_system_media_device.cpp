@@ -88,6 +88,7 @@ private slots:
         QVERIFY(test::write_tone_wave(path("tone.wav"), 0.6));
         QVERIFY(test::write_tone_wave(path("stereo.wav"), 0.4, 44100, 2));
         QVERIFY(test::write_tone_wave(path("long.wav"), 6.0));
+        QVERIFY(test::write_tone_wave(path("very_long.wav"), 30.0));
         write_file("tune.mid", test::midi_tune_bytes(2, 240));
         write_file("empty.wav", {});
         write_file("empty.mid", {});
@@ -197,6 +198,24 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(done.count(), 1);
         QVERIFY(device.is_open());
+    }
+
+    void time_limit_ends_a_play_that_runs_on()
+    {
+        if (!output_)
+            QSKIP("without a sound server every play ends at once");
+        SystemMediaDevice device(MediaDeviceKind::wave_player);
+        // A limit half a second into a thirty-second file stands for a play that hangs.
+        device.set_play_grace_ms(-29500);
+        device.set_file_name(path("very_long.wav"));
+        device.open();
+        device.play();
+        QVERIFY(device.is_playing());
+        QSignalSpy done(&device, &MediaDevice::done);
+        QVERIFY(done.wait(end_wait_ms));
+        QVERIFY(!device.is_playing());
+        QTest::qWait(200);
+        QCOMPARE(done.count(), 1);
     }
 
     void close_cuts_off_without_an_ending()
