@@ -37,7 +37,7 @@ constexpr std::array<PicturePlace, 4> picture_places{{
     {4, 0.65, 0.0, 0.34, 0.32},        // upper right, subtraction
 }};
 
-constexpr double prompt_gap = 60;
+constexpr double prompt_gap = 120;
 
 double whole_twips(double value)
 {

@@ -75,6 +75,9 @@ private slots:
         const QString main = program.wait_for_window(main_title);
         QVERIFY(!main.isEmpty());
         QVERIFY(program.activate(main));
+        // The pointer rests on the background at the left edge, so that no choice is lit.
+        const QSize screen = program.screen_size();
+        QVERIFY(program.move_mouse(3, screen.height() * 385 / 1000));
         QTest::qWait(800); // the layout and the pictures are drawn
         if (const QString path = screenshot_path(QStringLiteral("main.png")); !path.isEmpty())
             QVERIFY(program.screenshot(path));

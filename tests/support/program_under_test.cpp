@@ -169,6 +169,21 @@ bool ProgramUnderTest::key(const QString& keys) const
                     {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}, 5000);
 }
 
+bool ProgramUnderTest::move_mouse(int x, int y) const
+{
+    return run_tool(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QString::number(x), QString::number(y)}, 5000);
+}
+
+QSize ProgramUnderTest::screen_size() const
+{
+    QByteArray answer;
+    if (!run_tool(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")}, 5000, &answer))
+        return {};
+    const QStringList parts = QString::fromLatin1(answer).simplified().split(QLatin1Char(' '));
+    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+}
+
 bool ProgramUnderTest::screenshot(const QString& path) const
 {
     return run_tool(QStringLiteral("/usr/bin/import"),

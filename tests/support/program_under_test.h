@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -45,6 +46,11 @@ public:
     bool type(const QString& text) const;
     // Presses keys in xdotool's names ("Return", "alt+o").
     bool key(const QString& keys) const;
+
+    // Moves the mouse pointer to a point of the screen.
+    bool move_mouse(int x, int y) const;
+    // The size of the screen in pixels; empty when it cannot be read.
+    QSize screen_size() const;
 
     // The whole screen, or one window with its frame, as a PNG file.
     bool screenshot(const QString& path) const;

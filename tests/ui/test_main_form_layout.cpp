@@ -24,7 +24,7 @@ MainFormMetrics metrics_for(const QString& screen)
         m.screen_height = 11520;
         for (int i = 0; i < activity_icon_count; ++i)
             m.label_sizes[i] = QSizeF(1000 + 300 * i, 800);
-        m.game_label_sizes = {QSizeF(2400, 300), QSizeF(3300, 300)};
+        m.game_label_sizes = {QSizeF(2400, 250), QSizeF(3300, 250)};
         m.prompt_size = QSizeF(3000, 420);
     } else {
         m.outer_width = 28800;
@@ -117,8 +117,8 @@ private slots:
         QTest::newRow("1024 Riri Dove frame") << s << "border" << 0 << QRectF(2061.6, 777.6, 984, 984);
         QTest::newRow("1024 Duru Vevodudi frame") << s << "border" << 1 << QRectF(2061.6, 2851.2, 984, 984);
         QTest::newRow("1024 game picture in frame") << s << "image" << 1 << QRectF(84, 84, 816, 816);
-        QTest::newRow("1024 Riri Dove caption") << s << "caption" << 0 << QRectF(1353.6, 1958.4, 2400, 300);
-        QTest::newRow("1024 Duru Vevodudi caption") << s << "caption" << 1 << QRectF(903.6, 4032, 3300, 300);
+        QTest::newRow("1024 Riri Dove caption") << s << "caption" << 0 << QRectF(1353.6, 1958.4, 2400, 250);
+        QTest::newRow("1024 Duru Vevodudi caption") << s << "caption" << 1 << QRectF(903.6, 4032, 3300, 250);
         QTest::newRow("1024 prompt at 85 %") << s << "prompt" << 0 << QRectF(1053.6, 4406.4, 3000, 420);
 
         // 1920 x 1080: a 16:9 screen counts as 1440 wide: 54 points, icons 2.25 times
@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("1920 Duru Vevodudi frame") << w << "border" << 1 << QRectF(4096.125, 4009.5, 1383.75, 1383.75);
         QTest::newRow("1920 game picture in frame") << w << "image" << 0 << QRectF(118.125, 118.125, 1147.5, 1147.5);
         QTest::newRow("1920 Duru Vevodudi caption") << w << "caption" << 1 << QRectF(1488, 5670, 6600, 540);
-        QTest::newRow("1920 prompt kept below the caption") << w << "prompt" << 0 << QRectF(1788, 6270, 6000, 630);
+        QTest::newRow("1920 prompt kept below the caption") << w << "prompt" << 0 << QRectF(1788, 6330, 6000, 630);
     }
     void places()
     {
