@@ -1,0 +1,44 @@
+#include "sound/long_message.h"
+
+#include "core/shared_state.h"
+#include "core/window_procedures.h"
+#include "sound/message_form.h"
+
+#include <QStringList>
+
+namespace sq {
+
+QString long_message_text(Integer kind)
+{
+    if (kind != wave_file_usage_message)
+        return {};
+    const QStringList paragraphs{
+        QStringLiteral("WAVE FILE USAGE - Correct / Incorrect Voices"),
+        QStringLiteral("To record correct / incorrect wave files enter a text description as a "
+                       "prompt in each description field. Next, use the record buttons to "
+                       "activate the recorder and record your wave files, the recorder will "
+                       "prompt you with your text descriptions."),
+        QStringLiteral("To specify pre-existing wave files for use you must enter a COMPLETE "
+                       "path including the DRIVE designation in the description field, ie. "
+                       "C:\\sound\\wave\\file.wav. The recorder will NOT record over or delete "
+                       "files that are specified by a path."),
+        QStringLiteral("Be sure to click the User Defined Wave Files option or the default wave "
+                       "files will be used."),
+        QStringLiteral("All recorded files will be located in the sub directory called Wave "
+                       "Files."),
+    };
+    const QString separator = program_state.double_line_break.isEmpty()
+                                  ? QStringLiteral("\r\n\r\n")
+                                  : program_state.double_line_break;
+    return paragraphs.join(separator);
+}
+
+void show_long_message(Integer kind, QWidget* parent)
+{
+    program_state.message_kind = kind;
+    show_busy_pointer();
+    MessageForm form(parent);
+    form.exec();
+}
+
+} // namespace sq

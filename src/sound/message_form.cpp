@@ -1,0 +1,106 @@
+#include "sound/message_form.h"
+
+#include "core/font_map.h"
+#include "core/shared_state.h"
+#include "core/twips.h"
+#include "core/window_procedures.h"
+#include "sound/long_message.h"
+#include "ui/owner_window_icon.h"
+#include "ui/program_message_box.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace sq {
+
+namespace {
+
+const QColor text_blue(0x00, 0x00, 0xFF);
+// The button, in twips.
+constexpr double button_width = 1215;
+constexpr double button_height = 420;
+// The least size the text starts from, so that a tiny screen still reads.
+constexpr double least_text_points = 8.25;
+
+QRect screen_area(const QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+MessageForm::MessageForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("message_form"));
+    setWindowTitle(QString::fromLatin1(program_message_title));
+    setWindowIcon(owner_window_icon(parent));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setTextFormat(Qt::PlainText);
+    label1_->setWordWrap(true);
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette blue = label1_->palette();
+    blue.setColor(QPalette::WindowText, text_blue);
+    label1_->setPalette(blue);
+
+    command1_ = new QPushButton(QStringLiteral("&OK"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    command1_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, &MessageForm::ok_clicked);
+
+    lay_out();
+}
+
+void MessageForm::lay_out()
+{
+    const QRect screen = screen_area(this);
+    const double screen_width = pixels_to_twips(screen.width());
+    const double screen_height = pixels_to_twips(screen.height());
+    const double h = screen_height * 0.85;
+    const double w = screen_width * 0.75;
+    // The window's outer size; the frame the window manager adds is small beside it.
+    resize(twips_to_pixels(w, h));
+    centre_form(*this);
+
+    const double points = std::max(least_text_points, screen_width * 0.00085);
+    label1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), points));
+    label1_->setText(message_display_text(long_message_text(program_state.message_kind)));
+
+    const double button_top = h * 0.85;
+    const double label_top = h * 0.03;
+    // The text ends above the button, which stays clickable.
+    const double label_height = std::max(0.0, button_top - label_top - h * 0.02);
+    label1_->setGeometry(twips_rect(w * 0.05, label_top, w * 0.9, label_height));
+    const QSize button = twips_to_pixels(button_width, button_height);
+    command1_->setGeometry((width() - button.width()) / 2, twips_to_pixels(button_top),
+                           button.width(), std::max(button.height(),
+                                                    command1_->sizeHint().height()));
+}
+
+void MessageForm::ok_clicked()
+{
+    show_busy_pointer();
+    accept();
+}
+
+bool MessageForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        show_normal_pointer();
+    return QDialog::event(event);
+}
+
+} // namespace sq

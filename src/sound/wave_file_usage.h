@@ -1,0 +1,14 @@
+#pragma once
+// Options, "Wa&ve File Usage", once its password question has been passed.
+
+class QWidget;
+
+namespace sq {
+
+inline constexpr char sound_board_not_checked[] = "Option/Sound Board not checked!";
+
+// With voices on, opens the wave list modally over parent; otherwise says that the sound
+// board is not checked.
+void open_wave_file_usage(QWidget* parent);
+
+} // namespace sq

@@ -1,0 +1,540 @@
+#include "sound/wave_list_form.h"
+
+#include "core/font_map.h"
+#include "core/shared_state.h"
+#include "core/twips.h"
+#include "core/window_procedures.h"
+#include "sound/long_message.h"
+#include "sound/playback.h"
+#include "sound/record_wave_form.h"
+#include "sound/voice_lists.h"
+#include "sound/wave_set_files.h"
+#include "sound/wave_settings_file.h"
+#include "ui/control_names.h"
+#include "ui/owner_window_icon.h"
+#include "ui/program_message_box.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QTimer>
+
+namespace sq {
+
+namespace {
+
+const QColor form_grey(0xC0, 0xC0, 0xC0);
+const QColor heading_yellow(0xFF, 0xFF, 0x00);
+const QColor heading_red(0xFF, 0x00, 0x00);
+const QColor mark_blue(0x00, 0x00, 0xFF);
+const QString sans = QStringLiteral("MS Sans Serif");
+
+void set_text_colour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+QSizeF twips_size(const QSize& pixels)
+{
+    return {pixels_to_twips(pixels.width()), pixels_to_twips(pixels.height())};
+}
+
+QRect to_pixels(const QRectF& twips)
+{
+    return twips_rect(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+QPoint to_pixels(const QPointF& twips)
+{
+    return twips_point(twips.x(), twips.y());
+}
+
+} // namespace
+
+WaveListForm::WaveListForm(QWidget* parent, YesNoQuestion question)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+    , question_(std::move(question))
+{
+    setObjectName(QStringLiteral("Wave_list_form"));
+    setWindowTitle(QString::fromLatin1(wave_list_caption));
+    setWindowIcon(owner_window_icon(parent));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, form_grey);
+    setPalette(background);
+    setFont(designed_font(sans, 8.25));
+    build_controls();
+
+    layout_pending_ = true;
+    (is_set(settings.default_wave_files) ? option1_ : option2_)->setChecked(true);
+
+    // The window fills the screen.
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+WaveListForm::~WaveListForm() = default;
+
+QLabel* WaveListForm::make_heading(const char* name, const char* caption, const QColor& colour)
+{
+    auto* label = new QLabel(QString::fromLatin1(caption), this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(designed_font(sans, 13.5, true));
+    set_text_colour(label, colour);
+    label->adjustSize();
+    label->hide();
+    return label;
+}
+
+QPushButton* WaveListForm::make_button(int index, const char* caption)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), this);
+    button->setObjectName(indexed_name("but", index));
+    button->setFont(designed_font(sans, 8.25, true));
+    // Enter in a description box moves between boxes and never presses a button.
+    button->setAutoDefault(false);
+    button->hide();
+    buttons_[index] = button;
+    return button;
+}
+
+void WaveListForm::build_controls()
+{
+    label1_ = make_heading("Label1", " Correct Wave File Descriptions ", heading_yellow);
+    label2_ = make_heading("Label2", " Incorrect Wave File Descriptions ", heading_red);
+
+    // The frame lies below the buttons, so that a button is never covered by it.
+    frame1_ = new QGroupBox(QStringLiteral("Wave Files Usage"), this);
+    frame1_->setObjectName(QStringLiteral("SSFrame1"));
+    option2_ = new QRadioButton(QStringLiteral("User Defined Wave Files"), frame1_);
+    option2_->setObjectName(QStringLiteral("SSOption2"));
+    option1_ = new QRadioButton(QStringLiteral("Default Wave Files"), frame1_);
+    option1_->setObjectName(QStringLiteral("SSOption1"));
+    auto* options = new QHBoxLayout(frame1_);
+    options->setContentsMargins(8, 4, 8, 4);
+    options->setSpacing(16);
+    options->addWidget(option2_);
+    options->addWidget(option1_);
+    frame1_->adjustSize();
+    frame1_->hide();
+
+    // Descriptions are written between double quotes, so they can never hold one.
+    const auto* no_quotes = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^\"]*")), this);
+    for (int n = 0; n < voice_count; ++n) {
+        for (const bool correct : {true, false}) {
+            auto* box = new QLineEdit(this);
+            box->setObjectName(indexed_name(correct ? "kerect" : "WRNG", n));
+            box->setMaxLength(wave_description_length);
+            box->setValidator(no_quotes);
+            box->setFrame(false);
+            box->setTextMargins(2, 0, 2, 0);
+            QPalette colours = box->palette();
+            colours.setColor(QPalette::Base, Qt::white);
+            colours.setColor(QPalette::Text, Qt::black);
+            box->setPalette(colours);
+            box->setProperty("slot", n);
+            box->setProperty("correct_set", correct);
+            box->installEventFilter(this);
+            box->hide();
+            (correct ? kerect_ : wrng_)[n] = box;
+
+            auto* number = new QLabel(QStringLiteral("%1.").arg(n + 1), this);
+            number->setObjectName(
+                indexed_name(correct ? "correct_number_label" : "incorrect_number_label", n));
+            number->adjustSize();
+            number->hide();
+            (correct ? correct_number_label_ : incorrect_number_label_)[n] = number;
+        }
+    }
+    for (int i = 0; i < adult_mark_count; ++i) {
+        for (const bool correct : {true, false}) {
+            const int slot = (correct ? first_correct_mark : first_incorrect_mark) + i;
+            auto* mark = new QLabel(QStringLiteral(" * "), this);
+            mark->setObjectName(indexed_name(correct ? "kerect_mark" : "wrng_mark", slot));
+            mark->setFont(designed_font(sans, 13.5, true));
+            set_text_colour(mark, mark_blue);
+            mark->adjustSize();
+            mark->hide();
+            (correct ? kerect_mark_ : wrng_mark_)[i] = mark;
+        }
+    }
+    mark_label_ = new QLabel(QStringLiteral(" *  Used for Adult mode "), this);
+    mark_label_->setObjectName(QStringLiteral("mark_label"));
+    mark_label_->setFont(designed_font(sans, 13.5, true));
+    mark_label_->setFrameShape(QFrame::Box);
+    set_text_colour(mark_label_, mark_blue);
+    mark_label_->adjustSize();
+    mark_label_->hide();
+
+    connect(make_button(ok_button, "&OK"), &QPushButton::clicked, this,
+            &WaveListForm::ok_clicked);
+    connect(make_button(cancel_button, "C&ancel"), &QPushButton::clicked, this,
+            &WaveListForm::reject);
+    connect(make_button(correct_recorder_button, "&Correct Recorder"), &QPushButton::clicked,
+            this, [this] { open_recorder(true); });
+    connect(make_button(incorrect_recorder_button, "&Incorrect Recorder"),
+            &QPushButton::clicked, this, [this] { open_recorder(false); });
+    connect(make_button(play_correct_button, "&Play Correct Files"), &QPushButton::clicked,
+            this, [this] { start_play_all(true); });
+    connect(make_button(play_incorrect_button, "Pla&y Incorrect Files"),
+            &QPushButton::clicked, this, [this] { start_play_all(false); });
+    connect(make_button(help_button, "&Help"), &QPushButton::clicked, this,
+            &WaveListForm::show_help);
+    connect(make_button(stop_playback_button, "&Stop Playback"), &QPushButton::clicked, this,
+            &WaveListForm::stop_playback);
+    connect(make_button(delete_correct_button, "&D&elete Correct"), &QPushButton::clicked,
+            this, [this] {
+                stop_playback();
+                delete_files(true);
+            });
+    connect(make_button(default_descriptions_button, "&Default Descriptons"),
+            &QPushButton::clicked, this, &WaveListForm::ask_default_descriptions);
+    connect(make_button(delete_incorrect_button, "Dele&te Incorrect"), &QPushButton::clicked,
+            this, [this] {
+                stop_playback();
+                delete_files(false);
+            });
+    connect(make_button(remove_button, "&Remove"), &QPushButton::clicked, this,
+            &WaveListForm::ask_remove_descriptions);
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(play_all_interval_ms);
+    connect(timer1_, &QTimer::timeout, this, &WaveListForm::play_all_step);
+}
+
+QLineEdit* WaveListForm::description_box(bool correct_set, int slot) const
+{
+    return (correct_set ? kerect_ : wrng_).at(slot);
+}
+
+QLabel* WaveListForm::number_label(bool correct_set, int slot) const
+{
+    return (correct_set ? correct_number_label_ : incorrect_number_label_).at(slot);
+}
+
+QLabel* WaveListForm::adult_mark(bool correct_set, int slot) const
+{
+    const int first = correct_set ? first_correct_mark : first_incorrect_mark;
+    if (slot < first || slot >= first + adult_mark_count)
+        return nullptr;
+    return (correct_set ? kerect_mark_ : wrng_mark_)[slot - first];
+}
+
+WaveDescriptions WaveListForm::descriptions() const
+{
+    WaveDescriptions result = empty_wave_descriptions();
+    for (int n = 0; n < voice_count; ++n) {
+        result.correct[n] = kerect_[n]->text();
+        result.incorrect[n] = wrng_[n]->text();
+    }
+    return result;
+}
+
+// ---- becoming active and layout ----
+
+bool WaveListForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        show_normal_pointer();
+        first_activation();
+    }
+    return QDialog::event(event);
+}
+
+void WaveListForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A window manager that never activates the window must not leave it empty.
+    QTimer::singleShot(0, this, [this] {
+        show_normal_pointer();
+        first_activation();
+    });
+}
+
+void WaveListForm::first_activation()
+{
+    if (!layout_pending_ || first_activation_queued_)
+        return;
+    first_activation_queued_ = true;
+    // Out of the activation event: reading may show a message box with its own event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            form_setup();
+            layout_pending_ = false;
+            get_wave_settings_text(false);
+        },
+        Qt::QueuedConnection);
+}
+
+void WaveListForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!layout_pending_)
+        lay_out();
+}
+
+WaveListMetrics WaveListForm::measure() const
+{
+    WaveListMetrics metrics;
+    const QRect outer = frameGeometry();
+    metrics.outer_width = pixels_to_twips(outer.width());
+    metrics.outer_height = pixels_to_twips(outer.height());
+    metrics.screen_type = program_state.screen_type;
+    metrics.label1_size = twips_size(label1_->sizeHint());
+    metrics.label2_size = twips_size(label2_->sizeHint());
+    metrics.mark_label_size = twips_size(mark_label_->sizeHint());
+    metrics.frame_size = twips_size(frame1_->sizeHint());
+    return metrics;
+}
+
+void WaveListForm::lay_out()
+{
+    const WaveListLayout layout = lay_out_wave_list(measure());
+    label1_->setGeometry(to_pixels(layout.label1));
+    label2_->setGeometry(to_pixels(layout.label2));
+    for (int n = 0; n < voice_count; ++n) {
+        kerect_[n]->setGeometry(to_pixels(layout.correct_boxes[n]));
+        wrng_[n]->setGeometry(to_pixels(layout.incorrect_boxes[n]));
+        correct_number_label_[n]->move(to_pixels(layout.correct_numbers[n]));
+        incorrect_number_label_[n]->move(to_pixels(layout.incorrect_numbers[n]));
+    }
+    for (int i = 0; i < adult_mark_count; ++i) {
+        kerect_mark_[i]->move(to_pixels(layout.correct_marks[i]));
+        wrng_mark_[i]->move(to_pixels(layout.incorrect_marks[i]));
+    }
+    for (int i = 0; i < wave_list_button_count; ++i)
+        buttons_[i]->setGeometry(to_pixels(layout.buttons[i]));
+    frame1_->setGeometry(to_pixels(layout.frame));
+    mark_label_->setGeometry(to_pixels(layout.mark_label));
+}
+
+void WaveListForm::arrange_buttons()
+{
+    // The buttons' places come with the whole layout, which arranges them on this screen type.
+    lay_out();
+}
+
+void WaveListForm::form_setup()
+{
+    lay_out();
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->show();
+    kerect_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- description files ----
+
+void WaveListForm::set_boxes(const WaveDescriptions& descriptions, int lines)
+{
+    for (int n = 0; n < lines && n < voice_count; ++n) {
+        kerect_[n]->setText(descriptions.correct[n]);
+        wrng_[n]->setText(descriptions.incorrect[n]);
+    }
+}
+
+void WaveListForm::get_wave_settings_text(bool default_switch)
+{
+    QString path = program_state.file_in_program_folder(
+        QString::fromLatin1(default_switch ? wave_defaults_file_name : wave_settings_file_name));
+    // Before the first "&OK" there is no description file of the user's: start from the
+    // descriptions that come with the program.
+    if (!default_switch && !QFileInfo::exists(path))
+        path = program_state.file_in_program_folder(QString::fromLatin1(wave_defaults_file_name));
+    WaveDescriptions read;
+    const WaveSettingsRead result = read_wave_settings(path, read);
+    set_boxes(read, result.complete_lines);
+    if (result.error != wave_settings_error::none)
+        show_program_message_box(this, QMessageBox::Critical,
+                                 wave_settings_error_text(result.error));
+}
+
+void WaveListForm::save_wave_settings()
+{
+    const int error = write_wave_settings(
+        program_state.file_in_program_folder(QString::fromLatin1(wave_settings_file_name)),
+        descriptions());
+    if (error != wave_settings_error::none)
+        show_program_message_box(this, QMessageBox::Critical, wave_settings_error_text(error));
+}
+
+// ---- buttons ----
+
+void WaveListForm::ok_clicked()
+{
+    settings.default_wave_files = to_flag(option1_->isChecked());
+    save_wave_settings();
+    load_voice_lists();
+    accept();
+}
+
+void WaveListForm::done(int result)
+{
+    stop_playback();
+    QDialog::done(result);
+}
+
+void WaveListForm::stop_playback()
+{
+    timer1_->stop();
+    close_wave_player();
+}
+
+void WaveListForm::open_recorder(bool correct_set)
+{
+    stop_playback();
+    program_state.wave_set_correct = to_flag(correct_set);
+    show_busy_pointer();
+    RecordWaveForm recorder(this, question_);
+    recorder.exec();
+    show_normal_pointer();
+}
+
+void WaveListForm::start_play_all(bool correct_set)
+{
+    stop_playback();
+    program_state.play_all_index = 0;
+    program_state.playback_done = flag_true;
+    program_state.wave_set_correct = to_flag(correct_set);
+    timer1_->start();
+}
+
+void WaveListForm::play_all_step()
+{
+    if (!is_set(program_state.playback_done))
+        return; // the previous voice still plays
+    const int n = program_state.play_all_index;
+    if (n < 0 || n >= voice_count) {
+        timer1_->stop();
+        return;
+    }
+    program_state.playback_done = flag_false;
+    const bool correct = is_set(program_state.wave_set_correct);
+    const QString text = description_box(correct, n)->text().trimmed();
+    if (n == voice_count - 1)
+        timer1_->stop();
+    play_wave_always(user_voice_file(program_state.app_path, correct, n, text));
+    program_state.play_all_index = static_cast<Integer>(n + 1);
+}
+
+void WaveListForm::delete_files(bool correct_incorrect)
+{
+    const QString kind = correct_incorrect ? QStringLiteral("Correct") : QStringLiteral("Incorrect");
+    const QString title = QString::fromLatin1(program_message_title);
+    const QString text = QStringLiteral("Delete all ") + kind + QStringLiteral(" wave audio files?");
+    if (!question_(this, QMessageBox::Question, title, text))
+        return;
+    if (!question_(this, QMessageBox::Warning, title, QStringLiteral("Do you really want to ") + text))
+        return;
+    show_busy_pointer();
+    // Files that descriptions name themselves are the user's own and never deleted, even
+    // when they lie in the Wave Files folder.
+    QStringList kept;
+    WaveDescriptions saved;
+    read_wave_descriptions(
+        program_state.file_in_program_folder(QString::fromLatin1(wave_settings_file_name)), saved);
+    const WaveDescriptions shown = descriptions();
+    for (const WaveDescriptions* set : {&shown, static_cast<const WaveDescriptions*>(&saved)}) {
+        for (const QStringList* list : {&set->correct, &set->incorrect}) {
+            for (const QString& description : *list) {
+                if (is_explicit_path(description.trimmed()))
+                    kept << description.trimmed();
+            }
+        }
+    }
+    delete_wave_set_files(program_state.app_path, correct_incorrect, kept);
+    show_normal_pointer();
+}
+
+void WaveListForm::ask_default_descriptions()
+{
+    if (question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
+                  QStringLiteral("Replace current wave file descriptions with default "
+                                 "descriptions? Current descriptions will be abandoned.")))
+        get_wave_settings_text(true);
+}
+
+void WaveListForm::ask_remove_descriptions()
+{
+    if (!question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
+                   QStringLiteral("Remove all wave file descriptions?")))
+        return;
+    for (int n = 0; n < voice_count; ++n) {
+        kerect_[n]->clear();
+        wrng_[n]->clear();
+    }
+}
+
+void WaveListForm::show_help()
+{
+    show_long_message(wave_file_usage_message, this);
+    show_normal_pointer();
+}
+
+// ---- keys in the description boxes ----
+
+bool WaveListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(watched)
+        && watched->property("slot").isValid()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return box_key_press(watched->property("correct_set").toBool(),
+                             watched->property("slot").toInt(), key->key(), key->text());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool WaveListForm::box_key_press(bool correct_set, int slot, int key, const QString& text)
+{
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        move_down_from(correct_set, slot);
+        return true;
+    case Qt::Key_Up:
+        move_up_from(correct_set, slot);
+        return true;
+    default:
+        break;
+    }
+    if (text.contains(QLatin1Char('"'))) {
+        show_program_message_box(this, QMessageBox::NoIcon,
+                                 QStringLiteral("\" Double quote character not allowed."));
+        return true;
+    }
+    return false;
+}
+
+void WaveListForm::move_down_from(bool correct_set, int slot)
+{
+    if (slot < voice_count - 1)
+        description_box(correct_set, slot + 1)->setFocus(Qt::TabFocusReason);
+    else if (correct_set)
+        wrng_[0]->setFocus(Qt::TabFocusReason);
+}
+
+void WaveListForm::move_up_from(bool correct_set, int slot)
+{
+    if (slot > 0)
+        description_box(correct_set, slot - 1)->setFocus(Qt::TabFocusReason);
+    else if (!correct_set)
+        kerect_[voice_count - 1]->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace sq
