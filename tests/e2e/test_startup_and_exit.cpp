@@ -29,6 +29,15 @@ Settings starting_settings()
     return s;
 }
 
+// Presses keys and gives the program a moment to open the menu or window they lead to, so
+// that the next key reaches it.
+bool press(const test::ProgramUnderTest& program, const QString& keys)
+{
+    const bool sent = program.key(keys);
+    QTest::qWait(300);
+    return sent;
+}
+
 // Pictures for the documentation when SKYQUILL_SCREENSHOT_DIR names a folder.
 QString screenshot_path(const QString& name)
 {
@@ -83,9 +92,9 @@ private slots:
             QVERIFY(program.screenshot(path));
 
         // Options, Hall of Fame, Reset Hall of Fame; answered No.
-        QVERIFY(program.key(QStringLiteral("alt+o")));
-        QVERIFY(program.key(QStringLiteral("h")));
-        QVERIFY(program.key(QStringLiteral("r")));
+        QVERIFY(press(program, QStringLiteral("alt+o")));
+        QVERIFY(press(program, QStringLiteral("h")));
+        QVERIFY(press(program, QStringLiteral("r")));
         const QString question = program.wait_for_window(reset_title);
         QVERIFY2(!question.isEmpty(), "the reset question did not come");
         QVERIFY(program.activate(question));
@@ -95,9 +104,8 @@ private slots:
 
         // Options, Sound: off.
         QVERIFY(program.activate(main));
-        QVERIFY(program.key(QStringLiteral("alt+o")));
-        QVERIFY(program.key(QStringLiteral("o")));
-        QTest::qWait(200);
+        QVERIFY(press(program, QStringLiteral("alt+o")));
+        QVERIFY(press(program, QStringLiteral("o")));
 
         QVERIFY(program.key(QStringLiteral("alt+e")));
         QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
@@ -130,9 +138,8 @@ private slots:
         QVERIFY(!main.isEmpty());
         QVERIFY(program.activate(main));
         // Options, Adult Mode, then close by the window manager.
-        QVERIFY(program.key(QStringLiteral("alt+o")));
-        QVERIFY(program.key(QStringLiteral("a")));
-        QTest::qWait(200);
+        QVERIFY(press(program, QStringLiteral("alt+o")));
+        QVERIFY(press(program, QStringLiteral("a")));
         QVERIFY(program.key(QStringLiteral("alt+F4")));
         QVERIFY2(program.wait_for_exit(), "the program did not end after its close box");
         QCOMPARE(program.exit_code(), 0);

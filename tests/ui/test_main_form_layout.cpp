@@ -1,4 +1,4 @@
-#include "core/day_clock.h"
+#include "support/scripted_day_clock.h"
 #include "ui/main_form_layout.h"
 #include "ui/splash_wait.h"
 
@@ -66,23 +66,6 @@ bool near(const QRectF& a, const QRectF& b)
     return close(a.x(), b.x()) && close(a.y(), b.y()) && close(a.width(), b.width())
            && close(a.height(), b.height());
 }
-
-class ScriptedClock final : public DayClock {
-public:
-    explicit ScriptedClock(std::vector<double> readings) : readings_(std::move(readings)) {}
-    double seconds_since_midnight() const override
-    {
-        const double value = readings_.at(std::min(next_, readings_.size() - 1));
-        ++next_;
-        return value;
-    }
-    QDate today() const override { return QDate(2026, 12, 13); }
-    std::size_t readings_taken() const { return next_; }
-
-private:
-    std::vector<double> readings_;
-    mutable std::size_t next_ = 0;
-};
 
 } // namespace
 
@@ -222,7 +205,7 @@ private slots:
     {
         QFETCH(QVector<double>, readings);
         QFETCH(int, steps);
-        ScriptedClock clock(std::vector<double>(readings.begin(), readings.end()));
+        test::ScriptedDayClock clock(std::vector<double>(readings.begin(), readings.end()));
         int pauses = 0;
         QCOMPARE(wait_for_splash(clock, [&pauses] { ++pauses; }), steps);
         QCOMPARE(pauses, steps);

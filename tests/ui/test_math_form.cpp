@@ -4,12 +4,14 @@
 #include "sound/main_players.h"
 #include "support/modal_answer.h"
 #include "support/recording_media_device.h"
+#include "support/scripted_day_clock.h"
 #include "support/temp_program_folder.h"
 #include "ui/clickable_label.h"
 #include "ui/games_panel.h"
 #include "ui/hall_of_fame_reset.h"
 #include "ui/main_menu.h"
 #include "ui/math_form.h"
+#include "ui/title_pic.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -501,6 +503,16 @@ private slots:
     }
 
     // Start-up and shut-down ---------------------------------------------------------------------
+
+    void splash_stays_for_its_wait_and_closes()
+    {
+        test::ScriptedDayClock clock({10.0, 10.5, 11.0, 11.4});
+        TitlePic splash;
+        QCOMPARE(splash.size(), QSize(768, 449));
+        splash.show_for_a_moment(clock);
+        QVERIFY(!splash.isVisible());
+        QCOMPARE(clock.readings_taken(), std::size_t(4));
+    }
 
     void missing_settings_file_is_reported_once()
     {
