@@ -1,0 +1,20 @@
+#pragma once
+// The colours of the on-screen number pad's keys, drawn anew for every key.
+
+#include "core/random_source.h"
+
+namespace sq {
+
+// Palette indexes (0..15) of one key.
+struct PadKeyColours {
+    int back = 0;
+    int fore = 15;
+    bool operator==(const PadKeyColours&) const = default;
+};
+
+// The back colour is any palette colour but the two greys (7 and 8). The digits take a
+// colour from the other brightness half of the palette, never a grey and never the light or
+// dark twin of the back colour, so that they always stand out.
+PadKeyColours draw_pad_key_colours(RandomSource& random);
+
+} // namespace sq
