@@ -1,0 +1,190 @@
+// The user's voices on the real sound server: the wave list's play-all runs through its
+// slots to the end, past a slot whose file is missing, and the recorder records a slot,
+// plays it back, and keeps the earlier recording when a recording is abandoned or fails.
+
+#include "core/shared_state.h"
+#include "sound/main_players.h"
+#include "sound/record_wave_form.h"
+#include "sound/recording_file.h"
+#include "sound/system_media_device.h"
+#include "sound/wave_file_reader.h"
+#include "sound/wave_list_form.h"
+#include "support/sound_fixtures.h"
+#include "support/temp_program_folder.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace sq;
+
+namespace {
+
+qint64 wave_length_ms(const QString& path)
+{
+    WaveFileReader reader;
+    return reader.open(path) ? reader.length_ms() : -1;
+}
+
+} // namespace
+
+class TestUserVoicesSound : public QObject {
+    Q_OBJECT
+
+    Settings saved_settings_;
+    ProgramState saved_state_;
+
+private slots:
+    void initTestCase()
+    {
+        if (!test::sound_server_reachable())
+            QSKIP("no sound server: the user's voices are tested against a real one");
+    }
+
+    void init()
+    {
+        saved_settings_ = settings;
+        saved_state_ = program_state;
+        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+    }
+
+    void cleanup()
+    {
+        set_main_players(nullptr, nullptr);
+        settings = saved_settings_;
+        program_state = saved_state_;
+    }
+
+    // Slot 1 plays a recording of the Wave Files folder, slot 2 has no file, slot 3 a file
+    // that its description names; every other slot is empty too. The play-all goes through
+    // all of them and ends, even with the sound option off.
+    void play_all_reaches_the_end_past_a_missing_file()
+    {
+        test::TempProgramFolder folder;
+        folder.make_current();
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Wave Files")));
+        QVERIFY(test::write_tone_wave(folder.file(QStringLiteral("Wave Files/KERECT0.WAV")), 0.4));
+        const QString own = folder.file(QStringLiteral("own tone.wav"));
+        QVERIFY(test::write_tone_wave(own, 0.4));
+        WaveDescriptions d = empty_wave_descriptions();
+        d.correct[0] = QStringLiteral("Say: first");
+        d.correct[1] = QStringLiteral("Say: nothing recorded");
+        d.correct[2] = own;
+        folder.write(QString::fromLatin1(wave_settings_file_name), format_wave_descriptions(d));
+        settings.sound_on = flag_false;
+
+        SystemMediaDevice player(MediaDeviceKind::wave_player);
+        set_main_players(&player, nullptr);
+        WaveListForm form;
+        form.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.layout_pending(), 5000);
+        QCOMPARE(form.description_box(true, 2)->text(), own);
+
+        test::OutputListener listener;
+        const bool listening = listener.start();
+        QTest::qWait(100);
+        form.button(play_correct_button)->click();
+        // 39 slots at most 200 ms apart, two of them sounding for 0.4 s.
+        QTRY_VERIFY_WITH_TIMEOUT(!form.timer1()->isActive(), 30000);
+        QCOMPARE(program_state.play_all_index, Integer(voice_count));
+        QTRY_VERIFY_WITH_TIMEOUT(is_set(program_state.playback_done), 5000);
+        const test::OutputListener::Heard heard = listener.stop();
+        if (listening) {
+            QVERIFY2(heard.peak > 1000, qPrintable(QStringLiteral("loudest %1").arg(heard.peak)));
+            // Both tones sounded, one after the other.
+            QVERIFY2(heard.loud_seconds > 0.75,
+                     qPrintable(QStringLiteral("heard %1 s").arg(heard.loud_seconds)));
+        }
+        form.reject();
+    }
+
+    // Record about a second into slot 1, stop, play it back: a playable wave file at
+    // Wave Files/KERECT0.WAV takes the place of the earlier one.
+    void recorder_round_trip()
+    {
+        if (QMediaDevices::defaultAudioInput().isNull())
+            QSKIP("no sound input");
+        test::TempProgramFolder folder;
+        folder.make_current();
+        const QString target = folder.file(QStringLiteral("Wave Files/KERECT0.WAV"));
+        WaveListForm list;
+        list.description_box(true, 0)->setText(QStringLiteral("Say: well done"));
+        program_state.wave_set_correct = flag_true;
+        RecordWaveForm recorder(&list);
+        recorder.show();
+        // The folder comes with the recorder; an earlier recording lies in it.
+        QVERIFY(QFileInfo(folder.file(QStringLiteral("Wave Files"))).isDir());
+        QVERIFY(test::write_tone_wave(target, 3.0));
+        QCOMPARE(recorder.word_label()->text(), QStringLiteral("Say: well done"));
+
+        recorder.button(record_button)->click();
+        auto* device = qobject_cast<SystemMediaDevice*>(recorder.device());
+        QVERIFY(device);
+        QVERIFY(device->is_recording());
+        QTest::qWait(1000);
+        // The earlier recording is whole until the new one is saved.
+        QVERIFY(qAbs(wave_length_ms(target) - 3000) < 50);
+        recorder.button(stop_button)->click();
+        QVERIFY(!device->is_recording());
+
+        const qint64 length = wave_length_ms(target);
+        QVERIFY2(length > 250 && length < 2900, qPrintable(QString::number(length)));
+        QVERIFY(!QFile::exists(recording_file_for(target)));
+
+        recorder.button(play_button)->click();
+        QCOMPARE(recorder.status_label()->text(), QStringLiteral(" Playing Recording "));
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.status_label()->text(), QStringLiteral(" Enter Command "),
+                                  int(length) + 5000);
+        QVERIFY(!recorder.is_playing_back());
+        recorder.button(exit_button)->click();
+    }
+
+    // Leaving during a recording, or a recording that cannot be saved, keeps the earlier
+    // recording of the slot.
+    void an_abandoned_recording_keeps_the_old_file_data()
+    {
+        QTest::addColumn<bool>("saving_fails");
+        QTest::newRow("Exit while recording") << false;
+        QTest::newRow("the recording cannot be written") << true;
+    }
+    void an_abandoned_recording_keeps_the_old_file()
+    {
+        QFETCH(bool, saving_fails);
+        if (QMediaDevices::defaultAudioInput().isNull())
+            QSKIP("no sound input");
+        test::TempProgramFolder folder;
+        folder.make_current();
+        const QString target = folder.file(QStringLiteral("Wave Files/WRNG4.WAV"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Wave Files")));
+        QVERIFY(test::write_tone_wave(target, 0.5));
+        const QByteArray before = test::read_file(target);
+        if (saving_fails) // a folder where the recording would be written
+            QVERIFY(QDir().mkdir(recording_file_for(target)));
+
+        WaveListForm list;
+        program_state.wave_set_correct = flag_false;
+        RecordWaveForm recorder(&list);
+        recorder.show();
+        for (int i = 0; i < 4; ++i)
+            recorder.button(next_button)->click();
+        QCOMPARE(recorder.sentence_label()->text(), QStringLiteral("Incorrect Wave File #: 5"));
+        recorder.button(record_button)->click();
+        QTest::qWait(500);
+        if (saving_fails)
+            recorder.button(stop_button)->click();
+        recorder.button(exit_button)->click();
+        QVERIFY(!recorder.isVisible());
+        QCOMPARE(test::read_file(target), before);
+        if (!saving_fails)
+            QVERIFY(!QFile::exists(recording_file_for(target)));
+    }
+};
+
+QTEST_MAIN(TestUserVoicesSound)
+#include "test_user_voices_sound.moc"
