@@ -1,5 +1,6 @@
 #include "core/font_map.h"
 #include "ui/math_form.h"
+#include "ui/program_windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     // The program folder is the folder the program is started from.
     sq::MathForm math_form;
     math_form.load(QDir::currentPath());
+    sq::connect_program_windows(math_form);
     math_form.showMaximized();
     return app.exec();
 }

@@ -89,38 +89,64 @@ void bring_into_range(Settings& s)
     s.protect_data_log = normal_check(s.protect_data_log);
 }
 
+namespace {
+
+// One item of line 2: a number field, a text field, or a reserved number that is written
+// as 0 and discarded when read. Reader and writer both walk this one list.
+struct LineTwoItem {
+    Integer Settings::*number = nullptr;
+    Text Settings::*text = nullptr;
+};
+
+constexpr LineTwoItem reserved_number{};
+
+constexpr LineTwoItem line_two_items[] = {
+    {&Settings::flight_speed},
+    {&Settings::question_count},
+    {&Settings::user_level},
+    {&Settings::sign_option},
+    {&Settings::game_flash_seconds},
+    {&Settings::sound_on},
+    {&Settings::voices_on},
+    {&Settings::scramble_speed},
+    reserved_number,
+    {&Settings::adult_mode},
+    reserved_number,
+    {nullptr, &Settings::reserved_code_text},
+    {&Settings::game_operation},
+    {&Settings::game_view_mode},
+    {&Settings::extra_numbers},
+    {&Settings::graphics_set},
+    {&Settings::allow_full_name_entries},
+    {&Settings::reserved_code_flag},
+    {&Settings::default_wave_files},
+    {&Settings::protect_wave_file_usage},
+    {&Settings::log_viewer_option},
+    {nullptr, &Settings::log_viewer_command},
+    {&Settings::data_log_option},
+    {&Settings::protect_math_fun_paper},
+    {&Settings::protect_options_setup},
+    {&Settings::protect_data_log},
+};
+static_assert(std::size(line_two_items) == 26);
+
+} // namespace
+
 QByteArray format_settings(const Settings& s)
 {
     PrintZoneWriter out;
     out.text({});
     out.line_end();
 
-    const Integer line2_before_text[] = {s.flight_speed, s.question_count, s.user_level,
-                                         s.sign_option, s.game_flash_seconds, s.sound_on,
-                                         s.voices_on, s.scramble_speed, 0, s.adult_mode, 0};
-    for (const Integer value : line2_before_text) {
-        out.integer(value);
-        out.zone_step();
+    for (size_t i = 0; i < std::size(line_two_items); ++i) {
+        const LineTwoItem& item = line_two_items[i];
+        if (item.text)
+            out.text(s.*item.text);
+        else
+            out.integer(item.number ? s.*item.number : Integer(0));
+        if (i + 1 < std::size(line_two_items))
+            out.zone_step();
     }
-    out.text(s.reserved_code_text);
-    out.zone_step();
-    const Integer line2_middle[] = {s.game_operation, s.game_view_mode, s.extra_numbers,
-                                    s.graphics_set, s.allow_full_name_entries,
-                                    s.reserved_code_flag, s.default_wave_files,
-                                    s.protect_wave_file_usage, s.log_viewer_option};
-    for (const Integer value : line2_middle) {
-        out.integer(value);
-        out.zone_step();
-    }
-    out.text(s.log_viewer_command);
-    out.zone_step();
-    out.integer(s.data_log_option);
-    out.zone_step();
-    out.integer(s.protect_math_fun_paper);
-    out.zone_step();
-    out.integer(s.protect_options_setup);
-    out.zone_step();
-    out.integer(s.protect_data_log);
     out.line_end();
 
     // The twelve codes run on into the first hall of fame row on the same line.
@@ -159,23 +185,12 @@ int read_settings_file(const QString& path, Settings& s)
     Integer reserved = 0;
     Text ignored;
     in.text(ignored);
-    Integer* const line2_before_text[] = {&s.flight_speed, &s.question_count, &s.user_level,
-                                          &s.sign_option, &s.game_flash_seconds, &s.sound_on,
-                                          &s.voices_on, &s.scramble_speed, &reserved,
-                                          &s.adult_mode, &reserved};
-    for (Integer* field : line2_before_text)
-        in.integer(*field);
-    in.text(s.reserved_code_text);
-    Integer* const line2_middle[] = {&s.game_operation, &s.game_view_mode, &s.extra_numbers,
-                                     &s.graphics_set, &s.allow_full_name_entries,
-                                     &s.reserved_code_flag, &s.default_wave_files,
-                                     &s.protect_wave_file_usage, &s.log_viewer_option};
-    for (Integer* field : line2_middle)
-        in.integer(*field);
-    in.text(s.log_viewer_command);
-    for (Integer* field : {&s.data_log_option, &s.protect_math_fun_paper,
-                           &s.protect_options_setup, &s.protect_data_log})
-        in.integer(*field);
+    for (const LineTwoItem& item : line_two_items) {
+        if (item.text)
+            in.text(s.*item.text);
+        else
+            in.integer(item.number ? s.*item.number : reserved);
+    }
     for (Integer& code : s.password_codes)
         in.integer(code);
     for (int row = 0; row < fame_row_count; ++row) {

@@ -1,0 +1,42 @@
+#include "ui/program_windows.h"
+
+#include "core/shared_state.h"
+#include "sound/wave_file_usage.h"
+#include "ui/help_actions.h"
+#include "ui/math_form.h"
+#include "ui/password_actions.h"
+
+namespace sq {
+
+namespace {
+
+// A protected option goes on only when it is not protected or the password is given.
+bool gate_allows(CheckValue protection, QWidget* parent)
+{
+    return !is_set(protection) || check_password(parent);
+}
+
+} // namespace
+
+void connect_program_windows(MathForm& math_form)
+{
+    MathForm* const form = &math_form;
+    math_form.connect_menu_item(QStringLiteral("mainmnu_hep_contents"), [form] {
+        show_help_contents(form);
+        form->start_pointer_timer();
+    });
+    math_form.connect_menu_item(QStringLiteral("mainmnu_hep_about"),
+                                [form] { show_about_box(form); });
+    math_form.connect_menu_item(QStringLiteral("mainmnu_hep_web"),
+                                [form] { open_web_page(form); });
+    math_form.connect_menu_item(QStringLiteral("mainmnu_option_environ"),
+                                [form] { open_password_allow_options(form); });
+    math_form.connect_menu_item(QStringLiteral("mainmnu_option_password"),
+                                [form] { open_set_password(form); });
+    math_form.connect_menu_item(QStringLiteral("mainmnu_option_wave"), [form] {
+        if (gate_allows(settings.protect_wave_file_usage, form))
+            open_wave_file_usage(form);
+    });
+}
+
+} // namespace sq

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace sq {
+
+class MathForm;
+
+// Connects the main window's menu items to the windows that serve them, each behind its
+// password gate where the option is protected.
+void connect_program_windows(MathForm& math_form);
+
+} // namespace sq
