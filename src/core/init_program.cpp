@@ -11,9 +11,11 @@ namespace sq {
 int init_program(const QString& program_folder, const QDate& today)
 {
     ProgramState& state = program_state;
-    state.maker_line = QStringLiteral("Made by the Skyquill team");
-    state.notice_line = QStringLiteral("Free software for families and classrooms, ")
-                        + QString::number(today.year()) + QLatin1Char(' ');
+    // The about box shows the notice immediately followed by the maker:
+    // "Copyright © 2026 the Skyquill team".
+    state.maker_line = QStringLiteral("the Skyquill team");
+    state.notice_line = QStringLiteral("Copyright \u00A9 ") + QString::number(today.year())
+                        + QLatin1Char(' ');
     state.line_break = QStringLiteral("\r\n");
     state.double_line_break = QStringLiteral("\r\n\r\n");
     state.app_path = program_folder;
