@@ -1,0 +1,67 @@
+#include "activity/clock_display.h"
+
+#include "core/picture_loader.h"
+#include "core/twips.h"
+#include "ui/control_names.h"
+#include "ui/icon_store.h"
+
+#include <QLabel>
+
+namespace sq {
+
+namespace {
+
+// The designed frame, in twips.
+constexpr double frame_width = 1935;
+constexpr double frame_height = 735;
+constexpr QRgb frame_colour = 0x0000C0;
+constexpr double picture_top = 120;
+constexpr double picture_side = 480;
+constexpr double small_clock_left = 120;
+// Left edge of each place: units, tens, hundreds.
+constexpr std::array<double, clock_digit_places> place_left{1320, 960, 600};
+
+QLabel* picture_label(QWidget* parent, const QString& name, double left)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(twips_rect(left, picture_top, picture_side, picture_side));
+    label->setScaledContents(true);
+    return label;
+}
+
+} // namespace
+
+ClockDisplay::ClockDisplay(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("clock_frame"));
+    setFixedSize(twips_to_pixels(frame_width, frame_height));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor::fromRgb(frame_colour));
+    setPalette(background);
+
+    const QSize side = twips_to_pixels(picture_side, picture_side);
+    for (int d = 0; d < static_cast<int>(digit_.size()); ++d)
+        digit_[d] = load_icon_picture(IconStore::digit_file(d), side);
+
+    QLabel* small_clock = picture_label(this, QStringLiteral("small_clock"), small_clock_left);
+    small_clock->setPixmap(load_icon_picture(QStringLiteral("small_clock.svg"), side));
+
+    for (int place = 0; place < clock_digit_places; ++place) {
+        clock_[place] = picture_label(this, indexed_name("clock", place), place_left[place]);
+        // A new clock reads 000, which is what start_clock takes the places to show.
+        show_digit(place, 0);
+    }
+}
+
+void ClockDisplay::show_digit(int place, int digit)
+{
+    if (place < 0 || place >= clock_digit_places || digit < 0
+        || digit >= static_cast<int>(digit_.size()))
+        return;
+    clock_[place]->setPixmap(digit_[digit]);
+    shown_[place] = digit;
+}
+
+} // namespace sq

@@ -1,0 +1,85 @@
+#include "activity/countdown_clock.h"
+
+#include "core/day_clock.h"
+#include "core/shared_state.h"
+
+#include <cmath>
+
+namespace sq {
+
+namespace {
+
+Single whole_second(double seconds_since_midnight)
+{
+    return static_cast<Single>(std::floor(seconds_since_midnight));
+}
+
+void redraw(ClockFace& face, const ClockChanges& changes, const ProgramState& state)
+{
+    for (int place = 0; place < clock_digit_places; ++place) {
+        if (changes.place[place])
+            face.show_digit(place, state.clock_digits[place]);
+    }
+}
+
+} // namespace
+
+ClockChanges CountdownClock::start(double seconds_since_midnight)
+{
+    state_.clock_seconds = clock_start_seconds;
+    state_.clock_last_second = 0;
+    state_.clock_shown_digits = {0, 0, 0};
+    return count(whole_second(seconds_since_midnight));
+}
+
+ClockChanges CountdownClock::tick(double seconds_since_midnight)
+{
+    if (state_.clock_seconds <= 0)
+        return {};
+    const Single now = whole_second(seconds_since_midnight);
+    if (std::fabs(now - state_.clock_last_second) < 1)
+        return {};
+    return count(now);
+}
+
+ClockChanges CountdownClock::count(Single whole_second)
+{
+    state_.clock_last_second = whole_second;
+    state_.clock_seconds = static_cast<Integer>(state_.clock_seconds - 1);
+    const int seconds = state_.clock_seconds;
+    state_.clock_digits = {static_cast<Integer>(seconds % 10),
+                           static_cast<Integer>(seconds / 10 % 10),
+                           static_cast<Integer>(seconds / 100 % 10)};
+    ClockChanges changes;
+    for (int place = 0; place < clock_digit_places; ++place) {
+        changes.place[place] = state_.clock_digits[place] != state_.clock_shown_digits[place];
+        state_.clock_shown_digits[place] = state_.clock_digits[place];
+    }
+    return changes;
+}
+
+void start_clock(ClockFace& face, DayClock& day_clock)
+{
+    const ClockChanges changes =
+        CountdownClock(program_state).start(day_clock.seconds_since_midnight());
+    redraw(face, changes, program_state);
+}
+
+void tick_clock(ClockFace& face, DayClock& day_clock)
+{
+    const ClockChanges changes =
+        CountdownClock(program_state).tick(day_clock.seconds_since_midnight());
+    redraw(face, changes, program_state);
+}
+
+void start_clock(ClockFace& face)
+{
+    start_clock(face, program_clock());
+}
+
+void tick_clock(ClockFace& face)
+{
+    tick_clock(face, program_clock());
+}
+
+} // namespace sq

@@ -1,0 +1,31 @@
+#include "activity/focus_choice.h"
+
+#include "core/program_state.h"
+#include "core/user_level.h"
+
+#include <algorithm>
+
+namespace sq {
+
+int highest_focus_number(int user_level)
+{
+    const int level = std::clamp(user_level, lowest_user_level, highest_user_level);
+    return std::min<int>(level_bounds(level)->max_factor, highest_offered_focus_number);
+}
+
+FocusChoice choose_focus(int current_activity, int clicked_index)
+{
+    if (clicked_index < lowest_focus_number || clicked_index > no_focus)
+        return {no_focus, false};
+    if (current_activity == division_activity && clicked_index == 0)
+        return {no_focus, true};
+    return {static_cast<Integer>(clicked_index), false};
+}
+
+QString division_by_zero_message(const QString& double_line_break)
+{
+    return QStringLiteral("Division By Zero Not Allowed") + double_line_break
+           + QStringLiteral("Cannot focus on zero with division activity.");
+}
+
+} // namespace sq

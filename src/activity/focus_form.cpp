@@ -1,0 +1,200 @@
+#include "activity/focus_form.h"
+
+#include "activity/focus_choice.h"
+#include "core/font_map.h"
+#include "core/picture_loader.h"
+#include "core/shared_state.h"
+#include "core/twips.h"
+#include "core/window_procedures.h"
+#include "ui/control_names.h"
+#include "ui/icon_store.h"
+#include "ui/program_message_box.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace sq {
+
+namespace {
+
+constexpr QRgb form_background = 0xC0C0C0;
+constexpr QRgb focus_text = 0x0000FF;
+constexpr QRgb no_focus_text = 0xFFFF00;
+// Yellow text needs a dark ground to be read on the grey form.
+constexpr QRgb no_focus_ground = 0x000080;
+// Numbers above the level stay readable, in dark grey, on the grey form.
+constexpr QRgb unavailable_text = 0x808080;
+constexpr int options_per_column = 8;
+constexpr double picture_side = 480;
+
+// Activity indexes of the pictures along the bottom edge.
+constexpr int addition_picture = 2;
+constexpr int multiplication_picture = 1;
+constexpr int subtraction_picture = 4;
+constexpr int division_picture = 3;
+
+QString text_or(const QString& text, const char* fallback)
+{
+    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+}
+
+QLabel* picture(QWidget* parent, const char* name, int activity)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    const QSize side = twips_to_pixels(picture_side, picture_side);
+    label->setFixedSize(side);
+    label->setPixmap(load_icon_picture(IconStore::activity_file(activity), side));
+    return label;
+}
+
+void set_text_colour(QWidget* widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, QColor::fromRgb(colour));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor::fromRgb(colour));
+    palette.setColor(QPalette::Active, QPalette::ButtonText, QColor::fromRgb(colour));
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, QColor::fromRgb(colour));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(unavailable_text));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgb(unavailable_text));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+FocusForm::FocusForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("focus_form"));
+    setWindowTitle(QString::fromLatin1(focus_form_caption));
+    const QPixmap focus_picture = load_icon_picture(QStringLiteral("focus_icon.svg"));
+    if (!focus_picture.isNull())
+        setWindowIcon(QIcon(focus_picture));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor::fromRgb(form_background));
+    setPalette(background);
+
+    build_controls();
+
+    const int highest = highest_focus_number(settings.user_level);
+    for (int n = 0; n < no_focus; ++n)
+        option1_[n]->setEnabled(n <= highest);
+    const int current = program_state.focus_number;
+    const bool offered = current >= 0 && current < no_focus && option1_[current]->isEnabled();
+    option1_[offered ? current : no_focus]->setChecked(true);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    centre_form(*this);
+}
+
+void FocusForm::build_controls()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Set / Remove Focus"), this);
+    frame->setObjectName(QStringLiteral("SSFrame1"));
+    frame->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
+
+    group_ = new QButtonGroup(this);
+    const QFont option_font = designed_font(QStringLiteral("MS Sans Serif"), 12);
+    auto* columns = new QGridLayout;
+    columns->setHorizontalSpacing(32);
+    for (int n = 0; n < focus_option_count; ++n) {
+        const QString text = n == no_focus ? QStringLiteral("Remove / No Focus")
+                                           : QStringLiteral("Focus on %1").arg(n);
+        auto* option = new QRadioButton(text, frame);
+        option->setObjectName(indexed_name("Option1", n));
+        option->setFont(option_font);
+        set_text_colour(option, n == no_focus ? no_focus_text : focus_text);
+        group_->addButton(option, n);
+        option1_[n] = option;
+        if (n < no_focus)
+            columns->addWidget(option, n % options_per_column, n / options_per_column);
+    }
+    QRadioButton* remove = option1_[no_focus];
+    remove->setAutoFillBackground(true);
+    QPalette ground = remove->palette();
+    // A button fills its background with the button colour.
+    ground.setColor(QPalette::Button, QColor::fromRgb(no_focus_ground));
+    ground.setColor(QPalette::Window, QColor::fromRgb(no_focus_ground));
+    remove->setPalette(ground);
+    remove->setContentsMargins(8, 4, 8, 4);
+    connect(group_, &QButtonGroup::idClicked, this, &FocusForm::option_clicked);
+
+    auto* frame_layout = new QVBoxLayout(frame);
+    frame_layout->addLayout(columns);
+    frame_layout->addSpacing(6);
+    frame_layout->addWidget(remove, 0, Qt::AlignHCenter);
+
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75));
+    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setText(message_display_text(QStringLiteral("Available Focus Dependent On")
+                                          + text_or(program_state.line_break, "\r\n")
+                                          + QStringLiteral("Options / Setup / User Level")));
+
+    but_ = new QPushButton(this);
+    but_->setObjectName(QStringLiteral("but"));
+    but_->setToolTip(QStringLiteral("Close"));
+    but_->setAccessibleName(QStringLiteral("Close"));
+    const QSize button_picture = twips_to_pixels(picture_side, picture_side);
+    but_->setIcon(QIcon(load_icon_picture(QStringLiteral("exit2_icon.svg"), button_picture)));
+    but_->setIconSize(button_picture);
+    but_->setAutoDefault(false);
+    connect(but_, &QPushButton::clicked, this, &FocusForm::accept);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(picture(this, "add", addition_picture));
+    bottom->addWidget(picture(this, "times", multiplication_picture));
+    bottom->addStretch();
+    bottom->addWidget(but_);
+    bottom->addStretch();
+    bottom->addWidget(picture(this, "minus", subtraction_picture));
+    bottom->addWidget(picture(this, "divide", division_picture));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(frame);
+    layout->addWidget(label1_);
+    layout->addLayout(bottom);
+}
+
+void FocusForm::option_clicked(int index)
+{
+    const FocusChoice choice = choose_focus(program_state.current_activity, index);
+    if (choice.refused) {
+        show_program_message_box(
+            this, QMessageBox::Critical,
+            division_by_zero_message(text_or(program_state.double_line_break, "\r\n\r\n")));
+        QRadioButton* remove = option1_[no_focus];
+        remove->setChecked(true);
+        remove->setFocus();
+    }
+    program_state.focus_number = choice.focus_number;
+}
+
+bool FocusForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        show_normal_pointer();
+    return QDialog::event(event);
+}
+
+void show_focus_form(QWidget* parent)
+{
+    show_busy_pointer();
+    FocusForm form(parent);
+    form.exec();
+    show_normal_pointer();
+}
+
+} // namespace sq

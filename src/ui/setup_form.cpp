@@ -1,0 +1,316 @@
+#include "ui/setup_form.h"
+
+#include "core/font_map.h"
+#include "core/picture_loader.h"
+#include "core/shared_state.h"
+#include "core/twips.h"
+#include "core/window_procedures.h"
+#include "ui/control_names.h"
+#include "ui/icon_store.h"
+#include "ui/owner_window_icon.h"
+#include "ui/setup_texts.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace sq {
+
+namespace {
+
+// The designed window, frame and caption included, in twips.
+constexpr double outer_width = 7830;
+constexpr double outer_height = 5235;
+// What a fixed border and a caption take of it.
+constexpr double border_width = 2 * 60;
+constexpr double border_height = 2 * 60 + 345;
+
+constexpr int speed_minimum = 5;
+constexpr int speed_maximum = 150;
+constexpr int speed_large_step = 10;
+constexpr int questions_minimum = 5;
+constexpr int questions_maximum = 50;
+constexpr int questions_large_step = 5;
+
+constexpr QRgb level_text = 0x000080;
+constexpr QRgb bar_end_text = 0xFFFFFF;
+constexpr QRgb bar_end_ground = 0x000080;
+constexpr double heading_picture_side = 360;
+
+// Activity indexes of the pictures over the range columns.
+constexpr int addition_picture = 2;
+constexpr int subtraction_picture = 4;
+constexpr int multiplication_picture = 1;
+constexpr int division_picture = 3;
+
+void set_colours(QWidget* widget, QRgb text, std::optional<QRgb> ground = std::nullopt)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, QColor::fromRgb(text));
+        palette.setColor(group, QPalette::ButtonText, QColor::fromRgb(text));
+    }
+    if (ground) {
+        palette.setColor(QPalette::Window, QColor::fromRgb(*ground));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+QLabel* named_label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// "Slow", "Fast", "Less", "More": white words on dark blue at the ends of a bar.
+QLabel* bar_end(QWidget* parent, const char* name, const char* text)
+{
+    QLabel* label = named_label(parent, QString::fromLatin1(name), QString::fromLatin1(text));
+    label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setContentsMargins(6, 2, 6, 2);
+    set_colours(label, bar_end_text, bar_end_ground);
+    return label;
+}
+
+QScrollBar* bar(QWidget* parent, const char* name, int minimum, int maximum, int large_step)
+{
+    auto* scroll_bar = new QScrollBar(Qt::Horizontal, parent);
+    scroll_bar->setObjectName(QString::fromLatin1(name));
+    scroll_bar->setRange(minimum, maximum);
+    scroll_bar->setPageStep(large_step);
+    scroll_bar->setSingleStep(1);
+    scroll_bar->setMinimumWidth(140);
+    return scroll_bar;
+}
+
+QLabel* heading_picture(QWidget* parent, const char* name, int activity)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    const QSize side = twips_to_pixels(heading_picture_side, heading_picture_side);
+    label->setFixedSize(side);
+    label->setPixmap(load_icon_picture(IconStore::activity_file(activity), side));
+    return label;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption = {})
+{
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+} // namespace
+
+SetupForm::SetupForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("setup_form"));
+    setWindowTitle(QStringLiteral("Skyquill ") + QStringLiteral("Setup"));
+    setWindowIcon(owner_window_icon(parent));
+    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
+
+    but_ = new QPushButton(QStringLiteral("&Exit"), this);
+    but_->setObjectName(QStringLiteral("but"));
+    const QSize button_picture = twips_to_pixels(360, 360);
+    but_->setIcon(QIcon(load_icon_picture(QStringLiteral("exit2_icon.svg"), button_picture)));
+    but_->setIconSize(button_picture);
+    but_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    but_->setMinimumHeight(twips_to_pixels(0, 555).height());
+    but_->setMinimumWidth(twips_to_pixels(1455, 0).width());
+    connect(but_, &QPushButton::clicked, this, &SetupForm::accept);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(build_level_frame());
+    left->addStretch();
+    left->addWidget(but_, 0, Qt::AlignHCenter);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(build_speed_frame());
+    right->addWidget(build_questions_frame());
+    right->addWidget(build_sign_frame());
+    right->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 10);
+    layout->setSpacing(10);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    fill_from_settings();
+
+    // The designed size, grown where the installed fonts need more room.
+    const QSize designed =
+        twips_to_pixels(outer_width - border_width, outer_height - border_height);
+    setFixedSize(designed.expandedTo(sizeHint()));
+    centre_form(*this);
+}
+
+QWidget* SetupForm::build_level_frame()
+{
+    QGroupBox* box = frame(this, "SSFrame1", QStringLiteral("User Level"));
+    auto* grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(2);
+
+    QLabel* heading = named_label(box, indexed_name("Label1", 0), QStringLiteral("Number Range "));
+    grid->addWidget(heading, 0, 1, 1, 2, Qt::AlignHCenter);
+
+    auto picture_pair = [box](const char* first, int first_activity, const char* second,
+                              int second_activity) {
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(2);
+        pair->addWidget(heading_picture(box, first, first_activity));
+        pair->addWidget(heading_picture(box, second, second_activity));
+        return pair;
+    };
+    grid->addLayout(picture_pair("add", addition_picture, "minus", subtraction_picture), 1, 1,
+                    Qt::AlignHCenter);
+    grid->addLayout(picture_pair("times", multiplication_picture, "divide", division_picture), 1,
+                    2, Qt::AlignHCenter);
+
+    level_group_ = new QButtonGroup(this);
+    const QFont option_font = designed_font(QStringLiteral("MS Sans Serif"), 12);
+    const QFont range_font = designed_font(QStringLiteral("MS Sans Serif"), 9.75, true);
+    for (int i = 0; i < user_level_count; ++i) {
+        const LevelBounds bounds = *level_bounds(i + lowest_user_level);
+        auto* option = new QRadioButton(QStringLiteral("Level %1").arg(i + 1), box);
+        option->setObjectName(indexed_name("Option1", i));
+        option->setFont(option_font);
+        set_colours(option, level_text);
+        level_group_->addButton(option, i);
+        option1_[i] = option;
+
+        QLabel* number_range = named_label(box, indexed_name("Label1", i + 1),
+                                           number_range_text(bounds.max_number));
+        QLabel* factor_range = named_label(box, indexed_name("Label1", i + 1 + user_level_count),
+                                           number_range_text(bounds.max_factor));
+        for (QLabel* range : {number_range, factor_range}) {
+            range->setFont(range_font);
+            range->setAlignment(Qt::AlignCenter);
+        }
+        grid->addWidget(option, i + 2, 0);
+        grid->addWidget(number_range, i + 2, 1);
+        grid->addWidget(factor_range, i + 2, 2);
+    }
+    connect(level_group_, &QButtonGroup::idClicked, this,
+            [](int index) { settings.user_level = static_cast<Integer>(index + 1); });
+    return box;
+}
+
+QWidget* SetupForm::build_speed_frame()
+{
+    QGroupBox* box = frame(this, "SSFrame2");
+    flight_speed_ = bar(box, "Flight_speed", speed_minimum, speed_maximum, speed_large_step);
+    label2_ = named_label(box, QStringLiteral("Label2"), {});
+    label2_->setAlignment(Qt::AlignCenter);
+    connect(flight_speed_, &QScrollBar::valueChanged, label2_,
+            [this](int value) { label2_->setText(flight_speed_text(value)); });
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(bar_end(box, "country", "Slow"));
+    row->addWidget(flight_speed_, 1);
+    row->addWidget(bar_end(box, "Label3", "Fast"));
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(label2_);
+    layout->addLayout(row);
+    return box;
+}
+
+QWidget* SetupForm::build_questions_frame()
+{
+    QGroupBox* box = frame(this, "SSFrame3");
+    questions_ = bar(box, "questions", questions_minimum, questions_maximum, questions_large_step);
+    label6_ = named_label(box, QStringLiteral("Label6"), {});
+    label6_->setAlignment(Qt::AlignCenter);
+    connect(questions_, &QScrollBar::valueChanged, label6_,
+            [this](int value) { label6_->setText(question_count_text(value)); });
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(bar_end(box, "Label7", "Less"));
+    row->addWidget(questions_, 1);
+    row->addWidget(bar_end(box, "Label5", "More"));
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(label6_);
+    layout->addLayout(row);
+    return box;
+}
+
+QWidget* SetupForm::build_sign_frame()
+{
+    QGroupBox* box = frame(this, "SSFrame4");
+    sign_group_ = new QButtonGroup(this);
+    auto* layout = new QVBoxLayout(box);
+    const char* const texts[sign_option_count] = {"Positive Numbers", "Negative Numbers",
+                                                  "Positive / Negative"};
+    for (int i = 0; i < sign_option_count; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(texts[i]), box);
+        option->setObjectName(indexed_name("sign_option", i));
+        sign_group_->addButton(option, i);
+        sign_option_[i] = option;
+        layout->addWidget(option);
+    }
+    connect(sign_group_, &QButtonGroup::idClicked, this,
+            [](int index) { settings.sign_option = static_cast<Integer>(index); });
+    return box;
+}
+
+void SetupForm::fill_from_settings()
+{
+    flight_speed_->setValue(settings.flight_speed);
+    questions_->setValue(settings.question_count);
+    // The labels are written even when the bars kept their first value.
+    label2_->setText(flight_speed_text(flight_speed_->value()));
+    label6_->setText(question_count_text(questions_->value()));
+    if (const int level = settings.user_level - lowest_user_level;
+        level >= 0 && level < user_level_count)
+        option1_[level]->setChecked(true);
+    if (const int sign = settings.sign_option; sign >= 0 && sign < sign_option_count)
+        sign_option_[sign]->setChecked(true);
+}
+
+void SetupForm::store_bar_values()
+{
+    if (values_stored_)
+        return;
+    values_stored_ = true;
+    settings.flight_speed = static_cast<Integer>(flight_speed_->value());
+    settings.question_count = static_cast<Integer>(questions_->value());
+    set_level_bounds();
+}
+
+void SetupForm::done(int result)
+{
+    store_bar_values();
+    QDialog::done(result);
+}
+
+bool SetupForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
+        show_normal_pointer();
+    return QDialog::event(event);
+}
+
+void open_setup_dialog(QWidget* parent)
+{
+    show_busy_pointer();
+    SetupForm form(parent);
+    form.exec();
+    show_normal_pointer();
+}
+
+} // namespace sq
