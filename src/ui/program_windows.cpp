@@ -5,6 +5,7 @@
 #include "ui/help_actions.h"
 #include "ui/math_form.h"
 #include "ui/password_actions.h"
+#include "ui/setup_form.h"
 
 namespace sq {
 
@@ -33,6 +34,10 @@ void connect_program_windows(MathForm& math_form)
                                 [form] { open_password_allow_options(form); });
     math_form.connect_menu_item(QStringLiteral("mainmnu_option_password"),
                                 [form] { open_set_password(form); });
+    math_form.connect_menu_item(QStringLiteral("mainmnu_options_setup"), [form] {
+        if (gate_allows(settings.protect_options_setup, form))
+            open_setup_dialog(form);
+    });
     math_form.connect_menu_item(QStringLiteral("mainmnu_option_wave"), [form] {
         if (gate_allows(settings.protect_wave_file_usage, form))
             open_wave_file_usage(form);
