@@ -1,0 +1,178 @@
+#pragma once
+// The activity window: one run of question_count questions. The student answers with the
+// keyboard or the on-screen number pad; every correct answer flies the airplane a step on
+// over the flags while the countdown clock runs. The launcher opens it modally and it closes
+// at the end of the run, or when the student leaves it.
+
+#include "activity/activity_layout.h"
+#include "activity/flight.h"
+#include "activity/pad_key_colours.h"
+#include "activity/question_generator.h"
+#include "core/day_clock.h"
+#include "core/random_source.h"
+#include "core/value_types.h"
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace sq {
+
+class ClickableLabel;
+class ClockDisplay;
+
+inline constexpr int answer_max_length = 5;
+
+class ActivityForm final : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the window for the run that the shared state describes (current_activity,
+    // activity_title, question_count, ...); the run starts when the window is first shown.
+    explicit ActivityForm(QWidget* parent = nullptr, RandomSource& random = program_random(),
+                          DayClock& day_clock = program_clock());
+    ~ActivityForm() override;
+
+    // The question "&Exit" asks before the run is left; tests answer it.
+    void set_exit_question(std::function<bool(QWidget*)> question);
+
+    // The window's steps, in the order a run takes them.
+    void form_setup();
+    void generate_question();
+    void update_progress_indicator();
+    // Enter in the answer box, and "&Check": refuse an empty answer, otherwise judge it.
+    void check_answer();
+    // A click on number-pad key 0..9.
+    void press_key(int index);
+    // The name of flag n's country into the country label, which stands over that flag.
+    void flag_country_name(int n);
+
+    // What the run has come to, for tests and the benchmark.
+    bool layout_pending() const { return layout_pending_; }
+    Integer correct_answer() const { return correct_answer_; }
+    Flag first_try() const { return first_try_; }
+    bool run_finished() const { return run_finished_; }
+    int pressed_key() const { return pressed_key_; }
+    const Flight& flight() const { return *flight_; }
+    const ActivityGeometry& layout() const { return geometry_; }
+    PadKeyColours key_colours(int index) const { return key_colours_.at(index); }
+
+    QLineEdit* answer() const { return answer_; }
+    QLabel* number1() const { return number1_; }
+    QLabel* number2() const { return number2_; }
+    QLabel* sign() const { return sign_; }
+    QLabel* progress_indicator() const { return progress_indicator_; }
+    QLabel* country() const { return country_; }
+    QLabel* flight_icon() const { return flight_icon_; }
+    QLabel* flag(int n) const { return flags_.at(n); }
+    ClickableLabel* key(int index) const { return numbers_.at(index); }
+    QAbstractButton* button(int index) const { return buttons_.at(index); }
+    QTimer* flight_timer() const { return flight_timer_; }
+    QTimer* clock_timer() const { return clock_timer_; }
+    QTimer* numbers_timer() const { return numbers_timer_; }
+
+signals:
+    // A new question is on show.
+    void question_shown();
+    // The run's last question has been answered.
+    void run_ended();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build_controls();
+    void build_question_row();
+    void build_number_pad();
+    void build_buttons();
+    void build_flight_scene();
+    void load_pictures();
+    void render_scaled_pictures();
+    ActivityLayoutInput layout_input() const;
+    void apply_layout();
+    void place_flags();
+    void place_numbers();
+    void place_flight_scene();
+    void show_controls();
+
+    bool answer_key_pressed(QKeyEvent* event);
+    void answer_right();
+    void answer_wrong();
+    void finish_run();
+    void flight_tick();
+    void flag_show_country();
+    void end_key_flash();
+    void paint_key(int index, int back, int fore);
+
+    void exit_clicked();
+    void check_clicked();
+    void help_clicked();
+    void reset_clicked();
+    void undo_clicked();
+    void focus_clicked();
+    void stop_timers();
+
+    RandomSource& random_;
+    DayClock& day_clock_;
+    QuestionGenerator generator_;
+    std::function<bool(QWidget*)> exit_question_;
+
+    // Run state.
+    int question_count_ = 1;
+    bool layout_pending_ = true;
+    bool run_finished_ = false;
+    Integer correct_answer_ = 0;
+    Flag first_try_ = flag_true;
+    std::optional<Flight> flight_;
+    std::array<PadKeyColours, 10> key_colours_{};
+    int pressed_key_ = -1;
+    int pressed_back_colour_ = 0;
+    int pressed_fore_colour_ = 0;
+    std::optional<Operator> shown_operator_;
+    ActivityGeometry geometry_;
+    double rendered_scale_ = 0.0;
+
+    // Controls.
+    ClockDisplay* clock_frame_ = nullptr;
+    QTimer* clock_timer_ = nullptr;
+    QTimer* flight_timer_ = nullptr;
+    QTimer* numbers_timer_ = nullptr;
+    QFrame* sky_frame_ = nullptr;
+    QLabel* sky_ = nullptr;
+    QLabel* flight_icon_ = nullptr;
+    std::array<QLabel*, 24> flags_{};
+    QLabel* country_ = nullptr;
+    QLabel* activity_label_ = nullptr;
+    QLabel* level_caption_ = nullptr;
+    QLabel* progress_indicator_ = nullptr;
+    QLabel* number1_ = nullptr;
+    QLabel* number2_ = nullptr;
+    QLabel* sign_ = nullptr;
+    QLabel* equal_ = nullptr;
+    QLineEdit* answer_ = nullptr;
+    std::array<ClickableLabel*, 10> numbers_{};
+    std::array<QAbstractButton*, 6> buttons_{};
+    QLabel* face_left_ = nullptr;
+    QLabel* face_right_ = nullptr;
+
+    // The operator pictures the question row's sign is taken from.
+    QPixmap add_;
+    QPixmap minus_;
+    QPixmap times_;
+    QPixmap divide_;
+};
+
+} // namespace sq
