@@ -198,6 +198,41 @@ private slots:
         }
     }
 
+    // With the real type and pictures, no two controls on show overlap and none leaves the
+    // window. (The two faces share their place; they are never shown together.)
+    void controls_do_not_overlap_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1024x768") << QSize(1024, 745);
+        QTest::newRow("800x600") << QSize(800, 577);
+    }
+
+    void controls_do_not_overlap()
+    {
+        QFETCH(QSize, size);
+        SeededRandom random(2);
+        FormFixture f(random);
+        f.form.setWindowState(Qt::WindowNoState);
+        f.form.resize(size);
+        QTRY_COMPARE(f.form.size(), size);
+        QList<QWidget*> shown;
+        for (QWidget* child : f.form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible() || child->objectName() == QStringLiteral("face_left"))
+                shown.append(child);
+        QVERIFY(shown.size() >= 25);
+        const QRect area = f.form.rect();
+        for (int a = 0; a < shown.size(); ++a) {
+            QVERIFY2(area.contains(shown[a]->geometry()), qPrintable(shown[a]->objectName()));
+            for (int b = a + 1; b < shown.size(); ++b)
+                QVERIFY2(!shown[a]->geometry().intersects(shown[b]->geometry()),
+                         qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
+        }
+        // Texts fit their boxes.
+        const QLabel* progress = f.form.progress_indicator();
+        QVERIFY(progress->sizeHint().width() <= progress->width());
+        QVERIFY(f.form.answer()->sizeHint().height() <= f.form.answer()->height());
+    }
+
     // The flag set follows the coin: odd 0..11, even 12..23.
     void flag_set_follows_the_coin_data()
     {
