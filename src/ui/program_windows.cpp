@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "sound/wave_file_usage.h"
 #include "ui/help_actions.h"
+#include "ui/launcher.h"
 #include "ui/math_form.h"
 #include "ui/password_actions.h"
 #include "ui/setup_form.h"
@@ -22,6 +23,8 @@ bool gate_allows(CheckValue protection, QWidget* parent)
 void connect_program_windows(MathForm& math_form)
 {
     MathForm* const form = &math_form;
+    math_form.set_activity_launcher(
+        [](int index, bool printing) { launch_activity(index, to_flag(printing)); });
     math_form.connect_menu_item(QStringLiteral("mainmnu_hep_contents"), [form] {
         show_help_contents(form);
         form->start_pointer_timer();
