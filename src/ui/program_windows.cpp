@@ -8,6 +8,8 @@
 #include "ui/password_actions.h"
 #include "ui/setup_form.h"
 
+#include <QAction>
+
 namespace sq {
 
 namespace {
@@ -25,6 +27,10 @@ void connect_program_windows(MathForm& math_form)
     MathForm* const form = &math_form;
     math_form.set_activity_launcher(
         [](int index, bool printing) { launch_activity(index, to_flag(printing)); });
+    // The game windows are not part of the program yet: their menu items stay disabled.
+    for (const char* game_item : {"mainmnu_activity_games_Join", "mainmnu_activity_games_scramble"})
+        if (QAction* item = math_form.menu_item(QString::fromLatin1(game_item)))
+            item->setEnabled(false);
     math_form.connect_menu_item(QStringLiteral("mainmnu_hep_contents"), [form] {
         show_help_contents(form);
         form->start_pointer_timer();
