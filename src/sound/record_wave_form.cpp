@@ -17,6 +17,7 @@
 #include "ui/owner_window_icon.h"
 #include "ui/program_message_box.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
@@ -125,6 +126,11 @@ RecordWaveForm::RecordWaveForm(WaveListForm* wave_list, YesNoQuestion question,
 RecordWaveForm::~RecordWaveForm()
 {
     close_wav_mmcontrol();
+    // The device lets go of its sound streams by deferred deletes, which may still wait when
+    // the recorder's own event loop has just ended. They are carried out before the device
+    // goes, so that it never meets a stream that is already on its way out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    device_.reset();
 }
 
 void RecordWaveForm::build_controls()

@@ -33,6 +33,8 @@ namespace {
 
 const QColor form_grey(0xC0, 0xC0, 0xC0);
 const QColor heading_yellow(0xFF, 0xFF, 0x00);
+// Yellow letters need a dark ground to be read on the grey window.
+const QColor heading_ground(0x00, 0x00, 0x00);
 const QColor heading_red(0xFF, 0x00, 0x00);
 const QColor mark_blue(0x00, 0x00, 0xFF);
 const QString sans = QStringLiteral("MS Sans Serif");
@@ -94,6 +96,10 @@ QLabel* WaveListForm::make_heading(const char* name, const char* caption, const 
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(designed_font(sans, 13.5, true));
     set_text_colour(label, colour);
+    QPalette ground = label->palette();
+    ground.setColor(QPalette::Window, heading_ground);
+    label->setPalette(ground);
+    label->setAutoFillBackground(true);
     label->adjustSize();
     label->hide();
     return label;
@@ -155,6 +161,7 @@ void WaveListForm::build_controls()
             auto* number = new QLabel(QStringLiteral("%1.").arg(n + 1), this);
             number->setObjectName(
                 indexed_name(correct ? "correct_number_label" : "incorrect_number_label", n));
+            number->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             number->adjustSize();
             number->hide();
             (correct ? correct_number_label_ : incorrect_number_label_)[n] = number;
@@ -311,8 +318,14 @@ void WaveListForm::lay_out()
     for (int n = 0; n < voice_count; ++n) {
         kerect_[n]->setGeometry(to_pixels(layout.correct_boxes[n]));
         wrng_[n]->setGeometry(to_pixels(layout.incorrect_boxes[n]));
-        correct_number_label_[n]->move(to_pixels(layout.correct_numbers[n]));
-        incorrect_number_label_[n]->move(to_pixels(layout.incorrect_numbers[n]));
+        // A number as high as its box, so that it stands on the line of the box's text.
+        for (const bool correct : {true, false}) {
+            QLabel* number = number_label(correct, n);
+            const QPoint place =
+                to_pixels((correct ? layout.correct_numbers : layout.incorrect_numbers)[n]);
+            const int height = (correct ? kerect_ : wrng_)[n]->height();
+            number->setGeometry(QRect(place, QSize(number->sizeHint().width(), height)));
+        }
     }
     for (int i = 0; i < adult_mark_count; ++i) {
         kerect_mark_[i]->move(to_pixels(layout.correct_marks[i]));
@@ -343,8 +356,11 @@ void WaveListForm::form_setup()
 void WaveListForm::set_boxes(const WaveDescriptions& descriptions, int lines)
 {
     for (int n = 0; n < lines && n < voice_count; ++n) {
-        kerect_[n]->setText(descriptions.correct[n]);
-        wrng_[n]->setText(descriptions.incorrect[n]);
+        for (const bool correct : {true, false}) {
+            QLineEdit* box = description_box(correct, n);
+            box->setText((correct ? descriptions.correct : descriptions.incorrect)[n]);
+            box->setCursorPosition(0); // a long description shows its beginning
+        }
     }
 }
 

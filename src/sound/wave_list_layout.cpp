@@ -1,5 +1,6 @@
 #include "sound/wave_list_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sq {
@@ -95,19 +96,25 @@ WaveListLayout lay_out_wave_list(const WaveListMetrics& metrics)
     const double d = rounded((w / 4 - b) / 2);
     const double e = rounded(w * 0.03);
 
-    if (metrics.screen_type == arranged_screen_type)
+    double pitch = wave_box_pitch;
+    double box_height = wave_box_height;
+    if (metrics.screen_type == arranged_screen_type) {
         arrange_buttons(layout, metrics);
-    else
+        const double room = metrics.outer_height * arranged_row_tops[0] - wave_box_top
+                            - wave_boxes_above_buttons;
+        pitch = std::max(wave_box_pitch, rounded(room / slots_in_first_column));
+        box_height = std::max(wave_box_height, pitch - wave_box_row_gap);
+    } else {
         place_designed(layout, metrics);
+    }
 
     for (int n = 0; n < voice_count; ++n) {
         const bool first_column = n < slots_in_first_column;
-        const double top =
-            wave_box_top + wave_box_pitch * (first_column ? n : n - slots_in_first_column);
+        const double top = wave_box_top + pitch * (first_column ? n : n - slots_in_first_column);
         const double correct_left = first_column ? d : q + d;
         const double incorrect_left = first_column ? d + 2 * q : d + 3 * q;
-        layout.correct_boxes[n] = QRectF(correct_left, top, b, wave_box_height);
-        layout.incorrect_boxes[n] = QRectF(incorrect_left, top, b, wave_box_height);
+        layout.correct_boxes[n] = QRectF(correct_left, top, b, box_height);
+        layout.incorrect_boxes[n] = QRectF(incorrect_left, top, b, box_height);
         layout.correct_numbers[n] = QPointF(correct_left - e, top);
         layout.incorrect_numbers[n] = QPointF(incorrect_left - e, top);
     }

@@ -19,10 +19,13 @@ inline constexpr int first_incorrect_mark = 28;   // wrng_mark(28..30)
 inline constexpr int adult_mark_count = 3;
 inline constexpr int slots_in_first_column = 20;  // slots 0..19, then 20..38
 
-// Designed sizes, twips.
+// Designed sizes, twips. On a screen where the buttons are arranged, the rows of boxes
+// spread out to fill the room above the buttons, never closer than designed.
 inline constexpr double wave_box_top = 480;
 inline constexpr double wave_box_pitch = 240;
 inline constexpr double wave_box_height = 240;
+inline constexpr double wave_box_row_gap = 60;      // between spread-out rows
+inline constexpr double wave_boxes_above_buttons = 240; // room left above the first button row
 
 // The screen type at which the buttons are arranged for the window's size; any other
 // keeps their designed places.

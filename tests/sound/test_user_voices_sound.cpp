@@ -9,6 +9,7 @@
 #include "sound/system_media_device.h"
 #include "sound/wave_file_reader.h"
 #include "sound/wave_list_form.h"
+#include "support/modal_answer.h"
 #include "support/sound_fixtures.h"
 #include "support/temp_program_folder.h"
 
@@ -143,6 +144,45 @@ private slots:
                                   int(length) + 5000);
         QVERIFY(!recorder.is_playing_back());
         recorder.button(exit_button)->click();
+    }
+
+    // The recorder as the wave list opens it, from its button while the list's event loop
+    // runs: Exit right after a playback has ended closes it cleanly, while the sound output
+    // it let go of is still waiting to be cleared away.
+    void exit_right_after_a_playback()
+    {
+        test::TempProgramFolder folder;
+        folder.make_current();
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Wave Files")));
+        QVERIFY(test::write_tone_wave(folder.file(QStringLiteral("Wave Files/KERECT0.WAV")), 0.3));
+        folder.copy_asset(QString::fromLatin1(wave_defaults_file_name));
+        WaveListForm list;
+        list.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!list.layout_pending(), 5000);
+        bool played = false;
+        bool closed = false;
+        test::ModalAnswer::next([&played](QWidget* window) {
+            auto* recorder = qobject_cast<RecordWaveForm*>(window);
+            if (!recorder) {
+                window->close();
+                return;
+            }
+            // Exit as soon as the play has ended, from the recorder's own event loop.
+            QObject::connect(recorder->device(), &MediaDevice::done, recorder, [recorder, &played] {
+                played = true;
+                QMetaObject::invokeMethod(recorder->button(exit_button), &QToolButton::click,
+                                          Qt::QueuedConnection);
+            });
+            recorder->button(play_button)->click();
+        }, &list);
+        QTimer::singleShot(0, &list, [&list, &closed] {
+            list.button(correct_recorder_button)->click();
+            closed = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(closed, 10000);
+        QVERIFY(played);
+        QCOMPARE(test::ModalAnswer::missed(), 0);
+        list.reject();
     }
 
     // Leaving during a recording, or a recording that cannot be saved, keeps the earlier

@@ -589,8 +589,18 @@ private slots:
         QCOMPARE(l.incorrect_boxes[0].left(), 2 * q + l.correct_boxes[0].left());
         QCOMPARE(l.incorrect_boxes[38].left(), 3 * q + l.correct_boxes[0].left());
         QCOMPARE(l.correct_boxes[0].top(), 480.0);
-        QCOMPARE(l.correct_boxes[19].top(), 480.0 + 240 * 19);
         QCOMPARE(l.correct_boxes[20].top(), 480.0);
+        QCOMPARE(l.incorrect_boxes[38].top(), l.correct_boxes[18].top());
+        if (screen_type == 25) {
+            QCOMPARE(l.correct_boxes[19].top(), 480.0 + 240 * 19);
+            QCOMPARE(l.correct_boxes[19].height(), 240.0);
+        } else {
+            // The rows spread out over the room above the buttons.
+            const double pitch = l.correct_boxes[1].top() - l.correct_boxes[0].top();
+            QVERIFY(pitch > 240);
+            QVERIFY(l.correct_boxes[19].bottom() <= height * 0.62 - 240);
+            QVERIFY(l.correct_boxes[19].bottom() > height * 0.62 - 240 - pitch);
+        }
         QCOMPARE(l.correct_boxes[5].width(), b);
         QCOMPARE(l.correct_numbers[7].x(), l.correct_boxes[7].left() - std::nearbyint(width * 0.03));
         QCOMPARE(l.correct_marks[0], QPointF(q + l.correct_boxes[0].left() + b, l.correct_boxes[31].top()));
