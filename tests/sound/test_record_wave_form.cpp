@@ -230,6 +230,23 @@ private slots:
         QCOMPARE(folder.read(QStringLiteral("Wave Files/KERECT0.WAV")), QByteArray("earlier recording"));
     }
 
+    void every_button_has_its_picture()
+    {
+        test::TempProgramFolder folder;
+        folder.make_current();
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("pictures")));
+        for (const char* name : {record_icon_file_name, previous_icon_file_name, next_icon_file_name,
+                                 "exit_icon.svg", "exit2_icon.svg", "ear_icon.svg"})
+            folder.copy_asset(QStringLiteral("pictures/") + QLatin1String(name));
+        WaveListForm list;
+        Recorder recorder = open_recorder(list, true);
+        const QStringList captions{"&Record", "&Stop", "&Exit", "&Play", "&Next", "Pre&vious"};
+        for (int i = 0; i < recorder_button_count; ++i) {
+            QCOMPARE(recorder.form->button(i)->text(), captions[i]);
+            QVERIFY2(!recorder.form->button(i)->icon().isNull(), qPrintable(captions[i]));
+        }
+    }
+
     void a_long_prompt_shrinks_to_fit()
     {
         test::TempProgramFolder folder;
