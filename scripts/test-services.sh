@@ -50,8 +50,14 @@ start_print_queue() {
         echo "test services: not root, so no test print queue; printing tests will skip"
         return 0
     fi
-    grep -q '^FileDevice Yes' /etc/cups/cups-files.conf 2>/dev/null \
-        || echo 'FileDevice Yes' >> /etc/cups/cups-files.conf
+    # The queue writes to a file, which cupsd allows only with FileDevice set; a cupsd that
+    # was already running (started by the package's install) must read the setting anew.
+    if ! grep -q '^FileDevice Yes' /etc/cups/cups-files.conf 2>/dev/null; then
+        echo 'FileDevice Yes' >> /etc/cups/cups-files.conf
+        if pkill -x cupsd; then
+            wait_for 10 sh -c '! pgrep -x cupsd'
+        fi
+    fi
     if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
         /usr/sbin/cupsd
         wait_for 15 sh -c "lpstat -r | grep -q 'is running'" || {
