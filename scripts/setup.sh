@@ -25,7 +25,7 @@ install_missing_packages() {
     fi
     echo "Installing: $missing"
     apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
 }
 
 build_skyquill() {
