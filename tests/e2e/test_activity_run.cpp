@@ -30,19 +30,13 @@ using namespace sq;
 
 namespace {
 
-// Pictures for the documentation when SKYQUILL_SCREENSHOT_DIR names a folder.
-QString screenshot_path(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SKYQUILL_SCREENSHOT_DIR");
-    return dir.isEmpty() ? QString() : QDir(dir).filePath(name);
-}
 
 // The whole screen as "<name>-<width>x<height>.png".
 void take_screenshot(QWidget* window, const QString& name)
 {
     const QSize screen = window->screen()->size();
     const QString path =
-        screenshot_path(QStringLiteral("%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height()));
+        test::screenshot_path(QStringLiteral("%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height()));
     if (path.isEmpty())
         return;
     // The window's last changes must reach the X server before the photograph is taken.

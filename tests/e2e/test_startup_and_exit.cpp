@@ -38,12 +38,6 @@ bool press(const test::ProgramUnderTest& program, const QString& keys)
     return sent;
 }
 
-// Pictures for the documentation when SKYQUILL_SCREENSHOT_DIR names a folder.
-QString screenshot_path(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SKYQUILL_SCREENSHOT_DIR");
-    return dir.isEmpty() ? QString() : QDir(dir).filePath(name);
-}
 
 } // namespace
 
@@ -69,7 +63,7 @@ private slots:
         const QString sign_in = program.wait_for_window(sign_in_title, 30000);
         QVERIFY2(!sign_in.isEmpty(), program.output().constData());
         QVERIFY(program.activate(sign_in));
-        if (const QString path = screenshot_path(QStringLiteral("signin.png")); !path.isEmpty())
+        if (const QString path = test::screenshot_path(QStringLiteral("signin.png")); !path.isEmpty())
             QVERIFY(program.screenshot_window(sign_in, path));
 
         // A blank name is refused: the window stays.
@@ -88,7 +82,7 @@ private slots:
         const QSize screen = program.screen_size();
         QVERIFY(program.move_mouse(3, screen.height() * 385 / 1000));
         QTest::qWait(800); // the layout and the pictures are drawn
-        if (const QString path = screenshot_path(QStringLiteral("main.png")); !path.isEmpty())
+        if (const QString path = test::screenshot_path(QStringLiteral("main.png")); !path.isEmpty())
             QVERIFY(program.screenshot(path));
 
         // Options, Hall of Fame, Reset Hall of Fame; answered No.

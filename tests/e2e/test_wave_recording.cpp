@@ -20,12 +20,6 @@ const QString main_title = QStringLiteral("^Skyquill $");
 const QString wave_list_title = QStringLiteral("^Wave Files$");
 const QString recorder_title = QStringLiteral("^Wave Recorder$");
 
-// Pictures for the documentation when SKYQUILL_SCREENSHOT_DIR names a folder.
-QString screenshot_path(const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SKYQUILL_SCREENSHOT_DIR");
-    return dir.isEmpty() ? QString() : QDir(dir).filePath(name);
-}
 
 } // namespace
 
@@ -71,7 +65,7 @@ private slots:
         QVERIFY2(!wave_list.isEmpty(), "Options, Wave File Usage did not open the wave list");
         QVERIFY(program.activate(wave_list));
         QTest::qWait(800); // laid out and filled
-        if (const QString path = screenshot_path(QStringLiteral("wave_list.png")); !path.isEmpty())
+        if (const QString path = test::screenshot_path(QStringLiteral("wave_list.png")); !path.isEmpty())
             QVERIFY(program.screenshot_window(wave_list, path));
 
         // The Correct Recorder opens on slot 1.
@@ -84,7 +78,7 @@ private slots:
 
         QVERIFY(program.key(QStringLiteral("alt+r")));
         QTest::qWait(1200); // about a second of sound
-        if (const QString path = screenshot_path(QStringLiteral("recorder.png")); !path.isEmpty())
+        if (const QString path = test::screenshot_path(QStringLiteral("recorder.png")); !path.isEmpty())
             QVERIFY(program.screenshot_window(recorder, path));
         QVERIFY(program.key(QStringLiteral("alt+s")));
 

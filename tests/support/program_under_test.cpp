@@ -209,4 +209,10 @@ QByteArray ProgramUnderTest::output()
     return output_;
 }
 
+QString screenshot_path(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("SKYQUILL_SCREENSHOT_DIR");
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(name);
+}
+
 } // namespace sq::test

@@ -76,4 +76,8 @@ private:
 bool run_tool(const QString& program, const QStringList& arguments, int timeout_ms = 10000,
               QByteArray* standard_output = nullptr);
 
+// Where a test saves a picture for the documentation: in the folder SKYQUILL_SCREENSHOT_DIR
+// names, or nowhere (empty) when it names none.
+QString screenshot_path(const QString& name);
+
 } // namespace sq::test
