@@ -55,7 +55,7 @@ start_print_queue() {
     if ! grep -q '^FileDevice Yes' /etc/cups/cups-files.conf 2>/dev/null; then
         echo 'FileDevice Yes' >> /etc/cups/cups-files.conf
         if pkill -x cupsd; then
-            wait_for 10 sh -c '! pgrep -x cupsd'
+            wait_for 10 sh -c '! pgrep -x cupsd' || true
         fi
     fi
     if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
@@ -64,9 +64,11 @@ start_print_queue() {
             echo "test services: cupsd did not start"; return 0; }
     fi
     rm -f "$SKYQUILL_TEST_PRINT_FILE"
-    lpadmin -p SkyquillTest -E -v "file://$SKYQUILL_TEST_PRINT_FILE" \
-        -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
-    lpadmin -d SkyquillTest
+    if ! lpadmin -p SkyquillTest -E -v "file://$SKYQUILL_TEST_PRINT_FILE" \
+            -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd || ! lpadmin -d SkyquillTest; then
+        echo "test services: the test print queue could not be made"
+        return 0
+    fi
     echo "test services: print queue SkyquillTest writes to $SKYQUILL_TEST_PRINT_FILE"
 }
 
