@@ -8,7 +8,7 @@
 #include "activity/activity_form.h"
 #include "core/day_clock.h"
 #include "core/font_map.h"
-#include "core/init_program.h"
+#include "ui/init_program.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
 #include "sound/main_players.h"

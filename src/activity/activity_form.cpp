@@ -9,18 +9,19 @@
 #include "activity/hint_form.h"
 #include "activity/operator_choice.h"
 #include "activity/question_store.h"
-#include "core/confirm_exit.h"
+#include "widgets/confirm_exit.h"
 #include "core/font_map.h"
 #include "core/palette_colour.h"
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "sound/main_players.h"
 #include "sound/spoken_feedback.h"
-#include "ui/clickable_label.h"
-#include "ui/control_names.h"
-#include "ui/icon_store.h"
+#include "widgets/clickable_label.h"
+#include "widgets/control_names.h"
+#include "widgets/icon_store.h"
+#include "widgets/widget_style.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -38,7 +39,6 @@ namespace sq {
 
 namespace {
 
-const QColor window_grey(0xC0, 0xC0, 0xC0);
 const QColor dark_blue(0x00, 0x00, 0xC0);
 const QColor yellow(0xFF, 0xFF, 0x00);
 const QColor blue(0x00, 0x00, 0xFF);
@@ -61,24 +61,6 @@ constexpr double button_picture_share = 0.4;
 QString key_caption(int index)
 {
     return QString::number((index + 1) % 10);
-}
-
-void set_colours(QWidget* widget, const QColor& back, const QColor& fore)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::Base, back);
-    palette.setColor(QPalette::WindowText, fore);
-    palette.setColor(QPalette::Text, fore);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void set_text_colour(QWidget* widget, const QColor& fore)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, fore);
-    widget->setPalette(palette);
 }
 
 QLabel* boxed_label(QWidget* parent, const QString& name)
@@ -122,7 +104,7 @@ ActivityForm::ActivityForm(QWidget* parent, RandomSource& random, DayClock& day_
         std::clamp<int>(program_state.current_activity, 0, activity_picture_count - 1)));
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
-    set_colours(this, window_grey, Qt::black);
+    set_colours(this, QColor::fromRgb(window_grey), Qt::black);
 
     layout_pending_ = true;
     program_state.focus_number = no_focus;

@@ -19,11 +19,6 @@ constexpr double smallest_scale = 0.25;
 constexpr double gap_twips = 120.0;
 constexpr int margin_pixels = 8;
 
-double twips(int pixels)
-{
-    return pixels_to_twips(pixels);
-}
-
 // The top of the sky frame: at 0.58 of the screen's height, but never past the window's
 // bottom edge.
 double sky_frame_top_pixels(QSize outer, QSize screen)
@@ -64,11 +59,11 @@ ActivityGeometry ActivityLayout::compute(const ActivityLayoutInput& input)
     ActivityGeometry g;
     g.scale = scene_scale(input.outer, input.inner, input.screen);
     const double s = g.scale;
-    const double W = twips(input.outer.width());
-    const double H = twips(input.outer.height());
-    const double SW = twips(input.inner.width());
-    const double SH = twips(input.inner.height());
-    const double screen_width = twips(input.screen.width());
+    const double W = pixels_to_twips(input.outer.width());
+    const double H = pixels_to_twips(input.outer.height());
+    const double SW = pixels_to_twips(input.inner.width());
+    const double SH = pixels_to_twips(input.inner.height());
+    const double screen_width = pixels_to_twips(input.screen.width());
 
     // The buttons: a row across the upper middle of the window.
     const double button_width = 0.1 * W;
@@ -79,21 +74,21 @@ ActivityGeometry ActivityLayout::compute(const ActivityLayoutInput& input)
 
     // The top band: clock at the left, progress at the right, the title centred between.
     g.clock_frame = twips_rect(0, 0, clock_frame_width, clock_frame_height);
-    const double progress_width = twips(input.progress.width());
+    const double progress_width = pixels_to_twips(input.progress.width());
     const double progress_left = SW - progress_width;
-    g.progress = twips_rect(progress_left, 0, progress_width, twips(input.progress.height()));
-    const double label_width = twips(input.activity_label.width());
-    const double label_height = twips(input.activity_label.height());
+    g.progress = twips_rect(progress_left, 0, progress_width, pixels_to_twips(input.progress.height()));
+    const double label_width = pixels_to_twips(input.activity_label.width());
+    const double label_height = pixels_to_twips(input.activity_label.height());
     const double label_left =
         std::max<double>(clock_frame_width,
                          clock_frame_width + (progress_left - clock_frame_width - label_width) / 2);
     g.activity_label = twips_rect(label_left, 0, label_width, label_height);
-    const double caption_width = twips(input.level_caption.width());
+    const double caption_width = pixels_to_twips(input.level_caption.width());
     g.level_caption = twips_rect(label_left + (label_width - caption_width) / 2, label_height,
-                                 caption_width, twips(input.level_caption.height()));
+                                 caption_width, pixels_to_twips(input.level_caption.height()));
     const double top_band_bottom =
-        std::max({static_cast<double>(clock_frame_height), twips(input.progress.height()),
-                  label_height + twips(input.level_caption.height())});
+        std::max({static_cast<double>(clock_frame_height), pixels_to_twips(input.progress.height()),
+                  label_height + pixels_to_twips(input.level_caption.height())});
 
     // The number pad: below the top band and above the buttons, even where the window's
     // proportions would let them meet.
@@ -111,12 +106,12 @@ ActivityGeometry ActivityLayout::compute(const ActivityLayoutInput& input)
     const double frame_height = scene.frame_height * s;
     const double frame_left = (std::min(screen_width, SW) - frame_width) / 2;
     const double frame_top =
-        std::min(twips(static_cast<int>(sky_frame_top_pixels(input.outer, input.screen))),
+        std::min(pixels_to_twips(static_cast<int>(sky_frame_top_pixels(input.outer, input.screen))),
                  SH - frame_height - gap_twips);
     g.sky_frame = twips_rect(frame_left, frame_top, frame_width, frame_height);
 
     // The question row, centred between the buttons and the sky frame.
-    const double row_height = twips(input.answer_height);
+    const double row_height = pixels_to_twips(input.answer_height);
     const double buttons_bottom = button_top + button_height;
     const double row_top = (frame_top - (buttons_bottom + row_height)) / 2 + buttons_bottom;
     const double picture = picture_side * s;

@@ -2,8 +2,9 @@
 
 #include "core/picture_loader.h"
 #include "core/twips.h"
-#include "ui/control_names.h"
-#include "ui/icon_store.h"
+#include "widgets/control_names.h"
+#include "widgets/icon_store.h"
+#include "widgets/widget_style.h"
 
 #include <QLabel>
 
@@ -36,10 +37,7 @@ ClockDisplay::ClockDisplay(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("clock_frame"));
     setFixedSize(twips_to_pixels(frame_width, frame_height));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor::fromRgb(frame_colour));
-    setPalette(background);
+    set_back_colour(this, QColor::fromRgb(frame_colour));
 
     const QSize side = twips_to_pixels(picture_side, picture_side);
     for (int d = 0; d < static_cast<int>(digit_.size()); ++d)

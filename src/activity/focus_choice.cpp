@@ -1,5 +1,6 @@
 #include "activity/focus_choice.h"
 
+#include "core/activity_catalogue.h"
 #include "core/program_state.h"
 #include "core/user_level.h"
 
@@ -17,7 +18,7 @@ FocusChoice choose_focus(int current_activity, int clicked_index)
 {
     if (clicked_index < lowest_focus_number || clicked_index > no_focus)
         return {no_focus, false};
-    if (current_activity == division_activity && clicked_index == 0)
+    if (current_activity == activity_division && clicked_index == 0)
         return {no_focus, true};
     return {static_cast<Integer>(clicked_index), false};
 }

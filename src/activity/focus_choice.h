@@ -9,7 +9,6 @@ namespace sq {
 
 inline constexpr int lowest_focus_number = 0;
 inline constexpr int highest_offered_focus_number = 15;
-inline constexpr int division_activity = 3;
 
 // The highest focus number offered at a user level: the level's largest factor, but never
 // above 15. A level outside 1..7 counts as the nearest level.

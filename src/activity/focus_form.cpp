@@ -5,10 +5,11 @@
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
-#include "core/window_procedures.h"
-#include "ui/control_names.h"
-#include "ui/icon_store.h"
-#include "ui/program_message_box.h"
+#include "widgets/window_procedures.h"
+#include "widgets/control_names.h"
+#include "widgets/icon_store.h"
+#include "widgets/program_message_box.h"
+#include "widgets/widget_style.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -24,13 +25,10 @@ namespace sq {
 
 namespace {
 
-constexpr QRgb form_background = 0xC0C0C0;
 constexpr QRgb focus_text = 0x0000FF;
 constexpr QRgb no_focus_text = 0xFFFF00;
 // Yellow text needs a dark ground to be read on the grey form.
 constexpr QRgb no_focus_ground = 0x000080;
-// Numbers above the level stay readable, in dark grey, on the grey form.
-constexpr QRgb unavailable_text = 0x808080;
 constexpr int options_per_column = 8;
 constexpr double picture_side = 480;
 
@@ -55,18 +53,6 @@ QLabel* picture(QWidget* parent, const char* name, int activity)
     return label;
 }
 
-void set_text_colour(QWidget* widget, QRgb colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, QPalette::WindowText, QColor::fromRgb(colour));
-    palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor::fromRgb(colour));
-    palette.setColor(QPalette::Active, QPalette::ButtonText, QColor::fromRgb(colour));
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, QColor::fromRgb(colour));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor::fromRgb(unavailable_text));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor::fromRgb(unavailable_text));
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 FocusForm::FocusForm(QWidget* parent)
@@ -78,10 +64,7 @@ FocusForm::FocusForm(QWidget* parent)
     const QPixmap focus_picture = load_icon_picture(QStringLiteral("focus_icon.svg"));
     if (!focus_picture.isNull())
         setWindowIcon(QIcon(focus_picture));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor::fromRgb(form_background));
-    setPalette(background);
+    set_back_colour(this, QColor::fromRgb(window_grey));
 
     build_controls();
 
@@ -113,7 +96,9 @@ void FocusForm::build_controls()
         auto* option = new QRadioButton(text, frame);
         option->setObjectName(indexed_name("Option1", n));
         option->setFont(option_font);
-        set_text_colour(option, n == no_focus ? no_focus_text : focus_text);
+        set_text_colour(option, QColor::fromRgb(n == no_focus ? no_focus_text : focus_text));
+        // Numbers above the level stay readable on the grey form.
+        set_unavailable_text_colour(option, QColor::fromRgb(unavailable_grey));
         group_->addButton(option, n);
         option1_[n] = option;
         if (n < no_focus)

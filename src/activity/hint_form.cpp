@@ -4,7 +4,7 @@
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -31,26 +31,4 @@ std::optional<Operator> choose_operator(int activity, RandomSource& random)
     }
 }
 
-bool activity_uses_operator(int activity, Operator op)
-{
-    switch (activity) {
-    case activity_multiplication_division:
-        return op == Operator::multiply || op == Operator::divide;
-    case activity_multiplication:
-        return op == Operator::multiply;
-    case activity_addition:
-        return op == Operator::add;
-    case activity_division:
-        return op == Operator::divide;
-    case activity_subtraction:
-        return op == Operator::subtract;
-    case activity_addition_subtraction:
-        return op == Operator::add || op == Operator::subtract;
-    case activity_mix_up:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace sq

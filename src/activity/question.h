@@ -1,18 +1,10 @@
 #pragma once
 // One arithmetic question: two operands, the operator between them and the exact result.
 
+#include "core/arithmetic_operator.h"
 #include "core/value_types.h"
 
-#include <optional>
-
 namespace sq {
-
-enum class Operator { add, subtract, multiply, divide };
-
-// "+", "-", "*" or "/".
-Text operator_symbol(Operator op);
-// The operator written as "+", "-", "*" or "/"; nothing for any other text.
-std::optional<Operator> operator_from_symbol(const Text& symbol);
 
 struct Question {
     Integer first = 0;   // as shown first, sign included

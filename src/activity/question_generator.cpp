@@ -17,13 +17,6 @@ constexpr int highest_max_number = 4999;
 constexpr int lowest_max_factor = 2;
 constexpr int highest_max_factor = 99;
 
-constexpr Operator all_operators[] = {Operator::add, Operator::subtract, Operator::multiply,
-                                      Operator::divide};
-
-bool is_valid_activity(int activity)
-{
-    return activity >= activity_multiplication_division && activity <= activity_mix_up;
-}
 
 bool is_add_or_subtract(Operator op)
 {
@@ -100,7 +93,7 @@ bool QuestionGenerator::focus_fits(const QuestionOptions& options, int activity)
         return true;
     };
     return std::any_of(std::begin(all_operators), std::end(all_operators), [&](Operator op) {
-        const bool possible = is_valid_activity(activity) ? activity_uses_operator(activity, op)
+        const bool possible = is_arithmetic_activity(activity) ? activity_uses_operator(activity, op)
                                                           : op == last_operator_;
         return possible && works_with(op);
     });

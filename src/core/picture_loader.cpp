@@ -30,11 +30,8 @@ QPixmap render_svg(const QString& path, QSize size)
     return pixmap;
 }
 
-} // namespace
-
-QPixmap load_picture(const QString& relative_name, QSize size)
+QPixmap load_picture_file(const QString& path, QSize size)
 {
-    const QString path = program_state.file_in_program_folder(relative_name);
     if (!QFileInfo(path).isFile())
         return {};
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
@@ -45,10 +42,21 @@ QPixmap load_picture(const QString& relative_name, QSize size)
     return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+} // namespace
+
+QPixmap load_picture(const QString& relative_name, QSize size)
+{
+    return load_picture_file(program_state.file_in_program_folder(relative_name), size);
+}
+
+QString built_in_picture_path(const QString& file_name)
+{
+    return QStringLiteral(":/pictures/") + file_name;
+}
+
 QPixmap load_icon_picture(const QString& file_name, QSize size)
 {
-    return load_picture(QStringLiteral("%1/%2").arg(QLatin1String(pictures_folder_name), file_name),
-                        size);
+    return load_picture_file(built_in_picture_path(file_name), size);
 }
 
 } // namespace sq

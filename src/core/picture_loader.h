@@ -1,6 +1,8 @@
 #pragma once
-// Every picture of the program is loaded here, from the program folder. A missing or
-// unreadable picture gives a null pixmap: its place stays empty and the program goes on.
+// Every picture of the program is loaded here. The program's own pictures (icons, digits,
+// faces, flags, sky, airplane, splash) are built into it; the large pictures of the main
+// window and the trophy are files of the program folder. A missing or unreadable picture
+// gives a null pixmap: its place stays empty and the program goes on.
 
 #include <QPixmap>
 #include <QSize>
@@ -8,15 +10,14 @@
 
 namespace sq {
 
-// The program's small pictures live in "pictures" inside the program folder.
-inline constexpr char pictures_folder_name[] = "pictures";
-
-// A picture by file name relative to the program folder ("mnugra1.svg",
-// "pictures/digit0.svg"). SVG pictures are drawn at the given size (their own size when the
+// A picture by file name relative to the program folder ("mnugra1.svg"). SVG pictures are drawn at the given size (their own size when the
 // size is empty); other pictures are scaled to it, keeping nothing of their aspect ratio.
 QPixmap load_picture(const QString& relative_name, QSize size = {});
 
-// A picture from the "pictures" folder by its name without folder.
+// One of the program's built-in pictures by its file name ("digit0.svg"), drawn the same way.
 QPixmap load_icon_picture(const QString& file_name, QSize size = {});
+
+// Where a built-in picture is found: ":/pictures/digit0.svg".
+QString built_in_picture_path(const QString& file_name);
 
 } // namespace sq

@@ -170,14 +170,11 @@ QByteArray format_settings(const Settings& s)
 
 int read_settings_file(const QString& path, Settings& s)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return settings_error::file_not_found;
-    if (info.isDir())
-        return settings_error::path_access;
+    if (!QFileInfo(path).isFile())
+        return file_error::open_error(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return settings_error::permission_denied;
+        return file_error::open_error(path);
     const QByteArray data = file.readAll();
     file.close();
 
@@ -206,12 +203,7 @@ int read_settings_file(const QString& path, Settings& s)
 
 int write_settings_file(const QString& path, const Settings& s)
 {
-    switch (write_file_atomically(path, format_settings(s))) {
-    case WriteResult::written: return settings_error::none;
-    case WriteResult::folder_not_writable: return settings_error::permission_denied;
-    case WriteResult::failed: break;
-    }
-    return settings_error::path_access;
+    return file_error::write_error(write_file_atomically(path, format_settings(s)));
 }
 
 QString settings_read_error_text(int error_number)

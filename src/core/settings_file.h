@@ -2,6 +2,7 @@
 // The settings file "skyqil.set": options, coded password and the three halls of fame as
 // 32 lines of print-zoned items.
 
+#include "core/file_errors.h"
 #include "core/settings.h"
 
 #include <QByteArray>
@@ -11,16 +12,8 @@ namespace sq {
 
 inline constexpr char settings_file_name[] = "skyqil.set";
 
-// Error numbers of the settings file.
-namespace settings_error {
-inline constexpr int none = 0;
-inline constexpr int overflow = 6;       // a number does not fit 16 bits
-inline constexpr int type_mismatch = 13; // an item that must be a number is not one
-inline constexpr int file_not_found = 53;
-inline constexpr int input_past_end = 62;
-inline constexpr int permission_denied = 70;
-inline constexpr int path_access = 75;
-} // namespace settings_error
+// The file reports the program's file error numbers.
+namespace settings_error = file_error;
 
 // What a new user starts with; also fills every field a damaged file does not supply.
 Settings default_settings();

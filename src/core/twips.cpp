@@ -30,6 +30,21 @@ QPoint twips_point(double x, double y)
     return {twips_to_pixels(x), twips_to_pixels(y)};
 }
 
+QRect twips_rect(const QRectF& twips)
+{
+    return twips_rect(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+QPoint twips_point(const QPointF& twips)
+{
+    return twips_point(twips.x(), twips.y());
+}
+
+QSizeF pixels_to_twips(const QSize& pixels)
+{
+    return {pixels_to_twips(pixels.width()), pixels_to_twips(pixels.height())};
+}
+
 double twips_to_dots(double twips, int dots_per_inch)
 {
     return twips * dots_per_inch / twips_per_inch;

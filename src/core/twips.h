@@ -3,8 +3,11 @@
 // is 15 twips; Qt scales logical pixels to the screen, so one factor serves every window.
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 
 namespace sq {
 
@@ -17,6 +20,9 @@ double pixels_to_twips(int pixels);
 QSize twips_to_pixels(double width_twips, double height_twips);
 QRect twips_rect(double left, double top, double width, double height);
 QPoint twips_point(double x, double y);
+QRect twips_rect(const QRectF& twips);
+QPoint twips_point(const QPointF& twips);
+QSizeF pixels_to_twips(const QSize& pixels);
 
 // Devices with their own resolution (printers) measure in dots per inch.
 double twips_to_dots(double twips, int dots_per_inch);

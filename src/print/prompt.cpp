@@ -3,6 +3,7 @@
 #include "core/font_map.h"
 #include "core/picture_loader.h"
 #include "core/twips.h"
+#include "widgets/widget_style.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -13,7 +14,7 @@ namespace sq {
 
 namespace {
 
-const QColor light_grey(0xC0, 0xC0, 0xC0);
+
 const QColor dark_blue(0x00, 0x00, 0xC0);
 
 // Controls are placed in the inner area, inside the single border.
@@ -36,10 +37,7 @@ Prompt::Prompt(QWidget* parent)
     setObjectName(QStringLiteral("prompt"));
     setFixedSize(twips_to_pixels(designed_width, designed_height));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, light_grey);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    set_back_colour(this, QColor::fromRgb(window_grey));
 
     surface_ = QPixmap(inner_rect().size());
     surface_.fill(Qt::transparent);

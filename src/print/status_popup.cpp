@@ -1,7 +1,7 @@
 #include "print/status_popup.h"
 
 #include "core/twips.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "print/prompt.h"
 #include "print/three_d_border.h"
 

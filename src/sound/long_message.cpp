@@ -1,7 +1,7 @@
 #include "sound/long_message.h"
 
 #include "core/shared_state.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "sound/message_form.h"
 
 #include <QStringList>

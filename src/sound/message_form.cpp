@@ -3,10 +3,11 @@
 #include "core/font_map.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "sound/long_message.h"
-#include "ui/owner_window_icon.h"
-#include "ui/program_message_box.h"
+#include "widgets/owner_window_icon.h"
+#include "widgets/program_message_box.h"
+#include "widgets/widget_style.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,19 +42,14 @@ MessageForm::MessageForm(QWidget* parent)
     setObjectName(QStringLiteral("message_form"));
     setWindowTitle(QString::fromLatin1(program_message_title));
     setWindowIcon(owner_window_icon(parent));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    set_back_colour(this, Qt::white);
 
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setTextFormat(Qt::PlainText);
     label1_->setWordWrap(true);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette blue = label1_->palette();
-    blue.setColor(QPalette::WindowText, text_blue);
-    label1_->setPalette(blue);
+    set_text_colour(label1_, text_blue);
 
     command1_ = new QPushButton(QStringLiteral("&OK"), this);
     command1_->setObjectName(QStringLiteral("Command1"));

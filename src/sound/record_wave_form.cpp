@@ -4,7 +4,7 @@
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "sound/media_device.h"
 #include "sound/playback.h"
 #include "sound/recording_file.h"
@@ -12,10 +12,11 @@
 #include "sound/wave_descriptions.h"
 #include "sound/wave_list_form.h"
 #include "sound/wave_set_files.h"
-#include "ui/control_names.h"
-#include "ui/math_form.h"
-#include "ui/owner_window_icon.h"
-#include "ui/program_message_box.h"
+#include "widgets/control_names.h"
+#include "widgets/icon_store.h"
+#include "widgets/owner_window_icon.h"
+#include "widgets/program_message_box.h"
+#include "widgets/widget_style.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,6 @@ namespace sq {
 
 namespace {
 
-const QColor form_grey(0xC0, 0xC0, 0xC0);
 const QColor prompt_blue(0x00, 0x00, 0xFF);
 const QColor status_red(0xFF, 0x00, 0x00);
 
@@ -47,16 +47,6 @@ constexpr double icon_side = 480;
 // The prompt shrinks to fit a long description, but no further than this.
 constexpr double prompt_points = 14.25;
 constexpr double least_prompt_points = 7.5;
-
-QPixmap stored_picture(const QPixmap& (MathForm::*picture)() const, const char* file_name)
-{
-    if (const MathForm* main = MathForm::instance()) {
-        const QPixmap& stored = (main->*picture)();
-        if (!stored.isNull())
-            return stored;
-    }
-    return load_icon_picture(QString::fromLatin1(file_name), twips_to_pixels(icon_side, icon_side));
-}
 
 QString double_line_break()
 {
@@ -78,9 +68,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QFont& font, const Q
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    set_text_colour(label, colour);
     label->setGeometry(twips_rect(label_left, top, label_width, height));
     return label;
 }
@@ -102,10 +90,7 @@ RecordWaveForm::RecordWaveForm(WaveListForm* wave_list, YesNoQuestion question,
     setObjectName(QStringLiteral("Record_wave_form"));
     setWindowTitle(QString::fromLatin1(record_wave_caption));
     setWindowIcon(owner_window_icon(wave_list));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, form_grey);
-    setPalette(background);
+    set_back_colour(this, QColor::fromRgb(window_grey));
     setFixedSize(twips_to_pixels(form_width, form_height));
     build_controls();
 
@@ -148,10 +133,10 @@ void RecordWaveForm::build_controls()
 
     connect(make_button(record_button, "&Record", own_picture(record_icon_file_name), 240, 2520),
             &QToolButton::clicked, this, &RecordWaveForm::start_record);
-    connect(make_button(stop_button, "&Stop", stored_picture(&MathForm::exit_icon, "exit_icon.svg"),
+    connect(make_button(stop_button, "&Stop", program_icons().exit_icon(),
                         1680, 2520),
             &QToolButton::clicked, this, &RecordWaveForm::end_record);
-    connect(make_button(play_button, "&Play", stored_picture(&MathForm::ear_icon, "ear_icon.svg"),
+    connect(make_button(play_button, "&Play", program_icons().ear_icon(),
                         3120, 2520),
             &QToolButton::clicked, this, &RecordWaveForm::play_record_file);
     connect(make_button(previous_button, "Pre&vious", own_picture(previous_icon_file_name), 240,
@@ -160,7 +145,7 @@ void RecordWaveForm::build_controls()
     connect(make_button(next_button, "&Next", own_picture(next_icon_file_name), 1680, 3600),
             &QToolButton::clicked, this, &RecordWaveForm::next_file);
     connect(make_button(exit_button, "&Exit",
-                        stored_picture(&MathForm::exit2_icon, "exit2_icon.svg"), 3120, 3600),
+                        program_icons().exit2_icon(), 3120, 3600),
             &QToolButton::clicked, this, &RecordWaveForm::accept);
 }
 

@@ -4,7 +4,7 @@
 // the place of the slot's earlier one only when "&Stop" has saved it.
 
 #include "core/value_types.h"
-#include "core/yes_no_question.h"
+#include "widgets/yes_no_question.h"
 #include "sound/media_device.h"
 
 #include <QDialog>

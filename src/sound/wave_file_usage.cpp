@@ -1,9 +1,9 @@
 #include "sound/wave_file_usage.h"
 
 #include "core/shared_state.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "sound/wave_list_form.h"
-#include "ui/program_message_box.h"
+#include "widgets/program_message_box.h"
 
 #include <QWidget>
 

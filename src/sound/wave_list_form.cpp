@@ -3,16 +3,17 @@
 #include "core/font_map.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "sound/long_message.h"
 #include "sound/playback.h"
 #include "sound/record_wave_form.h"
 #include "sound/voice_lists.h"
 #include "sound/wave_set_files.h"
 #include "sound/wave_settings_file.h"
-#include "ui/control_names.h"
-#include "ui/owner_window_icon.h"
-#include "ui/program_message_box.h"
+#include "widgets/control_names.h"
+#include "widgets/owner_window_icon.h"
+#include "widgets/program_message_box.h"
+#include "widgets/widget_style.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,36 +32,12 @@ namespace sq {
 
 namespace {
 
-const QColor form_grey(0xC0, 0xC0, 0xC0);
 const QColor heading_yellow(0xFF, 0xFF, 0x00);
 // Yellow letters need a dark ground to be read on the grey window.
 const QColor heading_ground(0x00, 0x00, 0x00);
 const QColor heading_red(0xFF, 0x00, 0x00);
 const QColor mark_blue(0x00, 0x00, 0xFF);
 const QString sans = QStringLiteral("MS Sans Serif");
-
-void set_text_colour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
-QSizeF twips_size(const QSize& pixels)
-{
-    return {pixels_to_twips(pixels.width()), pixels_to_twips(pixels.height())};
-}
-
-QRect to_pixels(const QRectF& twips)
-{
-    return twips_rect(twips.left(), twips.top(), twips.width(), twips.height());
-}
-
-QPoint to_pixels(const QPointF& twips)
-{
-    return twips_point(twips.x(), twips.y());
-}
 
 } // namespace
 
@@ -72,10 +49,7 @@ WaveListForm::WaveListForm(QWidget* parent, YesNoQuestion question)
     setObjectName(QStringLiteral("Wave_list_form"));
     setWindowTitle(QString::fromLatin1(wave_list_caption));
     setWindowIcon(owner_window_icon(parent));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, form_grey);
-    setPalette(background);
+    set_back_colour(this, QColor::fromRgb(window_grey));
     setFont(designed_font(sans, 8.25));
     build_controls();
 
@@ -96,10 +70,7 @@ QLabel* WaveListForm::make_heading(const char* name, const char* caption, const 
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(designed_font(sans, 13.5, true));
     set_text_colour(label, colour);
-    QPalette ground = label->palette();
-    ground.setColor(QPalette::Window, heading_ground);
-    label->setPalette(ground);
-    label->setAutoFillBackground(true);
+    set_back_colour(label, heading_ground);
     label->adjustSize();
     label->hide();
     return label;
@@ -148,10 +119,7 @@ void WaveListForm::build_controls()
             box->setValidator(no_quotes);
             box->setFrame(false);
             box->setTextMargins(2, 0, 2, 0);
-            QPalette colours = box->palette();
-            colours.setColor(QPalette::Base, Qt::white);
-            colours.setColor(QPalette::Text, Qt::black);
-            box->setPalette(colours);
+            set_colours(box, Qt::white, Qt::black);
             box->setProperty("slot", n);
             box->setProperty("correct_set", correct);
             box->installEventFilter(this);
@@ -303,38 +271,38 @@ WaveListMetrics WaveListForm::measure() const
     metrics.outer_width = pixels_to_twips(outer.width());
     metrics.outer_height = pixels_to_twips(outer.height());
     metrics.screen_type = program_state.screen_type;
-    metrics.label1_size = twips_size(label1_->sizeHint());
-    metrics.label2_size = twips_size(label2_->sizeHint());
-    metrics.mark_label_size = twips_size(mark_label_->sizeHint());
-    metrics.frame_size = twips_size(frame1_->sizeHint());
+    metrics.label1_size = pixels_to_twips(label1_->sizeHint());
+    metrics.label2_size = pixels_to_twips(label2_->sizeHint());
+    metrics.mark_label_size = pixels_to_twips(mark_label_->sizeHint());
+    metrics.frame_size = pixels_to_twips(frame1_->sizeHint());
     return metrics;
 }
 
 void WaveListForm::lay_out()
 {
     const WaveListLayout layout = lay_out_wave_list(measure());
-    label1_->setGeometry(to_pixels(layout.label1));
-    label2_->setGeometry(to_pixels(layout.label2));
+    label1_->setGeometry(twips_rect(layout.label1));
+    label2_->setGeometry(twips_rect(layout.label2));
     for (int n = 0; n < voice_count; ++n) {
-        kerect_[n]->setGeometry(to_pixels(layout.correct_boxes[n]));
-        wrng_[n]->setGeometry(to_pixels(layout.incorrect_boxes[n]));
+        kerect_[n]->setGeometry(twips_rect(layout.correct_boxes[n]));
+        wrng_[n]->setGeometry(twips_rect(layout.incorrect_boxes[n]));
         // A number as high as its box, so that it stands on the line of the box's text.
         for (const bool correct : {true, false}) {
             QLabel* number = number_label(correct, n);
             const QPoint place =
-                to_pixels((correct ? layout.correct_numbers : layout.incorrect_numbers)[n]);
+                twips_point((correct ? layout.correct_numbers : layout.incorrect_numbers)[n]);
             const int height = (correct ? kerect_ : wrng_)[n]->height();
             number->setGeometry(QRect(place, QSize(number->sizeHint().width(), height)));
         }
     }
     for (int i = 0; i < adult_mark_count; ++i) {
-        kerect_mark_[i]->move(to_pixels(layout.correct_marks[i]));
-        wrng_mark_[i]->move(to_pixels(layout.incorrect_marks[i]));
+        kerect_mark_[i]->move(twips_point(layout.correct_marks[i]));
+        wrng_mark_[i]->move(twips_point(layout.incorrect_marks[i]));
     }
     for (int i = 0; i < wave_list_button_count; ++i)
-        buttons_[i]->setGeometry(to_pixels(layout.buttons[i]));
-    frame1_->setGeometry(to_pixels(layout.frame));
-    mark_label_->setGeometry(to_pixels(layout.mark_label));
+        buttons_[i]->setGeometry(twips_rect(layout.buttons[i]));
+    frame1_->setGeometry(twips_rect(layout.frame));
+    mark_label_->setGeometry(twips_rect(layout.mark_label));
 }
 
 void WaveListForm::arrange_buttons()

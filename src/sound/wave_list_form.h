@@ -4,7 +4,7 @@
 // set of recordings, and the way to the recorder.
 
 #include "core/program_state.h"
-#include "core/yes_no_question.h"
+#include "widgets/yes_no_question.h"
 #include "sound/wave_descriptions.h"
 #include "sound/wave_list_layout.h"
 

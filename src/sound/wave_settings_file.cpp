@@ -16,16 +16,6 @@ bool has_two_fields(const QByteArray& line)
     return line.count('"') >= 4;
 }
 
-int open_error(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return wave_settings_error::file_not_found;
-    if (!info.isFile())
-        return wave_settings_error::path_access;
-    return wave_settings_error::permission_denied;
-}
-
 } // namespace
 
 WaveSettingsRead read_wave_settings(const QString& path, WaveDescriptions& descriptions)
@@ -36,7 +26,7 @@ WaveSettingsRead read_wave_settings(const QString& path, WaveDescriptions& descr
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            result.error = open_error(path);
+            result.error = file_error::open_error(path);
             return result;
         }
         bytes = file.readAll();
@@ -50,7 +40,7 @@ WaveSettingsRead read_wave_settings(const QString& path, WaveDescriptions& descr
 
     WaveDescriptions all;
     if (!read_wave_descriptions(path, all)) {
-        result.error = open_error(path);
+        result.error = file_error::open_error(path);
         result.complete_lines = 0;
         return result;
     }
@@ -63,12 +53,8 @@ WaveSettingsRead read_wave_settings(const QString& path, WaveDescriptions& descr
 
 int write_wave_settings(const QString& path, const WaveDescriptions& descriptions)
 {
-    switch (write_file_atomically(path, format_wave_descriptions(descriptions))) {
-    case WriteResult::written: return wave_settings_error::none;
-    case WriteResult::folder_not_writable: return wave_settings_error::permission_denied;
-    case WriteResult::failed: break;
-    }
-    return wave_settings_error::path_access;
+    return file_error::write_error(
+        write_file_atomically(path, format_wave_descriptions(descriptions)));
 }
 
 QString wave_settings_error_text(int error_number)

@@ -2,20 +2,16 @@
 // Reading and writing "sq_wave.set" and "sq_wave.def" for the wave list, with the error
 // numbers that its message shows.
 
+#include "core/file_errors.h"
 #include "sound/wave_descriptions.h"
 
 #include <QString>
 
 namespace sq {
 
-// Error numbers of the description files.
-namespace wave_settings_error {
-inline constexpr int none = 0;
-inline constexpr int file_not_found = 53;
-inline constexpr int input_past_end = 62; // fewer than 39 lines of two descriptions
-inline constexpr int permission_denied = 70;
-inline constexpr int path_access = 75;
-} // namespace wave_settings_error
+// The files report the program's file error numbers; 62 means fewer than 39 lines of two
+// descriptions.
+namespace wave_settings_error = file_error;
 
 // What a read brought: the error number, and how many lines were read whole (0..39).
 struct WaveSettingsRead {

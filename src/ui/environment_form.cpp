@@ -2,8 +2,9 @@
 
 #include "core/font_map.h"
 #include "core/shared_state.h"
-#include "core/window_procedures.h"
-#include "ui/owner_window_icon.h"
+#include "widgets/window_procedures.h"
+#include "widgets/owner_window_icon.h"
+#include "widgets/widget_style.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,7 +19,6 @@ namespace sq {
 
 namespace {
 
-constexpr QRgb form_background = 0xC0C0C0;
 constexpr QRgb check_box_text = 0x0000FF;
 constexpr QRgb warning_text = 0xFF0000;
 
@@ -46,19 +46,13 @@ QCheckBox* EnvironmentForm::make_check_box(const char* name, const char* text)
 {
     auto* box = new QCheckBox(QString::fromLatin1(text), this);
     box->setObjectName(QString::fromLatin1(name));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(check_box_text));
-    palette.setColor(QPalette::ButtonText, QColor::fromRgb(check_box_text));
-    box->setPalette(palette);
+    set_text_colour(box, QColor::fromRgb(check_box_text));
     return box;
 }
 
 void EnvironmentForm::build_controls()
 {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor::fromRgb(form_background));
-    setPalette(background);
+    set_back_colour(this, QColor::fromRgb(window_grey));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     auto* frame1 = new QGroupBox(QStringLiteral("Password These Options"), this);
@@ -88,9 +82,7 @@ void EnvironmentForm::build_controls()
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     label3_->setAlignment(Qt::AlignCenter);
-    QPalette warning = label3_->palette();
-    warning.setColor(QPalette::WindowText, QColor::fromRgb(warning_text));
-    label3_->setPalette(warning);
+    set_text_colour(label3_, QColor::fromRgb(warning_text));
     // The line keeps its height while the warning is off, so the window does not jump.
     label3_->setMinimumHeight(QFontMetrics(label3_->font()).height());
 

@@ -4,9 +4,10 @@
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
-#include "ui/clickable_label.h"
-#include "ui/control_names.h"
-#include "ui/icon_store.h"
+#include "widgets/clickable_label.h"
+#include "widgets/control_names.h"
+#include "widgets/icon_store.h"
+#include "widgets/widget_style.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,29 +17,14 @@ namespace sq {
 
 namespace {
 
-const QColor panel_grey(0xC0, 0xC0, 0xC0);
+const QColor panel_grey = QColor::fromRgb(window_grey);
 const QColor green(0x00, 0x80, 0x00);
 const QColor white(0xFF, 0xFF, 0xFF);
-
-void set_colours(QWidget* widget, const QColor& text, const QColor& background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Window, background);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 void set_single_border(QFrame* frame, bool on)
 {
     frame->setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
     frame->setLineWidth(1);
-}
-
-QSizeF fitted_size_in_twips(QLabel* label)
-{
-    const QSize size = label->sizeHint();
-    return {pixels_to_twips(size.width()), pixels_to_twips(size.height())};
 }
 
 } // namespace
@@ -49,7 +35,7 @@ GamesPanel::GamesPanel(QWidget* parent)
     setObjectName(QStringLiteral("game_menu"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
-    set_colours(this, Qt::black, panel_grey);
+    set_colours(this, panel_grey, Qt::black);
     setMouseTracking(true);
 
     const std::array<QString, 2> captions{QStringLiteral(" RIRI DOVE GAME "),
@@ -82,7 +68,7 @@ GamesPanel::GamesPanel(QWidget* parent)
     prompt_->setObjectName(QStringLiteral("Label4"));
     prompt_->setAlignment(Qt::AlignCenter);
     prompt_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    set_colours(prompt_, white, green);
+    set_colours(prompt_, green, white);
     set_font_scale(1.0);
 
     blink_timer_ = new QTimer(this);
@@ -106,12 +92,12 @@ void GamesPanel::set_font_scale(double scale)
 
 std::array<QSizeF, 2> GamesPanel::caption_sizes() const
 {
-    return {fitted_size_in_twips(captions_[0]), fitted_size_in_twips(captions_[1])};
+    return {pixels_to_twips(captions_[0]->sizeHint()), pixels_to_twips(captions_[1]->sizeHint())};
 }
 
 QSizeF GamesPanel::prompt_size() const
 {
-    return fitted_size_in_twips(prompt_);
+    return pixels_to_twips(prompt_->sizeHint());
 }
 
 void GamesPanel::apply_layout(const MainFormLayout& layout)
@@ -136,20 +122,20 @@ void GamesPanel::apply_layout(const MainFormLayout& layout)
 
 void GamesPanel::highlight(int i)
 {
-    set_colours(captions_[i], white, green);
+    set_colours(captions_[i], green, white);
     set_single_border(captions_[i], true);
     images_[i]->setPixmap(lit_pictures_[i]);
     set_single_border(borders_[i], true);
-    set_colours(borders_[i], Qt::black, white);
+    set_colours(borders_[i], white, Qt::black);
 }
 
 void GamesPanel::reset_games_menu()
 {
     for (int i = 0; i < 2; ++i) {
-        set_colours(captions_[i], green, white);
+        set_colours(captions_[i], white, green);
         set_single_border(captions_[i], false);
         set_single_border(borders_[i], false);
-        set_colours(borders_[i], Qt::black, panel_grey);
+        set_colours(borders_[i], panel_grey, Qt::black);
         images_[i]->setPixmap(normal_pictures_[i]);
     }
 }

@@ -3,7 +3,7 @@
 
 #include "core/program_state.h"
 #include "core/settings.h"
-#include "core/yes_no_question.h"
+#include "widgets/yes_no_question.h"
 
 #include <QString>
 

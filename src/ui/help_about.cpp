@@ -3,9 +3,10 @@
 #include "core/font_map.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
-#include "core/window_procedures.h"
-#include "ui/owner_window_icon.h"
-#include "ui/program_message_box.h"
+#include "widgets/window_procedures.h"
+#include "widgets/owner_window_icon.h"
+#include "widgets/program_message_box.h"
+#include "widgets/widget_style.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -19,7 +20,6 @@ namespace sq {
 
 namespace {
 
-constexpr QRgb box_background = 0xC0C0C0;
 constexpr QRgb title_colour = 0xFFFF00;
 constexpr QRgb product_colour = 0x800000;
 constexpr QRgb info_colour = 0x000000;
@@ -51,10 +51,7 @@ HelpAbout::HelpAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("About ") + QStringLiteral("Skyquill "));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor::fromRgb(box_background));
-    setPalette(background);
+    set_back_colour(this, QColor::fromRgb(window_grey));
     setFixedSize(twips_to_pixels(inner_width, inner_height));
 
     const QIcon icon = owner_window_icon(parent);
@@ -107,9 +104,7 @@ QLabel* HelpAbout::make_label(const char* name, const QString& text, const QFont
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
-    label->setPalette(palette);
+    set_text_colour(label, QColor::fromRgb(colour));
     return label;
 }
 

@@ -1,10 +1,10 @@
 #include "ui/help_actions.h"
 
 #include "core/shared_state.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "ui/help_about.h"
 #include "ui/help_window.h"
-#include "ui/program_message_box.h"
+#include "widgets/program_message_box.h"
 
 #include <QApplication>
 #include <QDesktopServices>

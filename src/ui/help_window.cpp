@@ -1,6 +1,6 @@
 #include "ui/help_window.h"
 
-#include "ui/owner_window_icon.h"
+#include "widgets/owner_window_icon.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -2,47 +2,27 @@
 
 #include "activity/activity_form.h"
 #include "core/shared_state.h"
-#include "core/window_procedures.h"
-#include "ui/math_form.h"
-
-#include <array>
+#include "widgets/window_procedures.h"
 
 namespace sq {
 
-namespace {
-
-bool is_activity(int index)
+Launcher::Launcher(QWidget* owner, QObject* parent)
+    : QObject(parent)
+    , owner_(owner)
 {
-    return index >= 0 && index < riri_dove_index;
 }
 
-bool is_game(int index)
+void Launcher::run_activity_window()
 {
-    return index == riri_dove_index || index == duru_vevodudi_index;
-}
-
-void run_activity_window()
-{
-    ActivityForm activity_form(MathForm::instance());
+    ActivityForm activity_form(owner_);
+    connect(&activity_form, &ActivityForm::run_ended, this,
+            [this, &activity_form] { emit run_ended(&activity_form); });
     activity_form.exec();
 }
 
-} // namespace
-
-Text activity_title_for(int index)
+void Launcher::launch_activity(int index, Flag print)
 {
-    static constexpr std::array<const char*, launchable_count> titles{
-        "- Multiplication / Division", "- Multiplication", "- Addition", "- Division",
-        "- Subtraction", "- Addition / Subtraction", "- Mix-Up", "- Riri Dove ",
-        "- Duru Vevodudi "};
-    if (index < 0 || index >= launchable_count)
-        return {};
-    return QString::fromLatin1(titles[index]);
-}
-
-void launch_activity(int index, Flag print)
-{
-    if (!is_activity(index) && !is_game(index))
+    if (!activity_entry(index))
         return;
     program_state.current_activity = static_cast<Integer>(index);
     show_busy_pointer();
@@ -64,9 +44,6 @@ void launch_activity(int index, Flag print)
         // it close before that, the pointer must not stay busy.
         show_normal_pointer();
     }
-
-    if (MathForm* main_window = MathForm::instance())
-        main_window->clear_activity_highlight();
 }
 
 } // namespace sq

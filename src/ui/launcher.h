@@ -2,21 +2,35 @@
 // Starts an activity or a game, whatever the user clicked: a menu item, an activity label or
 // icon, a large picture, a game picture; the worksheet uses it to print instead of run.
 
+#include "core/activity_catalogue.h"
 #include "core/value_types.h"
+
+#include <QObject>
+
+class QWidget;
 
 namespace sq {
 
-inline constexpr int launchable_count = 9; // activities 0..6, Riri Dove 7, Duru Vevodudi 8
-inline constexpr int riri_dove_index = 7;
-inline constexpr int duru_vevodudi_index = 8;
+class Launcher final : public QObject {
+    Q_OBJECT
+public:
+    // The windows it opens are owned by owner (the main window).
+    explicit Launcher(QWidget* owner, QObject* parent = nullptr);
 
-// The title of activity or game index 0..8: "- Addition", "- Riri Dove " (the game titles
-// end with a blank); empty for any other index.
-Text activity_title_for(int index);
+    // Starts activity or game index (0..8) and returns when its window has closed; with
+    // print set and an activity index, the activity's worksheet is printed instead.
+    void launch_activity(int index, Flag print);
 
-// Starts activity or game index (0..8) and returns when its window has closed; with print
-// set and an activity index, the activity's worksheet is printed instead. The main window's
-// choices are back to normal afterwards.
-void launch_activity(int index, Flag print);
+signals:
+    // The last question of a run was answered; the run's window is still open and closes
+    // when this returns. Whoever keeps the records (hall of fame, report card, data log)
+    // connects here.
+    void run_ended(QWidget* run_window);
+
+private:
+    void run_activity_window();
+
+    QWidget* owner_;
+};
 
 } // namespace sq

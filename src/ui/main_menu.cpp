@@ -1,6 +1,7 @@
 #include "ui/main_menu.h"
 
-#include "ui/control_names.h"
+#include "core/menu_item_names.h"
+#include "widgets/control_names.h"
 
 #include <QAction>
 #include <QMenu>
@@ -14,82 +15,82 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent)
     // A menu-bar entry that acts at once, without a submenu.
     QAction* exit = bar->addAction(QStringLiteral("&Exit"));
     exit->setParent(bar);
-    remember(QStringLiteral("mainmnu_exit"), exit);
+    remember(menu_item::exit, exit);
 
-    QMenu* activity = add_menu(bar, QStringLiteral("mainmnu_activity"), QStringLiteral("&Activity"));
-    add_item(activity, QStringLiteral("mainmnu_activity_add"), QStringLiteral("&Addition"));
-    add_item(activity, QStringLiteral("mainmnu_activity_add_sub"), QStringLiteral("&Mix"));
-    add_item(activity, QStringLiteral("mainmnu_activity_sub"), QStringLiteral("&Subtraction"));
+    QMenu* activity = add_menu(bar, menu_item::activity_menu, QStringLiteral("&Activity"));
+    add_item(activity, menu_item::activity_add, QStringLiteral("&Addition"));
+    add_item(activity, menu_item::activity_add_sub, QStringLiteral("&Mix"));
+    add_item(activity, menu_item::activity_sub, QStringLiteral("&Subtraction"));
     activity->addSeparator();
-    add_item(activity, QStringLiteral("mainmnu_activity_divide"), QStringLiteral("&Division"));
-    add_item(activity, QStringLiteral("mainmnu_activity_milt_div"), QStringLiteral("Mi&x"));
-    add_item(activity, QStringLiteral("mainmnu_activity_multiply"),
+    add_item(activity, menu_item::activity_divide, QStringLiteral("&Division"));
+    add_item(activity, menu_item::activity_mult_div, QStringLiteral("Mi&x"));
+    add_item(activity, menu_item::activity_multiply,
              QStringLiteral("&Multiplication"));
     activity->addSeparator();
-    add_item(activity, QStringLiteral("mainmnu_activity_muxup"), QStringLiteral("Mixu&p"));
+    add_item(activity, menu_item::activity_mix_up, QStringLiteral("Mixu&p"));
     activity->addSeparator();
-    QMenu* games = add_menu(activity, QStringLiteral("mainmnu_activity_games"), QStringLiteral("&Games"));
-    add_item(games, QStringLiteral("mainmnu_activity_games_Join"), QStringLiteral("Math &Join"));
-    add_item(games, QStringLiteral("mainmnu_activity_games_scramble"),
+    QMenu* games = add_menu(activity, menu_item::games_menu, QStringLiteral("&Games"));
+    add_item(games, menu_item::game_join, QStringLiteral("Math &Join"));
+    add_item(games, menu_item::game_scramble,
              QStringLiteral("Math &Scramble"));
 
-    QMenu* options = add_menu(bar, QStringLiteral("mainmnu_options"), QStringLiteral("&Options"));
-    add_item(options, QStringLiteral("mainmnu_options_setup"), QStringLiteral("&Setup"));
+    QMenu* options = add_menu(bar, menu_item::options_menu, QStringLiteral("&Options"));
+    add_item(options, menu_item::setup, QStringLiteral("&Setup"));
     options->addSeparator();
-    add_item(options, QStringLiteral("mainmnu_options_log"), QStringLiteral("&Data Log"));
+    add_item(options, menu_item::data_log, QStringLiteral("&Data Log"));
     options->addSeparator();
-    QMenu* graphics = add_menu(options, QStringLiteral("mainmnu_options_graphics"),
+    QMenu* graphics = add_menu(options, menu_item::graphics_menu,
                                QStringLiteral("&Graphics"));
-    add_item(graphics, indexed_name("mainmnu_options_graphics_set", 0),
+    add_item(graphics, indexed_name(menu_item::graphics_set, 0),
              QStringLiteral("&Airplane"), true);
-    add_item(graphics, indexed_name("mainmnu_options_graphics_set", 1),
+    add_item(graphics, indexed_name(menu_item::graphics_set, 1),
              QStringLiteral("&Nature's Flight"), true);
     options->addSeparator();
-    QMenu* hall = add_menu(options, QStringLiteral("mainmnu_options_hallof"),
+    QMenu* hall = add_menu(options, menu_item::hall_of_fame_menu,
                            QStringLiteral("&Hall of Fame"));
-    add_item(hall, indexed_name("mainmnu_options_hallof_type", 0),
+    add_item(hall, indexed_name(menu_item::hall_of_fame_type, 0),
              QStringLiteral("Skyquill &Activity"));
-    add_item(hall, indexed_name("mainmnu_options_hallof_type", 1), QStringLiteral("Math &Join"));
-    add_item(hall, indexed_name("mainmnu_options_hallof_type", 2),
+    add_item(hall, indexed_name(menu_item::hall_of_fame_type, 1), QStringLiteral("Math &Join"));
+    add_item(hall, indexed_name(menu_item::hall_of_fame_type, 2),
              QStringLiteral("Math &Scramble"));
-    add_item(hall, QStringLiteral("mainmnu_options_hallof_reset"),
+    add_item(hall, menu_item::hall_of_fame_reset,
              QStringLiteral("&Reset Hall of Fame"));
     options->addSeparator();
-    QMenu* password = add_menu(options, QStringLiteral("mainmnu_option_password_allow"),
+    QMenu* password = add_menu(options, menu_item::password_allow_menu,
                                QStringLiteral("Pass&word / Allow Options"));
-    add_item(password, QStringLiteral("mainmnu_option_environ"),
+    add_item(password, menu_item::allow_options,
              QStringLiteral("&Options To Password / Allow"));
-    add_item(password, QStringLiteral("mainmnu_option_password"), QStringLiteral("&Set Password"));
+    add_item(password, menu_item::set_password, QStringLiteral("&Set Password"));
     options->addSeparator();
-    add_item(options, QStringLiteral("mainmnu_option_printer_setup"),
+    add_item(options, menu_item::options_printer_setup,
              QStringLiteral("&Printer Setup"));
     options->addSeparator();
-    add_item(options, QStringLiteral("mainmnu_options_sound"), QStringLiteral("S&ound"), true);
-    QAction* board = add_item(options, QStringLiteral("mainmnu_options_sound_board"),
+    add_item(options, menu_item::sound, QStringLiteral("S&ound"), true);
+    QAction* board = add_item(options, menu_item::sound_board,
                               QStringLiteral("Sound &Board"), true);
     board->setVisible(false);
-    add_item(options, QStringLiteral("mainmnu_option_wave"), QStringLiteral("Wa&ve File Usage"));
+    add_item(options, menu_item::wave_file_usage, QStringLiteral("Wa&ve File Usage"));
     options->addSeparator();
-    add_item(options, QStringLiteral("mainmnu_options_mode_adult"), QStringLiteral("&Adult Mode"),
+    add_item(options, menu_item::mode_adult, QStringLiteral("&Adult Mode"),
              true);
-    add_item(options, QStringLiteral("mainmnu_options_mode_child"), QStringLiteral("&Youth Mode"),
+    add_item(options, menu_item::mode_child, QStringLiteral("&Youth Mode"),
              true);
 
-    QMenu* print = add_menu(bar, QStringLiteral("mainmnu_print"), QStringLiteral("&Print"));
-    add_item(print, QStringLiteral("mainmnu_print_Math"), QStringLiteral("&Diza Ruz Ureze"));
-    add_item(print, QStringLiteral("mainmnu_print_setup"), QStringLiteral("&Printer Setup"));
+    QMenu* print = add_menu(bar, menu_item::print_menu, QStringLiteral("&Print"));
+    add_item(print, menu_item::print_worksheet, QStringLiteral("&Diza Ruz Ureze"));
+    add_item(print, menu_item::print_printer_setup, QStringLiteral("&Printer Setup"));
 
-    QMenu* help = add_menu(bar, QStringLiteral("mainmnu_help"), QStringLiteral("&Help"));
-    add_item(help, QStringLiteral("mainmnu_hep_contents"), QStringLiteral("&Contents"));
+    QMenu* help = add_menu(bar, menu_item::help_menu, QStringLiteral("&Help"));
+    add_item(help, menu_item::help_contents, QStringLiteral("&Contents"));
     help->addSeparator();
-    add_item(help, QStringLiteral("mainmnu_hep_add"), QStringLiteral("&Addition Table"));
-    add_item(help, QStringLiteral("mainmnu_hep_sub"), QStringLiteral("&Subtraction Table"));
+    add_item(help, menu_item::table_addition, QStringLiteral("&Addition Table"));
+    add_item(help, menu_item::table_subtraction, QStringLiteral("&Subtraction Table"));
     help->addSeparator();
-    add_item(help, QStringLiteral("mainmnu_hep_mult"), QStringLiteral("&Multiplication Table"));
-    add_item(help, QStringLiteral("mainmnu_hep_div"), QStringLiteral("&Division Table"));
+    add_item(help, menu_item::table_multiplication, QStringLiteral("&Multiplication Table"));
+    add_item(help, menu_item::table_division, QStringLiteral("&Division Table"));
     help->addSeparator();
-    add_item(help, QStringLiteral("mainmnu_hep_about"), QStringLiteral("&About"));
-    add_item(help, QStringLiteral("mainmnu_hep_web"), QStringLiteral("&Visit Web Site"));
+    add_item(help, menu_item::about, QStringLiteral("&About"));
+    add_item(help, menu_item::web_site, QStringLiteral("&Visit Web Site"));
 }
 
 QMenu* MainMenu::add_menu(QMenuBar* bar, const QString& name, const QString& caption)

@@ -23,6 +23,7 @@ public:
     // The item by its program name ("mainmnu_options_setup", "mainmnu_options_graphics_set(1)");
     // a submenu is found by its own name too. Null for an unknown name.
     QAction* item(const QString& name) const;
+    QAction* item(const char* name) const { return item(QString::fromLatin1(name)); }
     QMenu* submenu(const QString& name) const;
     // Every item's name, in menu order.
     const QStringList& item_names() const { return names_; }

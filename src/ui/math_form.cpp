@@ -1,27 +1,31 @@
 #include "ui/math_form.h"
 
+#include "core/activity_catalogue.h"
 #include "core/day_clock.h"
+#include "core/menu_item_names.h"
 #include "core/font_map.h"
-#include "core/init_program.h"
+#include "ui/init_program.h"
 #include "core/picture_loader.h"
 #include "core/random_source.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
 #include "core/user_level.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "print/printer_setup.h"
 #include "sound/main_players.h"
 #include "sound/playback.h"
 #include "sound/system_media_device.h"
-#include "ui/clickable_label.h"
-#include "ui/control_names.h"
+#include "widgets/clickable_label.h"
+#include "widgets/icon_store.h"
+#include "widgets/control_names.h"
 #include "ui/games_panel.h"
 #include "ui/hall_of_fame_reset.h"
 #include "ui/main_menu.h"
-#include "ui/program_message_box.h"
+#include "widgets/program_message_box.h"
 #include "ui/sign_in.h"
 #include "ui/title_pic.h"
+#include "widgets/widget_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,11 +37,8 @@
 
 namespace sq {
 
-MathForm* MathForm::instance_ = nullptr;
-
 namespace {
 
-const QColor background_grey(0xC0, 0xC0, 0xC0);
 const QColor light_blue(0x00, 0x00, 0xFF);
 const QColor bright_white(0xFF, 0xFF, 0xFF);
 const QColor games_green(0x00, 0xFF, 0x00);
@@ -45,58 +46,15 @@ const QColor games_green(0x00, 0xFF, 0x00);
 const std::array<const char*, choice_label_count> choice_captions{
     " MIX ", " MULTIPLY ", " ADD ", " DIVIDE ", " SUBTRACT ", " MIX ", " MIX-UP ", " Games "};
 
-// The Activity menu's items and the activity each one starts.
-struct ActivityItem {
-    const char* name;
-    int index;
-};
-constexpr std::array<ActivityItem, 9> activity_items{{
-    {"mainmnu_activity_add", 2},
-    {"mainmnu_activity_add_sub", 5},
-    {"mainmnu_activity_sub", 4},
-    {"mainmnu_activity_divide", 3},
-    {"mainmnu_activity_milt_div", 0},
-    {"mainmnu_activity_multiply", 1},
-    {"mainmnu_activity_muxup", 6},
-    {"mainmnu_activity_games_Join", 7},
-    {"mainmnu_activity_games_scramble", 8},
-}};
-
+// Items that open windows of their own: disabled until those windows connect to them.
 // Items that open windows of their own: disabled until those windows connect to them.
 constexpr std::array<const char*, 14> items_waiting_for_windows{
-    "mainmnu_options_setup",
-    "mainmnu_options_log",
-    "mainmnu_options_hallof_type(0)",
-    "mainmnu_options_hallof_type(1)",
-    "mainmnu_options_hallof_type(2)",
-    "mainmnu_option_environ",
-    "mainmnu_option_password",
-    "mainmnu_option_wave",
-    "mainmnu_print_Math",
-    "mainmnu_hep_contents",
-    "mainmnu_hep_add",
-    "mainmnu_hep_sub",
-    "mainmnu_hep_mult",
-    "mainmnu_hep_div",
+    menu_item::setup,         menu_item::data_log,          menu_item::allow_options,
+    menu_item::set_password,  menu_item::wave_file_usage,   menu_item::print_worksheet,
+    menu_item::help_contents, menu_item::table_addition,    menu_item::table_subtraction,
+    menu_item::table_multiplication, menu_item::table_division, menu_item::about,
+    menu_item::web_site,      menu_item::hall_of_fame_type,
 };
-constexpr std::array<const char*, 2> help_items_waiting{"mainmnu_hep_about", "mainmnu_hep_web"};
-
-void set_text_colour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-double twips_of(int pixels)
-{
-    return pixels_to_twips(pixels);
-}
-
-QSizeF twips_of(const QSize& size)
-{
-    return {pixels_to_twips(size.width()), pixels_to_twips(size.height())};
-}
 
 QString large_picture_name(int i, int ofset)
 {
@@ -109,7 +67,6 @@ MathForm::MathForm(QWidget* parent)
     : QMainWindow(parent)
     , question_(ask_yes_no_default_no)
 {
-    instance_ = this;
     setObjectName(QStringLiteral("math_form"));
     setWindowTitle(QStringLiteral("Skyquill "));
     menu_ = new MainMenu(menuBar(), this);
@@ -119,25 +76,15 @@ MathForm::MathForm(QWidget* parent)
 
 MathForm::~MathForm()
 {
-    if (instance_ == this)
-        instance_ = nullptr;
     if (main_wave_player() == wave_player_)
         set_main_players(nullptr, nullptr);
-}
-
-MathForm* MathForm::instance()
-{
-    return instance_;
 }
 
 void MathForm::build_controls()
 {
     picture1_ = new ClickableLabel(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
-    QPalette palette = picture1_->palette();
-    palette.setColor(QPalette::Window, background_grey);
-    picture1_->setPalette(palette);
-    picture1_->setAutoFillBackground(true);
+    set_back_colour(picture1_, QColor::fromRgb(window_grey));
     setCentralWidget(picture1_);
     connect(picture1_, &ClickableLabel::hovered, this, &MathForm::background_hovered);
 
@@ -173,10 +120,7 @@ void MathForm::build_controls()
             label->setFont(designed_font(QStringLiteral("Arial"), 21.75, true, true));
             label->setAlignment(Qt::AlignCenter);
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
-            QPalette games_palette = label->palette();
-            games_palette.setColor(QPalette::Window, games_green);
-            label->setPalette(games_palette);
-            label->setAutoFillBackground(true);
+            set_back_colour(label, games_green);
         } else {
             label->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
             label->adjustSize();
@@ -200,35 +144,38 @@ void MathForm::build_controls()
 
 void MathForm::connect_menu()
 {
-    connect(menu_item(QStringLiteral("mainmnu_exit")), &QAction::triggered, this,
+    connect(menu_item(menu_item::exit), &QAction::triggered, this,
             &MathForm::close);
 
-    for (const ActivityItem& item : activity_items) {
-        QAction* action = menu_item(QString::fromLatin1(item.name));
-        const int index = item.index;
+    for (int index = 0; index < launchable_count; ++index) {
+        QAction* action = menu_item(activity_entry(index)->menu_item);
         action->setEnabled(false);
         connect(action, &QAction::triggered, this, [this, index] { launch_activity(index, false); });
     }
-    for (const char* name : items_waiting_for_windows)
-        menu_item(QString::fromLatin1(name))->setEnabled(false);
-    for (const char* name : help_items_waiting)
-        menu_item(QString::fromLatin1(name))->setEnabled(false);
+    for (const char* name : items_waiting_for_windows) {
+        if (name == menu_item::hall_of_fame_type) {
+            for (int type = 0; type < 3; ++type)
+                menu_item(indexed_name(name, type))->setEnabled(false);
+        } else {
+            menu_item(name)->setEnabled(false);
+        }
+    }
 
     for (int set = 0; set < 2; ++set)
-        connect(menu_item(indexed_name("mainmnu_options_graphics_set", set)), &QAction::triggered,
+        connect(menu_item(indexed_name(menu_item::graphics_set, set)), &QAction::triggered,
                 this, [this, set] { choose_graphics_set(set); });
-    connect(menu_item(QStringLiteral("mainmnu_options_hallof_reset")), &QAction::triggered, this,
+    connect(menu_item(menu_item::hall_of_fame_reset), &QAction::triggered, this,
             &MathForm::reset_hall_of_fame);
-    for (const char* name : {"mainmnu_option_printer_setup", "mainmnu_print_setup"})
-        connect(menu_item(QString::fromLatin1(name)), &QAction::triggered, this,
+    for (const char* name : {menu_item::options_printer_setup, menu_item::print_printer_setup})
+        connect(menu_item(name), &QAction::triggered, this,
                 [this] { show_printer_setup(this); });
-    connect(menu_item(QStringLiteral("mainmnu_options_sound")), &QAction::triggered, this,
+    connect(menu_item(menu_item::sound), &QAction::triggered, this,
             &MathForm::toggle_sound);
-    connect(menu_item(QStringLiteral("mainmnu_options_sound_board")), &QAction::triggered, this,
+    connect(menu_item(menu_item::sound_board), &QAction::triggered, this,
             &MathForm::toggle_voices);
-    connect(menu_item(QStringLiteral("mainmnu_options_mode_adult")), &QAction::triggered, this,
+    connect(menu_item(menu_item::mode_adult), &QAction::triggered, this,
             [this] { set_adult_mode(true); });
-    connect(menu_item(QStringLiteral("mainmnu_options_mode_child")), &QAction::triggered, this,
+    connect(menu_item(menu_item::mode_child), &QAction::triggered, this,
             [this] { set_adult_mode(false); });
 }
 
@@ -237,7 +184,7 @@ QAction* MathForm::menu_item(const QString& name) const
     return menu_->item(name);
 }
 
-bool MathForm::connect_menu_item(const QString& name, std::function<void()> action)
+bool MathForm::connect_menu_item(const char* name, std::function<void()> action)
 {
     QAction* item = menu_item(name);
     if (!item)
@@ -250,16 +197,18 @@ bool MathForm::connect_menu_item(const QString& name, std::function<void()> acti
 void MathForm::set_activity_launcher(std::function<void(int, bool)> launcher)
 {
     activity_launcher_ = std::move(launcher);
-    for (const ActivityItem& item : activity_items)
-        menu_item(QString::fromLatin1(item.name))->setEnabled(bool(activity_launcher_));
+    for (int index = 0; index < launchable_count; ++index)
+        menu_item(activity_entry(index)->menu_item)->setEnabled(bool(activity_launcher_));
 }
 
 void MathForm::launch_activity(int index, bool printing)
 {
     // The activity, game and worksheet windows connect here through set_activity_launcher;
     // until one has, a choice starts nothing and returns at once.
-    if (activity_launcher_)
-        activity_launcher_(index, printing);
+    if (!activity_launcher_)
+        return;
+    activity_launcher_(index, printing);
+    clear_activity_highlight();
 }
 
 // Load step ---------------------------------------------------------------------------------
@@ -275,7 +224,7 @@ void MathForm::load(const QString& program_folder)
     if (read_error != settings_error::none)
         show_program_message_box(nullptr, QMessageBox::Critical,
                                  settings_read_error_text(read_error));
-    icons_.load();
+    program_icons();
     set_menu_checks();
     const double seconds = program_clock().seconds_since_midnight();
     program_random().seed(static_cast<std::uint32_t>(seconds));
@@ -291,17 +240,17 @@ void MathForm::load(const QString& program_folder)
     set_level_bounds();
 
     for (int i = 0; i < activity_icon_count; ++i)
-        icon_labels_[i]->setPixmap(icons_.activity_icon(i));
+        icon_labels_[i]->setPixmap(program_icons().activity_icon(i));
 }
 
 void MathForm::set_menu_checks()
 {
-    menu_item(QStringLiteral("mainmnu_options_sound"))->setChecked(is_set(settings.sound_on));
-    menu_item(QStringLiteral("mainmnu_options_sound_board"))
+    menu_item(menu_item::sound)->setChecked(is_set(settings.sound_on));
+    menu_item(menu_item::sound_board)
         ->setChecked(is_set(settings.voices_on));
-    menu_item(QStringLiteral("mainmnu_options_mode_adult"))
+    menu_item(menu_item::mode_adult)
         ->setChecked(is_set(settings.adult_mode));
-    menu_item(QStringLiteral("mainmnu_options_mode_child"))
+    menu_item(menu_item::mode_child)
         ->setChecked(!is_set(settings.adult_mode));
 }
 
@@ -340,7 +289,7 @@ void MathForm::run_first_activation()
     }
     startup_pending_ = false;
     show_busy_pointer();
-    SignIn sign_in(icons_.exit2_icon(), this);
+    SignIn sign_in(program_icons().exit2_icon(), this);
     sign_in.exec();
     form_setup();
     get_screen_type();
@@ -353,7 +302,7 @@ void MathForm::run_first_activation()
 void MathForm::get_screen_type()
 {
     program_state.screen_type =
-        static_cast<Integer>(screen_type_for_width(twips_of(frameGeometry().width())));
+        static_cast<Integer>(screen_type_for_width(pixels_to_twips(frameGeometry().width())));
 }
 
 void MathForm::show_choices()
@@ -383,19 +332,19 @@ void MathForm::form_setup()
 MainFormMetrics MathForm::measure_for_layout()
 {
     MainFormMetrics m;
-    m.outer_width = twips_of(frameGeometry().width());
-    m.outer_height = twips_of(frameGeometry().height());
-    m.inner_width = twips_of(picture1_->width());
-    m.inner_height = twips_of(picture1_->height());
+    m.outer_width = pixels_to_twips(frameGeometry().width());
+    m.outer_height = pixels_to_twips(frameGeometry().height());
+    m.inner_width = pixels_to_twips(picture1_->width());
+    m.inner_height = pixels_to_twips(picture1_->height());
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    m.screen_width = screen ? twips_of(screen->geometry().width()) : m.outer_width;
-    m.screen_height = screen ? twips_of(screen->geometry().height()) : m.outer_height;
+    m.screen_width = screen ? pixels_to_twips(screen->geometry().width()) : m.outer_width;
+    m.screen_height = screen ? pixels_to_twips(screen->geometry().height()) : m.outer_height;
 
     const double points = choice_label_points(m.screen_width, m.screen_height);
     for (int i = 0; i < activity_icon_count; ++i) {
         labels_[i]->setFont(designed_font(QStringLiteral("Arial"), points, true, true));
         labels_[i]->adjustSize();
-        m.label_sizes[i] = twips_of(labels_[i]->size());
+        m.label_sizes[i] = pixels_to_twips(labels_[i]->size());
     }
     games_panel_->set_font_scale(games_panel_scale(m.outer_height));
     m.game_label_sizes = games_panel_->caption_sizes();
@@ -442,7 +391,7 @@ void MathForm::resizeEvent(QResizeEvent* event)
 void MathForm::load_pictures(int ofset)
 {
     for (int set = 0; set < 2; ++set)
-        menu_item(indexed_name("mainmnu_options_graphics_set", set))->setChecked(set == ofset);
+        menu_item(indexed_name(menu_item::graphics_set, set))->setChecked(set == ofset);
     for (int i = first_large_picture; i <= last_large_picture; ++i)
         large_picture_files_[i] = large_picture_name(i, ofset);
     render_large_pictures();
@@ -515,20 +464,20 @@ void MathForm::start_pointer_timer()
 void MathForm::toggle_sound()
 {
     settings.sound_on = toggle_flag(settings.sound_on);
-    menu_item(QStringLiteral("mainmnu_options_sound"))->setChecked(is_set(settings.sound_on));
+    menu_item(menu_item::sound)->setChecked(is_set(settings.sound_on));
 }
 
 void MathForm::toggle_voices()
 {
     settings.voices_on = toggle_flag(settings.voices_on);
-    menu_item(QStringLiteral("mainmnu_options_sound_board"))
+    menu_item(menu_item::sound_board)
         ->setChecked(is_set(settings.voices_on));
 }
 
 void MathForm::set_adult_mode(bool adult)
 {
-    menu_item(QStringLiteral("mainmnu_options_mode_adult"))->setChecked(adult);
-    menu_item(QStringLiteral("mainmnu_options_mode_child"))->setChecked(!adult);
+    menu_item(menu_item::mode_adult)->setChecked(adult);
+    menu_item(menu_item::mode_child)->setChecked(!adult);
     settings.adult_mode = to_flag(adult);
     show_mode_pictures();
 }

@@ -1,10 +1,9 @@
 #pragma once
 // The main window: the program starts with it and ends when it closes. It holds the seven
 // activity choices with their icons, the four large pictures of youth mode, the " Games "
-// choice with its games panel, the menu bar, the main players and the hidden icon store.
+// choice with its games panel, the menu bar and the main players.
 
-#include "core/yes_no_question.h"
-#include "ui/icon_store.h"
+#include "widgets/yes_no_question.h"
 #include "ui/main_form_layout.h"
 
 #include <QMainWindow>
@@ -28,9 +27,6 @@ class MathForm final : public QMainWindow {
 public:
     explicit MathForm(QWidget* parent = nullptr);
     ~MathForm() override;
-
-    // The one main window while it exists, for the windows that copy its pictures.
-    static MathForm* instance();
 
     // Load step: reads the settings of program_folder and prepares everything that needs
     // no screen. Call once, before the window is shown.
@@ -65,26 +61,12 @@ public:
     // A menu item by program name, and the way later windows connect an item: the item is
     // enabled and runs action when chosen.
     QAction* menu_item(const QString& name) const;
-    bool connect_menu_item(const QString& name, std::function<void()> action);
+    QAction* menu_item(const char* name) const { return menu_item(QString::fromLatin1(name)); }
+    bool connect_menu_item(const char* name, std::function<void()> action);
     const MainMenu& main_menu() const { return *menu_; }
 
     // The question the hall-of-fame reset asks (replaced by tests).
     void set_question(YesNoQuestion question) { question_ = std::move(question); }
-
-    // The hidden icon store.
-    const IconStore& icons() const { return icons_; }
-    const QPixmap& digit(int i) const { return icons_.digit(i); }
-    const QPixmap& face_left() const { return icons_.face_left(); }
-    const QPixmap& face_right() const { return icons_.face_right(); }
-    const QPixmap& exit_icon() const { return icons_.exit_icon(); }
-    const QPixmap& exit2_icon() const { return icons_.exit2_icon(); }
-    const QPixmap& print_icon() const { return icons_.print_icon(); }
-    const QPixmap& focus_icon() const { return icons_.focus_icon(); }
-    const QPixmap& arrow_icon() const { return icons_.arrow_icon(); }
-    const QPixmap& question_icon() const { return icons_.question_icon(); }
-    const QPixmap& ear_icon() const { return icons_.ear_icon(); }
-    const QPixmap& activity_icon(int i) const { return icons_.activity_icon(i); }
-    const QPixmap& game_picture(int i) const { return icons_.game_picture(i); }
 
     // Controls, for the windows and tests that look at them.
     ClickableLabel* choice_label(int i) const { return labels_.at(i); }
@@ -120,8 +102,6 @@ private:
     void choose_graphics_set(int set);
     void reset_hall_of_fame();
 
-    static MathForm* instance_;
-
     MainMenu* menu_ = nullptr;
     ClickableLabel* picture1_ = nullptr;
     std::array<ClickableLabel*, choice_label_count> labels_{};
@@ -132,7 +112,6 @@ private:
     QTimer* pointer_timer_ = nullptr;
     MediaDevice* wave_player_ = nullptr;
     MediaDevice* music_player_ = nullptr;
-    IconStore icons_;
     YesNoQuestion question_;
     std::function<void(int, bool)> activity_launcher_;
     bool startup_pending_ = false;

@@ -1,7 +1,7 @@
 #include "ui/password_actions.h"
 
 #include "core/shared_state.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "ui/environment_form.h"
 #include "ui/password_form.h"
 

@@ -3,8 +3,9 @@
 #include "core/font_map.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
-#include "core/window_procedures.h"
-#include "ui/program_message_box.h"
+#include "widgets/window_procedures.h"
+#include "widgets/program_message_box.h"
+#include "widgets/widget_style.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -24,13 +25,6 @@ constexpr QRgb form_background = 0xE0E0E0;
 constexpr QRgb removal_hint_colour = 0x00C000;
 constexpr double form_width_share = 0.9;
 
-void set_text_colour(QWidget* widget, QColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 PasswordForm::PasswordForm(QWidget* parent)
@@ -45,10 +39,7 @@ PasswordForm::PasswordForm(QWidget* parent)
 
 void PasswordForm::build_controls()
 {
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor::fromRgb(form_background));
-    setPalette(background);
+    set_back_colour(this, QColor::fromRgb(form_background));
 
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));

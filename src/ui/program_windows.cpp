@@ -1,5 +1,6 @@
 #include "ui/program_windows.h"
 
+#include "core/menu_item_names.h"
 #include "core/shared_state.h"
 #include "sound/wave_file_usage.h"
 #include "ui/help_actions.h"
@@ -25,29 +26,28 @@ bool gate_allows(CheckValue protection, QWidget* parent)
 void connect_program_windows(MathForm& math_form)
 {
     MathForm* const form = &math_form;
-    math_form.set_activity_launcher(
-        [](int index, bool printing) { launch_activity(index, to_flag(printing)); });
+    auto* launcher = new Launcher(form, form);
+    math_form.set_activity_launcher([launcher](int index, bool printing) {
+        launcher->launch_activity(index, to_flag(printing));
+    });
     // The game windows are not part of the program yet: their menu items stay disabled.
-    for (const char* game_item : {"mainmnu_activity_games_Join", "mainmnu_activity_games_scramble"})
-        if (QAction* item = math_form.menu_item(QString::fromLatin1(game_item)))
+    for (const char* game_item : {menu_item::game_join, menu_item::game_scramble})
+        if (QAction* item = math_form.menu_item(game_item))
             item->setEnabled(false);
-    math_form.connect_menu_item(QStringLiteral("mainmnu_hep_contents"), [form] {
+    math_form.connect_menu_item(menu_item::help_contents, [form] {
         show_help_contents(form);
         form->start_pointer_timer();
     });
-    math_form.connect_menu_item(QStringLiteral("mainmnu_hep_about"),
-                                [form] { show_about_box(form); });
-    math_form.connect_menu_item(QStringLiteral("mainmnu_hep_web"),
-                                [form] { open_web_page(form); });
-    math_form.connect_menu_item(QStringLiteral("mainmnu_option_environ"),
+    math_form.connect_menu_item(menu_item::about, [form] { show_about_box(form); });
+    math_form.connect_menu_item(menu_item::web_site, [form] { open_web_page(form); });
+    math_form.connect_menu_item(menu_item::allow_options,
                                 [form] { open_password_allow_options(form); });
-    math_form.connect_menu_item(QStringLiteral("mainmnu_option_password"),
-                                [form] { open_set_password(form); });
-    math_form.connect_menu_item(QStringLiteral("mainmnu_options_setup"), [form] {
+    math_form.connect_menu_item(menu_item::set_password, [form] { open_set_password(form); });
+    math_form.connect_menu_item(menu_item::setup, [form] {
         if (gate_allows(settings.protect_options_setup, form))
             open_setup_dialog(form);
     });
-    math_form.connect_menu_item(QStringLiteral("mainmnu_option_wave"), [form] {
+    math_form.connect_menu_item(menu_item::wave_file_usage, [form] {
         if (gate_allows(settings.protect_wave_file_usage, form))
             open_wave_file_usage(form);
     });

@@ -4,11 +4,12 @@
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
-#include "core/window_procedures.h"
-#include "ui/control_names.h"
-#include "ui/icon_store.h"
-#include "ui/owner_window_icon.h"
+#include "widgets/window_procedures.h"
+#include "widgets/control_names.h"
+#include "widgets/icon_store.h"
+#include "widgets/owner_window_icon.h"
 #include "ui/setup_texts.h"
+#include "widgets/widget_style.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -21,7 +22,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include <optional>
 
 namespace sq {
 
@@ -52,20 +52,6 @@ constexpr int subtraction_picture = 4;
 constexpr int multiplication_picture = 1;
 constexpr int division_picture = 3;
 
-void set_colours(QWidget* widget, QRgb text, std::optional<QRgb> ground = std::nullopt)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, QColor::fromRgb(text));
-        palette.setColor(group, QPalette::ButtonText, QColor::fromRgb(text));
-    }
-    if (ground) {
-        palette.setColor(QPalette::Window, QColor::fromRgb(*ground));
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
 QLabel* named_label(QWidget* parent, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, parent);
@@ -80,7 +66,7 @@ QLabel* bar_end(QWidget* parent, const char* name, const char* text)
     label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     label->setAlignment(Qt::AlignCenter);
     label->setContentsMargins(6, 2, 6, 2);
-    set_colours(label, bar_end_text, bar_end_ground);
+    set_colours(label, QColor::fromRgb(bar_end_ground), QColor::fromRgb(bar_end_text));
     return label;
 }
 
@@ -190,7 +176,7 @@ QWidget* SetupForm::build_level_frame()
         auto* option = new QRadioButton(QStringLiteral("Level %1").arg(i + 1), box);
         option->setObjectName(indexed_name("Option1", i));
         option->setFont(option_font);
-        set_colours(option, level_text);
+        set_text_colour(option, QColor::fromRgb(level_text));
         level_group_->addButton(option, i);
         option1_[i] = option;
 

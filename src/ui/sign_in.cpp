@@ -4,10 +4,11 @@
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 #include "ui/student_name_validator.h"
 #include "sound/main_players.h"
 #include "sound/playback.h"
+#include "widgets/widget_style.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -37,13 +38,6 @@ constexpr double margin = 240;
 const QColor magenta(0x80, 0x00, 0x80);
 const QColor blue(0x00, 0x00, 0xFF);
 
-void set_text_colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
@@ -54,16 +48,13 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     // Load step: caption, place, pictures, greeting.
     setWindowTitle(QStringLiteral("Skyquill ") + QStringLiteral(" -  Sign-In"));
     setFixedSize(inner_size);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    set_back_colour(this, Qt::white);
 
     label1_ = new QLabel(QStringLiteral("Name Please!"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
     label1_->setAlignment(Qt::AlignCenter);
-    set_text_colour(label1_, QPalette::WindowText, magenta);
+    set_text_colour(label1_, magenta);
     label1_->adjustSize();
 
     text1_ = new QLineEdit(this);
@@ -72,7 +63,7 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     text1_->setValidator(new StudentNameValidator(text1_));
     text1_->setFont(designed_font(QStringLiteral("Arial"), 24, true));
     text1_->setAlignment(Qt::AlignCenter);
-    set_text_colour(text1_, QPalette::Text, blue);
+    set_text_colour(text1_, blue);
     text1_->setAccessibleName(QStringLiteral("Name"));
 
     command3d1_ = new QPushButton(QStringLiteral("&OK"), this);

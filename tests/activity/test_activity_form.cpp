@@ -12,7 +12,7 @@
 #include "support/modal_answer.h"
 #include "support/scripted_random.h"
 #include "support/temp_program_folder.h"
-#include "ui/clickable_label.h"
+#include "widgets/clickable_label.h"
 #include "ui/launcher.h"
 
 #include <QAbstractButton>
@@ -63,16 +63,12 @@ void script_question(test::ScriptedRandom& random, int second, int first)
     random.then_draw(second, 6).then_draw(first, 6);
 }
 
-// The program folder with the shipped pictures, and the options of a plain run.
+// An empty program folder (the pictures are built in), and the options of a plain run.
 class RunFixture {
 public:
     explicit RunFixture(int activity = 2, int question_count = 5)
     {
         folder.make_current();
-        const QDir pictures(test::asset_path(QStringLiteral("pictures")));
-        for (const QString& name : pictures.entryList(QDir::Files))
-            folder.write(QStringLiteral("pictures/") + name,
-                         test::read_file(pictures.filePath(name)));
         settings = default_settings();
         settings.question_count = static_cast<Integer>(question_count);
         settings.flight_speed = 40;

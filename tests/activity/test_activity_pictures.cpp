@@ -27,20 +27,10 @@ QString flag_name(int n)
     return QStringLiteral("flag%1.svg").arg(n);
 }
 
-// A program folder holding the activity pictures, copied from assets/.
+// The pictures are built into the program: an empty program folder is enough.
 class ActivityPictureFolder {
 public:
-    ActivityPictureFolder()
-    {
-        QDir(folder_.path()).mkpath(QLatin1String(pictures_folder_name));
-        QStringList names{QStringLiteral("sky.svg"), QStringLiteral("airplane.svg"),
-                          QStringLiteral("equal.svg"), QStringLiteral("small_clock.svg")};
-        for (int n = 0; n < flag_count; ++n)
-            names.append(flag_name(n));
-        for (const QString& name : names)
-            folder_.copy_asset(QLatin1String(pictures_folder_name) + QLatin1Char('/') + name);
-        folder_.make_current();
-    }
+    ActivityPictureFolder() { folder_.make_current(); }
 
 private:
     TempProgramFolder folder_;

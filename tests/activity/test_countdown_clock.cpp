@@ -183,13 +183,8 @@ private slots:
 
     void clock_frame_draws_the_digit_pictures()
     {
+        // The digit pictures are built in: an empty program folder is enough.
         TempProgramFolder folder;
-        QDir(folder.path()).mkpath(QLatin1String(pictures_folder_name));
-        QStringList names{QStringLiteral("small_clock.svg")};
-        for (int d = 0; d <= 9; ++d)
-            names.append(QStringLiteral("digit%1.svg").arg(d));
-        for (const QString& name : names)
-            folder.copy_asset(QLatin1String(pictures_folder_name) + QLatin1Char('/') + name);
         folder.make_current();
 
         ClockDisplay display;

@@ -51,14 +51,17 @@ QList<ShippedPicture> shipped_pictures()
     return list;
 }
 
-// A program folder holding every shipped picture, copied from assets/.
+const QString built_in_prefix = QStringLiteral("pictures/");
+
+// A program folder holding the pictures that are files of the program folder (the large
+// pictures), copied from assets/; the others are built into the program.
 class PictureFolder {
 public:
     PictureFolder()
     {
-        QDir(folder_.path()).mkpath(QLatin1String(pictures_folder_name));
         for (const ShippedPicture& picture : shipped_pictures())
-            folder_.copy_asset(picture.name);
+            if (!picture.name.startsWith(built_in_prefix))
+                folder_.copy_asset(picture.name);
         folder_.make_current();
     }
 private:
@@ -67,9 +70,8 @@ private:
 
 QPixmap load_by_name(const QString& relative_name, QSize size = {})
 {
-    const QString icon_prefix = QLatin1String(pictures_folder_name) + QLatin1Char('/');
-    if (relative_name.startsWith(icon_prefix))
-        return load_icon_picture(relative_name.mid(icon_prefix.size()), size);
+    if (relative_name.startsWith(built_in_prefix))
+        return load_icon_picture(relative_name.mid(built_in_prefix.size()), size);
     return load_picture(relative_name, size);
 }
 
@@ -110,17 +112,16 @@ private slots:
         const QDir assets(test::asset_path(QString()));
         for (const QString& name : assets.entryList({QStringLiteral("*.svg")}, QDir::Files))
             QTest::newRow(qPrintable(name)) << name;
-        const QString folder = QLatin1String(pictures_folder_name);
-        const QDir pictures(test::asset_path(folder));
+        const QDir pictures(test::asset_path(QStringLiteral("pictures")));
         for (const QString& name : pictures.entryList({QStringLiteral("*.svg")}, QDir::Files))
-            QTest::newRow(qPrintable(folder + QLatin1Char('/') + name)) << folder + QLatin1Char('/') + name;
+            QTest::newRow(qPrintable(built_in_prefix + name)) << built_in_prefix + name;
     }
     void every_svg_in_assets_draws()
     {
         QFETCH(QString, name);
         TempProgramFolder folder;
-        QDir(folder.path()).mkpath(QLatin1String(pictures_folder_name));
-        folder.copy_asset(name);
+        if (!name.startsWith(built_in_prefix))
+            folder.copy_asset(name);
         folder.make_current();
         const QPixmap pixmap = load_by_name(name);
         QVERIFY(!pixmap.isNull());
@@ -178,13 +179,12 @@ private slots:
         for (int i = 0; i < 4096; ++i)
             garbage.append(char((i * 97 + 13) % 256));
         QTest::newRow("missing large picture") << QStringLiteral("mnugra5.svg") << QByteArray();
-        QTest::newRow("missing icon") << QStringLiteral("pictures/digit3.svg") << QByteArray();
         QTest::newRow("garbage svg") << QStringLiteral("mnugra1.svg") << garbage;
-        QTest::newRow("garbage icon") << QStringLiteral("pictures/face_left.svg") << garbage;
-        QTest::newRow("empty svg") << QStringLiteral("pictures/title.svg") << QByteArray("");
-        QTest::newRow("not svg inside") << QStringLiteral("pictures/ear_icon.svg")
+        QTest::newRow("empty svg") << QStringLiteral("mnugra2.svg") << QByteArray("");
+        QTest::newRow("not svg inside") << QStringLiteral("mnugra3.svg")
                                         << QByteArray("<html><body>no picture</body></html>");
         QTest::newRow("garbage jpeg") << QStringLiteral("trophy1.jpg") << garbage;
+        QTest::newRow("missing jpeg") << QStringLiteral("trophy1.jpg") << QByteArray();
     }
     void missing_or_damaged_picture_is_null()
     {
@@ -196,6 +196,22 @@ private slots:
             folder.write(name, bytes);
         QVERIFY(load_by_name(name).isNull());
         QVERIFY(load_by_name(name, QSize(32, 32)).isNull());
+    }
+
+    // The program's own pictures come from inside it: a folder with nothing in it, or with
+    // damaged files under the old picture names, changes nothing.
+    void built_in_pictures_whatever_the_folder_holds()
+    {
+        TempProgramFolder folder;
+        folder.write(QStringLiteral("pictures/face_left.svg"), QByteArray("not a picture"));
+        folder.write(QStringLiteral("face_left.svg"), QByteArray("not a picture"));
+        folder.make_current();
+        for (const char* name : {"face_left.svg", "digit7.svg", "title.svg", "flag23.svg"}) {
+            const QPixmap pixmap = load_icon_picture(QString::fromLatin1(name), QSize(40, 40));
+            QVERIFY2(!pixmap.isNull(), name);
+            QVERIFY2(covered_share(pixmap) > 0.1, name);
+        }
+        QVERIFY(load_icon_picture(QStringLiteral("no_such_picture.svg")).isNull());
     }
 
     void folder_in_place_of_a_picture_is_null()

@@ -11,8 +11,8 @@
 #include "support/program_under_test.h"
 #include "support/sound_fixtures.h"
 #include "support/temp_program_folder.h"
-#include "ui/clickable_label.h"
-#include "ui/icon_store.h"
+#include "widgets/clickable_label.h"
+#include "widgets/icon_store.h"
 #include "ui/launcher.h"
 #include "ui/math_form.h"
 
@@ -200,7 +200,7 @@ public:
         folder.write(QString::fromLatin1(settings_file_name), format_settings(run_settings(voices_on)));
         form.load(folder.path());
         form.set_startup_pending(false);
-        form.set_activity_launcher([](int index, bool print) { launch_activity(index, to_flag(print)); });
+        form.set_activity_launcher([this](int index, bool print) { launcher.launch_activity(index, to_flag(print)); });
         form.showMaximized();
         if (!QTest::qWaitForWindowExposed(&form))
             qWarning("main window not exposed");
@@ -211,6 +211,7 @@ public:
 
     test::TempProgramFolder folder;
     MathForm form;
+    Launcher launcher{&form};
 };
 
 } // namespace

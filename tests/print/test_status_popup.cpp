@@ -58,8 +58,6 @@ private slots:
     void initTestCase()
     {
         folder_.make_current();
-        folder_.write(QStringLiteral("pictures/print_popup.svg"),
-                      test::read_file(test::asset_path(QStringLiteral("pictures/print_popup.svg"))));
     }
 
     void designed_size_and_controls()

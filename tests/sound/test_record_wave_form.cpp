@@ -233,11 +233,8 @@ private slots:
     void every_button_has_its_picture()
     {
         test::TempProgramFolder folder;
+        // An empty program folder: the pictures are part of the program.
         folder.make_current();
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("pictures")));
-        for (const char* name : {record_icon_file_name, previous_icon_file_name, next_icon_file_name,
-                                 "exit_icon.svg", "exit2_icon.svg", "ear_icon.svg"})
-            folder.copy_asset(QStringLiteral("pictures/") + QLatin1String(name));
         WaveListForm list;
         Recorder recorder = open_recorder(list, true);
         const QStringList captions{"&Record", "&Stop", "&Exit", "&Play", "&Next", "Pre&vious"};

@@ -78,7 +78,7 @@ private slots:
             QVERIFY(qobject_cast<ActivityForm*>(window));
             window->close();
         });
-        launch_activity(index, flag_false);
+        launcher_.launch_activity(index, flag_false);
         QCOMPARE(caption, QStringLiteral("Skyquill ") + activity_title_for(index));
         QCOMPARE(program_state.current_activity, Integer(index));
         QCOMPARE(program_state.activity_title, activity_title_for(index));
@@ -103,7 +103,7 @@ private slots:
         QFETCH(Flag, print);
         QFETCH(Flag, game);
         auto* nothing = test::ModalAnswer::next([](QWidget* window) { window->close(); }, nullptr, 300).data();
-        launch_activity(index, print);
+        launcher_.launch_activity(index, print);
         QVERIFY(!QApplication::activeModalWidget());
         if (nothing)
             nothing->cancel();
@@ -117,13 +117,14 @@ private slots:
     {
         program_state.current_activity = 4;
         program_state.activity_title = QStringLiteral("- Subtraction");
-        launch_activity(9, flag_false);
+        launcher_.launch_activity(9, flag_false);
         QCOMPARE(program_state.current_activity, Integer(4));
         QCOMPARE(program_state.activity_title, QStringLiteral("- Subtraction"));
     }
 
 private:
     test::TempProgramFolder folder_;
+    Launcher launcher_{nullptr};
 };
 
 QTEST_MAIN(TestLauncher)

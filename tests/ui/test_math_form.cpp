@@ -1,4 +1,4 @@
-#include "core/confirm_exit.h"
+#include "widgets/confirm_exit.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "sound/main_players.h"
@@ -6,10 +6,12 @@
 #include "support/recording_media_device.h"
 #include "support/scripted_day_clock.h"
 #include "support/temp_program_folder.h"
-#include "ui/clickable_label.h"
+#include "widgets/clickable_label.h"
+#include "core/menu_item_names.h"
 #include "ui/games_panel.h"
 #include "ui/hall_of_fame_reset.h"
 #include "ui/main_menu.h"
+#include "core/menu_item_names.h"
 #include "ui/math_form.h"
 #include "ui/title_pic.h"
 
@@ -196,11 +198,11 @@ private slots:
     {
         FormFixture f;
         int opened = 0;
-        QVERIFY(f.form.connect_menu_item(QStringLiteral("mainmnu_options_setup"), [&opened] { ++opened; }));
+        QVERIFY(f.form.connect_menu_item(menu_item::setup, [&opened] { ++opened; }));
         QVERIFY(f.item("mainmnu_options_setup")->isEnabled());
         f.item("mainmnu_options_setup")->trigger();
         QCOMPARE(opened, 1);
-        QVERIFY(!f.form.connect_menu_item(QStringLiteral("no_such_item"), [] {}));
+        QVERIFY(!f.form.connect_menu_item("no_such_item", [] {}));
     }
 
     void launcher_gets_every_way_of_starting()

@@ -1,4 +1,4 @@
-#include "ui/owner_window_icon.h"
+#include "widgets/owner_window_icon.h"
 
 #include "core/picture_loader.h"
 

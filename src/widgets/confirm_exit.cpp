@@ -1,6 +1,6 @@
-#include "core/confirm_exit.h"
+#include "widgets/confirm_exit.h"
 
-#include "core/yes_no_question.h"
+#include "widgets/yes_no_question.h"
 
 namespace sq {
 

@@ -1,4 +1,4 @@
-#include "core/yes_no_question.h"
+#include "widgets/yes_no_question.h"
 
 namespace sq {
 

@@ -1,4 +1,4 @@
-#include "ui/program_message_box.h"
+#include "widgets/program_message_box.h"
 
 namespace sq {
 

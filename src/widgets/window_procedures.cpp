@@ -1,4 +1,4 @@
-#include "core/window_procedures.h"
+#include "widgets/window_procedures.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,6 +1,9 @@
 #pragma once
-// The main window's hidden store of small pictures, which other windows copy when they
-// load: digits, faces, button icons, the seven activity icons and the two game pictures.
+// The program's store of small pictures, which every window copies when it loads: digits,
+// faces, button icons, the seven activity icons (whose pictures 1 to 4 are also the operator
+// signs) and the two game pictures. One store serves the whole program: program_icons().
+
+#include "core/arithmetic_operator.h"
 
 #include <QPixmap>
 #include <QString>
@@ -15,8 +18,7 @@ inline constexpr int game_picture_count = 2;
 
 class IconStore {
 public:
-    // Reads every picture from the "pictures" folder of the program folder; a missing
-    // picture stays null.
+    // Draws every picture from the program's built-in pictures.
     void load();
 
     const QPixmap& digit(int i) const { return digits_.at(i); }
@@ -35,7 +37,10 @@ public:
     const QPixmap& game_picture(int i) const { return game_pictures_.at(i); }
     const QPixmap& game_picture_lit(int i) const { return game_pictures_lit_.at(i); }
 
-    // The file name of each stored picture in the "pictures" folder.
+    // The picture of an operator: the activity icon of Addition for "+", and so on.
+    const QPixmap& operator_icon(Operator op) const;
+
+    // The file name of each stored picture among the built-in pictures.
     static QString digit_file(int i);
     static QString activity_file(int i);
     static QString game_file(int i, bool lit);
@@ -55,5 +60,8 @@ private:
     std::array<QPixmap, game_picture_count> game_pictures_;
     std::array<QPixmap, game_picture_count> game_pictures_lit_;
 };
+
+// The program's one icon store, drawn on first use (the main window asks for it at start-up).
+const IconStore& program_icons();
 
 } // namespace sq

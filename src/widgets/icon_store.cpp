@@ -1,7 +1,10 @@
-#include "ui/icon_store.h"
+#include "widgets/icon_store.h"
 
+#include "core/activity_catalogue.h"
 #include "core/picture_loader.h"
 #include "core/twips.h"
+
+#include <QCoreApplication>
 
 namespace sq {
 
@@ -32,7 +35,7 @@ QString IconStore::digit_file(int i)
 
 QString IconStore::activity_file(int i)
 {
-    return QStringLiteral("activity%1.svg").arg(i);
+    return activity_picture_file(i);
 }
 
 QString IconStore::game_file(int i, bool lit)
@@ -59,6 +62,29 @@ void IconStore::load()
         game_pictures_[i] = load_icon_picture(game_file(i, false), game_size());
         game_pictures_lit_[i] = load_icon_picture(game_file(i, true), game_size());
     }
+}
+
+const QPixmap& IconStore::operator_icon(Operator op) const
+{
+    return activity_icon(activity_showing_operator(op));
+}
+
+namespace {
+IconStore* the_store = nullptr;
+}
+
+const IconStore& program_icons()
+{
+    if (!the_store) {
+        the_store = new IconStore;
+        the_store->load();
+        // Pictures go with the application object, not after it.
+        qAddPostRoutine([] {
+            delete the_store;
+            the_store = nullptr;
+        });
+    }
+    return *the_store;
 }
 
 } // namespace sq

@@ -1,4 +1,4 @@
-#include "core/init_program.h"
+#include "ui/init_program.h"
 
 #include "core/os_version.h"
 #include "core/password_codec.h"

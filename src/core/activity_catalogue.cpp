@@ -1,0 +1,94 @@
+#include "core/activity_catalogue.h"
+
+#include "core/menu_item_names.h"
+
+#include <array>
+
+namespace sq {
+
+namespace {
+
+
+constexpr std::array<ActivityEntry, launchable_count> catalogue{{
+    {"- Multiplication / Division", "activity0.svg", menu_item::activity_mult_div, false,
+     {false, false, true, true}},
+    {"- Multiplication", "activity1.svg", menu_item::activity_multiply, false,
+     {false, false, true, false}},
+    {"- Addition", "activity2.svg", menu_item::activity_add, false, {true, false, false, false}},
+    {"- Division", "activity3.svg", menu_item::activity_divide, false,
+     {false, false, false, true}},
+    {"- Subtraction", "activity4.svg", menu_item::activity_sub, false,
+     {false, true, false, false}},
+    {"- Addition / Subtraction", "activity5.svg", menu_item::activity_add_sub, false,
+     {true, true, false, false}},
+    {"- Mix-Up", "activity6.svg", menu_item::activity_mix_up, false, {true, true, true, true}},
+    {"- Riri Dove ", "game0.svg", menu_item::game_join, true, {false, false, false, false}},
+    {"- Duru Vevodudi ", "game1.svg", menu_item::game_scramble, true,
+     {false, false, false, false}},
+}};
+
+int operator_position(Operator op)
+{
+    return static_cast<int>(op);
+}
+
+} // namespace
+
+const ActivityEntry* activity_entry(int index)
+{
+    if (index < 0 || index >= launchable_count)
+        return nullptr;
+    return &catalogue[static_cast<size_t>(index)];
+}
+
+bool is_arithmetic_activity(int index)
+{
+    const ActivityEntry* entry = activity_entry(index);
+    return entry && !entry->game;
+}
+
+bool is_game(int index)
+{
+    const ActivityEntry* entry = activity_entry(index);
+    return entry && entry->game;
+}
+
+int game_number(int index)
+{
+    return index - riri_dove_index;
+}
+
+Text activity_title_for(int index)
+{
+    const ActivityEntry* entry = activity_entry(index);
+    return entry ? QString::fromLatin1(entry->title) : Text();
+}
+
+QString activity_picture_file(int index)
+{
+    const ActivityEntry* entry = activity_entry(index);
+    return entry ? QString::fromLatin1(entry->picture) : QString();
+}
+
+bool activity_uses_operator(int index, Operator op)
+{
+    const ActivityEntry* entry = activity_entry(index);
+    return entry && entry->operators[operator_position(op)];
+}
+
+int activity_showing_operator(Operator op)
+{
+    switch (op) {
+    case Operator::add:
+        return activity_addition;
+    case Operator::subtract:
+        return activity_subtraction;
+    case Operator::multiply:
+        return activity_multiplication;
+    case Operator::divide:
+        return activity_division;
+    }
+    return activity_addition;
+}
+
+} // namespace sq
