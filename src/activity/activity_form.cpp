@@ -1,14 +1,16 @@
 #include "activity/activity_form.h"
 
 #include "activity/activity_texts.h"
+#include "core/activity_catalogue.h"
 #include "activity/answer_value.h"
 #include "activity/clock_display.h"
 #include "activity/countdown_clock.h"
 #include "activity/country_names.h"
 #include "activity/focus_form.h"
 #include "activity/hint_form.h"
-#include "activity/operator_choice.h"
+#include "activity/question_row.h"
 #include "activity/question_store.h"
+#include "activity/start_run.h"
 #include "widgets/confirm_exit.h"
 #include "core/font_map.h"
 #include "core/palette_colour.h"
@@ -96,21 +98,17 @@ ActivityForm::ActivityForm(QWidget* parent, RandomSource& random, DayClock& day_
     , exit_question_(confirm_exit)
 {
     setObjectName(QStringLiteral("activity_form"));
-    program_state.hall_of_fame_type = 0;
     program_state.game_caption.clear();
 
     setWindowTitle(activity_window_caption(program_state.activity_title));
-    const QPixmap icon = load_icon_picture(IconStore::activity_file(
-        std::clamp<int>(program_state.current_activity, 0, activity_picture_count - 1)));
+    const QPixmap icon = program_icons().activity_icon(
+        std::clamp<int>(program_state.current_activity, 0, arithmetic_activity_count - 1));
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
     set_colours(this, QColor::fromRgb(window_grey), Qt::black);
 
     layout_pending_ = true;
-    program_state.focus_number = no_focus;
-    question_count_ = std::max<int>(1, settings.question_count);
-    program_state.question_number = 0;
-    program_state.reset_run_arrays(question_count_);
+    question_count_ = start_run(program_state, settings.question_count, activity_hall);
 
     build_controls();
     load_pictures();
@@ -178,18 +176,12 @@ void ActivityForm::build_controls()
 void ActivityForm::build_question_row()
 {
     const QFont row_font = designed_font(QStringLiteral("MS Sans Serif"), designed_row_points, true);
-    for (QLabel** number : {&number1_, &number2_}) {
-        *number = boxed_label(this, number == &number1_ ? QStringLiteral("number1")
-                                                        : QStringLiteral("number2"));
-        (*number)->setFont(row_font);
-        set_colours(*number, yellow, Qt::black);
-        (*number)->resize(twips_to_pixels(900, 600));
-        (*number)->hide();
+    question_row_.emplace(this);
+    question_row_->set_font(row_font);
+    for (QLabel* number : {question_row_->number1(), question_row_->number2()}) {
+        set_colours(number, yellow, Qt::black);
+        number->resize(twips_to_pixels(900, 600));
     }
-    sign_ = picture_label(this, QStringLiteral("sign"));
-    sign_->hide();
-    equal_ = picture_label(this, QStringLiteral("equal"));
-    equal_->hide();
 
     answer_ = new QLineEdit(this);
     answer_->setObjectName(QStringLiteral("answer"));
@@ -305,16 +297,9 @@ void ActivityForm::render_scaled_pictures()
         return;
     rendered_scale_ = geometry_.scale;
 
-    const QSize picture = geometry_.sign.size();
-    add_ = load_icon_picture(IconStore::activity_file(activity_addition), picture);
-    minus_ = load_icon_picture(IconStore::activity_file(activity_subtraction), picture);
-    times_ = load_icon_picture(IconStore::activity_file(activity_multiplication), picture);
-    divide_ = load_icon_picture(IconStore::activity_file(activity_division), picture);
-    equal_->setPixmap(load_icon_picture(QStringLiteral("equal.svg"), picture));
+    question_row_->render_pictures(geometry_.sign.size());
     face_left_->setPixmap(load_icon_picture(QStringLiteral("face_left.svg"), geometry_.face_left.size()));
     face_right_->setPixmap(load_icon_picture(QStringLiteral("face_right.svg"), geometry_.face_right.size()));
-    if (shown_operator_)
-        sign_->setPixmap(pick_operator_picture(*shown_operator_, add_, minus_, times_, divide_));
 
     const FlightScene scene = FlightScene::designed();
     sky_->setPixmap(load_icon_picture(
@@ -363,8 +348,7 @@ void ActivityForm::apply_layout()
     QFont row_font = answer_->font();
     row_font.setPointSizeF(designed_row_points * scale);
     answer_->setFont(row_font);
-    number1_->setFont(row_font);
-    number2_->setFont(row_font);
+    question_row_->set_font(row_font);
 
     geometry_ = ActivityLayout::compute(layout_input());
     render_scaled_pictures();
@@ -381,10 +365,7 @@ void ActivityForm::apply_layout()
     progress_indicator_->setGeometry(geometry_.progress);
     activity_label_->setGeometry(geometry_.activity_label);
     level_caption_->setGeometry(geometry_.level_caption);
-    number1_->setGeometry(geometry_.number1);
-    sign_->setGeometry(geometry_.sign);
-    number2_->setGeometry(geometry_.number2);
-    equal_->setGeometry(geometry_.equal);
+    question_row_->place(geometry_.number1, geometry_.sign, geometry_.number2, geometry_.equal);
     answer_->setGeometry(geometry_.answer);
     face_left_->setGeometry(geometry_.face_left);
     face_right_->setGeometry(geometry_.face_right);
@@ -427,9 +408,10 @@ void ActivityForm::place_numbers()
 void ActivityForm::show_controls()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             number1_, sign_, number2_, equal_, answer_, sky_frame_, activity_label_,
-             progress_indicator_, clock_frame_, level_caption_})
+             answer_, sky_frame_, activity_label_, progress_indicator_, clock_frame_,
+             level_caption_})
         control->show();
+    question_row_->set_visible(true);
     for (QAbstractButton* button : buttons_)
         button->show();
     for (ClickableLabel* key : numbers_)
@@ -458,10 +440,7 @@ void ActivityForm::generate_question()
 {
     first_try_ = flag_true;
     const Question question = generator_.generate(question_options_for_run(settings, program_state));
-    number1_->setText(QString::number(question.first));
-    number2_->setText(QString::number(question.second));
-    shown_operator_ = question.op;
-    sign_->setPixmap(pick_operator_picture(question.op, add_, minus_, times_, divide_));
+    question_row_->show_question(question);
     store_question(program_state, question, question_text(question));
     correct_answer_ = question.result;
     answer_->clear();
@@ -517,10 +496,10 @@ void ActivityForm::finish_run()
 {
     run_finished_ = true;
     stop_timers();
+    // Whoever keeps the records takes the run from here: the hall of fame with
+    // clock_seconds, the busy pointer, a repaint and the report card, modally. The window
+    // closes when they are done.
     emit run_ended();
-    // The results of the run connect here: the hall of fame with clock_seconds and the
-    // activity table, then the busy pointer, a repaint and the report card, modally. Until
-    // those windows exist the run ends by closing the window.
     accept();
 }
 
@@ -715,9 +694,9 @@ void ActivityForm::focus_clicked()
         // not belong to the new one.
         program_state.hint_given[program_state.question_number] = flag_false;
         generate_question();
-        set_colours(number2_, palette_colour(focus_back_colour), Qt::black);
+        set_colours(question_row_->number2(), palette_colour(focus_back_colour), Qt::black);
     } else {
-        set_colours(number2_, palette_colour(no_focus_back_colour), Qt::black);
+        set_colours(question_row_->number2(), palette_colour(no_focus_back_colour), Qt::black);
     }
     answer_->setFocus();
     if (!run_finished_)

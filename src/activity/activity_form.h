@@ -7,6 +7,7 @@
 #include "activity/activity_layout.h"
 #include "activity/flight.h"
 #include "activity/pad_key_colours.h"
+#include "activity/question_row.h"
 #include "activity/question_generator.h"
 #include "core/day_clock.h"
 #include "core/random_source.h"
@@ -66,9 +67,9 @@ public:
     PadKeyColours key_colours(int index) const { return key_colours_.at(index); }
 
     QLineEdit* answer() const { return answer_; }
-    QLabel* number1() const { return number1_; }
-    QLabel* number2() const { return number2_; }
-    QLabel* sign() const { return sign_; }
+    QLabel* number1() const { return question_row_->number1(); }
+    QLabel* number2() const { return question_row_->number2(); }
+    QLabel* sign() const { return question_row_->sign(); }
     QLabel* progress_indicator() const { return progress_indicator_; }
     QLabel* country() const { return country_; }
     QLabel* flight_icon() const { return flight_icon_; }
@@ -82,7 +83,7 @@ public:
 signals:
     // A new question is on show.
     void question_shown();
-    // The run's last question has been answered.
+    // The run's last question has been answered; the window closes when this returns.
     void run_ended();
 
 protected:
@@ -141,7 +142,6 @@ private:
     int pressed_key_ = -1;
     int pressed_back_colour_ = 0;
     int pressed_fore_colour_ = 0;
-    std::optional<Operator> shown_operator_;
     ActivityGeometry geometry_;
     double rendered_scale_ = 0.0;
 
@@ -158,21 +158,12 @@ private:
     QLabel* activity_label_ = nullptr;
     QLabel* level_caption_ = nullptr;
     QLabel* progress_indicator_ = nullptr;
-    QLabel* number1_ = nullptr;
-    QLabel* number2_ = nullptr;
-    QLabel* sign_ = nullptr;
-    QLabel* equal_ = nullptr;
+    std::optional<QuestionRow> question_row_;
     QLineEdit* answer_ = nullptr;
     std::array<ClickableLabel*, 10> numbers_{};
     std::array<QAbstractButton*, 6> buttons_{};
     QLabel* face_left_ = nullptr;
     QLabel* face_right_ = nullptr;
-
-    // The operator pictures the question row's sign is taken from.
-    QPixmap add_;
-    QPixmap minus_;
-    QPixmap times_;
-    QPixmap divide_;
 };
 
 } // namespace sq

@@ -15,23 +15,4 @@ namespace sq {
 // nothing. Any other activity has no operator and draws nothing.
 std::optional<Operator> choose_operator(int activity, RandomSource& random);
 
-// The operator picture a window shows between the operands, picked from its four hidden
-// operator pictures.
-template <typename Picture>
-const Picture& pick_operator_picture(Operator op, const Picture& add, const Picture& minus,
-                                     const Picture& times, const Picture& divide)
-{
-    switch (op) {
-    case Operator::add:
-        return add;
-    case Operator::subtract:
-        return minus;
-    case Operator::multiply:
-        return times;
-    case Operator::divide:
-        return divide;
-    }
-    return add;
-}
-
 } // namespace sq

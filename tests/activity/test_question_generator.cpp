@@ -160,11 +160,11 @@ void TestQuestionGenerator::operator_symbols_and_pictures()
     QVERIFY(!operator_from_symbol("x").has_value());
     QVERIFY(!operator_from_symbol("").has_value());
 
-    const QString add = "add", minus = "minus", times = "times", divide = "divide";
-    QCOMPARE(pick_operator_picture(Operator::add, add, minus, times, divide), add);
-    QCOMPARE(pick_operator_picture(Operator::subtract, add, minus, times, divide), minus);
-    QCOMPARE(pick_operator_picture(Operator::multiply, add, minus, times, divide), times);
-    QCOMPARE(pick_operator_picture(Operator::divide, add, minus, times, divide), divide);
+    // The sign shows the picture of the activity of that one operator.
+    QCOMPARE(activity_showing_operator(Operator::add), activity_addition);
+    QCOMPARE(activity_showing_operator(Operator::subtract), activity_subtraction);
+    QCOMPARE(activity_showing_operator(Operator::multiply), activity_multiplication);
+    QCOMPARE(activity_showing_operator(Operator::divide), activity_division);
 }
 
 void TestQuestionGenerator::single_question_data()

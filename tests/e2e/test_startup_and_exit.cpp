@@ -2,6 +2,8 @@
 #include "support/program_under_test.h"
 
 #include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace sq;
@@ -36,6 +38,33 @@ bool press(const test::ProgramUnderTest& program, const QString& keys)
     const bool sent = program.key(keys);
     QTest::qWait(300);
     return sent;
+}
+
+// How many pixels of a screenshot have a colour that only the program's pictures bring:
+// the sign-in's yellow stars and green tick, the red minus of the activity icons. The
+// windows' own grounds and texts are white, grey, blue and purple.
+struct PictureColours {
+    int yellow = 0;
+    int green = 0;
+    int red = 0;
+};
+
+PictureColours picture_colours(const QString& png)
+{
+    PictureColours count;
+    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 170 && c.blue() < 90)
+                ++count.yellow;
+            else if (c.green() > 140 && c.red() < 120 && c.blue() < 120)
+                ++count.green;
+            else if (c.red() > 170 && c.green() < 90 && c.blue() < 90)
+                ++count.red;
+        }
+    }
+    return count;
 }
 
 
@@ -113,6 +142,46 @@ private slots:
         Settings read_back = default_settings();
         QCOMPARE(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), read_back), 0);
         QCOMPARE(read_back, expected);
+    }
+
+    // The program's own pictures are part of it: started from a folder that holds nothing but
+    // a settings file, the sign-in shows its stars and tick and the main window its icons.
+    void pictures_drawn_from_a_folder_with_only_settings()
+    {
+        test::ProgramUnderTest program(test::ProgramUnderTest::Folder::empty);
+        Settings adult = starting_settings();
+        adult.adult_mode = flag_true; // no large pictures, which are files of the folder
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(adult));
+        QVERIFY(program.start());
+
+        const QString sign_in = program.wait_for_window(sign_in_title, 30000);
+        QVERIFY2(!sign_in.isEmpty(), program.output().constData());
+        QVERIFY(program.activate(sign_in));
+        QTest::qWait(300);
+        QTemporaryDir shots;
+        const QString sign_in_png = shots.filePath(QStringLiteral("signin.png"));
+        QVERIFY(program.screenshot_window(sign_in, sign_in_png));
+        const PictureColours on_sign_in = picture_colours(sign_in_png);
+        QVERIFY2(on_sign_in.yellow > 40, qPrintable(QString::number(on_sign_in.yellow)));
+        QVERIFY2(on_sign_in.green > 40, qPrintable(QString::number(on_sign_in.green)));
+
+        QVERIFY(program.type(QStringLiteral("Kim")));
+        QVERIFY(program.key(QStringLiteral("Return")));
+        QVERIFY(program.wait_for_window_gone(sign_in_title));
+        const QString main = program.wait_for_window(main_title);
+        QVERIFY(!main.isEmpty());
+        QVERIFY(program.activate(main));
+        const QSize screen = program.screen_size();
+        QVERIFY(program.move_mouse(3, screen.height() * 385 / 1000));
+        QTest::qWait(800);
+        const QString main_png = shots.filePath(QStringLiteral("main.png"));
+        QVERIFY(program.screenshot_window(main, main_png));
+        const PictureColours on_main = picture_colours(main_png);
+        QVERIFY2(on_main.red > 200, qPrintable(QString::number(on_main.red)));
+
+        QVERIFY(program.key(QStringLiteral("alt+e")));
+        QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
+        QCOMPARE(program.exit_code(), 0);
     }
 
     // The window manager's close box ends the program the same way, saving the settings.

@@ -41,9 +41,10 @@ bool run_tool(const QString& program, const QStringList& arguments, int timeout_
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-ProgramUnderTest::ProgramUnderTest()
+ProgramUnderTest::ProgramUnderTest(Folder folder)
 {
-    copy_program_folder();
+    if (folder == Folder::copy_of_program_folder)
+        copy_program_folder();
 }
 
 ProgramUnderTest::~ProgramUnderTest()

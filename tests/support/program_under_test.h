@@ -14,8 +14,13 @@ namespace sq::test {
 
 class ProgramUnderTest {
 public:
+    enum class Folder {
+        copy_of_program_folder, // every shipped file, as after installing
+        empty,                  // nothing: the test writes what the folder is to hold
+    };
+
     // Lays out the program folder; the program is not started yet.
-    ProgramUnderTest();
+    explicit ProgramUnderTest(Folder folder = Folder::copy_of_program_folder);
     // Ends the program if it still runs.
     ~ProgramUnderTest();
 

@@ -7,6 +7,7 @@
 #include "support/scripted_day_clock.h"
 #include "support/temp_program_folder.h"
 #include "widgets/clickable_label.h"
+#include "core/activity_catalogue.h"
 #include "core/menu_item_names.h"
 #include "ui/games_panel.h"
 #include "ui/hall_of_fame_reset.h"
@@ -192,6 +193,14 @@ private slots:
         QCOMPARE(activity, (QStringList{"&Addition", "&Mix", "&Subtraction", "-", "&Division", "Mi&x",
                                         "&Multiplication", "-", "Mixu&p", "-", "&Games"}));
         QCOMPARE(f.form.main_menu().item_names().size(), 43);
+    }
+
+    // Every activity and game of the catalogue has its item in the Activity menu.
+    void catalogue_items_are_in_the_menu()
+    {
+        FormFixture f;
+        for (int index = 0; index < launchable_count; ++index)
+            QVERIFY2(f.form.menu_item(activity_entry(index)->menu_item), activity_entry(index)->menu_item);
     }
 
     void connecting_an_item_enables_it()
