@@ -9,6 +9,14 @@ test_services_dir=${TEST_SERVICES_DIR:-/tmp/skyquill-test-services}
 export SKYQUILL_TEST_PRINT_FILE="$test_services_dir/printed.pdf"
 test_services_pids=()
 test_services_started_sound=0
+test_services_missing=()
+
+# A service that did not start: the tests that need it skip on a developer's machine, but
+# under CI=true the run fails here with the reason, so that it cannot pass by skipping.
+service_missing() {
+    echo "test services: $*"
+    test_services_missing+=("$*")
+}
 
 wait_for() { # seconds, command...
     local limit=$1; shift
@@ -39,15 +47,20 @@ start_sound_server() {
     if wait_for 10 pactl info; then
         pactl set-default-sink test_sink
         pactl set-default-source test_mic
+        if ! pactl list short sources | grep -q test_mic; then
+            service_missing "the sound server has no test source to record from"
+            return 0
+        fi
         echo "test services: sound server ready"
     else
-        echo "test services: the sound server did not start; see $test_services_dir/pulse.log"
+        service_missing "the sound server did not start; see $test_services_dir/pulse.log"
+        return 0
     fi
 }
 
 start_print_queue() {
     if [[ $(id -u) -ne 0 ]]; then
-        echo "test services: not root, so no test print queue; printing tests will skip"
+        service_missing "not root, so no test print queue; printing tests will skip"
         return 0
     fi
     # The queue writes to a file, which cupsd allows only with FileDevice set; a cupsd that
@@ -61,12 +74,12 @@ start_print_queue() {
     if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
         /usr/sbin/cupsd
         wait_for 15 sh -c "lpstat -r | grep -q 'is running'" || {
-            echo "test services: cupsd did not start"; return 0; }
+            service_missing "cupsd did not start"; return 0; }
     fi
     rm -f "$SKYQUILL_TEST_PRINT_FILE"
     if ! lpadmin -p SkyquillTest -E -v "file://$SKYQUILL_TEST_PRINT_FILE" \
             -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd || ! lpadmin -d SkyquillTest; then
-        echo "test services: the test print queue could not be made"
+        service_missing "the test print queue could not be made"
         return 0
     fi
     echo "test services: print queue SkyquillTest writes to $SKYQUILL_TEST_PRINT_FILE"
@@ -82,11 +95,11 @@ start_x_server() {
     rm -f "/tmp/.X${display_number}-lock" "/tmp/.X11-unix/X${display_number}"
     Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$test_services_dir/xvfb.log" 2>&1 &
     test_services_pids+=($!)
-    wait_for 10 xdpyinfo || { echo "test services: Xvfb did not start"; return 0; }
+    wait_for 10 xdpyinfo || { service_missing "Xvfb did not start; see $test_services_dir/xvfb.log"; return 0; }
     openbox --sm-disable >"$test_services_dir/openbox.log" 2>&1 &
     test_services_pids+=($!)
     wait_for 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" \
-        || echo "test services: the window manager did not start"
+        || { service_missing "the window manager did not start"; return 0; }
     echo "test services: X server on $DISPLAY"
 }
 
@@ -95,6 +108,11 @@ start_test_services() {
     start_sound_server
     start_print_queue
     start_x_server
+    if [[ ${#test_services_missing[@]} -gt 0 && "${CI:-}" == "true" ]]; then
+        echo "test services: under CI every service must run; missing:" >&2
+        printf '  %s\n' "${test_services_missing[@]}" >&2
+        return 1
+    fi
 }
 
 stop_test_services() {

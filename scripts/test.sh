@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$root_dir/scripts/test-services.sh"
-start_test_services
 trap stop_test_services EXIT
+start_test_services
 cd "$build_dir"
 ctest --output-on-failure --timeout 600 "$@"

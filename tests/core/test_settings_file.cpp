@@ -1,6 +1,7 @@
 #include "core/password_codec.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
+#include "support/child_process_test.h"
 #include "support/temp_program_folder.h"
 
 #include <QtTest>
@@ -12,6 +13,8 @@ using namespace sq;
 using sq::test::TempProgramFolder;
 
 namespace {
+
+constexpr char folder_variable[] = "SKYQUILL_TEST_FOLDER";
 
 // The settings that the hand-made fixture full.set holds.
 Settings fixture_settings()
@@ -309,19 +312,33 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"skyqil.set"});
     }
 
+    // A folder the user may not write into; root may write anywhere, so as root the write is
+    // tried by the unprivileged user "nobody" in a process of its own.
     void unwritable_folder_keeps_the_old_file_whole()
     {
-        if (geteuid() == 0)
-            QSKIP("root may write into any folder; the size-limit case covers the failure");
         TempProgramFolder folder;
         const QByteArray old_bytes = format_settings(default_settings());
         folder.write("skyqil.set", old_bytes);
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const int error = write_settings_file(folder.file("skyqil.set"), fixture_settings());
+        if (geteuid() == 0) {
+            const QByteArray path = QFile::encodeName(folder.path());
+            QCOMPARE(chown(path.constData(), test::nobody_id, test::nobody_id), 0);
+            QCOMPARE(chown(QFile::encodeName(folder.file("skyqil.set")).constData(),
+                           test::nobody_id, test::nobody_id), 0);
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(folder_variable, folder.path());
+            const test::ChildOutcome child = test::run_child_checks(environment, test::nobody_id);
+            QVERIFY2(child.finished && child.exit_code == 0, qPrintable(child.output));
+            QVERIFY2(child.output.contains("PASS   : TestSettingsWriteAsUser::unwritable_folder"),
+                     qPrintable(child.output));
+        } else {
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QCOMPARE(write_settings_file(folder.file("skyqil.set"), fixture_settings()), 70);
+        }
         QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                  | QFileDevice::ExeOwner);
-        QCOMPARE(error, 70);
         QCOMPARE(folder.read("skyqil.set"), old_bytes);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"skyqil.set"});
     }
 
     void error_texts()
@@ -331,5 +348,18 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSettingsFile)
+// Run by unwritable_folder_keeps_the_old_file_whole as the user "nobody".
+class TestSettingsWriteAsUser : public QObject {
+    Q_OBJECT
+private slots:
+    void unwritable_folder()
+    {
+        const QString folder = qEnvironmentVariable(folder_variable);
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(geteuid() != 0);
+        QCOMPARE(write_settings_file(folder + QStringLiteral("/skyqil.set"), fixture_settings()), 70);
+    }
+};
+
+SQ_TEST_MAIN_WITH_CHILD(QCoreApplication, TestSettingsFile, TestSettingsWriteAsUser)
 #include "test_settings_file.moc"

@@ -11,6 +11,7 @@
 #include "support/program_under_test.h"
 #include "support/sound_fixtures.h"
 #include "support/temp_program_folder.h"
+#include "support/required_service.h"
 #include "widgets/clickable_label.h"
 #include "widgets/icon_store.h"
 #include "ui/launcher.h"
@@ -221,8 +222,8 @@ class TestActivityRun : public QObject {
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-            QSKIP("needs the real X server (DISPLAY)");
+        SQ_REQUIRE_SERVICE(QGuiApplication::platformName() == QStringLiteral("xcb"),
+                           "needs the real X server (DISPLAY)");
     }
 
     void init() { test::ModalAnswer::reset_missed(); }

@@ -1,5 +1,6 @@
 #include "core/settings_file.h"
 #include "support/program_under_test.h"
+#include "support/required_service.h"
 
 #include <QDir>
 #include <QImage>
@@ -76,8 +77,7 @@ private slots:
     void initTestCase()
     {
         const QString missing = test::ProgramUnderTest::missing_tools();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing));
     }
 
     // Sign in, answer the hall-of-fame question with No, turn the sound off, leave by Exit:

@@ -7,6 +7,7 @@
 #include "sound/wave_file_reader.h"
 #include "support/program_under_test.h"
 #include "support/sound_fixtures.h"
+#include "support/required_service.h"
 
 #include <QDir>
 #include <QtTest>
@@ -29,10 +30,8 @@ private slots:
     void initTestCase()
     {
         const QString missing = test::ProgramUnderTest::missing_tools();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-        if (!test::sound_server_reachable())
-            QSKIP("no sound server to record from");
+        SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing));
+        SQ_REQUIRE_SERVICE(test::sound_server_reachable(), "no sound server to record from");
     }
 
     void record_the_first_praise_voice()

@@ -5,6 +5,7 @@
 #include "print/qt_printer.h"
 #include "support/pdf_reader.h"
 #include "support/cups_test_queue.h"
+#include "support/required_service.h"
 
 #include <QDateTime>
 #include <QPrinterInfo>
@@ -49,8 +50,8 @@ class TestCupsPrinting : public QObject {
 private slots:
     void initTestCase()
     {
-        if (QPrinterInfo::availablePrinterNames().isEmpty() && geteuid() != 0)
-            QSKIP("No print queue exists and the test services cannot make one without root.");
+        SQ_REQUIRE_SERVICE(!QPrinterInfo::availablePrinterNames().isEmpty() || geteuid() == 0,
+                           "No print queue exists and the test services cannot make one without root.");
         QVERIFY2(CupsTestQueue::exists(),
                  "The print queue SkyquillTest is missing: start the test services "
                  "(scripts/test-services.sh).");
@@ -157,8 +158,7 @@ private slots:
 
     void a_stopped_queue_is_reported()
     {
-        if (geteuid() != 0)
-            QSKIP("Only root can set up a stopped print queue.");
+        SQ_REQUIRE_SERVICE(geteuid() == 0, "Only root can set up a stopped print queue.");
         const QString queue = QStringLiteral("SkyquillStoppedTest");
         const auto remove = qScopeGuard([&] { run(QStringLiteral("lpadmin"), {"-x", queue}); });
         QVERIFY(run(QStringLiteral("lpadmin"),

@@ -1,4 +1,6 @@
 #include "sound/system_media_device.h"
+#include "support/child_process_test.h"
+#include "support/required_service.h"
 #include "support/sound_fixtures.h"
 
 #include <QAudioDevice>
@@ -13,7 +15,6 @@ using namespace sq;
 
 namespace {
 
-constexpr const char* child_marker = "SKYQUILL_SOUND_TEST_CHILD";
 // Long enough for any fixture to play out, with the device's own grace time and slack.
 constexpr int end_wait_ms = 10000;
 
@@ -50,11 +51,12 @@ WaveHeader read_wave_header(const QString& path)
 
 Q_DECLARE_METATYPE(sq::MediaDeviceKind)
 
-class TestSystemMediaDevice : public QObject {
+// The sound files every check plays, in a folder of the test's own.
+class SoundFiles : public QObject {
     Q_OBJECT
 
+protected:
     QTemporaryDir folder_;
-    bool output_ = false;
 
     QString path(const QString& name) const { return folder_.filePath(name); }
 
@@ -78,13 +80,9 @@ class TestSystemMediaDevice : public QObject {
         return done.count() == 1;
     }
 
-private slots:
-    void initTestCase()
+    void make_files()
     {
         QVERIFY(folder_.isValid());
-        output_ = sound_output_available();
-        if (!output_)
-            qWarning("no sound server: only the never-blocks checks run");
         QVERIFY(test::write_tone_wave(path("tone.wav"), 0.6));
         QVERIFY(test::write_tone_wave(path("stereo.wav"), 0.4, 44100, 2));
         QVERIFY(test::write_tone_wave(path("long.wav"), 6.0));
@@ -95,6 +93,24 @@ private slots:
         write_file("garbage.wav", QByteArray("this is not a sound file at all\n").repeated(20));
         write_file("garbage.mid", QByteArray("MThd but not really").repeated(5));
         QVERIFY(test::write_tone_wave(path("silent.wav"), 0.0));
+    }
+};
+
+class TestSystemMediaDevice : public SoundFiles {
+    Q_OBJECT
+
+    bool output_ = false;
+
+private slots:
+    void initTestCase()
+    {
+        make_files();
+        output_ = sound_output_available();
+        if (!output_) {
+            if (test::running_in_ci())
+                QFAIL("no sound server: the test services did not start one");
+            qWarning("no sound server: only the never-blocks checks run");
+        }
     }
 
     void plays_to_the_end_data()
@@ -131,8 +147,7 @@ private slots:
         QVERIFY(device.is_open()); // a player stays open after its file has ended
 
         const test::OutputListener::Heard heard = listener.stop();
-        if (!listening)
-            QSKIP("no sound server to listen to");
+        SQ_REQUIRE_SERVICE(listening, "no sound server to listen to");
         QVERIFY2(heard.peak > 1000, qPrintable(QStringLiteral("loudest sample %1").arg(heard.peak)));
         // The whole tone came out, its end included: less than 0.05 s may be missing.
         if (tone_seconds > 0)
@@ -202,8 +217,7 @@ private slots:
 
     void time_limit_ends_a_play_that_runs_on()
     {
-        if (!output_)
-            QSKIP("without a sound server every play ends at once");
+        SQ_REQUIRE_SERVICE(output_, "without a sound server every play ends at once");
         SystemMediaDevice device(MediaDeviceKind::wave_player);
         // A limit half a second into a thirty-second file stands for a play that hangs.
         device.set_play_grace_ms(-29500);
@@ -264,8 +278,7 @@ private slots:
 
     void records_a_wave_file_that_plays_back()
     {
-        if (QMediaDevices::defaultAudioInput().isNull())
-            QSKIP("no sound input");
+        SQ_REQUIRE_SERVICE(!QMediaDevices::defaultAudioInput().isNull(), "no sound input");
         const QString file = path("KERECT0.WAV");
         QFile::remove(file);
         SystemMediaDevice recorder(MediaDeviceKind::wave_recorder);
@@ -330,34 +343,27 @@ private slots:
     // Runs the never-blocks checks again in a process that cannot reach any sound server.
     void without_a_sound_server_nothing_blocks()
     {
-        if (qEnvironmentVariableIsSet(child_marker))
-            QSKIP("this is the child");
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(child_marker, "1");
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
         environment.insert("PULSE_SERVER", "unix:" + runtime.filePath("no-server"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {"plays_without_a_server"});
-        QVERIFY(child.waitForStarted(10000));
-        if (!child.waitForFinished(60000)) {
-            child.kill();
-            child.waitForFinished(5000);
-            QFAIL("the child hung without a sound server");
-        }
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        QVERIFY2(child.exitCode() == 0, qPrintable(output));
-        QVERIFY2(output.contains("PASS   : TestSystemMediaDevice::plays_without_a_server"),
-                 qPrintable(output));
+        const test::ChildOutcome child = test::run_child_checks(environment);
+        QVERIFY2(child.finished, "the child hung without a sound server");
+        QVERIFY2(child.exit_code == 0, qPrintable(child.output));
+        QVERIFY2(child.output.contains("PASS   : TestWithoutSoundServer::plays_without_a_server"),
+                 qPrintable(child.output));
     }
+};
+
+// Run by without_a_sound_server_nothing_blocks in a process of its own.
+class TestWithoutSoundServer : public SoundFiles {
+    Q_OBJECT
+private slots:
+    void initTestCase() { make_files(); }
 
     void plays_without_a_server()
     {
-        if (!qEnvironmentVariableIsSet(child_marker))
-            QSKIP("runs in the child of without_a_sound_server_nothing_blocks");
         QVERIFY(!sound_output_available());
         for (auto kind : {MediaDeviceKind::wave_player, MediaDeviceKind::midi_player,
                           MediaDeviceKind::wave_recorder}) {
@@ -376,5 +382,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSystemMediaDevice)
+SQ_TEST_MAIN_WITH_CHILD(QCoreApplication, TestSystemMediaDevice, TestWithoutSoundServer)
 #include "test_system_media_device.moc"

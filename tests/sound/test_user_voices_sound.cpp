@@ -12,6 +12,7 @@
 #include "support/modal_answer.h"
 #include "support/sound_fixtures.h"
 #include "support/temp_program_folder.h"
+#include "support/required_service.h"
 
 #include <QDir>
 #include <QLabel>
@@ -44,8 +45,8 @@ class TestUserVoicesSound : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!test::sound_server_reachable())
-            QSKIP("no sound server: the user's voices are tested against a real one");
+        SQ_REQUIRE_SERVICE(test::sound_server_reachable(),
+                           "no sound server: the user's voices are tested against a real one");
     }
 
     void init()
@@ -109,8 +110,7 @@ private slots:
     // Wave Files/KERECT0.WAV takes the place of the earlier one.
     void recorder_round_trip()
     {
-        if (QMediaDevices::defaultAudioInput().isNull())
-            QSKIP("no sound input");
+        SQ_REQUIRE_SERVICE(!QMediaDevices::defaultAudioInput().isNull(), "no sound input");
         test::TempProgramFolder folder;
         folder.make_current();
         const QString target = folder.file(QStringLiteral("Wave Files/KERECT0.WAV"));
@@ -196,8 +196,7 @@ private slots:
     void an_abandoned_recording_keeps_the_old_file()
     {
         QFETCH(bool, saving_fails);
-        if (QMediaDevices::defaultAudioInput().isNull())
-            QSKIP("no sound input");
+        SQ_REQUIRE_SERVICE(!QMediaDevices::defaultAudioInput().isNull(), "no sound input");
         test::TempProgramFolder folder;
         folder.make_current();
         const QString target = folder.file(QStringLiteral("Wave Files/WRNG4.WAV"));

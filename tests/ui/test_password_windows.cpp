@@ -312,11 +312,11 @@ private slots:
         form.show();
         QLineEdit* box = password_box(&form);
         // Typed character by character, as a keyboard with these keys would.
-        for (const QChar c : QString::fromUtf8("a\xe2\x82\xac\xc3\xa9b")) {
+        for (const QChar c : QString::fromUtf8("a\xe2\x82\xac\xc3\xa9" "b")) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(box, &press);
         }
-        QCOMPARE(box->text(), QString::fromUtf8("a\xc3\xa9b"));
+        QCOMPARE(box->text(), QString::fromUtf8("a\xc3\xa9" "b"));
         form.reject();
     }
 

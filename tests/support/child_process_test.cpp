@@ -1,0 +1,45 @@
+#include "support/child_process_test.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <grp.h>
+#include <unistd.h>
+
+namespace sq::test {
+
+bool is_child_process()
+{
+    return qEnvironmentVariableIsSet(child_marker);
+}
+
+ChildOutcome run_child_checks(QProcessEnvironment environment, std::optional<unsigned> run_as_id,
+                              int timeout_ms)
+{
+    ChildOutcome outcome;
+    environment.insert(QString::fromLatin1(child_marker), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    if (run_as_id) {
+        const unsigned id = *run_as_id;
+        child.setChildProcessModifier([id] {
+            // Groups first: once the user has changed, they can no longer be dropped.
+            if (setgroups(0, nullptr) != 0 || setgid(id) != 0 || setuid(id) != 0)
+                _exit(127);
+        });
+    }
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForStarted(10000))
+        return outcome;
+    outcome.finished = child.waitForFinished(timeout_ms);
+    if (!outcome.finished) {
+        child.kill();
+        child.waitForFinished(5000);
+    }
+    outcome.exit_code = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    outcome.output = QString::fromLocal8Bit(child.readAll());
+    return outcome;
+}
+
+} // namespace sq::test
