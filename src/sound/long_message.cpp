@@ -19,8 +19,8 @@ QString long_message_text(Integer kind)
                        "activate the recorder and record your wave files, the recorder will "
                        "prompt you with your text descriptions."),
         QStringLiteral("To specify pre-existing wave files for use you must enter a COMPLETE "
-                       "path including the DRIVE designation in the description field, ie. "
-                       "C:\\sound\\wave\\file.wav. The recorder will NOT record over or delete "
+                       "path, starting at the root folder /, in the description field, ie. "
+                       "/home/anna/sounds/yes.wav. The recorder will NOT record over or delete "
                        "files that are specified by a path."),
         QStringLiteral("Be sure to click the User Defined Wave Files option or the default wave "
                        "files will be used."),

@@ -91,9 +91,6 @@ void EnvironmentForm::build_controls()
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &EnvironmentForm::accept);
 
-    cancel_button_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel_button_->setObjectName(QStringLiteral("cancel_button"));
-    connect(cancel_button_, &QPushButton::clicked, this, &EnvironmentForm::reject);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -103,7 +100,6 @@ void EnvironmentForm::build_controls()
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(command1_);
-    buttons->addWidget(cancel_button_);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -147,19 +143,13 @@ void EnvironmentForm::store_check_values()
     settings.protect_data_log = check_value(dl_check_);
 }
 
-void EnvironmentForm::accept()
+void EnvironmentForm::done(int result)
 {
+    // "&OK", Escape and the close box all close the window the same way: the ticks are
+    // the options from now on.
     timer1_->stop();
     store_check_values();
-    QDialog::accept();
-}
-
-void EnvironmentForm::closeEvent(QCloseEvent* event)
-{
-    // The close box closes the window like "&OK".
-    timer1_->stop();
-    store_check_values();
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 bool EnvironmentForm::event(QEvent* event)

@@ -24,12 +24,11 @@ public:
     void timer1_tick();
 
 public slots:
-    // "&OK" and the close box keep the ticks; "&Cancel" and Escape leave the options as they were.
-    void accept() override;
+    // However the window closes ("&OK", Escape, the close box) the ticks become the options.
+    void done(int result) override;
 
 protected:
     bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build_controls();
@@ -45,7 +44,6 @@ private:
     QCheckBox* hf_check_ = nullptr;
     QLabel* label3_ = nullptr;
     QPushButton* command1_ = nullptr;
-    QPushButton* cancel_button_ = nullptr;
     QTimer* timer1_ = nullptr;
     bool values_stored_ = false;
 };

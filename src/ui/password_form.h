@@ -15,7 +15,7 @@ namespace sq {
 inline constexpr char password_form_caption[] = "Password Protection";
 inline constexpr char forgotten_password_hint[] =
     "If you forget your password and are denied access, the easiest solution is to re-install "
-    "Skyquill into a different Destination Folder. ie. C:\\Program Files (x86)\\Skyquill New";
+    "Skyquill into a different Destination Folder. ie. /home/anna/Skyquill New";
 inline constexpr char removal_hint[] =
     "Enter blank/empty password to remove password protection.";
 

@@ -355,12 +355,14 @@ private slots:
             QCOMPARE(stored[i], i == box ? 0 : 1);
     }
 
+    // The ticks become the options however the window closes: its only button is "&OK",
+    // and Escape and the close box keep them too.
     void allow_options_leave_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("cancel") << "cancel" << false;
-        QTest::newRow("escape") << "escape" << false;
+        QTest::newRow("OK") << "ok" << true;
+        QTest::newRow("escape") << "escape" << true;
         QTest::newRow("close box") << "close" << true;
     }
     void allow_options_leave()
@@ -368,10 +370,11 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, stored);
         ModalAnswer::next([&](QWidget* form) {
+            QCOMPARE(form->findChildren<QPushButton*>().size(), 1);
             for (const char* name : check_box_names)
                 click_check_box(form, QString::fromLatin1(name));
-            if (how == QLatin1String("cancel"))
-                QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cancel_button")),
+            if (how == QLatin1String("ok"))
+                QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
                                   Qt::LeftButton);
             else if (how == QLatin1String("escape"))
                 QTest::keyClick(form, Qt::Key_Escape);
