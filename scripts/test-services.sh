@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # The services the tests use, started for one test run and stopped after it:
 #  - a PulseAudio server with a null sink and one null source (playback and recording),
-#  - a CUPS queue "SkyquillTest" that writes every job to a PDF file (as root only),
+#  - a CUPS queue (SKYQUILL_TEST_QUEUE, "SkyquillTest") that writes every job to a PDF file
+#    (as root only),
 #  - a virtual X server with a window manager for the end-to-end tests.
 # Sourced; call start_test_services and stop_test_services.
 
 test_services_dir=${TEST_SERVICES_DIR:-/tmp/skyquill-test-services}
 export SKYQUILL_TEST_PRINT_FILE="$test_services_dir/printed.pdf"
+# The queue's name; runs side by side give each its own, and PRINTER makes it the default
+# printer of every program the tests start.
+export SKYQUILL_TEST_QUEUE=${SKYQUILL_TEST_QUEUE:-SkyquillTest}
+export PRINTER=$SKYQUILL_TEST_QUEUE LPDEST=$SKYQUILL_TEST_QUEUE
 test_services_pids=()
 test_services_started_sound=0
 test_services_missing=()
@@ -77,12 +82,12 @@ start_print_queue() {
             service_missing "cupsd did not start"; return 0; }
     fi
     rm -f "$SKYQUILL_TEST_PRINT_FILE"
-    if ! lpadmin -p SkyquillTest -E -v "file://$SKYQUILL_TEST_PRINT_FILE" \
-            -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd || ! lpadmin -d SkyquillTest; then
+    if ! lpadmin -p "$SKYQUILL_TEST_QUEUE" -E -v "file://$SKYQUILL_TEST_PRINT_FILE" \
+            -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd || ! lpadmin -d "$SKYQUILL_TEST_QUEUE"; then
         service_missing "the test print queue could not be made"
         return 0
     fi
-    echo "test services: print queue SkyquillTest writes to $SKYQUILL_TEST_PRINT_FILE"
+    echo "test services: print queue $SKYQUILL_TEST_QUEUE writes to $SKYQUILL_TEST_PRINT_FILE"
 }
 
 start_x_server() {

@@ -7,7 +7,12 @@ namespace sq::test {
 
 class CupsTestQueue {
 public:
-    static QString name() { return QStringLiteral("SkyquillTest"); }
+    // SKYQUILL_TEST_QUEUE, or the test services' default queue.
+    static QString name()
+    {
+        const QString configured = qEnvironmentVariable("SKYQUILL_TEST_QUEUE");
+        return configured.isEmpty() ? QStringLiteral("SkyquillTest") : configured;
+    }
     // SKYQUILL_TEST_PRINT_FILE, or where the test services put it by default.
     static QString output_file();
     static bool exists();
