@@ -25,7 +25,7 @@ def read_phrases(table):
     for line in table.read_text(encoding="utf-8").splitlines():
         if not line or line.startswith("#"):
             continue
-        stem, _voice, _pitch, _stretch, phrase = line.split("\t")
+        stem, phrase = line.split("\t")
         phrases[stem] = phrase
     return phrases
 
