@@ -1,6 +1,7 @@
 #include "core/font_map.h"
 #include "ui/math_form.h"
 #include "ui/program_windows.h"
+#include "widgets/window_keeper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skyquill"));
     sq::install_font_substitutions();
+    sq::WindowKeeper window_keeper;
+    window_keeper.install();
 
     // The program folder is the folder the program is started from.
     sq::MathForm math_form;

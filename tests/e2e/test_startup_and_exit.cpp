@@ -184,6 +184,32 @@ private slots:
         QCOMPARE(program.exit_code(), 0);
     }
 
+    // The sign-in cannot be lost: asked by the window manager to minimise, it comes straight
+    // back on screen, and the program goes on from it.
+    void minimised_sign_in_comes_back()
+    {
+        test::ProgramUnderTest program;
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(starting_settings()));
+        QVERIFY(program.start());
+        const QString sign_in = program.wait_for_window(sign_in_title, 30000);
+        QVERIFY2(!sign_in.isEmpty(), program.output().constData());
+        QVERIFY(program.activate(sign_in));
+        QCOMPARE(program.window_state(sign_in), QStringLiteral("Normal"));
+        QVERIFY(program.minimise(sign_in));
+        QTest::qWait(1000);
+        QCOMPARE(program.window_state(sign_in), QStringLiteral("Normal"));
+        QCOMPARE(program.wait_for_window(sign_in_title, 2000), sign_in);
+        QVERIFY(program.activate(sign_in));
+        QVERIFY(program.type(QStringLiteral("Lee")));
+        QVERIFY(program.key(QStringLiteral("Return")));
+        QVERIFY(program.wait_for_window_gone(sign_in_title));
+        const QString main = program.wait_for_window(main_title);
+        QVERIFY(!main.isEmpty());
+        QVERIFY(program.activate(main));
+        QVERIFY(program.key(QStringLiteral("alt+e")));
+        QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
+    }
+
     // The window manager's close box ends the program the same way, saving the settings.
     void close_box_saves_like_exit()
     {

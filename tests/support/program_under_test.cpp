@@ -157,6 +157,25 @@ bool ProgramUnderTest::activate(const QString& window_id) const
                     {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_id}, 5000);
 }
 
+bool ProgramUnderTest::minimise(const QString& window_id) const
+{
+    return run_tool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), window_id}, 5000);
+}
+
+QString ProgramUnderTest::window_state(const QString& window_id) const
+{
+    QByteArray out;
+    if (!run_tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window_id, QStringLiteral("WM_STATE")},
+                  5000, &out))
+        return {};
+    // "WM_STATE(WM_STATE):\n\t\twindow state: Normal\n..."
+    const QString text = QString::fromLatin1(out);
+    const int at = text.indexOf(QLatin1String("window state: "));
+    if (at < 0)
+        return {};
+    return text.mid(at + 14).section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
 bool ProgramUnderTest::type(const QString& text) const
 {
     return run_tool(QStringLiteral("xdotool"),

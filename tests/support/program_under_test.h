@@ -47,6 +47,11 @@ public:
     bool wait_for_window_gone(const QString& title_pattern, int timeout_ms = 10000) const;
 
     bool activate(const QString& window_id) const;
+    // Asks the window manager to minimise the window, as its title bar button does.
+    bool minimise(const QString& window_id) const;
+    // The window's state as the window manager keeps it (WM_STATE): "Normal", "Iconic", or
+    // empty when it cannot be read.
+    QString window_state(const QString& window_id) const;
     // Types text into the focused window.
     bool type(const QString& text) const;
     // Presses keys in xdotool's names ("Return", "alt+o").
