@@ -57,13 +57,11 @@ constexpr int no_focus_back_colour = 14;
 
 constexpr double designed_row_points = 24;
 constexpr double designed_button_points = 10;
+constexpr double designed_title_points = 24;
+constexpr double designed_level_points = 12;
+constexpr double designed_progress_points = 12;
+constexpr double designed_country_points = 8.25;
 constexpr double button_picture_share = 0.4;
-
-// "1" to "9", then "0".
-QString key_caption(int index)
-{
-    return QString::number((index + 1) % 10);
-}
 
 QLabel* boxed_label(QWidget* parent, const QString& name)
 {
@@ -109,6 +107,7 @@ ActivityForm::ActivityForm(QWidget* parent, RandomSource& random, DayClock& day_
 
     layout_pending_ = true;
     question_count_ = start_run(program_state, settings.question_count, activity_hall);
+    key_count_ = pad_keys_for_sign_option(settings.sign_option);
 
     build_controls();
     load_pictures();
@@ -152,18 +151,20 @@ void ActivityForm::build_controls()
 
     activity_label_ = new QLabel(activity_label_text(program_state.activity_title), this);
     activity_label_->setObjectName(QStringLiteral("activity_label"));
-    activity_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 24, true));
+    activity_label_->setFont(
+        designed_font(QStringLiteral("MS Sans Serif"), designed_title_points, true));
     activity_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     set_text_colour(activity_label_, blue);
     activity_label_->hide();
 
     level_caption_ = new QLabel(level_caption_text(settings.user_level), this);
     level_caption_->setObjectName(QStringLiteral("level_caption"));
-    level_caption_->setFont(designed_font(QStringLiteral("Arial"), 12, true, true));
+    level_caption_->setFont(designed_font(QStringLiteral("Arial"), designed_level_points, true, true));
     level_caption_->hide();
 
     progress_indicator_ = boxed_label(this, QStringLiteral("progress_indicator"));
-    progress_indicator_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
+    progress_indicator_->setFont(
+        designed_font(QStringLiteral("MS Sans Serif"), designed_progress_points, true));
     set_colours(progress_indicator_, dark_blue, yellow);
     progress_indicator_->hide();
 
@@ -206,10 +207,10 @@ void ActivityForm::build_question_row()
 void ActivityForm::build_number_pad()
 {
     const QFont key_font = designed_font(QStringLiteral("Arial"), 48, true);
-    for (int i = 0; i < pad_key_count; ++i) {
+    for (int i = 0; i < key_count_; ++i) {
         auto* key = new ClickableLabel(this);
         key->setObjectName(indexed_name("numbers", i));
-        key->setText(key_caption(i));
+        key->setText(pad_key_caption(i));
         key->setFont(key_font);
         key->setAlignment(Qt::AlignCenter);
         key->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -264,7 +265,7 @@ void ActivityForm::build_flight_scene()
 
     country_ = new QLabel(sky_frame_);
     country_->setObjectName(QStringLiteral("country"));
-    country_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    country_->setFont(designed_font(QStringLiteral("MS Sans Serif"), designed_country_points, true));
     country_->setFrameStyle(QFrame::Box | QFrame::Plain);
     country_->setMargin(1);
     set_colours(country_, yellow, Qt::black);
@@ -277,29 +278,33 @@ void ActivityForm::load_pictures()
     const QSize button_picture = twips_to_pixels(480, 480);
     static constexpr std::array<std::pair<int, const char*>, 3> button_pictures{
         {{0, "exit_icon.svg"}, {2, "question_icon.svg"}, {5, "focus_icon.svg"}}};
-    // Buttons without a picture get an empty one of the same size, so that all six
-    // captions stand on one line.
-    QPixmap blank(button_picture * 2);
-    blank.fill(Qt::transparent);
+    // Buttons without a picture show their caption in the middle.
     for (QAbstractButton* button : buttons_)
-        button->setIcon(QIcon(blank));
+        static_cast<QToolButton*>(button)->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const auto& [index, file] : button_pictures) {
         const QPixmap picture = load_icon_picture(QString::fromLatin1(file), button_picture * 2);
-        if (!picture.isNull())
-            buttons_[index]->setIcon(QIcon(picture));
+        if (picture.isNull())
+            continue;
+        auto* button = static_cast<QToolButton*>(buttons_[index]);
+        button->setIcon(QIcon(picture));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
 }
 
 void ActivityForm::render_scaled_pictures()
 {
-    // Drawn anew only when the scale changes, at the size they are shown.
+    // Drawn anew only when a scale changes, at the size they are shown.
+    question_row_->render_pictures(geometry_.sign.size());
+    if (geometry_.row_scale != rendered_row_scale_) {
+        rendered_row_scale_ = geometry_.row_scale;
+        face_left_->setPixmap(
+            load_icon_picture(QStringLiteral("face_left.svg"), geometry_.face_left.size()));
+        face_right_->setPixmap(
+            load_icon_picture(QStringLiteral("face_right.svg"), geometry_.face_right.size()));
+    }
     if (geometry_.scale == rendered_scale_)
         return;
     rendered_scale_ = geometry_.scale;
-
-    question_row_->render_pictures(geometry_.sign.size());
-    face_left_->setPixmap(load_icon_picture(QStringLiteral("face_left.svg"), geometry_.face_left.size()));
-    face_right_->setPixmap(load_icon_picture(QStringLiteral("face_right.svg"), geometry_.face_right.size()));
 
     const FlightScene scene = FlightScene::designed();
     sky_->setPixmap(load_icon_picture(
@@ -336,22 +341,34 @@ ActivityLayoutInput ActivityForm::layout_input() const
     input.progress = QSize(text_width + 2 * metrics.averageCharWidth() + 4,
                            2 * metrics.lineSpacing() + metrics.height() / 2 + 4);
     input.answer_height = answer_->sizeHint().height();
+    input.pad_keys = key_count_;
     return input;
 }
 
 void ActivityForm::apply_layout()
 {
-    // The question row's type grows with the scene.
-    const double scale = ActivityLayout::scene_scale(
-        frameGeometry().size().expandedTo(size()), size(),
-        (screen() ? screen() : QGuiApplication::primaryScreen())->geometry().size());
+    // The type grows with the window, as its rows of keys and buttons do.
+    const double scale = ActivityLayout::row_scale(frameGeometry().size().expandedTo(size()));
     QFont row_font = answer_->font();
     row_font.setPointSizeF(designed_row_points * scale);
     answer_->setFont(row_font);
     question_row_->set_font(row_font);
+    for (const auto& [label, points] :
+         {std::pair{activity_label_, designed_title_points},
+          std::pair{level_caption_, designed_level_points},
+          std::pair{progress_indicator_, designed_progress_points}}) {
+        QFont font = label->font();
+        font.setPointSizeF(points * scale);
+        label->setFont(font);
+    }
+    clock_frame_->set_scale(scale);
 
     geometry_ = ActivityLayout::compute(layout_input());
     render_scaled_pictures();
+    // The country's name grows with the scene it stands in.
+    QFont country_font = country_->font();
+    country_font.setPointSizeF(designed_country_points * geometry_.scale);
+    country_->setFont(country_font);
 
     QFont button_font = buttons_[0]->font();
     button_font.setPointSizeF(designed_button_points * scale);
@@ -369,7 +386,7 @@ void ActivityForm::apply_layout()
     answer_->setGeometry(geometry_.answer);
     face_left_->setGeometry(geometry_.face_left);
     face_right_->setGeometry(geometry_.face_right);
-    for (int i = 0; i < pad_key_count; ++i)
+    for (int i = 0; i < key_count_; ++i)
         numbers_[i]->setGeometry(geometry_.keys[i]);
     sky_frame_->setGeometry(geometry_.sky_frame);
     place_flight_scene();
@@ -398,7 +415,7 @@ void ActivityForm::place_flags()
 
 void ActivityForm::place_numbers()
 {
-    for (int i = 0; i < pad_key_count; ++i) {
+    for (int i = 0; i < key_count_; ++i) {
         key_colours_[i] = draw_pad_key_colours(random_);
         paint_key(i, key_colours_[i].back, key_colours_[i].fore);
         numbers_[i]->setGeometry(geometry_.keys[i]);
@@ -414,8 +431,8 @@ void ActivityForm::show_controls()
     question_row_->set_visible(true);
     for (QAbstractButton* button : buttons_)
         button->show();
-    for (ClickableLabel* key : numbers_)
-        key->show();
+    for (int i = 0; i < key_count_; ++i)
+        numbers_[i]->show();
     for (int n = 0; n < flag_count; ++n)
         flags_[n]->setVisible(flight_->in_flag_set(n));
 }
@@ -561,7 +578,7 @@ void ActivityForm::paint_key(int index, int back, int fore)
 
 void ActivityForm::press_key(int index)
 {
-    if (index < 0 || index >= pad_key_count || run_finished_)
+    if (index < 0 || index >= key_count_ || run_finished_)
         return;
     // A key pressed while another still flashes ends that flash first, so that no key keeps
     // the swapped colours.
@@ -576,7 +593,7 @@ void ActivityForm::press_key(int index)
     if (answer_->text().size() >= answer_max_length)
         system_beep();
     else
-        answer_->setText(answer_->text() + key_caption(index));
+        answer_->setText(answer_->text() + pad_key_caption(index));
     numbers_timer_->start();
 }
 

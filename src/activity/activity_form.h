@@ -51,8 +51,10 @@ public:
     void update_progress_indicator();
     // Enter in the answer box, and "&Check": refuse an empty answer, otherwise judge it.
     void check_answer();
-    // A click on number-pad key 0..9.
+    // A click on number-pad key 0..9, or 10 (the minus key, where answers may be negative).
     void press_key(int index);
+    // How many keys the pad has: 10, or 11 with the minus key.
+    int key_count() const { return key_count_; }
     // The name of flag n's country into the country label, which stands over that flag.
     void flag_country_name(int n);
 
@@ -138,12 +140,14 @@ private:
     Integer correct_answer_ = 0;
     Flag first_try_ = flag_true;
     std::optional<Flight> flight_;
-    std::array<PadKeyColours, 10> key_colours_{};
+    int key_count_ = pad_key_count;
+    std::array<PadKeyColours, largest_pad_key_count> key_colours_{};
     int pressed_key_ = -1;
     int pressed_back_colour_ = 0;
     int pressed_fore_colour_ = 0;
     ActivityGeometry geometry_;
     double rendered_scale_ = 0.0;
+    double rendered_row_scale_ = 0.0;
 
     // Controls.
     ClockDisplay* clock_frame_ = nullptr;
@@ -160,7 +164,7 @@ private:
     QLabel* progress_indicator_ = nullptr;
     std::optional<QuestionRow> question_row_;
     QLineEdit* answer_ = nullptr;
-    std::array<ClickableLabel*, 10> numbers_{};
+    std::array<ClickableLabel*, largest_pad_key_count> numbers_{};
     std::array<QAbstractButton*, 6> buttons_{};
     QLabel* face_left_ = nullptr;
     QLabel* face_right_ = nullptr;

@@ -28,6 +28,13 @@ double sky_frame_top_pixels(QSize outer, QSize screen)
 
 } // namespace
 
+QString pad_key_caption(int index)
+{
+    if (index == minus_key_index)
+        return QStringLiteral("-");
+    return QString::number((index + 1) % 10);
+}
+
 QRect ActivityGeometry::scene_rect(int left, int top, int width, int height) const
 {
     return twips_rect(left * scale, top * scale, width * scale, height * scale);
@@ -38,9 +45,17 @@ QPoint ActivityGeometry::scene_point(int x, int y) const
     return twips_point(x * scale, y * scale);
 }
 
-double ActivityLayout::scene_scale(QSize outer, QSize inner, QSize screen)
+double ActivityLayout::row_scale(QSize outer)
 {
     const double by_size = std::min(outer.width() / designed_screen_width,
+                                    outer.height() / designed_screen_height);
+    return std::clamp(by_size, 1.0, largest_scale);
+}
+
+double ActivityLayout::scene_scale(QSize outer, QSize inner, QSize screen)
+{
+    // A wide screen gives the scene the width it has, as long as the height allows.
+    const double by_size = std::max(outer.width() / designed_screen_width,
                                     outer.height() / designed_screen_height);
     double scale = std::clamp(by_size, 1.0, largest_scale);
 
@@ -58,7 +73,9 @@ ActivityGeometry ActivityLayout::compute(const ActivityLayoutInput& input)
 {
     ActivityGeometry g;
     g.scale = scene_scale(input.outer, input.inner, input.screen);
+    g.row_scale = row_scale(input.outer);
     const double s = g.scale;
+    const double r = g.row_scale;
     const double W = pixels_to_twips(input.outer.width());
     const double H = pixels_to_twips(input.outer.height());
     const double SW = pixels_to_twips(input.inner.width());
@@ -73,21 +90,21 @@ ActivityGeometry ActivityLayout::compute(const ActivityLayoutInput& input)
         g.buttons[i] = twips_rect(0.05 * W + 0.155 * W * i, button_top, button_width, button_height);
 
     // The top band: clock at the left, progress at the right, the title centred between.
-    g.clock_frame = twips_rect(0, 0, clock_frame_width, clock_frame_height);
+    g.clock_frame = twips_rect(0, 0, clock_frame_width * r, clock_frame_height * r);
     const double progress_width = pixels_to_twips(input.progress.width());
     const double progress_left = SW - progress_width;
     g.progress = twips_rect(progress_left, 0, progress_width, pixels_to_twips(input.progress.height()));
     const double label_width = pixels_to_twips(input.activity_label.width());
     const double label_height = pixels_to_twips(input.activity_label.height());
+    const double clock_width = clock_frame_width * r;
     const double label_left =
-        std::max<double>(clock_frame_width,
-                         clock_frame_width + (progress_left - clock_frame_width - label_width) / 2);
+        std::max<double>(clock_width, clock_width + (progress_left - clock_width - label_width) / 2);
     g.activity_label = twips_rect(label_left, 0, label_width, label_height);
     const double caption_width = pixels_to_twips(input.level_caption.width());
     g.level_caption = twips_rect(label_left + (label_width - caption_width) / 2, label_height,
                                  caption_width, pixels_to_twips(input.level_caption.height()));
     const double top_band_bottom =
-        std::max({static_cast<double>(clock_frame_height), pixels_to_twips(input.progress.height()),
+        std::max({clock_frame_height * r, pixels_to_twips(input.progress.height()),
                   label_height + pixels_to_twips(input.level_caption.height())});
 
     // The number pad: below the top band and above the buttons, even where the window's
@@ -95,9 +112,14 @@ ActivityGeometry ActivityLayout::compute(const ActivityLayoutInput& input)
     const double key_top = std::max<double>(rounded(0.15 * H), top_band_bottom + gap_twips);
     const double key_height =
         std::min<double>(rounded(0.12 * H), button_top - gap_twips - key_top);
-    for (int i = 0; i < pad_key_count; ++i)
-        g.keys[i] = twips_rect(rounded(0.06 * W) + rounded(W / 11) * i, key_top, rounded(0.05 * W),
-                               key_height);
+    // Ten keys stand W / 11 apart; with the minus key the eleven share the same width.
+    const int keys = std::clamp(input.pad_keys, pad_key_count, largest_pad_key_count);
+    const double key_step = keys == pad_key_count
+                                ? rounded(W / 11)
+                                : (rounded(W / 11) * (pad_key_count - 1)) / (keys - 1.0);
+    for (int i = 0; i < keys; ++i)
+        g.keys[i] = twips_rect(rounded(0.06 * W) + rounded(key_step * i), key_top,
+                               rounded(0.05 * W), key_height);
 
     // The flight scene, centred across the screen (or the window, when that is narrower) at
     // 0.58 of its height, and above the bottom edge.
@@ -114,7 +136,7 @@ ActivityGeometry ActivityLayout::compute(const ActivityLayoutInput& input)
     const double row_height = pixels_to_twips(input.answer_height);
     const double buttons_bottom = button_top + button_height;
     const double row_top = (frame_top - (buttons_bottom + row_height)) / 2 + buttons_bottom;
-    const double picture = picture_side * s;
+    const double picture = picture_side * r;
     const double picture_top = row_top + (row_height - picture) / 2;
     const double spacing = rounded(0.05 * W);
     const double number_width = 0.12 * W;

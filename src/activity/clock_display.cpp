@@ -22,11 +22,10 @@ constexpr double small_clock_left = 120;
 // Left edge of each place: units, tens, hundreds.
 constexpr std::array<double, clock_digit_places> place_left{1320, 960, 600};
 
-QLabel* picture_label(QWidget* parent, const QString& name, double left)
+QLabel* picture_label(QWidget* parent, const QString& name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setGeometry(twips_rect(left, picture_top, picture_side, picture_side));
     label->setScaledContents(true);
     return label;
 }
@@ -36,21 +35,39 @@ QLabel* picture_label(QWidget* parent, const QString& name, double left)
 ClockDisplay::ClockDisplay(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("clock_frame"));
-    setFixedSize(twips_to_pixels(frame_width, frame_height));
     set_back_colour(this, QColor::fromRgb(frame_colour));
+    small_clock_ = picture_label(this, QStringLiteral("small_clock"));
+    for (int place = 0; place < clock_digit_places; ++place)
+        clock_[place] = picture_label(this, indexed_name("clock", place));
+    draw_pictures();
+    // A new clock reads 000, which is what start_clock takes the places to show.
+    for (int place = 0; place < clock_digit_places; ++place)
+        show_digit(place, 0);
+}
 
-    const QSize side = twips_to_pixels(picture_side, picture_side);
+void ClockDisplay::set_scale(double scale)
+{
+    if (scale <= 0 || scale == scale_)
+        return;
+    scale_ = scale;
+    draw_pictures();
+    for (int place = 0; place < clock_digit_places; ++place)
+        show_digit(place, shown_[place]);
+}
+
+void ClockDisplay::draw_pictures()
+{
+    const double s = scale_;
+    setFixedSize(twips_to_pixels(frame_width * s, frame_height * s));
+    const QSize side = twips_to_pixels(picture_side * s, picture_side * s);
     for (int d = 0; d < static_cast<int>(digit_.size()); ++d)
         digit_[d] = load_icon_picture(IconStore::digit_file(d), side);
-
-    QLabel* small_clock = picture_label(this, QStringLiteral("small_clock"), small_clock_left);
-    small_clock->setPixmap(load_icon_picture(QStringLiteral("small_clock.svg"), side));
-
-    for (int place = 0; place < clock_digit_places; ++place) {
-        clock_[place] = picture_label(this, indexed_name("clock", place), place_left[place]);
-        // A new clock reads 000, which is what start_clock takes the places to show.
-        show_digit(place, 0);
-    }
+    small_clock_->setGeometry(
+        twips_rect(small_clock_left * s, picture_top * s, picture_side * s, picture_side * s));
+    small_clock_->setPixmap(load_icon_picture(QStringLiteral("small_clock.svg"), side));
+    for (int place = 0; place < clock_digit_places; ++place)
+        clock_[place]->setGeometry(
+            twips_rect(place_left[place] * s, picture_top * s, picture_side * s, picture_side * s));
 }
 
 void ClockDisplay::show_digit(int place, int digit)

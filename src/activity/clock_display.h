@@ -21,12 +21,21 @@ public:
 
     void show_digit(int place, int digit) override;
 
+    // The frame and its pictures at scale times their designed size (1 at first); the
+    // pictures are drawn again at the new size.
+    void set_scale(double scale);
+    double scale() const { return scale_; }
+
     // The digit each place shows now; a new clock shows 0 0 0.
     int shown_digit(int place) const { return shown_.at(place); }
     QLabel* digit_label(int place) const { return clock_.at(place); }
     const QPixmap& digit_picture(int digit) const { return digit_.at(digit); }
 
 private:
+    void draw_pictures();
+
+    double scale_ = 1.0;
+    QLabel* small_clock_ = nullptr;
     std::array<QPixmap, 10> digit_;
     std::array<QLabel*, clock_digit_places> clock_{};
     std::array<int, clock_digit_places> shown_{};

@@ -22,14 +22,15 @@ bool is_grey(int colour)
 PadKeyColours draw_pad_key_colours(RandomSource& random)
 {
     int back = 0;
-    do {
-        back = random.draw(palette_size);
-    } while (is_grey(back));
-
     int fore = 0;
     do {
-        fore = random.draw(half) + (back < half ? half : 0);
-    } while (is_grey(fore) || std::abs(fore - back) == half);
+        do {
+            back = random.draw(palette_size);
+        } while (is_grey(back));
+        do {
+            fore = random.draw(half) + (back < half ? half : 0);
+        } while (is_grey(fore) || std::abs(fore - back) == half);
+    } while (contrast_ratio(palette_rgb(back), palette_rgb(fore)) < least_readable_contrast);
     return {back, fore};
 }
 

@@ -14,7 +14,8 @@ struct PadKeyColours {
 
 // The back colour is any palette colour but the two greys (7 and 8). The digits take a
 // colour from the other brightness half of the palette, never a grey and never the light or
-// dark twin of the back colour, so that they always stand out.
+// dark twin of the back colour, so that they always stand out. A pair that still reads
+// badly (a contrast below 3:1, such as green on red) is drawn again, back and digits.
 PadKeyColours draw_pad_key_colours(RandomSource& random);
 
 } // namespace sq

@@ -42,4 +42,10 @@ constexpr QRgb palette_rgb(int index)
 // The colour of palette index 0..15; an index outside the palette gives black.
 QColor palette_colour(int index);
 
+// How well one colour reads on the other: the ratio of their relative luminances (each plus
+// 0.05), from 1 (the same) to 21 (black and white). Text wants at least 3 to be read at a
+// glance, also by those who do not tell red from green.
+double contrast_ratio(QRgb first, QRgb second);
+inline constexpr double least_readable_contrast = 3.0;
+
 } // namespace sq

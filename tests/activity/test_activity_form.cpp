@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace sq;
@@ -48,13 +49,13 @@ QColor fore_colour(const QWidget* widget)
     return widget->palette().color(QPalette::WindowText);
 }
 
-// Draws of the start of a run: the odd coin for flags 0..11, then black keys with light blue
+// Draws of the start of a run: the odd coin for flags 0..11, then black keys with light green
 // digits.
 void script_start(test::ScriptedRandom& random)
 {
     random.then_odd_coin();
     for (int key = 0; key < pad_key_count; ++key)
-        random.then_draw(0, 16).then_draw(1, 8);
+        random.then_draw(0, 16).then_draw(2, 8);
 }
 
 // The draws of one question of level 1 (operands 0..5): the second operand, then the first.
@@ -66,14 +67,14 @@ void script_question(test::ScriptedRandom& random, int second, int first)
 // An empty program folder (the pictures are built in), and the options of a plain run.
 class RunFixture {
 public:
-    explicit RunFixture(int activity = 2, int question_count = 5)
+    explicit RunFixture(int activity = 2, int question_count = 5, int sign_option = 0)
     {
         folder.make_current();
         settings = default_settings();
         settings.question_count = static_cast<Integer>(question_count);
         settings.flight_speed = 40;
         settings.user_level = 1;
-        settings.sign_option = 0;
+        settings.sign_option = static_cast<Integer>(sign_option);
         settings.sound_on = flag_false;
         settings.voices_on = flag_false;
         set_level_bounds(settings.user_level, program_state);
@@ -93,8 +94,9 @@ public:
 // A shown window of a run.
 class FormFixture : public RunFixture {
 public:
-    explicit FormFixture(RandomSource& random, int activity = 2, int question_count = 5)
-        : RunFixture(activity, question_count), form(nullptr, random, day_clock)
+    explicit FormFixture(RandomSource& random, int activity = 2, int question_count = 5,
+                         int sign_option = 0)
+        : RunFixture(activity, question_count, sign_option), form(nullptr, random, day_clock)
     {
         form.set_exit_question([this](QWidget*) {
             ++exit_questions;
@@ -199,15 +201,18 @@ private slots:
     void controls_do_not_overlap_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("1024x768") << QSize(1024, 745);
-        QTest::newRow("800x600") << QSize(800, 577);
+        QTest::addColumn<int>("sign_option");
+        QTest::newRow("1024x768") << QSize(1024, 745) << 0;
+        QTest::newRow("1024x768, minus key") << QSize(1024, 745) << 2;
+        QTest::newRow("800x600") << QSize(800, 577) << 0;
     }
 
     void controls_do_not_overlap()
     {
         QFETCH(QSize, size);
+        QFETCH(int, sign_option);
         SeededRandom random(2);
-        FormFixture f(random);
+        FormFixture f(random, 2, 5, sign_option);
         f.form.setWindowState(Qt::WindowNoState);
         f.form.resize(size);
         QTRY_COMPARE(f.form.size(), size);
@@ -226,7 +231,87 @@ private slots:
         // Texts fit their boxes.
         const QLabel* progress = f.form.progress_indicator();
         QVERIFY(progress->sizeHint().width() <= progress->width());
+        QVERIFY(progress->sizeHint().height() <= progress->height());
         QVERIFY(f.form.answer()->sizeHint().height() <= f.form.answer()->height());
+        for (int i = 0; i < f.form.key_count(); ++i)
+            QVERIFY(f.form.key(i)->sizeHint().width() <= f.form.key(i)->width());
+    }
+
+    // The minus key is on the pad exactly when answers may be negative.
+    void minus_key_follows_the_sign_option_data()
+    {
+        QTest::addColumn<int>("sign_option");
+        QTest::addColumn<int>("keys");
+        QTest::newRow("Positive Numbers") << 0 << 10;
+        QTest::newRow("Negative Numbers") << 1 << 11;
+        QTest::newRow("Positive / Negative") << 2 << 11;
+    }
+    void minus_key_follows_the_sign_option()
+    {
+        QFETCH(int, sign_option);
+        QFETCH(int, keys);
+        SeededRandom random(3);
+        FormFixture f(random, 2, 5, sign_option);
+        QCOMPARE(f.form.key_count(), keys);
+        auto* minus = f.form.findChild<QLabel*>(QStringLiteral("numbers(10)"));
+        QCOMPARE(minus != nullptr, keys == 11);
+        if (minus) {
+            QCOMPARE(minus->text(), QStringLiteral("-"));
+            QVERIFY(minus->isVisible());
+            QCOMPARE(minus->font(), f.form.key(0)->font());
+            QCOMPARE(minus->size(), f.form.key(0)->size());
+            QCOMPARE(back_colour(minus), palette_colour(f.form.key_colours(10).back));
+        }
+    }
+
+    // A negative answer can be given with the pad alone, and the minus counts against the
+    // five characters.
+    void pad_enters_negative_answers()
+    {
+        SeededRandom random(14);
+        FormFixture f(random, 4, 5, 1); // Subtraction, negative numbers
+        int answered = 0;
+        bool negative_seen = false;
+        while (!f.form.run_finished() && answered < 5) {
+            const QString text = QString::number(f.form.correct_answer());
+            negative_seen = negative_seen || text.startsWith(u'-');
+            for (const QChar c : text)
+                f.click_key(c == u'-' ? minus_key_index : (c == u'0' ? 9 : c.digitValue() - 1));
+            QCOMPARE(f.form.answer()->text(), text);
+            f.click(1); // "&Check"
+            ++answered;
+        }
+        QVERIFY(f.form.run_finished());
+        QVERIFY(negative_seen);
+        QCOMPARE(program_state.answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
+    }
+
+    void pad_limit_counts_the_minus()
+    {
+        SeededRandom random(15);
+        FormFixture f(random, 2, 5, 2);
+        for (int key : {minus_key_index, 0, 1, 2, 3})
+            f.click_key(key);
+        QCOMPARE(f.form.answer()->text(), QStringLiteral("-1234"));
+        QCOMPARE(f.beeps, 0);
+        f.click_key(4);
+        QCOMPARE(f.form.answer()->text(), QStringLiteral("-1234"));
+        QCOMPARE(f.beeps, 1);
+    }
+
+    // Buttons without a picture show their caption in the middle; the others their picture
+    // above it.
+    void button_captions()
+    {
+        SeededRandom random(16);
+        FormFixture f(random);
+        for (int i = 0; i < activity_button_count; ++i) {
+            auto* button = static_cast<QToolButton*>(f.form.button(i));
+            const bool pictured = i == 0 || i == 2 || i == 5;
+            QCOMPARE(!button->icon().isNull(), pictured);
+            QCOMPARE(button->toolButtonStyle(),
+                     pictured ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly);
+        }
     }
 
     // The flag set follows the coin: odd 0..11, even 12..23.
@@ -245,7 +330,7 @@ private slots:
         test::ScriptedRandom random;
         random.then_coin(coin);
         for (int key = 0; key < pad_key_count; ++key)
-            random.then_draw(0, 16).then_draw(1, 8);
+            random.then_draw(0, 16).then_draw(2, 8);
         script_question(random, 3, 4);
         FormFixture f(random);
         QCOMPARE(f.form.flight().flag_set_first(), first);

@@ -7,6 +7,7 @@
 #include "activity/country_names.h"
 #include "activity/flight.h"
 #include "activity/pad_key_colours.h"
+#include "core/palette_colour.h"
 #include "core/rounding.h"
 #include "support/scripted_random.h"
 
@@ -56,11 +57,12 @@ ActivityLayoutInput layout_input(QSize screen, int title_bar)
     input.screen = screen;
     input.outer = screen;
     input.inner = QSize(screen.width(), screen.height() - title_bar);
-    // " Multiplication / Division ", the longest title, in 24 point bold with its border.
-    input.activity_label = QSize(440, 42);
-    input.level_caption = QSize(66, 21);
-    input.progress = QSize(96, 52);
-    const double scale = ActivityLayout::scene_scale(input.outer, input.inner, input.screen);
+    // " Multiplication / Division ", the longest title, in 24 point bold with its border, and
+    // the other texts, all grown with the window.
+    const double scale = ActivityLayout::row_scale(input.outer);
+    input.activity_label = QSize(static_cast<int>(440 * scale), static_cast<int>(42 * scale));
+    input.level_caption = QSize(static_cast<int>(66 * scale), static_cast<int>(21 * scale));
+    input.progress = QSize(static_cast<int>(96 * scale), static_cast<int>(52 * scale));
     input.answer_height = static_cast<int>(46 * scale);
     return input;
 }
@@ -194,7 +196,8 @@ private slots:
     // Number pad colours ---------------------------------------------------------------------
 
     // Over many draws: never a grey key, digits always from the other half of the palette,
-    // never grey and never the key's own twin; and every allowed pair turns up.
+    // never grey and never the key's own twin, always readable (contrast 3:1 or more); and
+    // every pair that the rules allow turns up.
     void pad_colours_over_many_draws()
     {
         SeededRandom random(12345);
@@ -207,33 +210,82 @@ private slots:
             QVERIFY(c.fore != 7 && c.fore != 8);
             QCOMPARE(c.back < 8, c.fore >= 8);
             QVERIFY(std::abs(c.fore - c.back) != 8);
+            QVERIFY2(contrast_ratio(palette_rgb(c.back), palette_rgb(c.fore)) >= 3.0,
+                     qPrintable(QStringLiteral("%1 on %2").arg(c.fore).arg(c.back)));
             seen.insert({c.back, c.fore});
         }
-        // 14 back colours; black and white lose one more choice each (the grey twin), the
-        // others lose the grey and the twin: 2 * 6 + 12 * 6 = 84 pairs.
         int allowed = 0;
         for (int back = 0; back < 16; ++back)
             for (int fore = 0; fore < 16; ++fore)
                 if (back != 7 && back != 8 && fore != 7 && fore != 8 && (back < 8) == (fore >= 8)
-                    && std::abs(fore - back) != 8)
+                    && std::abs(fore - back) != 8
+                    && contrast_ratio(palette_rgb(back), palette_rgb(fore)) >= 3.0)
                     ++allowed;
         QCOMPARE(int(seen.size()), allowed);
+        // The unreadable pairs children met before are gone: black on blue, blue on black,
+        // dark red on blue, purple on red, green on red.
+        for (const auto& pair : {std::pair{9, 0}, std::pair{1, 9}, std::pair{9, 4},
+                                 std::pair{12, 5}, std::pair{12, 2}})
+            QVERIFY(!seen.count(pair));
     }
 
-    // The draws are made again and again, as scripted: greys and twins are thrown back.
+    // Contrast of a few pairs, by the usual luminance formula.
+    void contrast_ratios_data()
+    {
+        QTest::addColumn<int>("back");
+        QTest::addColumn<int>("fore");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("white on black") << 0 << 15 << 21.0;
+        QTest::newRow("the same colour") << 4 << 4 << 1.0;
+        QTest::newRow("black on light blue") << 9 << 0 << 2.44;
+        QTest::newRow("yellow on blue") << 1 << 14 << 14.91;
+        QTest::newRow("green on red") << 12 << 2 << 1.28;
+    }
+    void contrast_ratios()
+    {
+        QFETCH(int, back);
+        QFETCH(int, fore);
+        QFETCH(double, ratio);
+        const double measured = contrast_ratio(palette_rgb(back), palette_rgb(fore));
+        QVERIFY2(std::abs(measured - ratio) < 0.01, qPrintable(QString::number(measured)));
+        QCOMPARE(contrast_ratio(palette_rgb(fore), palette_rgb(back)), measured);
+    }
+
+    // The draws are made again and again, as scripted: greys and twins are thrown back, and
+    // so is a whole pair that reads badly.
     void pad_colours_redraw()
     {
         test::ScriptedRandom random;
         random.then_draw(7, 16).then_draw(8, 16).then_draw(3, 16); // back: grey, grey, cyan
         random.then_draw(3, 8);   // 11, light cyan: the twin
         random.then_draw(0, 8);   // 8, dark grey
-        random.then_draw(4, 8);   // 12, light red
-        QCOMPARE(draw_pad_key_colours(random), (PadKeyColours{3, 12}));
+        random.then_draw(6, 8);   // 14, yellow
+        QCOMPARE(draw_pad_key_colours(random), (PadKeyColours{3, 14}));
         QCOMPARE(random.remaining(), 0);
 
         random.then_draw(15, 16).then_draw(7, 8).then_draw(0, 8); // white; grey 7; black
         QCOMPARE(draw_pad_key_colours(random), (PadKeyColours{15, 0}));
         QCOMPARE(random.remaining(), 0);
+
+        // Light red on cyan (1.19:1) and black on light blue (2.44:1, and light blue has no
+        // readable partner at all) are both drawn again; then white on blue.
+        random.then_draw(3, 16).then_draw(4, 8);  // cyan, light red
+        random.then_draw(9, 16).then_draw(0, 8);  // light blue, black
+        random.then_draw(1, 16).then_draw(7, 8);  // blue, white
+        QCOMPARE(draw_pad_key_colours(random), (PadKeyColours{1, 15}));
+        QCOMPARE(random.remaining(), 0);
+    }
+
+    // The pad has the minus key exactly where answers may be negative.
+    void pad_keys_follow_the_sign_option()
+    {
+        QCOMPARE(pad_keys_for_sign_option(0), 10);
+        QCOMPARE(pad_keys_for_sign_option(1), 11);
+        QCOMPARE(pad_keys_for_sign_option(2), 11);
+        QStringList captions;
+        for (int i = 0; i < largest_pad_key_count; ++i)
+            captions << pad_key_caption(i);
+        QCOMPARE(captions, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"}));
     }
 
     // Countries ------------------------------------------------------------------------------
@@ -419,11 +471,17 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("title_bar");
-        QTest::newRow("1024x768") << QSize(1024, 768) << 23;
-        QTest::newRow("1024x768 without frame") << QSize(1024, 768) << 0;
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << 23;
-        QTest::newRow("1280x1024") << QSize(1280, 1024) << 23;
-        QTest::newRow("800x600") << QSize(800, 600) << 23;
+        QTest::addColumn<int>("keys");
+        for (const int keys : {pad_key_count, largest_pad_key_count}) {
+            const QString pad = keys == pad_key_count ? QStringLiteral(", digits")
+                                                      : QStringLiteral(", with minus");
+            QTest::newRow(qPrintable("1024x768" + pad)) << QSize(1024, 768) << 23 << keys;
+            QTest::newRow(qPrintable("1024x768 without frame" + pad)) << QSize(1024, 768) << 0 << keys;
+            QTest::newRow(qPrintable("1920x1080" + pad)) << QSize(1920, 1080) << 23 << keys;
+            QTest::newRow(qPrintable("1280x1024" + pad)) << QSize(1280, 1024) << 23 << keys;
+            QTest::newRow(qPrintable("2560x1440" + pad)) << QSize(2560, 1440) << 23 << keys;
+            QTest::newRow(qPrintable("800x600" + pad)) << QSize(800, 600) << 23 << keys;
+        }
     }
 
     // Nothing overlaps and nothing falls off the window's inner area. The two faces share
@@ -432,7 +490,9 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(int, title_bar);
-        const ActivityLayoutInput input = layout_input(screen, title_bar);
+        QFETCH(int, keys);
+        ActivityLayoutInput input = layout_input(screen, title_bar);
+        input.pad_keys = keys;
         const ActivityGeometry g = ActivityLayout::compute(input);
 
         QList<QPair<QString, QRect>> parts{
@@ -443,7 +503,7 @@ private slots:
             {"sky_frame", g.sky_frame}};
         for (int i = 0; i < activity_button_count; ++i)
             parts.append({QStringLiteral("but(%1)").arg(i), g.buttons[i]});
-        for (int i = 0; i < pad_key_count; ++i)
+        for (int i = 0; i < keys; ++i)
             parts.append({QStringLiteral("numbers(%1)").arg(i), g.keys[i]});
 
         const QRect area(QPoint(0, 0), input.inner);
@@ -495,7 +555,12 @@ private slots:
             QCOMPARE(g.keys[i].width(), rounded(0.05 * W));
             QVERIFY(std::abs(g.keys[i].left() - (0.06 * W + W / 11 * i)) <= 1);
         }
-        QCOMPARE(g.clock_frame, QRect(0, 0, 129, 49));
+        // The clock grows with the window, from its designed 129 by 49 pixels.
+        const double r = ActivityLayout::row_scale(screen);
+        QCOMPARE(g.row_scale, r);
+        QCOMPARE(g.clock_frame, QRect(0, 0, rounded(1935 * r / 15), rounded(735 * r / 15)));
+        QCOMPARE(g.sign.width(), rounded(480 * r / 15));
+        QCOMPARE(g.face_left.size(), g.sign.size());
         QCOMPARE(g.progress.right(), input.inner.width() - 1);
         QCOMPARE(g.number1.left(), rounded(0.15 * W));
         QCOMPARE(g.number1.width(), rounded(0.12 * W));
@@ -523,7 +588,8 @@ private slots:
         QTest::addColumn<double>("lowest");
         QTest::addColumn<double>("highest");
         QTest::newRow("1024x768 as designed") << QSize(1024, 768) << 1.0 << 1.0;
-        QTest::newRow("1920x1080 grows") << QSize(1920, 1080) << 1.3 << 1.5;
+        QTest::newRow("1920x1080 takes the width") << QSize(1920, 1080) << 1.8 << 1.9;
+        QTest::newRow("1280x1024 grows") << QSize(1280, 1024) << 1.25 << 1.35;
         QTest::newRow("640x480 shrinks to fit") << QSize(640, 480) << 0.5 << 0.99;
     }
 
@@ -535,6 +601,39 @@ private slots:
         const QSize inner(screen.width(), screen.height() - 23);
         const double scale = ActivityLayout::scene_scale(screen, inner, screen);
         QVERIFY2(scale >= lowest && scale <= highest, qPrintable(QString::number(scale)));
+    }
+
+    // The question row, the faces, the clock and the progress box grow like the rows of keys
+    // and buttons: by the smaller of the window's width and height against 1024 by 768.
+    void row_scale_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1024x768") << QSize(1024, 768) << 1.0;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1080 / 768.0;
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << 1.25;
+        QTest::newRow("4096x2160, at most twice") << QSize(4096, 2160) << 2.0;
+        QTest::newRow("800x600, never below 1") << QSize(800, 600) << 1.0;
+    }
+    void row_scale()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, scale);
+        QCOMPARE(ActivityLayout::row_scale(screen), scale);
+    }
+
+    // With the minus key the eleven keys take the width of the ten digit keys.
+    void minus_key_shares_the_row()
+    {
+        ActivityLayoutInput input = layout_input(QSize(1024, 768), 23);
+        const ActivityGeometry ten = ActivityLayout::compute(input);
+        input.pad_keys = largest_pad_key_count;
+        const ActivityGeometry eleven = ActivityLayout::compute(input);
+        QCOMPARE(eleven.keys[0].left(), ten.keys[0].left());
+        QVERIFY(std::abs(eleven.keys[10].right() - ten.keys[9].right()) <= 1);
+        QCOMPARE(eleven.keys[10].size(), ten.keys[0].size());
+        for (int i = 1; i < largest_pad_key_count; ++i)
+            QVERIFY(eleven.keys[i].left() > eleven.keys[i - 1].right());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "activity/activity_form.h"
 #include "core/picture_loader.h"
+#include "core/random_source.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "sound/main_players.h"
@@ -57,13 +58,13 @@ void copy_assets(const test::TempProgramFolder& folder)
     }
 }
 
-Settings run_settings(Flag voices_on)
+Settings run_settings(Flag voices_on, Integer sign_option = 0)
 {
     Settings s = default_settings();
     s.question_count = 5;
     s.user_level = 3;
     s.flight_speed = 150;
-    s.sign_option = 0;
+    s.sign_option = sign_option;
     s.sound_on = flag_true;
     s.voices_on = voices_on;
     s.adult_mode = flag_false;
@@ -192,13 +193,65 @@ void drive_run(QWidget* window, int wrong, RunSeen& seen)
     }
 }
 
+// A click of the real pointer on the middle of a control, through the X server.
+bool click_with_pointer(QWidget* control)
+{
+    const QPoint centre = control->mapToGlobal(control->rect().center());
+    const bool clicked = test::run_tool(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+         QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(120); // the click reaches the window
+    return clicked;
+}
+
+// Answers every question with the pointer alone: the pad's keys, the minus key included,
+// then "&Check".
+void drive_run_by_pad(QWidget* window, RunSeen& seen)
+{
+    seen.title = window->windowTitle();
+    auto* check = window->findChild<QAbstractButton*>(QStringLiteral("but(1)"));
+    auto* answer = window->findChild<QLineEdit*>(QStringLiteral("answer"));
+    if (!check || !answer) {
+        seen.failure = QStringLiteral("controls not found");
+        return;
+    }
+    QTest::qWait(300);
+    take_screenshot(window, QStringLiteral("activity-negative"));
+    for (int q = 0; q < 5; ++q) {
+        const std::optional<ShownQuestion> question = shown_question(window);
+        if (!question) {
+            seen.failure = QStringLiteral("question %1 not readable").arg(q);
+            return;
+        }
+        seen.questions << question->text;
+        for (const QChar c : QString::number(question->result)) {
+            const int key = c == u'-' ? 10 : (c == u'0' ? 9 : c.digitValue() - 1);
+            auto* pad_key = window->findChild<QWidget*>(QStringLiteral("numbers(%1)").arg(key));
+            if (!pad_key || !pad_key->isVisible() || !click_with_pointer(pad_key)) {
+                seen.failure = QStringLiteral("key %1 not clicked").arg(key);
+                return;
+            }
+        }
+        if (answer->text() != QString::number(question->result)) {
+            seen.failure = QStringLiteral("the pad typed %1 for %2").arg(answer->text(), question->text);
+            return;
+        }
+        if (!click_with_pointer(check)) {
+            seen.failure = QStringLiteral("Check not clicked");
+            return;
+        }
+    }
+}
+
 // The main window without the splash and the sign-in, with the launcher connected.
 class MainWindowFixture {
 public:
-    explicit MainWindowFixture(Flag voices_on)
+    explicit MainWindowFixture(Flag voices_on, Integer sign_option = 0)
     {
         copy_assets(folder);
-        folder.write(QString::fromLatin1(settings_file_name), format_settings(run_settings(voices_on)));
+        folder.write(QString::fromLatin1(settings_file_name),
+                     format_settings(run_settings(voices_on, sign_option)));
         form.load(folder.path());
         form.set_startup_pending(false);
         form.set_activity_launcher([this](int index, bool print) { launcher.launch_activity(index, to_flag(print)); });
@@ -266,6 +319,26 @@ private slots:
         QVERIFY(!main.form.label_highlighted());
         if (listening)
             QVERIFY2(heard.peak > 1000, qPrintable(QString::number(heard.peak)));
+    }
+
+    // Negative numbers, answered with the pointer alone on the pad: the minus key is there
+    // and every question is right at the first try.
+    void negative_numbers_by_pad_alone()
+    {
+        MainWindowFixture main(flag_false, 1);
+        // A fixed draw, so that the run always asks for negative answers.
+        program_random().seed(1);
+        RunSeen seen;
+        test::ModalAnswer::next([&seen](QWidget* window) { drive_run_by_pad(window, seen); },
+                                &main.form, 30000);
+        QTest::mouseClick(main.form.choice_label(4), Qt::LeftButton); // Subtraction
+        QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
+        QCOMPARE(seen.title, QStringLiteral("Skyquill - Subtraction"));
+        QCOMPARE(seen.questions.size(), 5);
+        QVERIFY(std::any_of(seen.questions.begin(), seen.questions.end(),
+                            [](const QString& q) { return q.section(QLatin1Char('='), 1).trimmed().startsWith(u'-'); }));
+        QCOMPARE(program_state.answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
+        QVERIFY(main.form.findChildren<ActivityForm*>().isEmpty());
     }
 
     // Voices off: a wrong answer beeps and the faces shake, then hide again.
