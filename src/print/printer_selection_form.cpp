@@ -1,6 +1,7 @@
 #include "print/printer_selection_form.h"
 
 #include "activity/focus_choice.h"
+#include "activity/focus_frame.h"
 #include "core/font_map.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
@@ -41,17 +42,12 @@ constexpr double border_height = 2 * 60 + 345;
 
 constexpr int questions_large_step = 5;
 constexpr int first_opening_questions = 25;
-constexpr int focus_options_per_column = 8;
 constexpr double activity_picture_side = 480;
 constexpr double button_width = 1212;
 constexpr double button_height = 492;
 constexpr double button_picture_side = 300;
 
 constexpr QRgb range_text = 0x800000;
-constexpr QRgb focus_text = 0x0000FF;
-constexpr QRgb no_focus_text = 0xFFFF00;
-// Yellow text needs a dark ground to be read on the grey window.
-constexpr QRgb no_focus_ground = 0x000080;
 
 struct ActivityRow {
     int activity;
@@ -149,42 +145,19 @@ QRadioButton* PrinterSelectionForm::level_option(int index) const
     return level_frame_->option(index);
 }
 
+QRadioButton* PrinterSelectionForm::focus_option(int index) const
+{
+    return focus_frame_->option(index);
+}
+
 QWidget* PrinterSelectionForm::build_focus_frame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Focus"), this);
-    frame->setObjectName(QStringLiteral("SSFrame3"));
-    focus_group_ = new QButtonGroup(this);
-
-    auto* columns = new QGridLayout;
-    columns->setHorizontalSpacing(24);
-    columns->setVerticalSpacing(2);
-    for (int n = 0; n < worksheet_focus_options; ++n) {
-        const QString caption = n == no_focus ? QStringLiteral("Remove / No Focus")
-                                              : QStringLiteral("Focus on %1").arg(n);
-        QRadioButton* option = option_button(frame, indexed_name("Option3", n), caption);
-        set_text_colour(option, QColor::fromRgb(n == no_focus ? no_focus_text : focus_text));
-        // Numbers above the level stay readable on the grey window.
-        set_unavailable_text_colour(option, QColor::fromRgb(unavailable_grey));
-        option->setEnabled(n == no_focus);
-        focus_group_->addButton(option, n);
-        option3_[n] = option;
-        if (n < no_focus)
-            columns->addWidget(option, n % focus_options_per_column, n / focus_options_per_column);
-    }
-    QRadioButton* remove = option3_[no_focus];
-    remove->setAutoFillBackground(true);
-    QPalette ground = remove->palette();
-    ground.setColor(QPalette::Button, QColor::fromRgb(no_focus_ground));
-    ground.setColor(QPalette::Window, QColor::fromRgb(no_focus_ground));
-    remove->setPalette(ground);
-    remove->setContentsMargins(8, 2, 8, 2);
-    connect(focus_group_, &QButtonGroup::idClicked, this, &PrinterSelectionForm::focus_clicked);
-
-    auto* layout = new QVBoxLayout(frame);
-    layout->addLayout(columns);
-    layout->addStretch();
-    layout->addWidget(remove, 0, Qt::AlignHCenter);
-    return frame;
+    focus_frame_ = new FocusFrame(this, QStringLiteral("Focus"), "Option3");
+    focus_frame_->setObjectName(QStringLiteral("SSFrame3"));
+    // Until the level is chosen only "Remove / No Focus" can be.
+    focus_frame_->offer_up_to(-1);
+    connect(focus_frame_, &FocusFrame::option_clicked, this, &PrinterSelectionForm::focus_clicked);
+    return focus_frame_;
 }
 
 QWidget* PrinterSelectionForm::build_activity_frame()
@@ -315,7 +288,7 @@ void PrinterSelectionForm::choose_activity_option(int activity)
 
 void PrinterSelectionForm::choose_focus_option(int index)
 {
-    option3_[index]->setChecked(true);
+    focus_frame_->check(index);
     focus_clicked(index);
 }
 
@@ -334,8 +307,7 @@ void PrinterSelectionForm::level_clicked(int index)
 void PrinterSelectionForm::set_focus()
 {
     const int highest = highest_focus_number(program_state.paper_level);
-    for (int n = 0; n < no_focus; ++n)
-        option3_[n]->setEnabled(n <= highest);
+    focus_frame_->offer_up_to(highest);
     const int focus = program_state.paper_focus_number;
     if (focus > highest && focus != no_focus)
         choose_focus_option(no_focus);
@@ -344,7 +316,7 @@ void PrinterSelectionForm::set_focus()
 void PrinterSelectionForm::activity_clicked(int activity)
 {
     program_state.paper_activity = static_cast<Integer>(activity);
-    if (activity == activity_division && option3_[0]->isChecked())
+    if (activity == activity_division && focus_frame_->option(0)->isChecked())
         refuse_focus_on_zero();
 }
 
@@ -365,7 +337,7 @@ void PrinterSelectionForm::refuse_focus_on_zero()
                                  : program_state.double_line_break;
     show_program_message_box(this, QMessageBox::Critical, division_by_zero_message(line_gap));
     choose_focus_option(no_focus);
-    option3_[no_focus]->setFocus();
+    focus_frame_->choose_no_focus();
 }
 
 void PrinterSelectionForm::done(int result)

@@ -22,10 +22,10 @@ class QScrollBar;
 namespace sq {
 
 class ClickableLabel;
+class FocusFrame;
 class LevelRangeFrame;
 
 inline constexpr char printer_selection_caption[] = "Print Diza Ruz Ureze";
-inline constexpr int worksheet_focus_options = no_focus + 1; // "Focus on 0" .. 15, no focus
 inline constexpr int worksheet_sign_options = 3;
 inline constexpr int print_button = 0;
 inline constexpr int cancel_button = 1;
@@ -46,7 +46,7 @@ public:
     QRadioButton* level_option(int index) const;
     QRadioButton* activity_option(int activity) const { return option2_.at(activity); }
     ClickableLabel* activity_picture(int activity) const { return activity_pictures_.at(activity); }
-    QRadioButton* focus_option(int index) const { return option3_.at(index); }
+    QRadioButton* focus_option(int index) const;
     QRadioButton* sign_option(int index) const { return sign_option_.at(index); }
     QScrollBar* questions_bar() const { return questions_; }
     QLabel* count_label() const { return label6_; }
@@ -78,7 +78,7 @@ private:
     LevelRangeFrame* level_frame_ = nullptr;
     std::array<QRadioButton*, arithmetic_activity_count> option2_{};
     std::array<ClickableLabel*, arithmetic_activity_count> activity_pictures_{};
-    std::array<QRadioButton*, worksheet_focus_options> option3_{};
+    FocusFrame* focus_frame_ = nullptr;
     std::array<QRadioButton*, worksheet_sign_options> sign_option_{};
     std::array<QPushButton*, 2> but_{};
     QButtonGroup* activity_group_ = nullptr;
