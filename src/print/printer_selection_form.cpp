@@ -36,9 +36,6 @@ namespace {
 // The designed window, frame and caption included, in twips.
 constexpr double outer_width = 9315;
 constexpr double outer_height = 6675;
-// What a fixed border and a caption take of it.
-constexpr double border_width = 2 * 60;
-constexpr double border_height = 2 * 60 + 345;
 
 constexpr int questions_large_step = 5;
 constexpr int first_opening_questions = 25;
@@ -132,10 +129,7 @@ PrinterSelectionForm::PrinterSelectionForm(QWidget* parent)
     layout->addLayout(top);
     layout->addLayout(bottom);
 
-    // The designed size, grown where the installed fonts need more room.
-    const QSize designed =
-        twips_to_pixels(outer_width - border_width, outer_height - border_height);
-    setFixedSize(designed.expandedTo(sizeHint()));
+    fix_designed_size(*this, outer_width, outer_height);
     centre_form(*this);
     load_choices();
 }

@@ -28,9 +28,6 @@ namespace {
 // The designed window, frame and caption included, in twips.
 constexpr double outer_width = 7830;
 constexpr double outer_height = 5235;
-// What a fixed border and a caption take of it.
-constexpr double border_width = 2 * 60;
-constexpr double border_height = 2 * 60 + 345;
 
 constexpr int speed_minimum = 5;
 constexpr int speed_maximum = 150;
@@ -118,10 +115,7 @@ SetupForm::SetupForm(QWidget* parent)
 
     fill_from_settings();
 
-    // The designed size, grown where the installed fonts need more room.
-    const QSize designed =
-        twips_to_pixels(outer_width - border_width, outer_height - border_height);
-    setFixedSize(designed.expandedTo(sizeHint()));
+    fix_designed_size(*this, outer_width, outer_height);
     centre_form(*this);
 }
 
