@@ -94,6 +94,19 @@ QPushButton* command_button(QWidget* parent, int index, const QString& caption,
     return button;
 }
 
+// The picture of an activity, which chooses it when clicked.
+ClickableLabel* activity_picture(QWidget* parent, const ActivityRow& row)
+{
+    auto* picture = new ClickableLabel(parent);
+    picture->setObjectName(QString::fromLatin1(row.picture_name));
+    picture->setFixedSize(twips_to_pixels(activity_picture_side, activity_picture_side));
+    picture->setScaledContents(true);
+    picture->setPixmap(program_icons().activity_icon(row.activity));
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->setToolTip(QString::fromLatin1(row.caption));
+    return picture;
+}
+
 // A remembered choice that is out of its range counts as never made.
 int within(int value, int lowest, int highest, int otherwise)
 {
@@ -163,15 +176,8 @@ QWidget* PrinterSelectionForm::build_activity_frame()
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
-    const QSize side = twips_to_pixels(activity_picture_side, activity_picture_side);
     const auto add_row = [&](const ActivityRow& row, int grid_row, int grid_column) {
-        auto* picture = new ClickableLabel(frame);
-        picture->setObjectName(QString::fromLatin1(row.picture_name));
-        picture->setFixedSize(side);
-        picture->setScaledContents(true);
-        picture->setPixmap(program_icons().activity_icon(row.activity));
-        picture->setCursor(Qt::PointingHandCursor);
-        picture->setToolTip(QString::fromLatin1(row.caption));
+        ClickableLabel* picture = activity_picture(frame, row);
         connect(picture, &ClickableLabel::clicked, this,
                 [this, activity = row.activity] { choose_activity_option(activity); });
         activity_pictures_[row.activity] = picture;
@@ -188,7 +194,7 @@ QWidget* PrinterSelectionForm::build_activity_frame()
         add_row(left_activities[i], i, 0);
     for (int i = 0; i < int(right_activities.size()); ++i)
         add_row(right_activities[i], i, 2);
-    grid->setColumnMinimumWidth(2, side.width() + 16);
+    grid->setColumnMinimumWidth(2, twips_to_pixels(activity_picture_side) + 16);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     connect(activity_group_, &QButtonGroup::idClicked, this,
