@@ -95,7 +95,7 @@ QPushButton* command_button(QWidget* parent, int index, const QString& caption,
 }
 
 // The picture of an activity, which chooses it when clicked.
-ClickableLabel* activity_picture(QWidget* parent, const ActivityRow& row)
+ClickableLabel* make_activity_picture(QWidget* parent, const ActivityRow& row)
 {
     auto* picture = new ClickableLabel(parent);
     picture->setObjectName(QString::fromLatin1(row.picture_name));
@@ -177,7 +177,7 @@ QWidget* PrinterSelectionForm::build_activity_frame()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
     const auto add_row = [&](const ActivityRow& row, int grid_row, int grid_column) {
-        ClickableLabel* picture = activity_picture(frame, row);
+        ClickableLabel* picture = make_activity_picture(frame, row);
         connect(picture, &ClickableLabel::clicked, this,
                 [this, activity = row.activity] { choose_activity_option(activity); });
         activity_pictures_[row.activity] = picture;
