@@ -6,15 +6,11 @@
 #include "core/shared_state.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
-#include "widgets/control_names.h"
 #include "widgets/icon_store.h"
 #include "widgets/program_message_box.h"
 #include "widgets/widget_style.h"
 
-#include <QButtonGroup>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -25,11 +21,6 @@ namespace sq {
 
 namespace {
 
-constexpr QRgb focus_text = 0x0000FF;
-constexpr QRgb no_focus_text = 0xFFFF00;
-// Yellow text needs a dark ground to be read on the grey form.
-constexpr QRgb no_focus_ground = 0x000080;
-constexpr int options_per_column = 8;
 constexpr double picture_side = 480;
 
 // Activity indexes of the pictures along the bottom edge.
@@ -69,11 +60,10 @@ FocusForm::FocusForm(QWidget* parent)
     build_controls();
 
     const int highest = highest_focus_number(settings.user_level);
-    for (int n = 0; n < no_focus; ++n)
-        option1_[n]->setEnabled(n <= highest);
+    frame_->offer_up_to(highest);
     const int current = program_state.focus_number;
-    const bool offered = current >= 0 && current < no_focus && option1_[current]->isEnabled();
-    option1_[offered ? current : no_focus]->setChecked(true);
+    const bool offered = current >= 0 && current <= highest;
+    frame_->check(offered ? current : no_focus);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -82,42 +72,10 @@ FocusForm::FocusForm(QWidget* parent)
 
 void FocusForm::build_controls()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Set / Remove Focus"), this);
-    frame->setObjectName(QStringLiteral("SSFrame1"));
-    frame->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
-
-    group_ = new QButtonGroup(this);
-    const QFont option_font = designed_font(QStringLiteral("MS Sans Serif"), 12);
-    auto* columns = new QGridLayout;
-    columns->setHorizontalSpacing(32);
-    for (int n = 0; n < focus_option_count; ++n) {
-        const QString text = n == no_focus ? QStringLiteral("Remove / No Focus")
-                                           : QStringLiteral("Focus on %1").arg(n);
-        auto* option = new QRadioButton(text, frame);
-        option->setObjectName(indexed_name("Option1", n));
-        option->setFont(option_font);
-        set_text_colour(option, QColor::fromRgb(n == no_focus ? no_focus_text : focus_text));
-        // Numbers above the level stay readable on the grey form.
-        set_unavailable_text_colour(option, QColor::fromRgb(unavailable_grey));
-        group_->addButton(option, n);
-        option1_[n] = option;
-        if (n < no_focus)
-            columns->addWidget(option, n % options_per_column, n / options_per_column);
-    }
-    QRadioButton* remove = option1_[no_focus];
-    remove->setAutoFillBackground(true);
-    QPalette ground = remove->palette();
-    // A button fills its background with the button colour.
-    ground.setColor(QPalette::Button, QColor::fromRgb(no_focus_ground));
-    ground.setColor(QPalette::Window, QColor::fromRgb(no_focus_ground));
-    remove->setPalette(ground);
-    remove->setContentsMargins(8, 4, 8, 4);
-    connect(group_, &QButtonGroup::idClicked, this, &FocusForm::option_clicked);
-
-    auto* frame_layout = new QVBoxLayout(frame);
-    frame_layout->addLayout(columns);
-    frame_layout->addSpacing(6);
-    frame_layout->addWidget(remove, 0, Qt::AlignHCenter);
+    frame_ = new FocusFrame(this, QStringLiteral("Set / Remove Focus"), "Option1");
+    frame_->setObjectName(QStringLiteral("SSFrame1"));
+    frame_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    connect(frame_, &FocusFrame::option_clicked, this, &FocusForm::option_clicked);
 
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
@@ -148,7 +106,7 @@ void FocusForm::build_controls()
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(frame);
+    layout->addWidget(frame_);
     layout->addWidget(label1_);
     layout->addLayout(bottom);
 }
@@ -160,9 +118,7 @@ void FocusForm::option_clicked(int index)
         show_program_message_box(
             this, QMessageBox::Critical,
             division_by_zero_message(text_or(program_state.double_line_break, "\r\n\r\n")));
-        QRadioButton* remove = option1_[no_focus];
-        remove->setChecked(true);
-        remove->setFocus();
+        frame_->choose_no_focus();
     }
     program_state.focus_number = choice.focus_number;
 }

@@ -2,11 +2,10 @@
 // The focus dialog: every question of the run uses one chosen number as its second operand,
 // or none. The choice takes effect the moment an option is clicked.
 
+#include "activity/focus_frame.h"
+
 #include <QDialog>
 
-#include <array>
-
-class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -14,14 +13,13 @@ class QRadioButton;
 namespace sq {
 
 inline constexpr char focus_form_caption[] = "Set / Remove Focus On A Specific Number";
-inline constexpr int focus_option_count = 17; // "Focus on 0" .. "Focus on 15", "Remove / No Focus"
 
 class FocusForm : public QDialog {
     Q_OBJECT
 public:
     explicit FocusForm(QWidget* parent = nullptr);
 
-    QRadioButton* option(int index) const { return option1_.at(index); }
+    QRadioButton* option(int index) const { return frame_->option(index); }
 
 protected:
     bool event(QEvent* event) override;
@@ -30,8 +28,7 @@ private:
     void build_controls();
     void option_clicked(int index);
 
-    std::array<QRadioButton*, focus_option_count> option1_{};
-    QButtonGroup* group_ = nullptr;
+    FocusFrame* frame_ = nullptr;
     QLabel* label1_ = nullptr;
     QPushButton* but_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "activity/activity_form.h"
 #include "core/shared_state.h"
+#include "print/print_math_paper.h"
 #include "widgets/window_procedures.h"
 
 namespace sq {
@@ -35,9 +36,7 @@ void Launcher::launch_activity(int index, Flag print)
         // then a game choice only records its title and returns to the main window.
         show_normal_pointer();
     } else if (is_set(print)) {
-        // The worksheet is printed here once the worksheet printer exists; until then the
-        // print choice only records the activity and returns.
-        show_normal_pointer();
+        print_math_paper(owner_);
     } else {
         run_activity_window();
         // The activity window brings the normal pointer back when it becomes active; should

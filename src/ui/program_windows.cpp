@@ -2,14 +2,18 @@
 
 #include "core/menu_item_names.h"
 #include "core/shared_state.h"
+#include "print/math_table_form.h"
 #include "sound/wave_file_usage.h"
 #include "ui/help_actions.h"
 #include "ui/launcher.h"
 #include "ui/math_form.h"
 #include "ui/password_actions.h"
 #include "ui/setup_form.h"
+#include "ui/worksheet_action.h"
 
 #include <QAction>
+
+#include <array>
 
 namespace sq {
 
@@ -47,6 +51,15 @@ void connect_program_windows(MathForm& math_form)
         if (gate_allows(settings.protect_options_setup, form))
             open_setup_dialog(form);
     });
+    math_form.connect_menu_item(menu_item::print_worksheet, [form] {
+        if (gate_allows(settings.protect_math_fun_paper, form))
+            print_worksheet_action(form, [form](int activity) { form->launch_activity(activity, true); });
+    });
+    const std::array<const char*, table_kind_count> table_items{
+        menu_item::table_addition, menu_item::table_subtraction, menu_item::table_multiplication,
+        menu_item::table_division};
+    for (int kind = 0; kind < table_kind_count; ++kind)
+        math_form.connect_menu_item(table_items[kind], [form, kind] { math_table(form, kind); });
     math_form.connect_menu_item(menu_item::wave_file_usage, [form] {
         if (gate_allows(settings.protect_wave_file_usage, form))
             open_wave_file_usage(form);

@@ -6,14 +6,12 @@
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "widgets/control_names.h"
-#include "widgets/icon_store.h"
 #include "widgets/owner_window_icon.h"
 #include "ui/setup_texts.h"
 #include "widgets/widget_style.h"
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,9 +28,6 @@ namespace {
 // The designed window, frame and caption included, in twips.
 constexpr double outer_width = 7830;
 constexpr double outer_height = 5235;
-// What a fixed border and a caption take of it.
-constexpr double border_width = 2 * 60;
-constexpr double border_height = 2 * 60 + 345;
 
 constexpr int speed_minimum = 5;
 constexpr int speed_maximum = 150;
@@ -41,16 +36,8 @@ constexpr int questions_minimum = 5;
 constexpr int questions_maximum = 50;
 constexpr int questions_large_step = 5;
 
-constexpr QRgb level_text = 0x000080;
 constexpr QRgb bar_end_text = 0xFFFFFF;
 constexpr QRgb bar_end_ground = 0x000080;
-constexpr double heading_picture_side = 360;
-
-// Activity indexes of the pictures over the range columns.
-constexpr int addition_picture = 2;
-constexpr int subtraction_picture = 4;
-constexpr int multiplication_picture = 1;
-constexpr int division_picture = 3;
 
 QLabel* named_label(QWidget* parent, const QString& name, const QString& text)
 {
@@ -79,16 +66,6 @@ QScrollBar* bar(QWidget* parent, const char* name, int minimum, int maximum, int
     scroll_bar->setSingleStep(1);
     scroll_bar->setMinimumWidth(140);
     return scroll_bar;
-}
-
-QLabel* heading_picture(QWidget* parent, const char* name, int activity)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    const QSize side = twips_to_pixels(heading_picture_side, heading_picture_side);
-    label->setFixedSize(side);
-    label->setPixmap(load_icon_picture(IconStore::activity_file(activity), side));
-    return label;
 }
 
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption = {})
@@ -138,63 +115,16 @@ SetupForm::SetupForm(QWidget* parent)
 
     fill_from_settings();
 
-    // The designed size, grown where the installed fonts need more room.
-    const QSize designed =
-        twips_to_pixels(outer_width - border_width, outer_height - border_height);
-    setFixedSize(designed.expandedTo(sizeHint()));
+    fix_designed_size(*this, outer_width, outer_height);
     centre_form(*this);
 }
 
 QWidget* SetupForm::build_level_frame()
 {
-    QGroupBox* box = frame(this, "SSFrame1", QStringLiteral("User Level"));
-    auto* grid = new QGridLayout(box);
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(2);
-
-    QLabel* heading = named_label(box, indexed_name("Label1", 0), QStringLiteral("Number Range "));
-    grid->addWidget(heading, 0, 1, 1, 2, Qt::AlignHCenter);
-
-    auto picture_pair = [box](const char* first, int first_activity, const char* second,
-                              int second_activity) {
-        auto* pair = new QHBoxLayout;
-        pair->setSpacing(2);
-        pair->addWidget(heading_picture(box, first, first_activity));
-        pair->addWidget(heading_picture(box, second, second_activity));
-        return pair;
-    };
-    grid->addLayout(picture_pair("add", addition_picture, "minus", subtraction_picture), 1, 1,
-                    Qt::AlignHCenter);
-    grid->addLayout(picture_pair("times", multiplication_picture, "divide", division_picture), 1,
-                    2, Qt::AlignHCenter);
-
-    level_group_ = new QButtonGroup(this);
-    const QFont option_font = designed_font(QStringLiteral("MS Sans Serif"), 12);
-    const QFont range_font = designed_font(QStringLiteral("MS Sans Serif"), 9.75, true);
-    for (int i = 0; i < user_level_count; ++i) {
-        const LevelBounds bounds = *level_bounds(i + lowest_user_level);
-        auto* option = new QRadioButton(QStringLiteral("Level %1").arg(i + 1), box);
-        option->setObjectName(indexed_name("Option1", i));
-        option->setFont(option_font);
-        set_text_colour(option, QColor::fromRgb(level_text));
-        level_group_->addButton(option, i);
-        option1_[i] = option;
-
-        QLabel* number_range = named_label(box, indexed_name("Label1", i + 1),
-                                           number_range_text(bounds.max_number));
-        QLabel* factor_range = named_label(box, indexed_name("Label1", i + 1 + user_level_count),
-                                           number_range_text(bounds.max_factor));
-        for (QLabel* range : {number_range, factor_range}) {
-            range->setFont(range_font);
-            range->setAlignment(Qt::AlignCenter);
-        }
-        grid->addWidget(option, i + 2, 0);
-        grid->addWidget(number_range, i + 2, 1);
-        grid->addWidget(factor_range, i + 2, 2);
-    }
-    connect(level_group_, &QButtonGroup::idClicked, this,
+    level_frame_ = new LevelRangeFrame(this);
+    connect(level_frame_, &LevelRangeFrame::level_clicked, this,
             [](int index) { settings.user_level = static_cast<Integer>(index + 1); });
-    return box;
+    return level_frame_;
 }
 
 QWidget* SetupForm::build_speed_frame()
@@ -261,9 +191,7 @@ void SetupForm::fill_from_settings()
     // The labels are written even when the bars kept their first value.
     label2_->setText(flight_speed_text(flight_speed_->value()));
     label6_->setText(question_count_text(questions_->value()));
-    if (const int level = settings.user_level - lowest_user_level;
-        level >= 0 && level < user_level_count)
-        option1_[level]->setChecked(true);
+    level_frame_->check_level(settings.user_level);
     if (const int sign = settings.sign_option; sign >= 0 && sign < sign_option_count)
         sign_option_[sign]->setChecked(true);
 }

@@ -3,7 +3,7 @@
 // Level and sign change the settings on every click; speed and number of questions are taken
 // when the dialog closes, however it closes, and the level bounds are worked out again then.
 
-#include "core/user_level.h"
+#include "widgets/level_range_frame.h"
 
 #include <QDialog>
 
@@ -17,7 +17,6 @@ class QScrollBar;
 
 namespace sq {
 
-inline constexpr int user_level_count = highest_user_level - lowest_user_level + 1;
 inline constexpr int sign_option_count = 3;
 
 class SetupForm : public QDialog {
@@ -25,7 +24,7 @@ class SetupForm : public QDialog {
 public:
     explicit SetupForm(QWidget* parent = nullptr);
 
-    QRadioButton* level_option(int index) const { return option1_.at(index); }
+    QRadioButton* level_option(int index) const { return level_frame_->option(index); }
     QRadioButton* sign_option(int index) const { return sign_option_.at(index); }
     QScrollBar* flight_speed_bar() const { return flight_speed_; }
     QScrollBar* questions_bar() const { return questions_; }
@@ -44,9 +43,8 @@ private:
     void fill_from_settings();
     void store_bar_values();
 
-    std::array<QRadioButton*, user_level_count> option1_{};
     std::array<QRadioButton*, sign_option_count> sign_option_{};
-    QButtonGroup* level_group_ = nullptr;
+    LevelRangeFrame* level_frame_ = nullptr;
     QButtonGroup* sign_group_ = nullptr;
     QScrollBar* flight_speed_ = nullptr;
     QScrollBar* questions_ = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the setup dialog that are worked out from values.
 
+#include "core/number_text.h"
+
 #include <QString>
 
 namespace sq {
@@ -10,9 +12,5 @@ inline constexpr int shown_speed_factor = 4;
 
 // "Flight Speed:" and the shown speed with a blank before it: 6 gives "Flight Speed: 24".
 QString flight_speed_text(int bar_value);
-// "# of Questions:" and the number with a blank before it: "# of Questions: 10".
-QString question_count_text(int bar_value);
-// The range of operands up to largest: "0 - 25".
-QString number_range_text(int largest);
 
 } // namespace sq

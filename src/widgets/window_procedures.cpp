@@ -1,5 +1,7 @@
 #include "widgets/window_procedures.h"
 
+#include "core/twips.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,6 +33,15 @@ void centre_form(QWidget& window)
     const QSize size = window.frameGeometry().size();
     window.move(area.x() + (area.width() - size.width()) / 2,
                 area.y() + (area.height() - size.height()) / 2);
+}
+
+void fix_designed_size(QWidget& window, double outer_width, double outer_height)
+{
+    // What a fixed border and a caption take of the outer size, in twips.
+    constexpr double border_width = 2 * 60;
+    constexpr double border_height = 2 * 60 + 345;
+    const QSize designed = twips_to_pixels(outer_width - border_width, outer_height - border_height);
+    window.setFixedSize(designed.expandedTo(window.sizeHint()));
 }
 
 } // namespace sq

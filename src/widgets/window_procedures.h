@@ -11,5 +11,8 @@ void show_busy_pointer();
 void show_normal_pointer();
 // Centres the window on its screen.
 void centre_form(QWidget& window);
+// Fixes a dialog at its designed outer size in twips (a fixed border and a caption
+// included), grown where the installed fonts need more room than the design gave.
+void fix_designed_size(QWidget& window, double outer_width, double outer_height);
 
 } // namespace sq

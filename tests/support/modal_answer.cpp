@@ -19,6 +19,14 @@ QPointer<ModalAnswer> ModalAnswer::next(Action action, QWidget* other_than, int 
     return new ModalAnswer(std::move(action), other_than, limit_ms);
 }
 
+QPointer<ModalAnswer> ModalAnswer::next_wanted(std::function<bool(QWidget*)> wanted,
+                                               Action action, int limit_ms)
+{
+    auto* answer = new ModalAnswer(std::move(action), nullptr, limit_ms);
+    answer->wanted_ = std::move(wanted);
+    return answer;
+}
+
 ModalAnswer::ModalAnswer(Action action, QWidget* other_than, int limit_ms)
     : QObject(qApp), action_(std::move(action)), other_than_(other_than),
       polls_left_(qMax(1, limit_ms / poll_interval_ms))
@@ -59,7 +67,7 @@ void ModalAnswer::reset_missed()
 void ModalAnswer::poll()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != other_than_ && modal->isVisible()) {
+    if (modal && modal != other_than_ && modal->isVisible() && (!wanted_ || wanted_(modal))) {
         timer_.stop();
         const Action action = action_;
         deleteLater();
@@ -79,6 +87,32 @@ void ModalAnswer::poll()
     }
 }
 
+namespace {
+
+// Notes what a message box shows and clicks its OK.
+void note_and_confirm(SeenMessage& seen, QMessageBox* box)
+{
+    ++seen.count;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok)
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else
+        box->close();
+}
+
+} // namespace
+
+QPointer<ModalAnswer> answer_next_message_box(SeenMessage& seen, int limit_ms)
+{
+    return ModalAnswer::next_wanted(
+        [](QWidget* modal) { return qobject_cast<QMessageBox*>(modal) != nullptr; },
+        [&seen](QWidget* modal) { note_and_confirm(seen, qobject_cast<QMessageBox*>(modal)); },
+        limit_ms);
+}
+
 QPointer<ModalAnswer> answer_message_box(SeenMessage& seen, QWidget* other_than)
 {
     return ModalAnswer::next(
@@ -89,15 +123,7 @@ QPointer<ModalAnswer> answer_message_box(SeenMessage& seen, QWidget* other_than)
                 modal->close();
                 return;
             }
-            ++seen.count;
-            seen.title = box->windowTitle();
-            seen.text = box->text();
-            seen.icon = box->icon();
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            if (ok)
-                QTest::mouseClick(ok, Qt::LeftButton);
-            else
-                box->close();
+            note_and_confirm(seen, box);
         },
         other_than);
 }

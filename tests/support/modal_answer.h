@@ -20,6 +20,10 @@ public:
     // Runs action on the next modal window that is not other_than.
     static QPointer<ModalAnswer> next(Action action, QWidget* other_than = nullptr,
                                       int limit_ms = 5000);
+    // Runs action on the next modal window that wanted accepts, passing over others (such as
+    // the "Printing..." pop-up, which closes by itself).
+    static QPointer<ModalAnswer> next_wanted(std::function<bool(QWidget*)> wanted, Action action,
+                                             int limit_ms = 5000);
 
     // Gives up waiting (the window never came, as expected).
     void cancel();
@@ -38,6 +42,7 @@ private:
 
     Action action_;
     QPointer<QWidget> other_than_;
+    std::function<bool(QWidget*)> wanted_;
     QTimer timer_;
     int polls_left_;
 };
@@ -52,5 +57,8 @@ struct SeenMessage {
 
 // Waits for the next message box (not other_than), records it in seen and clicks OK.
 QPointer<ModalAnswer> answer_message_box(SeenMessage& seen, QWidget* other_than = nullptr);
+// The same for the next message box only, however many other modal windows come and go
+// before it.
+QPointer<ModalAnswer> answer_next_message_box(SeenMessage& seen, int limit_ms = 10000);
 
 } // namespace sq::test

@@ -1,11 +1,13 @@
-// launch_activity: the title table, the activity window opened modally, and the games and
-// the worksheet print, whose windows do not open from here yet.
+// launch_activity: the title table, the activity window opened modally, the worksheet
+// printed instead of a run, and the games, whose windows do not open from here yet.
 
 #include "activity/activity_form.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
 #include "support/modal_answer.h"
+#include "support/recording_printer.h"
+#include "support/scoped_program_printer.h"
 #include "support/temp_program_folder.h"
 #include "ui/launcher.h"
 
@@ -86,7 +88,7 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
-    // The games and the worksheet print keep the bookkeeping and open nothing here.
+    // The games keep the bookkeeping and open nothing here.
     void games_and_print_data()
     {
         QTest::addColumn<int>("index");
@@ -94,7 +96,6 @@ private slots:
         QTest::addColumn<Flag>("game");
         QTest::newRow("Riri Dove") << 7 << flag_false << flag_true;
         QTest::newRow("Duru Vevodudi") << 8 << flag_false << flag_true;
-        QTest::newRow("Addition worksheet") << 2 << flag_true << flag_false;
     }
 
     void games_and_print()
@@ -110,6 +111,23 @@ private slots:
         QCOMPARE(program_state.current_activity, Integer(index));
         QCOMPARE(program_state.activity_title, activity_title_for(index));
         QCOMPARE(program_state.is_game_run, game);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // With print set an activity's worksheet goes to the printer instead of a run.
+    void print_makes_the_worksheet()
+    {
+        test::RecordingPrinter printer;
+        test::ScopedProgramPrinter use(printer);
+        program_state.paper_question_count = 8;
+        program_state.paper_sign_option = 0;
+        program_state.focus_number = no_focus;
+        launcher_.launch_activity(4, flag_true);
+        QCOMPARE(program_state.current_activity, Integer(4));
+        QCOMPARE(program_state.activity_title, QStringLiteral("- Subtraction"));
+        QCOMPARE(printer.documents().size(), 1);
+        QVERIFY(printer.document_lines().value(1).contains(QStringLiteral("SKYQUILL - SUBTRACTION - LEVEL 1")));
+        QCOMPARE(program_state.question_texts.size(), 8);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

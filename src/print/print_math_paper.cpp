@@ -1,0 +1,33 @@
+#include "print/print_math_paper.h"
+
+#include "core/shared_state.h"
+#include "print/status_popup.h"
+#include "print/worksheet_questions.h"
+#include "print/worksheet_sheet.h"
+#include "widgets/program_message_box.h"
+#include "widgets/window_procedures.h"
+
+namespace sq {
+
+void print_math_paper(QWidget* parent, Printer& printer, RandomSource& random,
+                      DayClock& day_clock)
+{
+    program_state.question_texts = QStringList();
+    program_state.question_texts.resize(worksheet_question_count(program_state.paper_question_count));
+
+    show_busy_pointer();
+    // Modal: printing goes on when the pop-up has closed itself.
+    show_status_popup(QStringLiteral("Printing..."), 1, flag_false, flag_true, 0, 0);
+
+    generate_printer_questions(program_state, random);
+    const WorksheetContent content{program_state.activity_title, settings.user_level,
+                                   day_clock.today(), program_state.question_texts};
+    const bool printed = print_worksheet(printer, content);
+
+    show_normal_pointer();
+    if (!printed)
+        show_program_message_box(parent, QMessageBox::Critical,
+                                 QString::fromLatin1(worksheet_print_failure_text));
+}
+
+} // namespace sq

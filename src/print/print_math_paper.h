@@ -1,0 +1,23 @@
+#pragma once
+// Prints one Diza Ruz Ureze worksheet for the choices in the shared records.
+
+#include "core/day_clock.h"
+#include "core/random_source.h"
+#include "print/program_printer.h"
+
+class QWidget;
+
+namespace sq {
+
+inline constexpr char worksheet_print_failure_text[] = "Unable to print to current printer!";
+
+// The launcher's print step: the "Printing..." pop-up for two seconds, then the sheet for the
+// current activity and title, the user level with its bounds, the focus number and the
+// worksheet's sign choice and number of questions (question_texts holds its questions
+// afterwards). When the printer fails at any step nothing is sent and, once the pop-up has
+// gone, a message over parent says so.
+void print_math_paper(QWidget* parent, Printer& printer = program_printer(),
+                      RandomSource& random = program_random(),
+                      DayClock& day_clock = program_clock());
+
+} // namespace sq

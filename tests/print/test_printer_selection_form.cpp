@@ -1,0 +1,379 @@
+// The worksheet window: what it shows from the remembered choices, each click changing its
+// choice at once, the focus numbers each level offers, the refusal of zero with division,
+// the pictures choosing activities, and how it closes ("&Print", "&Cancel", Escape, the
+// window manager's close request).
+
+#include "core/activity_catalogue.h"
+#include "core/shared_state.h"
+#include "print/printer_selection_form.h"
+#include "support/modal_answer.h"
+#include "widgets/clickable_label.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace sq;
+using namespace sq::test;
+
+namespace {
+
+const QString refusal_text =
+    QStringLiteral("Division By Zero Not Allowed\n\nCannot focus on zero with division activity.");
+
+void click(QRadioButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+}
+
+void first_opening_choices()
+{
+    program_state.paper_level = 3;
+    program_state.paper_activity = activity_addition;
+    program_state.paper_focus_number = no_focus;
+    program_state.paper_question_count = 25;
+    program_state.paper_sign_option = 0;
+    program_state.paper_print_confirmed = flag_false;
+}
+
+QList<int> enabled_focus_numbers(const PrinterSelectionForm& form)
+{
+    QList<int> enabled;
+    for (int n = 0; n < no_focus; ++n)
+        if (form.focus_option(n)->isEnabled())
+            enabled << n;
+    return enabled;
+}
+
+int checked_focus(const PrinterSelectionForm& form)
+{
+    for (int n = 0; n <= no_focus; ++n)
+        if (form.focus_option(n)->isChecked())
+            return n;
+    return -1;
+}
+
+enum class CloseWay { print_button, cancel_button, escape_key, close_request };
+
+void close_by(PrinterSelectionForm& form, CloseWay way)
+{
+    switch (way) {
+    case CloseWay::print_button:
+        QTest::mouseClick(form.button(print_button), Qt::LeftButton);
+        break;
+    case CloseWay::cancel_button:
+        QTest::mouseClick(form.button(cancel_button), Qt::LeftButton);
+        break;
+    case CloseWay::escape_key:
+        QTest::keyClick(&form, Qt::Key_Escape);
+        break;
+    case CloseWay::close_request:
+        form.close();
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CloseWay)
+
+class TestPrinterSelectionForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+        settings.user_level = 3;
+        first_opening_choices();
+        ModalAnswer::reset_missed();
+    }
+    void cleanup()
+    {
+        QCOMPARE(ModalAnswer::cancel_pending(), 0);
+        QCOMPARE(ModalAnswer::missed(), 0);
+    }
+
+    void shows_the_first_opening_choices()
+    {
+        PrinterSelectionForm form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Print Diza Ruz Ureze"));
+        QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(form.level_option(2)->isChecked());
+        QVERIFY(form.activity_option(activity_addition)->isChecked());
+        QCOMPARE(checked_focus(form), int(no_focus));
+        QCOMPARE(form.questions_bar()->value(), 25);
+        QCOMPARE(form.count_label()->text(), QStringLiteral("# of Questions: 25"));
+        QVERIFY(form.sign_option(0)->isChecked());
+        // Loading chooses nothing new.
+        QCOMPARE(program_state.paper_level, Integer(3));
+        QCOMPARE(program_state.paper_focus_number, Integer(no_focus));
+    }
+
+    void captions_and_pictures()
+    {
+        PrinterSelectionForm form;
+        const QStringList frames{"SSFrame1", "SSFrame2", "SSFrame3"};
+        const QStringList titles{"User Level", "Activity", "Focus"};
+        for (int i = 0; i < frames.size(); ++i) {
+            auto* frame = form.findChild<QGroupBox*>(frames.at(i));
+            QVERIFY2(frame, qPrintable(frames.at(i)));
+            QCOMPARE(frame->title(), titles.at(i));
+        }
+        const char* activities[] = {"Multiplication / Division", "Multiplication", "Addition",
+                                    "Division", "Subtraction", "Addition / Subtraction", "Mix-Up"};
+        for (int a = 0; a < arithmetic_activity_count; ++a) {
+            QCOMPARE(form.activity_option(a)->text(), QString::fromLatin1(activities[a]));
+            QVERIFY(!form.activity_picture(a)->pixmap().isNull());
+        }
+        const char* picture_names[] = {"mult_div", "times2", "add2", "divide2", "minus2", "add_sub", "mix"};
+        for (int a = 0; a < arithmetic_activity_count; ++a)
+            QCOMPARE(form.activity_picture(a)->objectName(), QString::fromLatin1(picture_names[a]));
+        const QStringList ranges{"0 - 5", "0 - 10", "0 - 25", "0 - 50", "0 - 100", "0 - 500", "0 - 999",
+                                 "0 - 3", "0 - 5", "0 - 7", "0 - 10", "0 - 12", "0 - 15", "0 - 30"};
+        for (int i = 0; i < ranges.size(); ++i) {
+            auto* range = form.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i + 1));
+            QVERIFY(range);
+            QCOMPARE(range->text(), ranges.at(i));
+            QCOMPARE(range->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));
+        }
+        QCOMPARE(form.focus_option(no_focus)->text(), QStringLiteral("Remove / No Focus"));
+        QCOMPARE(form.focus_option(no_focus)->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(form.focus_option(12)->text(), QStringLiteral("Focus on 12"));
+        QCOMPARE(form.sign_option(2)->text(), QStringLiteral("Positive / Negative"));
+        QCOMPARE(form.button(print_button)->text(), QStringLiteral("&Print"));
+        QCOMPARE(form.button(cancel_button)->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(form.count_label()->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(form.count_label()->palette().color(QPalette::Window), QColor(0x00, 0x00, 0x80));
+        // The whole window fits the smallest screen the program runs on.
+        QVERIFY(form.width() <= 1024 && form.height() <= 740);
+    }
+
+    void focus_numbers_offered_by_level_data()
+    {
+        QTest::addColumn<int>("level_index");
+        QTest::addColumn<int>("highest");
+        const int highest[] = {3, 5, 7, 10, 12, 15, 15};
+        for (int i = 0; i < 7; ++i)
+            QTest::addRow("Level %d", i + 1) << i << highest[i];
+    }
+    void focus_numbers_offered_by_level()
+    {
+        QFETCH(int, level_index);
+        QFETCH(int, highest);
+        PrinterSelectionForm form;
+        form.show();
+        click(form.level_option(level_index));
+        QCOMPARE(program_state.paper_level, Integer(level_index + 1));
+        QList<int> expected;
+        for (int n = 0; n <= highest; ++n)
+            expected << n;
+        QCOMPARE(enabled_focus_numbers(form), expected);
+        QVERIFY(form.focus_option(no_focus)->isEnabled());
+    }
+
+    void a_lower_level_takes_back_a_focus_it_does_not_offer()
+    {
+        PrinterSelectionForm form;
+        form.show();
+        click(form.level_option(6));
+        click(form.focus_option(12));
+        QCOMPARE(program_state.paper_focus_number, Integer(12));
+        click(form.level_option(1));
+        QCOMPARE(program_state.paper_focus_number, Integer(no_focus));
+        QCOMPARE(checked_focus(form), int(no_focus));
+        // A focus the lower level offers too stays.
+        click(form.focus_option(4));
+        click(form.level_option(2));
+        QCOMPARE(program_state.paper_focus_number, Integer(4));
+    }
+
+    void zero_is_refused_with_division_in_either_order_data()
+    {
+        QTest::addColumn<bool>("division_first");
+        QTest::newRow("division, then focus on 0") << true;
+        QTest::newRow("focus on 0, then division") << false;
+    }
+    void zero_is_refused_with_division_in_either_order()
+    {
+        QFETCH(bool, division_first);
+        PrinterSelectionForm form;
+        form.show();
+        SeenMessage seen;
+        answer_message_box(seen, &form);
+        if (division_first) {
+            click(form.activity_option(activity_division));
+            click(form.focus_option(0));
+        } else {
+            click(form.focus_option(0));
+            QCOMPARE(program_state.paper_focus_number, Integer(0));
+            click(form.activity_option(activity_division));
+        }
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, refusal_text);
+        QCOMPARE(seen.title, QStringLiteral("Skyquill "));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(program_state.paper_activity, Integer(activity_division));
+        QCOMPARE(program_state.paper_focus_number, Integer(no_focus));
+        QCOMPARE(checked_focus(form), int(no_focus));
+        QCOMPARE(form.focusWidget(), form.focus_option(no_focus));
+    }
+
+    void zero_stays_with_the_other_activities()
+    {
+        PrinterSelectionForm form;
+        form.show();
+        SeenMessage seen;
+        QPointer<ModalAnswer> none = answer_message_box(seen, &form);
+        click(form.activity_option(activity_multiplication_division));
+        click(form.focus_option(0));
+        click(form.activity_option(activity_mix_up));
+        none->cancel();
+        QCOMPARE(seen.count, 0);
+        QCOMPARE(program_state.paper_focus_number, Integer(0));
+        QCOMPARE(program_state.paper_activity, Integer(activity_mix_up));
+    }
+
+    void a_picture_chooses_its_activity_data()
+    {
+        QTest::addColumn<int>("activity");
+        for (int a = 0; a < arithmetic_activity_count; ++a)
+            QTest::addRow("%d", a) << a;
+    }
+    void a_picture_chooses_its_activity()
+    {
+        QFETCH(int, activity);
+        program_state.paper_activity = activity == activity_addition ? activity_subtraction : activity_addition;
+        PrinterSelectionForm form;
+        form.show();
+        QTest::mouseClick(form.activity_picture(activity), Qt::LeftButton);
+        QCOMPARE(program_state.paper_activity, Integer(activity));
+        QVERIFY(form.activity_option(activity)->isChecked());
+    }
+
+    void a_picture_of_division_refuses_focus_on_zero()
+    {
+        program_state.paper_focus_number = 0;
+        PrinterSelectionForm form;
+        form.show();
+        QCOMPARE(checked_focus(form), 0);
+        SeenMessage seen;
+        answer_message_box(seen, &form);
+        QTest::mouseClick(form.activity_picture(activity_division), Qt::LeftButton);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(program_state.paper_focus_number, Integer(no_focus));
+    }
+
+    void signs_and_count()
+    {
+        PrinterSelectionForm form;
+        form.show();
+        click(form.sign_option(1));
+        QCOMPARE(program_state.paper_sign_option, Integer(1));
+        form.questions_bar()->setValue(50);
+        QCOMPARE(form.count_label()->text(), QStringLiteral("# of Questions: 50"));
+        form.questions_bar()->setValue(4);
+        QCOMPARE(form.questions_bar()->value(), 5);
+        QCOMPARE(form.count_label()->text(), QStringLiteral("# of Questions: 5"));
+        // The count is taken when the window closes.
+        QCOMPARE(program_state.paper_question_count, Integer(25));
+    }
+
+    void closing_keeps_the_choices_data()
+    {
+        QTest::addColumn<CloseWay>("way");
+        QTest::addColumn<bool>("print");
+        QTest::newRow("&Print") << CloseWay::print_button << true;
+        QTest::newRow("&Cancel") << CloseWay::cancel_button << false;
+        QTest::newRow("Escape") << CloseWay::escape_key << false;
+        QTest::newRow("close request (Alt+F4)") << CloseWay::close_request << false;
+    }
+    void closing_keeps_the_choices()
+    {
+        QFETCH(CloseWay, way);
+        QFETCH(bool, print);
+        program_state.paper_print_confirmed = print ? flag_false : flag_true;
+        {
+            PrinterSelectionForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            click(form.level_option(5));
+            click(form.activity_option(activity_multiplication));
+            click(form.focus_option(9));
+            click(form.sign_option(2));
+            form.questions_bar()->setValue(37);
+            close_by(form, way);
+            QVERIFY(!form.isVisible());
+        }
+        QCOMPARE(program_state.paper_print_confirmed, to_flag(print));
+        QCOMPARE(program_state.paper_question_count, Integer(37));
+
+        // The next opening shows them all.
+        PrinterSelectionForm again;
+        QVERIFY(again.level_option(5)->isChecked());
+        QVERIFY(again.activity_option(activity_multiplication)->isChecked());
+        QCOMPARE(checked_focus(again), 9);
+        QVERIFY(again.sign_option(2)->isChecked());
+        QCOMPARE(again.questions_bar()->value(), 37);
+        QCOMPARE(again.count_label()->text(), QStringLiteral("# of Questions: 37"));
+    }
+
+    void choices_out_of_range_count_as_never_made_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("activity");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("sign");
+        QTest::newRow("never filled in") << -1 << -1 << -1 << -1 << -1;
+        QTest::newRow("too large") << 9 << 8 << 17 << 60 << 3;
+    }
+    void choices_out_of_range_count_as_never_made()
+    {
+        QFETCH(int, level);
+        QFETCH(int, activity);
+        QFETCH(int, focus);
+        QFETCH(int, count);
+        QFETCH(int, sign);
+        settings.user_level = 4;
+        program_state.paper_level = static_cast<Integer>(level);
+        program_state.paper_activity = static_cast<Integer>(activity);
+        program_state.paper_focus_number = static_cast<Integer>(focus);
+        program_state.paper_question_count = static_cast<Integer>(count);
+        program_state.paper_sign_option = static_cast<Integer>(sign);
+        PrinterSelectionForm form;
+        QVERIFY(form.level_option(3)->isChecked());
+        QVERIFY(form.activity_option(activity_addition)->isChecked());
+        QCOMPARE(checked_focus(form), int(no_focus));
+        QCOMPARE(form.questions_bar()->value(), 25);
+        QVERIFY(form.sign_option(0)->isChecked());
+        QCOMPARE(program_state.paper_level, Integer(4));
+        QCOMPARE(program_state.paper_activity, Integer(activity_addition));
+        QCOMPARE(program_state.paper_focus_number, Integer(no_focus));
+        QCOMPARE(program_state.paper_sign_option, Integer(0));
+    }
+
+    void opened_modally_with_the_normal_pointer()
+    {
+        bool shown = false;
+        ModalAnswer::next([&shown](QWidget* window) {
+            auto* form = qobject_cast<PrinterSelectionForm*>(window);
+            shown = form && !QGuiApplication::overrideCursor();
+            if (form)
+                QTest::mouseClick(form->button(print_button), Qt::LeftButton);
+            else
+                window->close();
+        });
+        open_printer_selection_form(nullptr);
+        QVERIFY(shown);
+        QCOMPARE(program_state.paper_print_confirmed, flag_true);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(TestPrinterSelectionForm)
+#include "test_printer_selection_form.moc"

@@ -1,0 +1,276 @@
+// Print, "&Diza Ruz Ureze": the first opening's choices, the worksheet printed at the
+// worksheet's level through the launcher, the user's level back afterwards on every path,
+// and the menu item behind its password gate.
+
+#include "core/activity_catalogue.h"
+#include "core/menu_item_names.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "core/user_level.h"
+#include "print/printer_selection_form.h"
+#include "support/modal_answer.h"
+#include "support/recording_printer.h"
+#include "support/scoped_program_printer.h"
+#include "support/temp_program_folder.h"
+#include "ui/launcher.h"
+#include "ui/math_form.h"
+#include "ui/program_windows.h"
+#include "ui/worksheet_action.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace sq;
+using namespace sq::test;
+
+namespace {
+
+void click(QRadioButton* option)
+{
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+}
+
+// What the worksheet window showed when it opened, and the choices the "user" then makes.
+struct WindowVisit {
+    bool opened = false;
+    int level_shown = 0;
+    int focus_shown = -1;
+};
+
+// Answers the next worksheet window: optionally chooses a level, activity and focus, then
+// closes it with the given button.
+QPointer<ModalAnswer> answer_worksheet_window(WindowVisit& visit, int button, int level = 0,
+                                              int activity = -1, int focus = -1)
+{
+    return ModalAnswer::next([=, &visit](QWidget* window) {
+        auto* form = qobject_cast<PrinterSelectionForm*>(window);
+        if (!form) {
+            window->close();
+            return;
+        }
+        visit.opened = true;
+        for (int i = 0; i < 7; ++i)
+            if (form->level_option(i)->isChecked())
+                visit.level_shown = i + 1;
+        for (int n = 0; n <= no_focus; ++n)
+            if (form->focus_option(n)->isChecked())
+                visit.focus_shown = n;
+        if (level > 0)
+            click(form->level_option(level - 1));
+        if (activity >= 0)
+            click(form->activity_option(activity));
+        if (focus >= 0)
+            click(form->focus_option(focus));
+        form->questions_bar()->setValue(6);
+        QTest::mouseClick(form->button(button), Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+class TestWorksheetAction : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ModalAnswer::reset_missed();
+        folder_.make_current();
+        settings = default_settings();
+        settings.user_level = 2;
+        set_level_bounds();
+        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+        program_state.password.clear();
+        for (Integer* choice : {&program_state.paper_level, &program_state.paper_activity,
+                                &program_state.paper_focus_number, &program_state.paper_question_count,
+                                &program_state.paper_sign_option})
+            *choice = -1;
+        program_state.focus_number = no_focus;
+    }
+    void cleanup()
+    {
+        QCOMPARE(ModalAnswer::cancel_pending(), 0);
+        QCOMPARE(ModalAnswer::missed(), 0);
+    }
+
+    void first_choices_fill_only_what_was_never_chosen()
+    {
+        ProgramState state;
+        state.paper_level = state.paper_activity = state.paper_focus_number = -1;
+        state.paper_question_count = state.paper_sign_option = -1;
+        fill_in_worksheet_choices(state, 5);
+        QCOMPARE(state.paper_level, Integer(5));
+        QCOMPARE(state.paper_activity, Integer(activity_addition));
+        QCOMPARE(state.paper_focus_number, Integer(no_focus));
+        QCOMPARE(state.paper_question_count, Integer(25));
+        QCOMPARE(state.paper_sign_option, Integer(0));
+
+        state.paper_level = 7;
+        state.paper_activity = activity_mix_up;
+        state.paper_focus_number = 0;
+        state.paper_question_count = 50;
+        state.paper_sign_option = 2;
+        fill_in_worksheet_choices(state, 1);
+        QCOMPARE(state.paper_level, Integer(7));
+        QCOMPARE(state.paper_activity, Integer(activity_mix_up));
+        QCOMPARE(state.paper_focus_number, Integer(0));
+        QCOMPARE(state.paper_question_count, Integer(50));
+        QCOMPARE(state.paper_sign_option, Integer(2));
+    }
+
+    // At level 7 while the user's level is 2: the sheet is made at level 7 and the user is at
+    // level 2 again afterwards, bounds included.
+    void prints_at_the_worksheet_level_and_puts_the_user_level_back()
+    {
+        RecordingPrinter printer;
+        ScopedProgramPrinter use(printer);
+        Launcher launcher(nullptr);
+        WindowVisit visit;
+        answer_worksheet_window(visit, print_button, 7, activity_multiplication, 14);
+        int bounds_while_printing = 0;
+        print_worksheet_action(nullptr, [&](int activity) {
+            bounds_while_printing = program_state.level_max_factor;
+            launcher.launch_activity(activity, flag_true);
+        });
+        QVERIFY(visit.opened);
+        QCOMPARE(visit.level_shown, 2);
+        QCOMPARE(visit.focus_shown, int(no_focus));
+        QCOMPARE(bounds_while_printing, 30);
+        QCOMPARE(printer.documents().size(), 1);
+        QCOMPARE(printer.document_lines().value(1).trimmed().left(35),
+                 QStringLiteral("SKYQUILL - MULTIPLICATION - LEVEL 7"));
+        QCOMPARE(program_state.question_texts.size(), 6);
+        for (const QString& question : program_state.question_texts)
+            QVERIFY2(question.endsWith(QStringLiteral(" * 14 =")), qPrintable(question));
+        QCOMPARE(program_state.current_activity, Integer(activity_multiplication));
+        QCOMPARE(program_state.focus_number, Integer(14));
+
+        QCOMPARE(settings.user_level, Integer(2));
+        QCOMPARE(program_state.level_max_number, Integer(10));
+        QCOMPARE(program_state.level_max_factor, Integer(5));
+        QCOMPARE(program_state.paper_level, Integer(7));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void a_failed_printout_also_puts_the_user_level_back()
+    {
+        RecordingPrinter printer;
+        printer.fail_from(0, PrinterFailure::no_printer);
+        ScopedProgramPrinter use(printer);
+        Launcher launcher(nullptr);
+        WindowVisit visit;
+        answer_worksheet_window(visit, print_button, 6);
+        SeenMessage seen;
+        print_worksheet_action(nullptr, [&](int activity) {
+            answer_next_message_box(seen);
+            launcher.launch_activity(activity, flag_true);
+        });
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, QStringLiteral("Unable to print to current printer!"));
+        QVERIFY(printer.documents().isEmpty());
+        QCOMPARE(settings.user_level, Integer(2));
+        QCOMPARE(program_state.level_max_number, Integer(10));
+        // The choices remain for the next try.
+        QCOMPARE(program_state.paper_level, Integer(6));
+        QCOMPARE(program_state.paper_question_count, Integer(6));
+    }
+
+    void cancel_prints_nothing_and_the_next_opening_shows_the_choices()
+    {
+        WindowVisit first;
+        answer_worksheet_window(first, cancel_button, 5, activity_division, 11);
+        int printed = 0;
+        print_worksheet_action(nullptr, [&printed](int) { ++printed; });
+        QCOMPARE(printed, 0);
+        QCOMPARE(settings.user_level, Integer(2));
+        QCOMPARE(program_state.level_max_factor, Integer(5));
+        QCOMPARE(program_state.focus_number, Integer(11));
+
+        WindowVisit second;
+        answer_worksheet_window(second, cancel_button);
+        print_worksheet_action(nullptr, [&printed](int) { ++printed; });
+        QCOMPARE(second.level_shown, 5);
+        QCOMPARE(second.focus_shown, 11);
+        QCOMPARE(printed, 0);
+    }
+
+    // The menu item opens the window at once without a password, and behind the password
+    // question when the option is protected.
+    void the_menu_item_and_its_gate_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("protection");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("no password") << "" << 1 << "" << true;
+        QTest::newRow("password, option not protected") << "KEY" << 0 << "" << true;
+        QTest::newRow("protected, right password") << "KEY" << 1 << "key" << true;
+        QTest::newRow("protected, question cancelled") << "KEY" << 1 << "" << false;
+    }
+    void the_menu_item_and_its_gate()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, protection);
+        QFETCH(QString, typed);
+        QFETCH(bool, opens);
+        folder_.write(QString::fromLatin1(settings_file_name), format_settings(default_settings()));
+        MathForm form;
+        form.load(folder_.path());
+        form.set_startup_pending(false);
+        connect_program_windows(form);
+        QAction* item = form.menu_item(menu_item::print_worksheet);
+        QVERIFY(item->isEnabled());
+        program_state.password = password;
+        settings.protect_math_fun_paper = static_cast<CheckValue>(protection);
+
+        const bool asks = !password.isEmpty() && protection != 0;
+        QPointer<ModalAnswer> password_answer;
+        if (asks)
+            password_answer = ModalAnswer::next([typed](QWidget* window) {
+                auto* text = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                if (text && !typed.isEmpty()) {
+                    QTest::keyClicks(text, typed);
+                    QTest::keyClick(text, Qt::Key_Return);
+                } else {
+                    window->close();
+                }
+            }, &form);
+        WindowVisit visit;
+        QPointer<ModalAnswer> worksheet;
+        if (opens)
+            worksheet = answer_worksheet_window(visit, cancel_button);
+        item->trigger();
+        QCOMPARE(visit.opened, opens);
+        QCOMPARE(program_state.paper_level == -1, !opens);
+    }
+
+    void titles_of_the_table_items()
+    {
+        folder_.write(QString::fromLatin1(settings_file_name), format_settings(default_settings()));
+        MathForm form;
+        form.load(folder_.path());
+        connect_program_windows(form);
+        for (const char* name : {menu_item::table_addition, menu_item::table_subtraction,
+                                 menu_item::table_multiplication, menu_item::table_division}) {
+            QString caption;
+            ModalAnswer::next([&caption](QWidget* window) {
+                caption = window->windowTitle();
+                window->close();
+            }, &form);
+            form.menu_item(name)->trigger();
+            QVERIFY2(caption.endsWith(QStringLiteral(" Help Table")), name);
+        }
+        QCOMPARE(program_state.table_kind, Integer(division_table_index));
+    }
+
+private:
+    TempProgramFolder folder_;
+    static constexpr int division_table_index = 3;
+};
+
+QTEST_MAIN(TestWorksheetAction)
+#include "test_worksheet_action.moc"
