@@ -68,7 +68,8 @@ def trophy():
     plaque, lit from above on the hall's brown, which its edges fade into."""
     w, h = 240, 270
     d = Defs("tr")
-    glow = d.radial([(0, "#D89A4A"), (0.45, "#A65E14"), (0.78, HALL_GROUND), (1, HALL_GROUND)], cx=0.5, cy=0.42, r=0.62)
+    glow = d.radial([(0, "#D89A4A"), (0.35, "#A65E14"), (0.7, HALL_GROUND), (1, HALL_GROUND)],
+                    cx=0.5, cy=0.45, r=0.6)
     cup = d.linear([(0, GOLD[2]), (0.25, GOLD[0]), (0.55, GOLD[1]), (1, GOLD[3])], 0, 0, 1, 0)
     inside = d.vertical("#B8801E", "#E9B640")
     stem = d.linear([(0, GOLD[2]), (0.4, GOLD[0]), (1, GOLD[3])], 0, 0, 1, 0)

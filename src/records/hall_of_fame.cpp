@@ -103,6 +103,8 @@ void HallOfFame::build_controls(const FameTable& table)
     command1_ = new QPushButton(QStringLiteral("&OK"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);
+    // Not the window's white: dark type on the button's own grey.
+    set_colours(command1_, QColor::fromRgb(window_grey), Qt::black);
     command1_->hide();
     connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
 }

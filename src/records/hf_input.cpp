@@ -50,7 +50,6 @@ HfInput::HfInput(QWidget* parent, bool full_names, const QString& student_name)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(designed_font(QStringLiteral("Arial"), 15, true));
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
     set_text_colour(Label2, request_yellow);
     // Yellow on grey needs a dark edge to be read.
     auto* edge = new QGraphicsDropShadowEffect(Label2);

@@ -7,6 +7,9 @@ namespace sq {
 namespace {
 
 constexpr double title_points_per_twip = 0.0031;
+// The card is designed for a window 9600 twips wide; its type grows with the window as the
+// title does, so that the card keeps its look on any screen.
+constexpr double designed_window_width = 9600;
 constexpr double note_points = 8;
 constexpr double heading_points = 13.5;
 constexpr double score_points = 15;
@@ -62,12 +65,12 @@ private:
 };
 
 // A list heading with its small note beside it; the list below it is in Courier.
-void print_heading(CardPen& pen, const QString& heading, const QString& note)
+void print_heading(CardPen& pen, const QString& heading, const QString& note, double note_size)
 {
     const double top = pen.y();
     pen.print(heading);
     pen.colour = palette_black;
-    pen.font.points = note_points;
+    pen.font.points = note_size;
     pen.font.bold = false;
     pen.set_y(top + note_drop);
     pen.print(note);
@@ -95,6 +98,11 @@ void print_questions(CardPen& pen, const RunResult& run, const QList<int>& indic
 
 } // namespace
 
+double card_type_scale(double outer_width_twips)
+{
+    return outer_width_twips > 0 ? outer_width_twips / designed_window_width : 1.0;
+}
+
 ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_twips,
                                      const QSizeF& inner_twips, const TextMeasure& measure)
 {
@@ -103,6 +111,9 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     layout.exit_button = QRectF(8160, 120, 1215, 1000);
 
     CardPen pen(inner_twips, measure, layout.texts);
+    const double type_scale = card_type_scale(outer_width_twips);
+    const double note_size = note_points * type_scale;
+    const double heading_size = heading_points * type_scale;
     pen.font = CardFont{QStringLiteral("Arial"), outer_width_twips * title_points_per_twip, true, true};
 
     // The title over its light green shadow.
@@ -115,7 +126,7 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     pen.print(QStringLiteral("Report Card  "));
 
     pen.colour = palette_black;
-    pen.font.points = note_points;
+    pen.font.points = note_size;
     pen.font.bold = false;
     pen.set_y(500);
     pen.print(QStringLiteral("Skyquill Board of Education"));
@@ -126,23 +137,23 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     pen.line_end();
 
     pen.set_y(first_heading_top);
-    pen.font.points = heading_points;
+    pen.font.points = heading_size;
     print_heading(pen, QStringLiteral(" Questions Answered Correctly  "),
-                  QStringLiteral("* Needed Help"));
+                  QStringLiteral("* Needed Help"), note_size);
     print_questions(pen, run, run.questions_answered(true));
 
     const QList<int> missed = run.questions_answered(false);
     if (!missed.isEmpty()) {
         pen.font.family = QStringLiteral("Arial");
-        pen.font.points = heading_points;
+        pen.font.points = heading_size;
         pen.colour = palette_light_blue;
         print_heading(pen, QStringLiteral(" Questions Answered Incorrectly  "),
-                      QStringLiteral("* Help Given Before First Attempt"));
+                      QStringLiteral("* Help Given Before First Attempt"), note_size);
         print_questions(pen, run, missed);
     }
 
     pen.font.family = QStringLiteral("Arial");
-    pen.font.points = score_points;
+    pen.font.points = score_points * type_scale;
     pen.colour = palette_light_red;
     const int score = score_percent(run);
     pen.print(QStringLiteral(" Score = ") + str_number(score) + QStringLiteral(" %     "));

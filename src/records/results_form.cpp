@@ -1,6 +1,7 @@
 #include "records/results_form.h"
 
 #include "core/font_map.h"
+#include "core/picture_loader.h"
 #include "core/palette_colour.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
@@ -24,12 +25,19 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <array>
+
 namespace sq {
 
 namespace {
 
 constexpr double button_points = 10;
-constexpr double button_picture_share = 0.45;
+// The buttons' captions have their designed size on a window 1024 pixels wide and grow with
+// the card.
+constexpr double button_points_per_type_scale = button_points / 1.6;
+constexpr double button_picture_share = 0.5;
+constexpr char print_picture[] = "print_icon.svg";
+constexpr char exit_picture[] = "exit2_icon.svg";
 
 void show_printing_popup()
 {
@@ -76,6 +84,7 @@ ResultsForm::ResultsForm(QWidget* parent, Printer* printer, DayClock& day_clock)
 
     command3d1_ = make_button("Command3D1", QStringLiteral("&Print"), program_icons().print_icon());
     command3d2_ = make_button("Command3D2", QStringLiteral("&Exit"), program_icons().exit2_icon());
+    button_pictures_ = {QString::fromLatin1(print_picture), QString::fromLatin1(exit_picture)};
     connect(command3d1_, &QToolButton::clicked, this, &ResultsForm::print_clicked);
     connect(command3d2_, &QToolButton::clicked, this, &ResultsForm::exit_clicked);
     report_printed_ = false;
@@ -125,15 +134,24 @@ void ResultsForm::lay_out_card()
     const QSize outer = frameGeometry().size().expandedTo(size());
     card_ = lay_out_report_card(run_, pixels_to_twips(outer.width()), pixels_to_twips(size()),
                                 ScreenTextMeasure());
-    const QSize icon_side = frame_to_pixels(card_.print_button, size()).size();
-    for (QToolButton* button : {command3d1_, command3d2_}) {
-        const QRect place = frame_to_pixels(button == command3d1_ ? card_.print_button
-                                                                  : card_.exit_button,
-                                            size());
-        button->setGeometry(place);
-        const int side = static_cast<int>(std::min(icon_side.width(), icon_side.height())
-                                          * button_picture_share);
-        button->setIconSize(QSize(side, side));
+    const QSize button_size = frame_to_pixels(card_.print_button, size()).size();
+    const int side = static_cast<int>(std::min(button_size.width(), button_size.height())
+                                      * button_picture_share);
+    const double points = std::max(button_points, button_points_per_type_scale
+                                                       * card_type_scale(pixels_to_twips(outer.width())));
+    const std::array<QToolButton*, 2> buttons{command3d1_, command3d2_};
+    const std::array<QRectF, 2> places{card_.print_button, card_.exit_button};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setGeometry(frame_to_pixels(places[i], size()));
+        buttons[i]->setFont(designed_font(QStringLiteral("MS Sans Serif"), points, true));
+        // The pictures of the icon store are small; larger buttons get them drawn anew at
+        // their size.
+        if (side > buttons[i]->icon().actualSize(QSize(side, side)).width()) {
+            const QPixmap picture = load_icon_picture(button_pictures_[i], QSize(side, side));
+            if (!picture.isNull())
+                buttons[i]->setIcon(QIcon(picture));
+        }
+        buttons[i]->setIconSize(QSize(side, side));
     }
     update();
 }

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 
 class QToolButton;
@@ -83,6 +84,7 @@ private:
     bool card_drawn_ = false;
     bool log_appended_ = false;
     bool report_printed_ = false;
+    std::array<QString, 2> button_pictures_;
     QToolButton* command3d1_ = nullptr;
     QToolButton* command3d2_ = nullptr;
 };

@@ -490,7 +490,8 @@ private slots:
         QTest::newRow("other codes dropped") << QStringLiteral("edit %i %c %k %f") << QStringList{"edit", "/a b/log"};
         QTest::newRow("quoted program, %% kept") << QStringLiteral("\"/opt/An Editor/ed\" --pct=50%% %f")
                                                  << QStringList{"/opt/An Editor/ed", "--pct=50%", "/a b/log"};
-        QTest::newRow("escaped blank") << QStringLiteral("/opt/An\\sEditor/ed %f") << QStringList{"/opt/An Editor/ed", "/a b/log"};
+        QTest::newRow("escaped blank in quotes") << QStringLiteral("\"/opt/An\\sEditor/ed\" %f")
+                                                 << QStringList{"/opt/An Editor/ed", "/a b/log"};
     }
     void desktop_exec_lines()
     {

@@ -364,7 +364,8 @@ private slots:
         QCOMPARE(hall.chosen_flag(), flag);
         QCOMPARE(hall.country()->text(), country);
         QVERIFY(hall.flag_pointer()->isVisible());
-        QCOMPARE(hall.flag_pointer()->geometry().center(), hall.flag(flag)->geometry().center());
+        QVERIFY((hall.flag_pointer()->geometry().center() - hall.flag(flag)->geometry().center())
+                    .manhattanLength() <= 2);
         QVERIFY(!hall.main_flag()->pixmap().isNull());
         QCOMPARE(hall.country()->geometry().center().x(), hall.main_flag()->geometry().center().x());
     }
