@@ -2,14 +2,18 @@
 
 #include "core/palette_colour.h"
 
+#include <algorithm>
+
 namespace sq {
 
 namespace {
 
 constexpr double title_points_per_twip = 0.0031;
-// The card is designed for a window 9600 twips wide; its type grows with the window as the
-// title does, so that the card keeps its look on any screen.
+// The card is designed for a window 9600 twips wide whose inner area is 6750 twips high (640
+// by 480 pixels with a title bar); its type grows with the window as the title does, but no
+// more than the window's height allows, so that wide screens hold the longest card too.
 constexpr double designed_window_width = 9600;
+constexpr double designed_inner_height = 6750;
 constexpr double note_points = 8;
 constexpr double heading_points = 13.5;
 constexpr double score_points = 15;
@@ -98,9 +102,12 @@ void print_questions(CardPen& pen, const RunResult& run, const QList<int>& indic
 
 } // namespace
 
-double card_type_scale(double outer_width_twips)
+double card_type_scale(double outer_width_twips, double inner_height_twips)
 {
-    return outer_width_twips > 0 ? outer_width_twips / designed_window_width : 1.0;
+    if (outer_width_twips <= 0 || inner_height_twips <= 0)
+        return 1.0;
+    return std::min(outer_width_twips / designed_window_width,
+                    inner_height_twips / designed_inner_height);
 }
 
 ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_twips,
@@ -111,7 +118,7 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     layout.exit_button = QRectF(8160, 120, 1215, 1000);
 
     CardPen pen(inner_twips, measure, layout.texts);
-    const double type_scale = card_type_scale(outer_width_twips);
+    const double type_scale = card_type_scale(outer_width_twips, inner_twips.height());
     const double note_size = note_points * type_scale;
     const double heading_size = heading_points * type_scale;
     pen.font = CardFont{QStringLiteral("Arial"), outer_width_twips * title_points_per_twip, true, true};

@@ -32,9 +32,10 @@ struct ReportCardLayout {
 };
 
 // How much larger than designed the card's type is drawn: the designed sizes (8, 13.5 and 15
-// points) are those of a window 9600 twips wide, and the type grows with the window's width
-// as the title does (whose size is 0.0031 points per twip of the width).
-double card_type_scale(double outer_width_twips);
+// points) are those of a window 9600 twips wide with an inner area 6750 twips high, and the
+// type grows with the window's width as the title does (0.0031 points per twip of the
+// width), but no more than the window's height allows.
+double card_type_scale(double outer_width_twips, double inner_height_twips);
 
 // The card of the run for a window whose outer width (which sets the size of the type) and
 // inner area are given in twips. A line end goes to the start of the next line in the font

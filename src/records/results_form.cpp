@@ -138,7 +138,8 @@ void ResultsForm::lay_out_card()
     const int side = static_cast<int>(std::min(button_size.width(), button_size.height())
                                       * button_picture_share);
     const double points = std::max(button_points, button_points_per_type_scale
-                                                       * card_type_scale(pixels_to_twips(outer.width())));
+                                                       * card_type_scale(pixels_to_twips(outer.width()),
+                                                                         pixels_to_twips(height())));
     const std::array<QToolButton*, 2> buttons{command3d1_, command3d2_};
     const std::array<QRectF, 2> places{card_.print_button, card_.exit_button};
     for (size_t i = 0; i < buttons.size(); ++i) {

@@ -330,6 +330,44 @@ private slots:
         QVERIFY(find_text(card, QStringLiteral(" Score =  33 %     ")));
     }
 
+    // The longest questions of the highest level, fifty of them, stay inside the window on
+    // every screen, in the installed fonts, and never run into the next column.
+    void the_longest_card_fits_the_window_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("right");
+        for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+            const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+            QTest::newRow(qPrintable(size + QStringLiteral(", all right"))) << screen << 50;
+            QTest::newRow(qPrintable(size + QStringLiteral(", half right"))) << screen << 25;
+            QTest::newRow(qPrintable(size + QStringLiteral(", none right"))) << screen << 0;
+        }
+    }
+    void the_longest_card_fits_the_window()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, right);
+        QList<test::AskedQuestion> questions;
+        for (int k = 0; k < 50; ++k)
+            questions << test::AskedQuestion{QStringLiteral("-999 + -999 = -1998"), k < right, true};
+        RunResult run = run_of(questions);
+        run.student_name = QStringLiteral("Maximilian Alexanderson W");
+        // The window without a title bar of 30 pixels.
+        const QSizeF inner(screen.width() * 15.0, (screen.height() - 30) * 15.0);
+        const ScreenTextMeasure measure;
+        const ReportCardLayout card = lay_out_report_card(run, screen.width() * 15.0, inner, measure);
+        const double x_scale = card_frame_width / inner.width();
+        const double y_scale = card_frame_height / inner.height();
+        for (const CardText& text : card.texts) {
+            const double bottom = text.at.y() + measure.line_height(text.font) * y_scale;
+            const double right_end = text.at.x() + measure.width(text.font, text.text) * x_scale;
+            QVERIFY2(bottom <= card_frame_height, qPrintable(text.text));
+            QVERIFY2(right_end <= card_frame_width, qPrintable(text.text));
+            if (text.font.family == QLatin1String("Courier"))
+                QVERIFY2(right_end < text.at.x() + 3200, qPrintable(text.text));
+        }
+    }
+
     // The card on paper ------------------------------------------------------------------------
 
     void printout_line_by_line()
