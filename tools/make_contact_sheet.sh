@@ -5,8 +5,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-g++ -std=c++20 -fPIC -O1 "$root/tools/render_pictures.cpp" -o "$work/render_pictures" \
-    $(pkg-config --cflags --libs Qt6Svg Qt6Gui)
+source "$root/tools/render_tool.sh"
+build_render_tool "$work"
 a="$root/assets"
 p="$a/pictures"
 files=("$p/title.svg")

@@ -6,8 +6,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-g++ -std=c++20 -fPIC -O1 "$root/tools/render_pictures.cpp" -o "$work/render_pictures" \
-    $(pkg-config --cflags --libs Qt6Svg Qt6Gui)
+source "$root/tools/render_tool.sh"
+build_render_tool "$work"
 QT_QPA_PLATFORM=offscreen "$work/render_pictures" png "$work" 2 "$root/tools/trophy1.svg"
 /usr/bin/convert "$work/trophy1.png" -background '#804000' -flatten -quality 90 \
     -sampling-factor 4:4:4 -strip "$root/assets/trophy1.jpg"

@@ -18,8 +18,6 @@ using namespace sq;
 
 namespace {
 
-const QString sign_in_title = QStringLiteral("^Skyquill  -  Sign-In$");
-const QString main_title = QStringLiteral("^Skyquill $");
 const QString activity_title = QStringLiteral("^Skyquill - Addition$");
 const QString name_entry_title = QStringLiteral("^You Did It!$");
 const QString hall_title = QStringLiteral("^Hall Of Fame$");
@@ -50,15 +48,6 @@ bool keys(const QStringList& names)
     return test::run_tool(QStringLiteral("xdotool"),
                           QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + names,
                           10000);
-}
-
-// Whether text holds the words of expected in order, with any run of blanks between them.
-bool loosely_contains(const QString& text, const QString& expected)
-{
-    QStringList parts;
-    for (const QString& word : expected.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        parts << QRegularExpression::escape(word);
-    return QRegularExpression(parts.join(QStringLiteral(" +"))).match(text).hasMatch();
 }
 
 // "3 + 4 = 7" holds a true sum of numbers of level 1.
@@ -102,16 +91,8 @@ private slots:
         const QDate first_day = QDate::currentDate();
         QVERIFY(program.start());
 
-        const QString sign_in = program.wait_for_window(sign_in_title, 30000);
-        QVERIFY2(!sign_in.isEmpty(), program.output().constData());
-        QVERIFY(program.activate(sign_in));
-        QVERIFY(program.type(student));
-        QVERIFY(program.key(QStringLiteral("Return")));
-        QVERIFY(program.wait_for_window_gone(sign_in_title));
-        const QString main = program.wait_for_window(main_title);
-        QVERIFY(!main.isEmpty());
-        QVERIFY(program.activate(main));
-        QTest::qWait(500);
+        const QString main = program.sign_in(student);
+        QVERIFY2(!main.isEmpty(), program.output().constData());
 
         // Activity, Addition.
         QVERIFY(program.key(QStringLiteral("alt+a")));
@@ -189,17 +170,17 @@ private slots:
 
         // The printout.
         const QString printed = test::pdf_layout_text(test::CupsTestQueue::output_file());
-        QVERIFY2(loosely_contains(printed, QStringLiteral("SKYQUILL - ADDITION - REPORT CARD - ")
+        QVERIFY2(test::contains_words(printed, QStringLiteral("SKYQUILL - ADDITION - REPORT CARD - ")
                                                + log_date_text(day)),
                  qPrintable(printed));
-        QVERIFY(loosely_contains(printed, QStringLiteral("Score = %1 %").arg(score)));
-        QVERIFY(loosely_contains(printed, QStringLiteral("User Level: 1")));
-        QVERIFY(loosely_contains(printed, QStringLiteral("Number of Questions: 5")));
+        QVERIFY(test::contains_words(printed, QStringLiteral("Score = %1 %").arg(score)));
+        QVERIFY(test::contains_words(printed, QStringLiteral("User Level: 1")));
+        QVERIFY(test::contains_words(printed, QStringLiteral("Number of Questions: 5")));
         QVERIFY(printed.contains(student));
         QCOMPARE(printed.contains(QStringLiteral("Questions Answered Incorrectly")), !missed.isEmpty());
         for (QString question : missed) {
             question.replace(QLatin1Char('*'), QStringLiteral(" *"));
-            QVERIFY2(loosely_contains(printed.mid(printed.indexOf(QStringLiteral("Incorrectly"))), question),
+            QVERIFY2(test::contains_words(printed.mid(printed.indexOf(QStringLiteral("Incorrectly"))), question),
                      qPrintable(printed));
         }
 
