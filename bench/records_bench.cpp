@@ -59,7 +59,7 @@ Figures time_ms(int n, const std::function<void()>& work)
     return figures_of(samples);
 }
 
-void print(const char* what, const Figures& f, const char* unit = "ms")
+void report(const char* what, const Figures& f, const char* unit = "ms")
 {
     std::printf("%-52s median %8.3f %s, 90th %8.3f %s, max %8.3f %s\n", what, f.median, unit, f.p90,
                 unit, f.max, unit);
@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
 
     const ScreenTextMeasure measure;
-    print("report card worked out (50 questions)", time_ms(200, [&] {
+    report("report card worked out (50 questions)", time_ms(200, [&] {
               lay_out_report_card(run, 15360, QSizeF(15360, 11070), measure);
           }));
 
@@ -121,8 +121,8 @@ int main(int argc, char* argv[])
         card.show();
         wait_until_exposed(card);
         std::printf("%-52s %8.1f ms\n", "report card shown and painted (first time)", opened.nsecsElapsed() / 1e6);
-        print("report card repainted", time_ms(50, [&] { card.repaint(); }));
-        print("report card printed to a PDF file", time_ms(10, [&] { print_report_card(pdf, run, QDate::currentDate()); }));
+        report("report card repainted", time_ms(50, [&] { card.repaint(); }));
+        report("report card printed to a PDF file", time_ms(10, [&] { print_report_card(pdf, run, QDate::currentDate()); }));
         card.close();
     }
 
@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
         settings.activity_fame[static_cast<size_t>(i)] =
             FameRow{QStringLiteral("PLAYER %1").arg(i), static_cast<Integer>(990 - i), QStringLiteral("L7 Q50")};
     QFile::copy(QStringLiteral(SKYQUILL_TROPHY_FILE), folder.filePath(QString::fromLatin1(trophy_file_name)));
-    print("hall of fame opened and painted", time_ms(10, [&] {
+    report("hall of fame opened and painted", time_ms(10, [&] {
               HallOfFame hall(nullptr, 0, settings.activity_fame);
               hall.show();
               wait_until_exposed(hall);
@@ -140,7 +140,7 @@ int main(int argc, char* argv[])
 
     const QString log = folder.filePath(QString::fromLatin1(data_log_file_name));
     const QString line = data_log_entry(run, QDate::currentDate());
-    print("data log line added, small log", time_ms(200, [&] { append_data_log_line(log, line); }));
+    report("data log line added, small log", time_ms(200, [&] { append_data_log_line(log, line); }));
     {
         QFile big(log);
         big.open(QIODevice::WriteOnly);
@@ -148,6 +148,6 @@ int main(int argc, char* argv[])
         while (big.size() < 20 * 1024 * 1024)
             big.write(block);
     }
-    print("data log line added, 20 MiB log", time_ms(200, [&] { append_data_log_line(log, line); }));
+    report("data log line added, 20 MiB log", time_ms(200, [&] { append_data_log_line(log, line); }));
     return 0;
 }
