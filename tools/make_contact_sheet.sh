@@ -5,8 +5,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-g++ -std=c++20 -fPIC -O1 "$root/tools/render_pictures.cpp" -o "$work/render_pictures" \
-    $(pkg-config --cflags --libs Qt6Svg Qt6Gui)
+source "$root/tools/render_tool.sh"
+build_render_tool "$work"
 a="$root/assets"
 p="$a/pictures"
 files=("$p/title.svg")
@@ -17,6 +17,7 @@ for n in face_left face_right exit_icon exit2_icon print_icon focus_icon arrow_i
   files+=("$p/$n.svg")
 done
 for i in 0 1 2 3 4 5 6 7 8 9; do files+=("$p/digit$i.svg"); done
+files+=("$p/name_plate.svg" "$p/flag_pointer.svg" "$root/tools/trophy1.svg")
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM=offscreen "$work/render_pictures" sheet "$root/docs/pictures-contact-sheet.png" "${files[@]}"
 

@@ -3,6 +3,9 @@
 #include "core/menu_item_names.h"
 #include "core/shared_state.h"
 #include "print/math_table_form.h"
+#include "records/data_log_form.h"
+#include "records/hall_of_fame.h"
+#include "records/run_end.h"
 #include "sound/wave_file_usage.h"
 #include "ui/help_actions.h"
 #include "ui/launcher.h"
@@ -10,6 +13,7 @@
 #include "ui/password_actions.h"
 #include "ui/setup_form.h"
 #include "ui/worksheet_action.h"
+#include "widgets/control_names.h"
 
 #include <QAction>
 
@@ -34,6 +38,9 @@ void connect_program_windows(MathForm& math_form)
     math_form.set_activity_launcher([launcher](int index, bool printing) {
         launcher->launch_activity(index, to_flag(printing));
     });
+    // Every finished run ends with the hall of fame and the report card.
+    QObject::connect(launcher, &Launcher::run_ended, form,
+                     [](QWidget* run_window) { record_finished_run(run_window); });
     // The game windows are not part of the program yet: their menu items stay disabled.
     for (const char* game_item : {menu_item::game_join, menu_item::game_scramble})
         if (QAction* item = math_form.menu_item(game_item))
@@ -60,6 +67,18 @@ void connect_program_windows(MathForm& math_form)
         menu_item::table_division};
     for (int kind = 0; kind < table_kind_count; ++kind)
         math_form.connect_menu_item(table_items[kind], [form, kind] { math_table(form, kind); });
+    math_form.connect_menu_item(menu_item::data_log, [form] {
+        if (gate_allows(settings.protect_data_log, form))
+            open_data_log_form(form);
+    });
+    for (int type = 0; type < 3; ++type) {
+        QAction* item = math_form.menu_item(indexed_name(menu_item::hall_of_fame_type, type));
+        item->setEnabled(true);
+        QObject::connect(item, &QAction::triggered, form, [form, type] {
+            program_state.hall_of_fame_type = static_cast<Integer>(type);
+            show_hall_of_fame(form);
+        });
+    }
     math_form.connect_menu_item(menu_item::wave_file_usage, [form] {
         if (gate_allows(settings.protect_wave_file_usage, form))
             open_wave_file_usage(form);

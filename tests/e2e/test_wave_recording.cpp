@@ -16,8 +16,6 @@ using namespace sq;
 
 namespace {
 
-const QString sign_in_title = QStringLiteral("^Skyquill  -  Sign-In$");
-const QString main_title = QStringLiteral("^Skyquill $");
 const QString wave_list_title = QStringLiteral("^Wave Files$");
 const QString recorder_title = QStringLiteral("^Wave Recorder$");
 
@@ -46,16 +44,8 @@ private slots:
         QVERIFY(!QFile::exists(recording));
         QVERIFY(program.start());
 
-        const QString sign_in = program.wait_for_window(sign_in_title, 30000);
-        QVERIFY2(!sign_in.isEmpty(), program.output().constData());
-        QVERIFY(program.activate(sign_in));
-        QVERIFY(program.type(QStringLiteral("Robin")));
-        QVERIFY(program.key(QStringLiteral("Return")));
-        QVERIFY(program.wait_for_window_gone(sign_in_title));
-        const QString main = program.wait_for_window(main_title);
-        QVERIFY(!main.isEmpty());
-        QVERIFY(program.activate(main));
-        QTest::qWait(500);
+        const QString main = program.sign_in(QStringLiteral("Robin"));
+        QVERIFY2(!main.isEmpty(), program.output().constData());
 
         // Options, Wave File Usage.
         QVERIFY(program.key(QStringLiteral("alt+o")));

@@ -25,6 +25,14 @@ QString run_pdftotext(const QStringList& arguments, const QString& path)
 
 } // namespace
 
+bool contains_words(const QString& text, const QString& expected)
+{
+    QStringList parts;
+    for (const QString& word : expected.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        parts << QRegularExpression::escape(word);
+    return QRegularExpression(parts.join(QStringLiteral(" +"))).match(text).hasMatch();
+}
+
 QString pdf_layout_text(const QString& path)
 {
     return run_pdftotext({QStringLiteral("-layout")}, path);

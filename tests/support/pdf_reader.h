@@ -20,6 +20,10 @@ QString pdf_layout_text(const QString& path);
 // Every word with its place (pdftotext -bbox).
 QList<PdfWord> pdf_words(const QString& path);
 
+// Whether text holds the words of expected in this order, with any run of blanks between
+// them: a PDF read back keeps the words of a line, not the exact number of blanks.
+bool contains_words(const QString& text, const QString& expected);
+
 // The first word with this text, or a word with an empty text.
 PdfWord find_pdf_word(const QList<PdfWord>& words, const QString& text);
 

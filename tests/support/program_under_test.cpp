@@ -216,6 +216,20 @@ bool ProgramUnderTest::screenshot_window(const QString& window_id, const QString
                     {QStringLiteral("-frame"), QStringLiteral("-window"), window_id, path}, 20000);
 }
 
+QString ProgramUnderTest::sign_in(const QString& name)
+{
+    const QString sign_in_title = QStringLiteral("^Skyquill  -  Sign-In$");
+    const QString sign_in_window = wait_for_window(sign_in_title, 30000);
+    if (sign_in_window.isEmpty() || !activate(sign_in_window) || !type(name)
+        || !key(QStringLiteral("Return")) || !wait_for_window_gone(sign_in_title))
+        return {};
+    const QString main = wait_for_window(QStringLiteral("^Skyquill $"));
+    if (main.isEmpty() || !activate(main))
+        return {};
+    QThread::msleep(500); // the main window lays itself out
+    return main;
+}
+
 bool ProgramUnderTest::wait_for_exit(int timeout_ms)
 {
     if (process_.state() == QProcess::NotRunning)

@@ -66,6 +66,10 @@ public:
     bool screenshot(const QString& path) const;
     bool screenshot_window(const QString& window_id, const QString& path) const;
 
+    // Signs in with the name and waits for the main window, which it activates; its id, or
+    // empty when the sign-in or the main window did not come.
+    QString sign_in(const QString& name);
+
     // Waits for the program to end by itself.
     bool wait_for_exit(int timeout_ms = 15000);
     int exit_code() const { return process_.exitCode(); }

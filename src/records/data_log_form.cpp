@@ -1,0 +1,206 @@
+#include "records/data_log_form.h"
+
+#include "core/font_map.h"
+#include "core/shared_state.h"
+#include "core/twips.h"
+#include "records/data_log.h"
+#include "records/storable_text_validator.h"
+#include "widgets/control_names.h"
+#include "widgets/owner_window_icon.h"
+#include "widgets/program_message_box.h"
+#include "widgets/window_procedures.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace sq {
+
+namespace {
+
+constexpr int text_editor_option = 0;
+constexpr int specify_option = 1;
+
+// The designed inner area, twips.
+constexpr double designed_width = 6000;
+constexpr double designed_height = 3900;
+
+QString log_path()
+{
+    return program_state.file_in_program_folder(QString::fromLatin1(data_log_file_name));
+}
+
+QPushButton* command_button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumSize(twips_to_pixels(1335, 420));
+    return button;
+}
+
+} // namespace
+
+DataLogForm::DataLogForm(QWidget* parent, DayClock& day_clock)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , day_clock_(day_clock)
+    , question_(ask_yes_no_default_no)
+    , message_(show_record_message)
+    , start_program_(start_detached_program)
+    , desktop_(system_desktop())
+{
+    setObjectName(QStringLiteral("data_log_form"));
+    setWindowTitle(QStringLiteral("Data Log"));
+    setWindowIcon(owner_window_icon(parent));
+    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
+
+    label1_ = new QLabel(QStringLiteral("Data log *must* be saved as a Text / Ascii file if using "
+                                        "an editor other than the Text Editor."),
+                         this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setWordWrap(true);
+
+    command1_ = command_button(this, "Command1", QStringLiteral("&Refresh Log"));
+    command3_ = command_button(this, "Command3", QStringLiteral("&View Log"));
+    command2_ = command_button(this, "Command2", QStringLiteral("&OK"));
+    command2_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, &DataLogForm::refresh_clicked);
+    connect(command3_, &QPushButton::clicked, this, &DataLogForm::view_clicked);
+    connect(command2_, &QPushButton::clicked, this, &DataLogForm::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(command1_);
+    buttons->addWidget(command3_);
+    buttons->addStretch();
+    buttons->addWidget(command2_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setSpacing(10);
+    layout->addWidget(build_viewer_frame());
+    layout->addWidget(label1_);
+    layout->addWidget(build_logging_frame());
+    layout->addLayout(buttons);
+
+    setFixedSize(twips_to_pixels(designed_width, designed_height).expandedTo(sizeHint()));
+    centre_form(*this);
+}
+
+QGroupBox* DataLogForm::build_viewer_frame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("View Data Log Using"), this);
+    frame->setObjectName(QStringLiteral("SSFrame1"));
+    viewer_group_ = new QButtonGroup(this);
+    // On this system the log opens in the desktop's text editor, where the program was
+    // designed to use Notepad.
+    const QString captions[2] = {QString::fromLatin1(text_editor_caption), QStringLiteral("Specify")};
+    for (int i = 0; i < 2; ++i) {
+        ssoption1_[i] = new QRadioButton(captions[i], frame);
+        ssoption1_[i]->setObjectName(indexed_name("SSOption1", i));
+        viewer_group_->addButton(ssoption1_[i], i);
+    }
+    text1_ = new QLineEdit(frame);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setValidator(new StorableTextValidator(false, text1_));
+    text1_->setPlaceholderText(QStringLiteral("a program and its options, such as: mousepad"));
+    text1_->setMinimumWidth(twips_to_pixels(3600, 0).width());
+    text1_->setText(storable_text(settings.log_viewer_command));
+
+    const int chosen = settings.log_viewer_option == specify_option ? specify_option : text_editor_option;
+    ssoption1_[chosen]->setChecked(true);
+    connect(viewer_group_, &QButtonGroup::idClicked, this,
+            [](int i) { settings.log_viewer_option = static_cast<Integer>(i); });
+    connect(text1_, &QLineEdit::textChanged, this,
+            [](const QString& text) { settings.log_viewer_command = text.trimmed(); });
+
+    auto* specify_row = new QHBoxLayout;
+    specify_row->addWidget(ssoption1_[specify_option]);
+    specify_row->addWidget(text1_, 1);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(ssoption1_[text_editor_option]);
+    layout->addLayout(specify_row);
+    return frame;
+}
+
+QGroupBox* DataLogForm::build_logging_frame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Logging"), this);
+    frame->setObjectName(QStringLiteral("SSFrame2"));
+    logging_group_ = new QButtonGroup(this);
+    const QString captions[2] = {QStringLiteral("Enable Logging "), QStringLiteral(" Disable Logging")};
+    auto* layout = new QHBoxLayout(frame);
+    for (int i = 0; i < 2; ++i) {
+        ssoption2_[i] = new QRadioButton(captions[i], frame);
+        ssoption2_[i]->setObjectName(indexed_name("SSOption2", i));
+        logging_group_->addButton(ssoption2_[i], i);
+        layout->addWidget(ssoption2_[i]);
+    }
+    layout->addStretch();
+    ssoption2_[settings.data_log_option == 1 ? 1 : 0]->setChecked(true);
+    connect(logging_group_, &QButtonGroup::idClicked, this,
+            [](int i) { settings.data_log_option = static_cast<Integer>(i); });
+    return frame;
+}
+
+bool DataLogForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        show_normal_pointer();
+    return QDialog::event(event);
+}
+
+void DataLogForm::refresh_clicked()
+{
+    const QString title = QString::fromLatin1(program_message_title);
+    if (!question_(this, QMessageBox::Question, title,
+                   QString::fromLatin1(refresh_first_question_text)))
+        return;
+    if (!question_(this, QMessageBox::Warning, title,
+                   QString::fromLatin1(refresh_second_question_text)))
+        return;
+    const QTime now = QTime::fromMSecsSinceStartOfDay(
+        static_cast<int>(day_clock_.seconds_since_midnight() * 1000) % (24 * 3600 * 1000));
+    const int error = refresh_data_log(log_path(), day_clock_.today(), now);
+    if (error != 0)
+        message_(this, QMessageBox::Critical, data_log_error_text(error), {});
+}
+
+void DataLogForm::view_clicked()
+{
+    const QString path = log_path();
+    if (settings.log_viewer_option == specify_option) {
+        view_with(specified_viewer(settings.log_viewer_command, path), settings.log_viewer_command, {});
+        return;
+    }
+    const std::optional<ViewerCommand> editor = text_editor_viewer(desktop_, path);
+    view_with(editor, editor ? editor->program : QString::fromLatin1(text_editor_caption),
+              editor ? QString() : text_editor_search_text());
+}
+
+void DataLogForm::view_with(const std::optional<ViewerCommand>& command,
+                            const QString& shown_command, const QString& reason)
+{
+    // The viewer goes its own way; this window does not wait for it.
+    if (command && start_program_ && start_program_(command->program, command->arguments))
+        return;
+    message_(this, QMessageBox::Warning,
+             QString::fromLatin1(viewer_failure_text) + program_state.double_line_break
+                 + shown_command + QLatin1Char(' ') + log_path(),
+             reason);
+}
+
+void open_data_log_form(QWidget* parent)
+{
+    show_busy_pointer();
+    DataLogForm form(parent);
+    form.exec();
+    show_normal_pointer();
+}
+
+} // namespace sq

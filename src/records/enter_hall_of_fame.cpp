@@ -1,0 +1,46 @@
+#include "records/enter_hall_of_fame.h"
+
+#include "core/shared_state.h"
+#include "records/hall_of_fame.h"
+#include "records/hall_of_fame_rows.h"
+#include "records/hf_input.h"
+#include "sound/playback.h"
+#include "widgets/window_procedures.h"
+
+namespace sq {
+
+namespace {
+
+constexpr char hall_of_fame_tune[] = "hall_of.mid";
+
+} // namespace
+
+FameEntryWindows fame_entry_windows()
+{
+    return FameEntryWindows{ask_hall_of_fame_name, show_hall_of_fame};
+}
+
+std::optional<int> enter_hall_of_fame(int score, FameTable& table, QWidget* parent,
+                                      const FameEntryWindows& windows)
+{
+    const std::optional<int> place = hall_of_fame_place(table, score);
+    if (!place)
+        return std::nullopt;
+
+    show_busy_pointer();
+    play_music(program_state.file_in_program_folder(QString::fromLatin1(hall_of_fame_tune)));
+    show_normal_pointer();
+
+    const QString name = windows.ask_name ? windows.ask_name(parent) : QString();
+
+    show_busy_pointer();
+    insert_fame_row(table, *place,
+                    FameRow{name, static_cast<Integer>(score),
+                            fame_level_tag(settings.user_level, settings.question_count)});
+    if (windows.show_hall)
+        windows.show_hall(parent);
+    show_normal_pointer();
+    return place;
+}
+
+} // namespace sq

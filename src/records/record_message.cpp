@@ -1,0 +1,18 @@
+#include "records/record_message.h"
+
+#include "widgets/program_message_box.h"
+
+namespace sq {
+
+void show_record_message(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                         const QString& reason)
+{
+    QMessageBox box(icon, QString::fromLatin1(program_message_title), message_display_text(text),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (!reason.isEmpty())
+        box.setInformativeText(message_display_text(reason));
+    box.exec();
+}
+
+} // namespace sq

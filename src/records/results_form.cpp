@@ -1,0 +1,301 @@
+#include "records/results_form.h"
+
+#include "core/font_map.h"
+#include "core/picture_loader.h"
+#include "core/palette_colour.h"
+#include "core/shared_state.h"
+#include "core/twips.h"
+#include "print/printer.h"
+#include "print/printer_setup.h"
+#include "print/program_printer.h"
+#include "print/status_popup.h"
+#include "records/data_log.h"
+#include "records/report_card_printout.h"
+#include "sound/playback.h"
+#include "widgets/icon_store.h"
+#include "widgets/owner_window_icon.h"
+#include "widgets/program_message_box.h"
+#include "widgets/widget_style.h"
+#include "widgets/window_procedures.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include <array>
+
+namespace sq {
+
+namespace {
+
+constexpr double button_points = 10;
+// The buttons' captions have their designed size on a window 1024 pixels wide and grow with
+// the card.
+constexpr double button_points_per_type_scale = button_points / 1.6;
+constexpr double button_picture_share = 0.5;
+constexpr char print_picture[] = "print_icon.svg";
+constexpr char exit_picture[] = "exit2_icon.svg";
+
+void show_printing_popup()
+{
+    show_status_popup(QStringLiteral("Printing..."), 1, flag_false, flag_true, 0, 0);
+}
+
+// A rectangle of the card's frame on a surface of the given size.
+QRect frame_to_pixels(const QRectF& frame_rect, const QSize& surface)
+{
+    const double sx = surface.width() / card_frame_width;
+    const double sy = surface.height() / card_frame_height;
+    return QRectF(frame_rect.x() * sx, frame_rect.y() * sy, frame_rect.width() * sx,
+                  frame_rect.height() * sy)
+        .toRect();
+}
+
+} // namespace
+
+QString report_card_caption(const RunResult& run)
+{
+    return QStringLiteral("Skyquill ") + run.game_caption + run.activity_title
+           + QStringLiteral(" - Report Card ");
+}
+
+ResultsForm::ResultsForm(QWidget* parent, Printer* printer, DayClock& day_clock)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , run_(finished_run(program_state, settings))
+    , printer_(printer ? *printer : program_printer())
+    , day_clock_(day_clock)
+    , reprint_question_(ask_yes_no)
+    , exit_question_(ask_yes_no_default_no)
+    , message_(show_record_message)
+    , printing_popup_(show_printing_popup)
+{
+    setObjectName(QStringLiteral("results_form"));
+    setWindowIcon(owner_window_icon(parent));
+    setWindowTitle(report_card_caption(run_));
+    set_colours(this, Qt::white, Qt::black);
+    setFont(designed_font(QStringLiteral("Arial"), 30, true, true));
+
+    play_music(program_state.file_in_program_folder(QString::fromLatin1(report_tune)));
+    set_printer_font(printer_);
+
+    command3d1_ = make_button("Command3D1", QStringLiteral("&Print"), program_icons().print_icon());
+    command3d2_ = make_button("Command3D2", QStringLiteral("&Exit"), program_icons().exit2_icon());
+    button_pictures_ = {QString::fromLatin1(print_picture), QString::fromLatin1(exit_picture)};
+    connect(command3d1_, &QToolButton::clicked, this, &ResultsForm::print_clicked);
+    connect(command3d2_, &QToolButton::clicked, this, &ResultsForm::exit_clicked);
+    report_printed_ = false;
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+}
+
+ResultsForm::~ResultsForm() = default;
+
+QToolButton* ResultsForm::make_button(const char* name, const QString& caption,
+                                      const QPixmap& picture)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(caption);
+    button->setIcon(QIcon(picture));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), button_points, true));
+    button->setFocusPolicy(Qt::StrongFocus);
+    set_colours(button, QColor::fromRgb(window_grey), Qt::black);
+    button->hide();
+    return button;
+}
+
+void ResultsForm::set_question(YesNoQuestion question)
+{
+    reprint_question_ = question;
+    exit_question_ = std::move(question);
+}
+
+void ResultsForm::set_message(RecordMessage message)
+{
+    message_ = std::move(message);
+}
+
+void ResultsForm::set_printing_popup(std::function<void()> popup)
+{
+    printing_popup_ = std::move(popup);
+}
+
+// The card -------------------------------------------------------------------------------------
+
+void ResultsForm::lay_out_card()
+{
+    const QSize outer = frameGeometry().size().expandedTo(size());
+    card_ = lay_out_report_card(run_, pixels_to_twips(outer.width()), pixels_to_twips(size()),
+                                ScreenTextMeasure());
+    const QSize button_size = frame_to_pixels(card_.print_button, size()).size();
+    const int side = static_cast<int>(std::min(button_size.width(), button_size.height())
+                                      * button_picture_share);
+    const double points = std::max(button_points, button_points_per_type_scale
+                                                       * card_type_scale(pixels_to_twips(outer.width()),
+                                                                         pixels_to_twips(height())));
+    const std::array<QToolButton*, 2> buttons{command3d1_, command3d2_};
+    const std::array<QRectF, 2> places{card_.print_button, card_.exit_button};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setGeometry(frame_to_pixels(places[i], size()));
+        buttons[i]->setFont(designed_font(QStringLiteral("MS Sans Serif"), points, true));
+        // The pictures of the icon store are small; larger buttons get them drawn anew at
+        // their size.
+        if (side > buttons[i]->icon().actualSize(QSize(side, side)).width()) {
+            const QPixmap picture = load_icon_picture(button_pictures_[i], QSize(side, side));
+            if (!picture.isNull())
+                buttons[i]->setIcon(QIcon(picture));
+        }
+        buttons[i]->setIconSize(QSize(side, side));
+    }
+    update();
+}
+
+void ResultsForm::draw_card()
+{
+    card_drawn_ = true;
+    lay_out_card();
+    command3d1_->show();
+    command3d2_->show();
+    command3d2_->setFocus();
+    append_log_line();
+    show_normal_pointer();
+}
+
+void ResultsForm::append_log_line()
+{
+    if (log_appended_ || settings.data_log_option != 0)
+        return;
+    log_appended_ = true;
+    const int error = append_data_log_line(
+        program_state.file_in_program_folder(QString::fromLatin1(data_log_file_name)),
+        data_log_entry(run_, day_clock_.today()));
+    if (error == 0)
+        return;
+    // Told once the card stands on the screen; the card stays whatever the log does.
+    QTimer::singleShot(0, this, [this, error] {
+        show_normal_pointer();
+        message_(this, QMessageBox::Critical, data_log_error_text(error), {});
+    });
+}
+
+void ResultsForm::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!card_drawn_)
+        return;
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The card's frame of 9600 by 7200 units stands for the whole inner area.
+    painter.setWindow(0, 0, static_cast<int>(card_frame_width), static_cast<int>(card_frame_height));
+    painter.setViewport(rect());
+    const QTransform to_surface = painter.combinedTransform();
+    painter.setViewTransformEnabled(false);
+    for (const CardText& text : card_.texts) {
+        const QFont font = designed_font(text.font.family, text.font.points, text.font.bold,
+                                         text.font.italic);
+        painter.setFont(font);
+        painter.setPen(palette_colour(text.colour));
+        const QPointF top_left = to_surface.map(text.at);
+        painter.drawText(top_left + QPointF(0, QFontMetricsF(font).ascent()), text.text);
+    }
+}
+
+// Window events ------------------------------------------------------------------------------
+
+bool ResultsForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && card_drawn_)
+        show_normal_pointer();
+    return QDialog::event(event);
+}
+
+void ResultsForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!card_drawn_)
+        draw_card();
+}
+
+void ResultsForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The window manager may maximise the window after it was first shown.
+    if (card_drawn_)
+        lay_out_card();
+}
+
+void ResultsForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // Leaving by the keyboard asks as "&Exit" does.
+        event->accept();
+        exit_clicked();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QToolButton*>(focusWidget()); button && button->isVisible()) {
+            event->accept();
+            button->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ResultsForm::done(int result)
+{
+    // However the card closes, its tune stops.
+    close_music_player();
+    QDialog::done(result);
+}
+
+// Buttons --------------------------------------------------------------------------------------
+
+void ResultsForm::print_clicked()
+{
+    if (report_printed_
+        && !reprint_question_(this, QMessageBox::Question,
+                              QString::fromLatin1(program_message_title),
+                              QString::fromLatin1(reprint_question_text)))
+        return;
+    show_busy_pointer();
+    if (printing_popup_)
+        printing_popup_();
+    // The card counts as printed only once the printer has taken all of it.
+    const bool printed = print_report_card(printer_, run_, day_clock_.today());
+    show_normal_pointer();
+    if (printed) {
+        report_printed_ = true;
+        return;
+    }
+    message_(this, QMessageBox::Critical, QString::fromLatin1(print_failure_text),
+             printer_.failure_text());
+}
+
+void ResultsForm::exit_clicked()
+{
+    if (report_printed_
+        || exit_question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
+                          QString::fromLatin1(exit_unprinted_question_text)))
+        close();
+}
+
+void show_report_card(QWidget* parent)
+{
+    ResultsForm card(parent);
+    card.exec();
+}
+
+} // namespace sq

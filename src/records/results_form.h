@@ -1,0 +1,95 @@
+#pragma once
+// The report card window: the run's result drawn on the screen (the questions answered right
+// at the first try and the others, the score and the name), printable through the printer,
+// with a tune while it is open. When it is first shown it adds the run's line to the data
+// log, once, however often it is printed or repainted.
+
+#include "core/day_clock.h"
+#include "records/record_message.h"
+#include "records/report_card_layout.h"
+#include "records/run_result.h"
+#include "widgets/yes_no_question.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QToolButton;
+
+namespace sq {
+
+class Printer;
+
+inline constexpr char report_tune[] = "report.mid";
+inline constexpr char reprint_question_text[] =
+    "You have already printed a report card. Do you want to print another?";
+inline constexpr char exit_unprinted_question_text[] =
+    "Do you want to exit before printing a report card?";
+inline constexpr char print_failure_text[] = "Unable to print to current printer!";
+
+// "Skyquill - Addition - Report Card "; a game's caption stands after "Skyquill ".
+QString report_card_caption(const RunResult& run);
+
+class ResultsForm final : public QDialog {
+    Q_OBJECT
+public:
+    // The run that the shared records hold, printed on printer, dated by day_clock.
+    explicit ResultsForm(QWidget* parent = nullptr, Printer* printer = nullptr,
+                         DayClock& day_clock = program_clock());
+    ~ResultsForm() override;
+
+    // Tests answer the questions and see the messages; the pop-up before printing can be
+    // replaced by one that does not wait.
+    void set_question(YesNoQuestion question);
+    void set_message(RecordMessage message);
+    void set_printing_popup(std::function<void()> popup);
+
+    const RunResult& run() const { return run_; }
+    const ReportCardLayout& card() const { return card_; }
+    bool card_drawn() const { return card_drawn_; }
+    bool report_printed() const { return report_printed_; }
+
+    // "&Print" and "&Exit".
+    void print_clicked();
+    void exit_clicked();
+
+    QToolButton* print_button() const { return command3d1_; }
+    QToolButton* exit_button() const { return command3d2_; }
+
+public slots:
+    void done(int result) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void draw_card();
+    void lay_out_card();
+    void append_log_line();
+    QToolButton* make_button(const char* name, const QString& caption, const QPixmap& picture);
+
+    RunResult run_;
+    Printer& printer_;
+    DayClock& day_clock_;
+    YesNoQuestion reprint_question_;
+    YesNoQuestion exit_question_;
+    RecordMessage message_;
+    std::function<void()> printing_popup_;
+    ReportCardLayout card_;
+    bool card_drawn_ = false;
+    bool log_appended_ = false;
+    bool report_printed_ = false;
+    std::array<QString, 2> button_pictures_;
+    QToolButton* command3d1_ = nullptr;
+    QToolButton* command3d2_ = nullptr;
+};
+
+// Shows the report card of the run in the shared records, modally.
+void show_report_card(QWidget* parent);
+
+} // namespace sq

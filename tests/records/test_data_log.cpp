@@ -1,0 +1,610 @@
+// The data log: its lines byte for byte, appending and refreshing the file, the Data Log
+// window with its options and questions, and starting the viewer without a shell.
+
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "records/data_log.h"
+#include "records/data_log_form.h"
+#include "records/log_viewer.h"
+#include "records/storable_text_validator.h"
+#include "support/child_process_test.h"
+#include "support/finished_runs.h"
+#include "support/scripted_day_clock.h"
+#include "support/temp_program_folder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace sq;
+using test::AskedQuestion;
+
+namespace {
+
+const QDate log_day(2026, 12, 13);
+constexpr char folder_variable[] = "SKYQUILL_TEST_LOG_FOLDER";
+
+QString blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+// A run of n questions at level, the missed ones by index (with help where hinted).
+RunResult run_missing(const QString& name, const QString& title, int n, int level,
+                      const QList<AskedQuestion>& missed)
+{
+    QList<AskedQuestion> questions;
+    for (int k = 0; k < n - missed.size(); ++k)
+        questions << AskedQuestion{QStringLiteral("%1 + %1 = %2").arg(k).arg(2 * k)};
+    for (const AskedQuestion& miss : missed)
+        questions << AskedQuestion{miss.text, false, miss.hint};
+    RunResult run = test::run_of(questions, title);
+    run.student_name = name;
+    run.user_level = level;
+    return run;
+}
+
+// A program that writes each of its arguments on a line of a file beside itself, to see
+// what a started viewer was given.
+class ArgumentRecorder {
+public:
+    ArgumentRecorder()
+    {
+        program_ = dir_.filePath(QStringLiteral("record args.sh"));
+        QFile script(program_);
+        if (script.open(QIODevice::WriteOnly)) {
+            script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.tmp\"\n"
+                         "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
+            script.close();
+        }
+        QFile::setPermissions(program_, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                            | QFileDevice::ExeOther);
+    }
+    QString program() const { return program_; }
+    QString folder() const { return dir_.path(); }
+    // The arguments of the run, once it has written them.
+    QStringList arguments(int timeout_ms = 10000) const
+    {
+        const QString path = dir_.filePath(QStringLiteral("args.txt"));
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFile::exists(path) && timer.elapsed() < timeout_ms)
+            QTest::qWait(50);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("<not run>")};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString program_;
+};
+
+// A Data Log window whose questions and messages the test answers and sees.
+class LogFormFixture {
+public:
+    LogFormFixture()
+        : form(nullptr, day_clock)
+    {
+        form.set_question([this](QWidget*, QMessageBox::Icon icon, const QString&, const QString& text) {
+            questions << text;
+            question_icons << icon;
+            return answers.isEmpty() ? false : answers.takeFirst();
+        });
+        form.set_message([this](QWidget*, QMessageBox::Icon icon, const QString& text,
+                                const QString& reason) {
+            messages << text;
+            message_icons << icon;
+            reasons << reason;
+        });
+    }
+
+    test::ScriptedDayClock day_clock{{50709.0}, log_day}; // 14:05:09
+    DataLogForm form;
+    QList<bool> answers;
+    QStringList questions;
+    QList<QMessageBox::Icon> question_icons;
+    QStringList messages;
+    QList<QMessageBox::Icon> message_icons;
+    QStringList reasons;
+};
+
+// A program folder with settings as a new user has them.
+class FolderFixture {
+public:
+    FolderFixture()
+    {
+        folder.make_current();
+        settings = default_settings();
+        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+    }
+    QString log_path() const { return folder.file(QString::fromLatin1(data_log_file_name)); }
+    test::TempProgramFolder folder;
+};
+
+} // namespace
+
+class TestDataLog : public QObject {
+    Q_OBJECT
+private slots:
+    // Lines -------------------------------------------------------------------------------------
+
+    void entry_line_data()
+    {
+        QTest::addColumn<RunResult>("run");
+        QTest::addColumn<QString>("line");
+        const QString date = QStringLiteral("12-13-2026  ");
+        QTest::newRow("21-character name, one miss with help")
+            << run_missing(QStringLiteral("Alexandra Konstantina"), QStringLiteral("- Subtraction"), 10, 2,
+                           {{QStringLiteral("9 - 4 = 5"), false, true}})
+            << date + QStringLiteral("Alexandra Konstantina") + QStringLiteral("Subtraction") + blanks(22)
+                   + QStringLiteral(" 90%   ") + QStringLiteral(" 2") + blanks(4) + QStringLiteral("9 - 4 = 5*");
+        QTest::newRow("a longer name is cut to its column")
+            << run_missing(QStringLiteral("Maximilian Alexanderson"), QStringLiteral("- Addition"), 10, 1, {})
+            << date + QStringLiteral("Maximilian Alexanders") + QStringLiteral("Addition") + blanks(25)
+                   + QStringLiteral("100%   ") + QStringLiteral(" 1") + blanks(4);
+        QTest::newRow("score 5")
+            << run_missing(QStringLiteral("Sam"), QStringLiteral("- Mix-Up"), 20, 7,
+                           QList<AskedQuestion>(19, {QStringLiteral("2 * 3 = 6"), false, false}))
+            << date + QStringLiteral("Sam") + blanks(18) + QStringLiteral("Mix-Up") + blanks(27)
+                   + QStringLiteral("  5%   ") + QStringLiteral(" 7") + blanks(4)
+                   + QStringList(19, QStringLiteral("2 * 3 = 6")).join(QStringLiteral(", "));
+        QTest::newRow("score 87, two misses, the second with help")
+            << run_missing(QStringLiteral("Sam"), QStringLiteral("- Addition"), 15, 3,
+                           {{QStringLiteral("3 + 4 = 7"), false, false},
+                            {QStringLiteral("5 + 5 = 10"), false, true}})
+            << date + QStringLiteral("Sam") + blanks(18) + QStringLiteral("Addition") + blanks(25)
+                   + QStringLiteral(" 87%   ") + QStringLiteral(" 3") + blanks(4)
+                   + QStringLiteral("3 + 4 = 7, 5 + 5 = 10*");
+        RunResult game = run_missing(QStringLiteral("Sam"), QStringLiteral("- Multiplication / Division"),
+                                     5, 4, {{QStringLiteral("12 / 4 = 3"), false, false}});
+        game.is_game_run = true;
+        QTest::newRow("a game run")
+            << game
+            << date + QStringLiteral("Sam") + blanks(18) + QStringLiteral("Multiplication / Division-Game")
+                   + blanks(3) + QStringLiteral(" 80%   ") + QStringLiteral(" 4") + blanks(4)
+                   + QStringLiteral("12 / 4 = 3");
+    }
+    void entry_line()
+    {
+        QFETCH(RunResult, run);
+        QFETCH(QString, line);
+        const QString entry = data_log_entry(run, log_day);
+        QCOMPARE(entry, line);
+        // The columns of the header: name at 13, activity at 34, score at 67, level at 74,
+        // the questions from 80 (counted from 1).
+        QCOMPARE(entry.mid(12, 21).trimmed(), run.student_name.left(21));
+        QCOMPARE(entry.mid(33, 33).trimmed(), log_activity_text(run));
+        QCOMPARE(entry.mid(66, 7), score_field(score_percent(run)));
+        QCOMPARE(entry.mid(73, 2), QStringLiteral(" %1").arg(run.user_level));
+        QCOMPARE(entry.mid(75, 4), blanks(4));
+    }
+
+    void score_fields()
+    {
+        QCOMPARE(score_field(5), QStringLiteral("  5%   "));
+        QCOMPARE(score_field(87), QStringLiteral(" 87%   "));
+        QCOMPARE(score_field(100), QStringLiteral("100%   "));
+    }
+
+    void refresh_header()
+    {
+        const QStringList lines = data_log_refresh_lines(log_day, QTime(14, 5, 9));
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0), QStringLiteral("DATA LOG REFRESH - 12-13-2026 - 14:05:09"));
+        QCOMPARE(lines.at(1), QString());
+        const QString header = lines.at(2);
+        const QString rule = lines.at(3);
+        const QStringList words{QStringLiteral("DATE"), QStringLiteral("NAME"), QStringLiteral("ACTIVITY"),
+                                QStringLiteral("SCORE"), QStringLiteral("LEVEL"), QStringLiteral("INCORRECT")};
+        const QList<int> columns{1, 13, 34, 66, 73, 80};
+        for (int i = 0; i < words.size(); ++i) {
+            QCOMPARE(header.indexOf(words.at(i)) + 1, columns.at(i));
+            QCOMPARE(rule.at(columns.at(i) - 1), QLatin1Char('-'));
+            QCOMPARE(rule.at(columns.at(i) - 2 < 0 ? 0 : columns.at(i) - 2),
+                     i == 0 ? QLatin1Char('-') : QLatin1Char(' '));
+        }
+        QVERIFY(header.endsWith(QStringLiteral("INCORRECT QUESTIONS (* = hint given before first attempt)")));
+        QCOMPARE(rule.size(), header.size());
+        QCOMPARE(data_log_bytes(lines).count("\r\n"), 4);
+    }
+
+    // The file -----------------------------------------------------------------------------------
+
+    // The first line creates the file; the next ones follow it, each ended by CR LF.
+    void appending_creates_and_then_adds()
+    {
+        FolderFixture f;
+        QCOMPARE(append_data_log_line(f.log_path(), QStringLiteral("one")), 0);
+        QCOMPARE(f.folder.read(QString::fromLatin1(data_log_file_name)), QByteArray("one\r\n"));
+        QCOMPARE(append_data_log_line(f.log_path(), QStringLiteral("two")), 0);
+        QCOMPARE(f.folder.read(QString::fromLatin1(data_log_file_name)), QByteArray("one\r\ntwo\r\n"));
+    }
+
+    // A log edited by hand whose last line has no line end: the new line starts on a line of
+    // its own.
+    void appending_after_an_unended_last_line()
+    {
+        FolderFixture f;
+        f.folder.write(QString::fromLatin1(data_log_file_name), "note by hand");
+        QCOMPARE(append_data_log_line(f.log_path(), QStringLiteral("entry")), 0);
+        QCOMPARE(f.folder.read(QString::fromLatin1(data_log_file_name)),
+                 QByteArray("note by hand\r\nentry\r\n"));
+    }
+
+    void a_folder_in_the_logs_place()
+    {
+        FolderFixture f;
+        QVERIFY(QDir(f.folder.path()).mkdir(QString::fromLatin1(data_log_file_name)));
+        QCOMPARE(append_data_log_line(f.log_path(), QStringLiteral("entry")), 75);
+        QCOMPARE(refresh_data_log(f.log_path(), log_day, QTime(14, 5, 9)), 75);
+        QCOMPARE(data_log_error_text(75), QStringLiteral("Data Log Write Error  75"));
+    }
+
+    // A refresh writes the new file beside the old one: the old lines are gone and nothing
+    // else is left in the folder.
+    void refreshing_replaces_the_whole_file()
+    {
+        FolderFixture f;
+        f.folder.write(QString::fromLatin1(data_log_file_name), "old line\r\nolder line\r\n");
+        QCOMPARE(refresh_data_log(f.log_path(), log_day, QTime(14, 5, 9)), 0);
+        QCOMPARE(f.folder.read(QString::fromLatin1(data_log_file_name)),
+                 data_log_bytes(data_log_refresh_lines(log_day, QTime(14, 5, 9))));
+        QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files),
+                 QStringList{QString::fromLatin1(data_log_file_name)});
+    }
+
+    // A folder or a log the user may not write: as root the attempt is made by the user
+    // "nobody" in a process of its own.
+    void an_unwritable_folder_or_log()
+    {
+        FolderFixture f;
+        QDir(f.folder.path()).mkdir(QStringLiteral("locked"));
+        const QString locked = f.folder.file(QStringLiteral("locked"));
+        f.folder.write(QStringLiteral("locked/") + QString::fromLatin1(data_log_file_name), "kept\r\n");
+        if (geteuid() == 0) {
+            QCOMPARE(chown(QFile::encodeName(f.folder.path()).constData(), test::nobody_id, test::nobody_id), 0);
+            QCOMPARE(chown(QFile::encodeName(locked).constData(), test::nobody_id, test::nobody_id), 0);
+        }
+        QFile::setPermissions(locked + QStringLiteral("/") + QString::fromLatin1(data_log_file_name),
+                              QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(f.folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                   | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        if (geteuid() == 0) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QString::fromLatin1(folder_variable), locked);
+            const test::ChildOutcome child = test::run_child_checks(environment, test::nobody_id);
+            QVERIFY2(child.finished && child.exit_code == 0, qPrintable(child.output));
+            QVERIFY2(child.output.contains("PASS   : TestDataLogAsUser::unwritable"), qPrintable(child.output));
+        } else {
+            qputenv(folder_variable, QFile::encodeName(locked));
+            QCOMPARE(append_data_log_line(locked + QStringLiteral("/") + QString::fromLatin1(data_log_file_name),
+                                          QStringLiteral("entry")), 70);
+        }
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(test::read_file(locked + QStringLiteral("/") + QString::fromLatin1(data_log_file_name)),
+                 QByteArray("kept\r\n"));
+    }
+
+    // The window ---------------------------------------------------------------------------------
+
+    void options_show_and_change_the_settings()
+    {
+        FolderFixture f;
+        settings.log_viewer_option = 1;
+        settings.data_log_option = 1;
+        settings.log_viewer_command = QStringLiteral("mousepad --new");
+        LogFormFixture w;
+        QCOMPARE(w.form.windowTitle(), QStringLiteral("Data Log"));
+        QCOMPARE(w.form.viewer_option(0)->text(), QStringLiteral("Text Editor"));
+        QCOMPARE(w.form.viewer_option(1)->text(), QStringLiteral("Specify"));
+        QCOMPARE(w.form.logging_option(0)->text(), QStringLiteral("Enable Logging "));
+        QCOMPARE(w.form.logging_option(1)->text(), QStringLiteral(" Disable Logging"));
+        QVERIFY(w.form.viewer_option(1)->isChecked());
+        QVERIFY(w.form.logging_option(1)->isChecked());
+        QCOMPARE(w.form.command_box()->text(), QStringLiteral("mousepad --new"));
+
+        QTest::mouseClick(w.form.viewer_option(0), Qt::LeftButton);
+        QCOMPARE(settings.log_viewer_option, Integer(0));
+        QTest::mouseClick(w.form.logging_option(0), Qt::LeftButton);
+        QCOMPARE(settings.data_log_option, Integer(0));
+        w.form.command_box()->setText(QStringLiteral("  gedit  "));
+        QCOMPARE(settings.log_viewer_command, QStringLiteral("gedit"));
+    }
+
+    // The settings file could not hold a double quote or a line break in the command.
+    void quotes_and_control_characters_cannot_enter_the_command()
+    {
+        FolderFixture f;
+        LogFormFixture w;
+        QLineEdit* box = w.form.command_box();
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("ab\"c"));
+        QCOMPARE(box->text(), QStringLiteral("abc"));
+        QApplication::clipboard()->setText(QStringLiteral("x\"y\tz\nw"));
+        box->paste();
+        QCOMPARE(box->text(), QStringLiteral("abcxyzw"));
+        QCOMPARE(settings.log_viewer_command, QStringLiteral("abcxyzw"));
+    }
+
+    void refresh_needs_two_yes_answers_data()
+    {
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("No at the first question") << QList<bool>{false} << 1 << false;
+        QTest::newRow("No at the second question") << QList<bool>{true, false} << 2 << false;
+        QTest::newRow("Yes to both") << QList<bool>{true, true} << 2 << true;
+    }
+    void refresh_needs_two_yes_answers()
+    {
+        QFETCH(QList<bool>, answers);
+        QFETCH(int, questions);
+        QFETCH(bool, refreshed);
+        FolderFixture f;
+        const QByteArray old_log("12-13-2026  KIM ...\r\n");
+        f.folder.write(QString::fromLatin1(data_log_file_name), old_log);
+        LogFormFixture w;
+        w.answers = answers;
+        QTest::mouseClick(w.form.refresh_button(), Qt::LeftButton);
+        QCOMPARE(w.questions.size(), questions);
+        QCOMPARE(w.questions.at(0), QString::fromLatin1(refresh_first_question_text));
+        QCOMPARE(w.question_icons.at(0), QMessageBox::Question);
+        if (questions > 1) {
+            QCOMPARE(w.questions.at(1), QString::fromLatin1(refresh_second_question_text));
+            QCOMPARE(w.question_icons.at(1), QMessageBox::Warning);
+        }
+        const QByteArray now = f.folder.read(QString::fromLatin1(data_log_file_name));
+        QCOMPARE(now, refreshed ? data_log_bytes(data_log_refresh_lines(log_day, QTime(14, 5, 9))) : old_log);
+        QVERIFY(w.messages.isEmpty());
+    }
+
+    // "Specify": the command's words and the log's path as an argument of its own, the
+    // program started directly, so a folder with blanks, quotes and ";" runs nothing else.
+    void the_specified_viewer_gets_the_path_as_one_argument()
+    {
+        ArgumentRecorder recorder;
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("Kim's logs; touch hacked \"here\""));
+        QVERIFY(QDir().mkpath(folder));
+        const QString previous = program_state.app_path;
+        program_state.app_path = folder;
+        settings = default_settings();
+        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+        settings.log_viewer_option = 1;
+        settings.log_viewer_command =
+            QStringLiteral("'%1' --read-only \"two words\"").arg(recorder.program());
+        LogFormFixture w;
+        QTest::mouseClick(w.form.view_button(), Qt::LeftButton);
+        const QStringList arguments = recorder.arguments();
+        program_state.app_path = previous;
+        QVERIFY(w.messages.isEmpty());
+        QCOMPARE(arguments, (QStringList{QStringLiteral("--read-only"), QStringLiteral("two words"),
+                                         folder + QStringLiteral("/sq_data.log")}));
+        QVERIFY(!QFile::exists(base.filePath(QStringLiteral("hacked"))));
+        QVERIFY(!QFile::exists(QStringLiteral("hacked")));
+    }
+
+    // The desktop's text editor, from its desktop entry, with the path put in place of %F.
+    void the_desktop_text_editor_opens_the_log()
+    {
+        FolderFixture f;
+        ArgumentRecorder recorder;
+        QTemporaryDir desktop;
+        const QString entry = desktop.filePath(QStringLiteral("stubedit.desktop"));
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Stub\nExec=\"%1\" --new-window %F\n")
+                       .arg(recorder.program()).toUtf8());
+        file.close();
+        settings.log_viewer_option = 0;
+        LogFormFixture w;
+        w.form.set_desktop(DesktopLookup{[entry] { return entry; }, [](const QString&) { return QString(); }});
+        QTest::mouseClick(w.form.view_button(), Qt::LeftButton);
+        QCOMPARE(recorder.arguments(), (QStringList{QStringLiteral("--new-window"), f.log_path()}));
+        QVERIFY(w.messages.isEmpty());
+    }
+
+    // A viewer that cannot be started: the message names what was tried, and the window stays.
+    void a_viewer_that_cannot_start_is_reported_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Specify") << 1 << QStringLiteral("no-such-viewer -x") << QStringLiteral("no-such-viewer -x")
+                                 << QString();
+        QTest::newRow("Specify, nothing given") << 1 << QString() << QString() << QString();
+        QTest::newRow("Text Editor, none found") << 0 << QString() << QStringLiteral("Text Editor")
+                                                 << text_editor_search_text();
+    }
+    void a_viewer_that_cannot_start_is_reported()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, command);
+        QFETCH(QString, shown);
+        QFETCH(QString, reason);
+        FolderFixture f;
+        settings.log_viewer_option = static_cast<Integer>(option);
+        settings.log_viewer_command = command;
+        LogFormFixture w;
+        w.form.set_desktop(DesktopLookup{[] { return QString(); }, [](const QString&) { return QString(); }});
+        w.form.show();
+        QTest::mouseClick(w.form.view_button(), Qt::LeftButton);
+        QCOMPARE(w.messages, QStringList{QStringLiteral("Unable to execute command line.\r\n\r\n") + shown
+                                         + QLatin1Char(' ') + f.log_path()});
+        QCOMPARE(w.message_icons.at(0), QMessageBox::Warning);
+        QCOMPARE(w.reasons.at(0), reason);
+        QVERIFY(w.form.isVisible());
+    }
+
+    // The viewer's command line and desktop entries -----------------------------------------
+
+    void command_words_split_as_a_shell_would_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << QStringLiteral("gedit  --new-window") << QStringList{"gedit", "--new-window"} << true;
+        QTest::newRow("single quotes") << QStringLiteral("'/opt/My Editor/edit' -r")
+                                       << QStringList{"/opt/My Editor/edit", "-r"} << true;
+        QTest::newRow("double quotes with escapes") << QStringLiteral("edit \"a \\\"b\\\" $HOME\"")
+                                                    << QStringList{"edit", "a \"b\" $HOME"} << true;
+        QTest::newRow("backslash blank") << QStringLiteral("/opt/My\\ Editor/edit") << QStringList{"/opt/My Editor/edit"} << true;
+        QTest::newRow("nothing is expanded") << QStringLiteral("edit ~/x $(rm) `rm` ; rm *")
+                                             << QStringList{"edit", "~/x", "$(rm)", "`rm`", ";", "rm", "*"} << true;
+        QTest::newRow("empty quotes are a word") << QStringLiteral("edit ''") << QStringList{"edit", ""} << true;
+        QTest::newRow("open quote") << QStringLiteral("edit 'oops") << QStringList{} << false;
+        QTest::newRow("blank") << QStringLiteral("   ") << QStringList{} << true;
+    }
+    void command_words_split_as_a_shell_would()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, words);
+        QFETCH(bool, valid);
+        const std::optional<QStringList> split = split_command_words(line);
+        QCOMPARE(split.has_value(), valid);
+        if (valid)
+            QCOMPARE(*split, words);
+    }
+
+    void desktop_exec_lines_data()
+    {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("%F") << QStringLiteral("mousepad %F") << QStringList{"mousepad", "/a b/log"};
+        QTest::newRow("%U among options") << QStringLiteral("kate -b %U --x") << QStringList{"kate", "-b", "/a b/log", "--x"};
+        QTest::newRow("no field code") << QStringLiteral("leafpad") << QStringList{"leafpad", "/a b/log"};
+        QTest::newRow("other codes dropped") << QStringLiteral("edit %i %c %k %f") << QStringList{"edit", "/a b/log"};
+        QTest::newRow("quoted program, %% kept") << QStringLiteral("\"/opt/An Editor/ed\" --pct=50%% %f")
+                                                 << QStringList{"/opt/An Editor/ed", "--pct=50%", "/a b/log"};
+        QTest::newRow("escaped blank in quotes") << QStringLiteral("\"/opt/An\\sEditor/ed\" %f")
+                                                 << QStringList{"/opt/An Editor/ed", "/a b/log"};
+    }
+    void desktop_exec_lines()
+    {
+        QFETCH(QString, exec);
+        QFETCH(QStringList, command);
+        QCOMPARE(desktop_exec_command(exec, QStringLiteral("/a b/log")).value_or(QStringList{"<none>"}), command);
+    }
+
+    // The desktop's default comes first unless it needs a terminal; then the editors in order.
+    void the_text_editor_is_chosen_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("desktop default") << QStringLiteral("Exec=xed %U") << QStringList{"xed", "mousepad"}
+                                         << QStringLiteral("/usr/bin/xed");
+        QTest::newRow("default needs a terminal") << QStringLiteral("Exec=vim %F\nTerminal=true")
+                                                  << QStringList{"vim", "kate", "gedit"} << QStringLiteral("/usr/bin/gedit");
+        QTest::newRow("default not installed") << QStringLiteral("Exec=xed %U\nTryExec=xed")
+                                               << QStringList{"pluma"} << QStringLiteral("/usr/bin/pluma");
+        QTest::newRow("no default") << QString() << QStringList{"featherpad", "leafpad"}
+                                    << QStringLiteral("/usr/bin/leafpad");
+        QTest::newRow("nothing") << QString() << QStringList{} << QString();
+    }
+    void the_text_editor_is_chosen()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, program);
+        QTemporaryDir dir;
+        const QString entry_path = dir.filePath(QStringLiteral("default.desktop"));
+        if (!entry.isEmpty()) {
+            QFile file(entry_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Desktop Entry]\nName=Editor\n" + entry.toUtf8() + "\n[Desktop Action x]\nExec=other\n");
+        }
+        const DesktopLookup desktop{
+            [&] { return entry.isEmpty() ? QString() : entry_path; },
+            [installed](const QString& name) {
+                return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
+            }};
+        const std::optional<ViewerCommand> chosen = text_editor_viewer(desktop, QStringLiteral("/p/sq_data.log"));
+        QCOMPARE(chosen ? chosen->program : QString(), program);
+        if (chosen)
+            QCOMPARE(chosen->arguments.last(), QStringLiteral("/p/sq_data.log"));
+    }
+
+    // The real desktop query: xdg-mime's default for plain text in a desktop of the test's own.
+    void the_desktops_default_is_asked_for()
+    {
+        QTemporaryDir xdg;
+        QDir(xdg.path()).mkpath(QStringLiteral("data/applications"));
+        QDir(xdg.path()).mkpath(QStringLiteral("config"));
+        const QString entry = xdg.filePath(QStringLiteral("data/applications/stubedit.desktop"));
+        QFile desktop_file(entry);
+        QVERIFY(desktop_file.open(QIODevice::WriteOnly));
+        desktop_file.write("[Desktop Entry]\nType=Application\nName=Stub\nExec=/bin/true %F\nMimeType=text/plain;\n");
+        desktop_file.close();
+        QFile mimeapps(xdg.filePath(QStringLiteral("config/mimeapps.list")));
+        QVERIFY(mimeapps.open(QIODevice::WriteOnly));
+        mimeapps.write("[Default Applications]\ntext/plain=stubedit.desktop\n");
+        mimeapps.close();
+        const QByteArray old_data = qgetenv("XDG_DATA_HOME");
+        const QByteArray old_config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.filePath(QStringLiteral("config"))));
+        const QString found = system_desktop().default_text_entry();
+        const std::optional<ViewerCommand> editor = text_editor_viewer(system_desktop(), QStringLiteral("/p/log"));
+        old_data.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", old_data);
+        old_config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", old_config);
+        QCOMPARE(found, entry);
+        QVERIFY(editor);
+        QCOMPARE(editor->program, QStringLiteral("/bin/true"));
+        QCOMPARE(editor->arguments, QStringList{QStringLiteral("/p/log")});
+    }
+
+    void storable_texts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("capitals");
+        QTest::newRow("plain") << QStringLiteral("ab c") << QStringLiteral("ab c") << QStringLiteral("AB C");
+        QTest::newRow("quote and controls") << QStringLiteral("a\"b\r\n\tc") << QStringLiteral("abc") << QStringLiteral("ABC");
+        QTest::newRow("Latin-1 capitals") << QStringLiteral("éàñ") << QStringLiteral("éàñ") << QStringLiteral("ÉÀÑ");
+        QTest::newRow("sharp s stays") << QStringLiteral("ß") << QStringLiteral("ß") << QStringLiteral("ß");
+        QTest::newRow("y with diaeresis stays") << QStringLiteral("ÿ") << QStringLiteral("ÿ") << QStringLiteral("ÿ");
+        QTest::newRow("micro sign stays") << QStringLiteral("µ") << QStringLiteral("µ") << QStringLiteral("µ");
+    }
+    void storable_texts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, capitals);
+        QCOMPARE(storable_text(typed), kept);
+        QCOMPARE(storable_capitals(storable_text(typed)), capitals);
+    }
+};
+
+// Run by an_unwritable_folder_or_log as the user "nobody".
+class TestDataLogAsUser : public QObject {
+    Q_OBJECT
+private slots:
+    void unwritable()
+    {
+        const QString folder = qEnvironmentVariable(folder_variable);
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(geteuid() != 0);
+        const QString log = folder + QStringLiteral("/") + QString::fromLatin1(data_log_file_name);
+        QCOMPARE(append_data_log_line(log, QStringLiteral("entry")), 70);
+        QCOMPARE(refresh_data_log(log, log_day, QTime(14, 5, 9)), 70);
+        QCOMPARE(append_data_log_line(folder + QStringLiteral("/new.log"), QStringLiteral("entry")), 70);
+    }
+};
+
+SQ_TEST_MAIN_WITH_CHILD(QApplication, TestDataLog, TestDataLogAsUser)
+#include "test_data_log.moc"

@@ -1,0 +1,443 @@
+// The halls of fame: where a score enters, the rows that move and the rows the settings file
+// then holds, the name entry, the hall window with its plates, trophy and flags, and the
+// menu items that open the hall and the Data Log window.
+
+#include "core/menu_item_names.h"
+#include "core/print_zone_writer.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "records/data_log_form.h"
+#include "records/enter_hall_of_fame.h"
+#include "records/hall_of_fame.h"
+#include "records/hall_of_fame_layout.h"
+#include "records/hall_of_fame_rows.h"
+#include "records/hf_input.h"
+#include "support/modal_answer.h"
+#include "support/temp_program_folder.h"
+#include "ui/math_form.h"
+#include "ui/program_windows.h"
+#include "widgets/clickable_label.h"
+#include "widgets/control_names.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace sq;
+
+namespace {
+
+FameRow row(const char* name, int score, const char* tag = "L1 Q5")
+{
+    return FameRow{QString::fromLatin1(name), static_cast<Integer>(score), QString::fromLatin1(tag)};
+}
+
+FameTable table_of(const QList<FameRow>& rows)
+{
+    FameTable table;
+    for (int i = 0; i < rows.size(); ++i)
+        table[static_cast<size_t>(i)] = rows.at(i);
+    return table;
+}
+
+FameTable full_of(int score)
+{
+    FameTable table;
+    for (int i = 0; i < fame_row_count; ++i)
+        table[static_cast<size_t>(i)] = FameRow{QStringLiteral("P%1").arg(i), static_cast<Integer>(score),
+                                                QStringLiteral("L2 Q10")};
+    return table;
+}
+
+// The line of the settings file that holds a hall of fame row (from the second row on: the
+// first shares its line with the password).
+QByteArray settings_line_of(const Settings& s, int table, int row_index)
+{
+    const QList<QByteArray> lines = format_settings(s).split('\n');
+    return lines.value(2 + 3 * row_index + table).trimmed();
+}
+
+QByteArray zoned_row(const FameRow& fame)
+{
+    PrintZoneWriter out;
+    out.text(fame.name);
+    out.zone_step();
+    out.integer(fame.score);
+    out.zone_step();
+    out.text(fame.level_tag);
+    return out.bytes().trimmed();
+}
+
+// The shared records of a finished run at level 3 with ten questions.
+class RunFixture {
+public:
+    RunFixture()
+    {
+        folder.make_current();
+        settings = default_settings();
+        settings.user_level = 3;
+        settings.question_count = 10;
+        settings.sound_on = flag_false;
+        program_state.student_name = QStringLiteral("Kim Lee");
+    }
+    test::TempProgramFolder folder;
+};
+
+} // namespace
+
+class TestHallOfFame : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { test::ModalAnswer::reset_missed(); }
+    void cleanup()
+    {
+        QCOMPARE(test::ModalAnswer::cancel_pending(), 0);
+        QCOMPARE(test::ModalAnswer::missed(), 0);
+    }
+
+    // The rows -----------------------------------------------------------------------------------
+
+    void the_place_a_score_earns_data()
+    {
+        QTest::addColumn<FameTable>("table");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("place");
+        QTest::newRow("empty table, 1") << FameTable{} << 1 << 0;
+        QTest::newRow("empty table, 999") << FameTable{} << 999 << 0;
+        QTest::newRow("empty table, 0 never enters") << FameTable{} << 0 << -1;
+        QTest::newRow("full of 900s, 900") << full_of(900) << 900 << -1;
+        QTest::newRow("full of 900s, 901") << full_of(900) << 901 << 0;
+        QTest::newRow("950, 900, 900: a tie goes below")
+            << table_of({row("A", 950), row("B", 900), row("C", 900)}) << 900 << 3;
+        QTest::newRow("between") << table_of({row("A", 950), row("B", 900)}) << 920 << 1;
+    }
+    void the_place_a_score_earns()
+    {
+        QFETCH(FameTable, table);
+        QFETCH(int, score);
+        QFETCH(int, place);
+        QCOMPARE(hall_of_fame_place(table, score).value_or(-1), place);
+    }
+
+    void rows_move_down_and_the_last_falls_out()
+    {
+        FameTable table = full_of(900);
+        QCOMPARE(enter_fame_row(table, row("NEW", 901)).value_or(-1), 0);
+        QCOMPARE(table[0], row("NEW", 901));
+        for (int i = 1; i < fame_row_count; ++i)
+            QCOMPARE(table[static_cast<size_t>(i)].name, QStringLiteral("P%1").arg(i - 1));
+
+        FameTable unchanged = full_of(900);
+        QVERIFY(!enter_fame_row(unchanged, row("NEW", 900)));
+        QCOMPARE(unchanged, full_of(900));
+    }
+
+    void texts_of_the_rows()
+    {
+        QCOMPARE(fame_level_tag(3, 10), QStringLiteral("L3 Q10"));
+        QCOMPARE(fame_level_tag(7, 50), QStringLiteral("L7 Q50"));
+        QCOMPARE(plate_text(row("AB", 987, "L3 Q10")), QStringLiteral("AB\r\n 987 - L3 Q10"));
+        QCOMPARE(plate_text(FameRow{}), QStringLiteral("\r\n 0"));
+        QCOMPARE(hall_of_fame_title(0), QStringLiteral("Skyquill Hall Of Fame"));
+        QCOMPARE(hall_of_fame_title(1), QStringLiteral("Riri Dove Hall Of Fame"));
+        QCOMPARE(hall_of_fame_title(2), QStringLiteral("Duru Vevodudi Hall Of Fame"));
+    }
+
+    // A tie in each of the three tables: the new row goes below the equal ones, with the
+    // run's level tag, and the settings file holds the rows in that order.
+    void a_tie_in_each_table_and_the_settings_rows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("activities") << 0;
+        QTest::newRow("Riri Dove") << 1;
+        QTest::newRow("Duru Vevodudi") << 2;
+    }
+    void a_tie_in_each_table_and_the_settings_rows()
+    {
+        QFETCH(int, type);
+        RunFixture run;
+        settings.fame_table(type) = table_of({row("A", 950), row("B", 900), row("C", 900)});
+        const Settings before = settings;
+        program_state.hall_of_fame_type = static_cast<Integer>(type);
+        int asked = 0;
+        FameTable shown;
+        const FameEntryWindows windows{
+            [&](QWidget*) { ++asked; return QStringLiteral("ZED"); },
+            [&](QWidget*) { shown = settings.fame_table(program_state.hall_of_fame_type); }};
+        QCOMPARE(enter_hall_of_fame(900, settings.fame_table(type), nullptr, windows).value_or(-1), 3);
+        QCOMPARE(asked, 1);
+        const FameRow entered = row("ZED", 900, "L3 Q10");
+        QCOMPARE(shown[3], entered);
+        QCOMPARE(settings.fame_table(type)[2], row("C", 900));
+        for (int other = 0; other < 3; ++other)
+            if (other != type)
+                QCOMPARE(settings.fame_table(other), before.fame_table(other));
+
+        QCOMPARE(settings_line_of(settings, type, 3), zoned_row(entered));
+        QCOMPARE(settings_line_of(settings, type, 2), zoned_row(row("C", 900)));
+        QCOMPARE(settings_line_of(settings, type, 4), zoned_row(FameRow{}));
+        Settings read_back = default_settings();
+        const QString path = run.folder.file(QString::fromLatin1(settings_file_name));
+        QCOMPARE(write_settings_file(path, settings), 0);
+        QCOMPARE(read_settings_file(path, read_back), 0);
+        QCOMPARE(read_back.fame_table(type), settings.fame_table(type));
+    }
+
+    // A score that earns no place: no name is asked, no hall is shown.
+    void no_place_no_windows()
+    {
+        RunFixture run;
+        settings.activity_fame = full_of(900);
+        int windows_shown = 0;
+        const FameEntryWindows windows{[&](QWidget*) { ++windows_shown; return QString(); },
+                                       [&](QWidget*) { ++windows_shown; }};
+        QVERIFY(!enter_hall_of_fame(900, settings.activity_fame, nullptr, windows));
+        QVERIFY(!enter_hall_of_fame(0, settings.join_fame, nullptr, windows));
+        QCOMPARE(windows_shown, 0);
+        QCOMPARE(settings.activity_fame, full_of(900));
+    }
+
+    // The name entry -----------------------------------------------------------------------------
+
+    void initials_in_capitals()
+    {
+        RunFixture run;
+        HfInput input(nullptr, false, program_state.student_name);
+        QCOMPARE(input.windowTitle(), QStringLiteral("You Did It!"));
+        QCOMPARE(input.Label1->text(), QStringLiteral("Congratulations!"));
+        QCOMPARE(input.Label2->text(), QStringLiteral("Please enter your initials for the Hall of Fame"));
+        QCOMPARE(input.Text1->maxLength(), 2);
+        QCOMPARE(input.Text1->text(), QString());
+        input.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&input));
+        QTest::keyClicks(input.Text1, QStringLiteral("abc"));
+        QCOMPARE(input.Text1->text(), QStringLiteral("AB"));
+        QCOMPARE(input.entered_name(), QStringLiteral("AB"));
+        // Escape does not leave without a name; Enter is "&OK".
+        QTest::keyClick(input.Text1, Qt::Key_Escape);
+        QVERIFY(input.isVisible());
+        QTest::keyClick(input.Text1, Qt::Key_Return);
+        QVERIFY(!input.isVisible());
+        QCOMPARE(input.result(), int(QDialog::Accepted));
+    }
+
+    void full_names_start_with_the_students_name()
+    {
+        RunFixture run;
+        program_state.student_name = QStringLiteral("Jürgen \"Jo\" Weiß");
+        HfInput input(nullptr, true, program_state.student_name);
+        QCOMPARE(input.Label2->text(), QStringLiteral("Please enter your name for the Hall of Fame"));
+        QCOMPARE(input.Text1->maxLength(), 25);
+        QCOMPARE(input.Text1->text(), QStringLiteral("JÜRGEN JO WEIß"));
+        input.Text1->clear();
+        input.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&input));
+        QTest::keyClicks(input.Text1, QStringLiteral("  ann \"b\" "));
+        QCOMPARE(input.entered_name(), QStringLiteral("ANN B"));
+        QApplication::clipboard()->setText(QStringLiteral("x\ny\"zé"));
+        input.Text1->paste();
+        QCOMPARE(input.Text1->text(), QStringLiteral("  ANN B XYZÉ"));
+        QTest::keyClicks(input.Text1, QString(30, QLatin1Char('q')));
+        QCOMPARE(input.Text1->text().size(), 25);
+    }
+
+    // What the entry leaves in the shared records, answered through the real window.
+    void the_name_is_kept_in_the_shared_records()
+    {
+        RunFixture run;
+        settings.allow_full_name_entries = 0;
+        test::ModalAnswer::next([](QWidget* window) {
+            auto* input = qobject_cast<HfInput*>(window);
+            if (!input) {
+                window->close();
+                return;
+            }
+            QTest::keyClicks(input->Text1, QStringLiteral("kl"));
+            QTest::mouseClick(input->Command1, Qt::LeftButton);
+        });
+        QCOMPARE(ask_hall_of_fame_name(nullptr), QStringLiteral("KL"));
+        QCOMPARE(program_state.hall_of_fame_name, QStringLiteral("KL"));
+    }
+
+    // The hall ------------------------------------------------------------------------------------
+
+    void layout_on_the_designed_window()
+    {
+        const HallOfFameGeometry g = HallOfFameLayout::compute(
+            QSizeF(15360, 11520), {QSizeF(480, 540), QSizeF(1500, 300), QSizeF(1215, 495)});
+        QCOMPARE(g.scale, 1.0);
+        // b = (W/2 - plate width)/2, c = b + W/2, d = 0.12 H.
+        QCOMPARE(g.plates[0], QRectF(1740, 1382, 4200, 1020));
+        QCOMPARE(g.plates[4].topLeft(), QPointF(1740, (11520 - 1382) / 6.0 * 4 + 1382));
+        QCOMPARE(g.plates[5].topLeft(), QPointF(9420, 1382));
+        QCOMPARE(g.plates[9].topLeft(), QPointF(9420, g.plates[4].top()));
+        // Two rows of twelve flags along the bottom, 480 apart from the gap g = (W - 12 f)/13.
+        QCOMPARE(g.flags[0], QRectF(738, 9446, 480, 480));
+        QCOMPARE(g.flags[11].left(), 738.0 * 12 + 11 * 480);
+        QCOMPARE(g.flags[13], QRectF(738 * 2 + 480, 9446 + 480, 480, 480));
+        // Down the middle: the trophy, the chosen flag, its country and the button.
+        QCOMPARE(g.trophy.top(), 0.3 * 11520);
+        QCOMPARE(g.trophy.center().x(), 7680.0);
+        QVERIFY(g.trophy.height() <= 0.19 * 11520 + 0.001);
+        QVERIFY(g.trophy.right() < g.plates[5].left() && g.trophy.left() > g.plates[0].right());
+        QCOMPARE(g.main_flag.top(), 0.5 * 11520);
+        QCOMPARE(g.country, QRectF(7680 - 750, 0.6 * 11520, 1500, 300));
+        QCOMPARE(g.ok_button, QRectF(7680 - 607.5, 0.7 * 11520, 1215, 495));
+        QVERIFY(g.plates[4].bottom() < g.flags[0].top());
+        QCOMPARE(g.title_shadow, QPointF(0.0025 * 15360, 0.0025 * 11520));
+    }
+
+    // The plates never reach the flags and the middle column stays clear, small or large.
+    void layout_holds_on_other_windows_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::newRow("800 x 600") << QSizeF(12000, 9000);
+        QTest::newRow("1920 x 1080") << QSizeF(28800, 16200);
+        QTest::newRow("1280 x 1024") << QSizeF(19200, 15360);
+    }
+    void layout_holds_on_other_windows()
+    {
+        QFETCH(QSizeF, window);
+        const HallOfFameGeometry g =
+            HallOfFameLayout::compute(window, {QSizeF(480, 540), QSizeF(1500, 300), QSizeF(1215, 495)});
+        QVERIFY(g.plates[4].bottom() < g.flags[0].top());
+        QVERIFY(g.plates[0].right() < window.width() / 2);
+        QVERIFY(g.trophy.left() > g.plates[0].right());
+        QVERIFY(g.flags[23].right() < window.width());
+        QVERIFY(g.flags[23].bottom() < window.height());
+        QVERIFY(g.main_flag.bottom() <= g.country.top());
+    }
+
+    void the_hall_shows_its_table()
+    {
+        RunFixture run;
+        FameTable table = table_of({row("AB", 987, "L3 Q10"), row("CD", 12, "L1 Q5")});
+        HallOfFame hall(nullptr, 2, table);
+        QCOMPARE(hall.windowTitle(), QStringLiteral("Hall Of Fame"));
+        QCOMPARE(hall.title(), QStringLiteral("Duru Vevodudi Hall Of Fame"));
+        QCOMPARE(hall.label(0)->text(), QStringLiteral("AB\n 987 - L3 Q10"));
+        QCOMPARE(hall.label(1)->text(), QStringLiteral("CD\n 12 - L1 Q5"));
+        QCOMPARE(hall.label(9)->text(), QStringLiteral("\n 0"));
+        QVERIFY(!hall.plate(0)->isVisible());
+        hall.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hall));
+        for (int i = 0; i < fame_plate_count; ++i) {
+            QVERIFY(hall.plate(i)->isVisible());
+            QCOMPARE(hall.label(i)->geometry(), hall.plate(i)->geometry());
+            QVERIFY(!hall.plate(i)->pixmap().isNull());
+        }
+        for (int i = 0; i < fame_flag_count; ++i)
+            QVERIFY(hall.flag(i)->isVisible());
+        QCOMPARE(hall.country()->text(), QStringLiteral("Click A Flag"));
+        QVERIFY(!hall.flag_pointer()->isVisible());
+        // No trophy file in this program folder: its place stays empty.
+        QVERIFY(!hall.trophy()->isVisible());
+        QVERIFY(hall.ok_button()->isVisible());
+        QTest::mouseClick(hall.ok_button(), Qt::LeftButton);
+        QVERIFY(!hall.isVisible());
+    }
+
+    void clicking_a_flag_shows_its_country_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QString>("country");
+        QTest::newRow("14") << 14 << QStringLiteral("NEW ZEALAND");
+        QTest::newRow("23") << 23 << QStringLiteral("U. S. A.");
+        QTest::newRow("0") << 0 << QStringLiteral("AUSTRALIA");
+    }
+    void clicking_a_flag_shows_its_country()
+    {
+        QFETCH(int, flag);
+        QFETCH(QString, country);
+        RunFixture run;
+        run.folder.copy_asset(QString::fromLatin1(trophy_file_name));
+        HallOfFame hall(nullptr, 0, FameTable{});
+        hall.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hall));
+        QVERIFY(hall.trophy()->isVisible());
+        QVERIFY(!hall.trophy()->pixmap().isNull());
+        QTest::mouseClick(hall.flag(flag), Qt::LeftButton);
+        QCOMPARE(hall.chosen_flag(), flag);
+        QCOMPARE(hall.country()->text(), country);
+        QVERIFY(hall.flag_pointer()->isVisible());
+        QVERIFY((hall.flag_pointer()->geometry().center() - hall.flag(flag)->geometry().center())
+                    .manhattanLength() <= 2);
+        QVERIFY(!hall.main_flag()->pixmap().isNull());
+        QCOMPARE(hall.country()->geometry().center().x(), hall.main_flag()->geometry().center().x());
+    }
+
+    // The menu ------------------------------------------------------------------------------------
+
+    void the_menu_opens_each_hall_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("activities") << 0 << QStringLiteral("Skyquill Hall Of Fame");
+        QTest::newRow("Riri Dove") << 1 << QStringLiteral("Riri Dove Hall Of Fame");
+        QTest::newRow("Duru Vevodudi") << 2 << QStringLiteral("Duru Vevodudi Hall Of Fame");
+    }
+    void the_menu_opens_each_hall()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, title);
+        RunFixture run;
+        settings.fame_table(type)[0] = row("TOP", 777, "L2 Q5");
+        MathForm form;
+        connect_program_windows(form);
+        QAction* item = form.menu_item(indexed_name(menu_item::hall_of_fame_type, type));
+        QVERIFY(item->isEnabled());
+        QString seen_title;
+        QString seen_first;
+        test::ModalAnswer::next([&](QWidget* window) {
+            if (auto* hall = qobject_cast<HallOfFame*>(window)) {
+                seen_title = hall->title();
+                seen_first = hall->label(0)->text();
+            }
+            window->close();
+        });
+        item->trigger();
+        QCOMPARE(program_state.hall_of_fame_type, Integer(type));
+        QCOMPARE(seen_title, title);
+        QCOMPARE(seen_first, QStringLiteral("TOP\n 777 - L2 Q5"));
+    }
+
+    // Options, "&Data Log" opens at once without a password, and only after it when the
+    // option is protected.
+    void the_data_log_item_is_behind_its_gate()
+    {
+        RunFixture run;
+        MathForm form;
+        connect_program_windows(form);
+        QAction* item = form.menu_item(menu_item::data_log);
+        QVERIFY(item->isEnabled());
+
+        QString opened;
+        test::ModalAnswer::next([&](QWidget* window) {
+            opened = window->objectName();
+            window->close();
+        });
+        item->trigger();
+        QCOMPARE(opened, QStringLiteral("data_log_form"));
+
+        program_state.password = QStringLiteral("SECRET");
+        settings.protect_data_log = 1;
+        QStringList windows;
+        test::ModalAnswer::next([&](QWidget* window) {
+            windows << window->objectName();
+            // The password question, cancelled.
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->reject();
+        });
+        item->trigger();
+        program_state.password.clear();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.at(0) != QStringLiteral("data_log_form"));
+    }
+};
+
+QTEST_MAIN(TestHallOfFame)
+#include "test_hall_of_fame.moc"

@@ -1,0 +1,641 @@
+// The report card: the score, the card drawn on the screen with its rows of three, the card on
+// paper line by line, the window's printing and leaving, its data log line, and one printout
+// through the real print queue.
+
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "print/qt_printer.h"
+#include "records/data_log.h"
+#include "records/report_card_layout.h"
+#include "records/report_card_printout.h"
+#include "records/results_form.h"
+#include "records/run_result.h"
+#include "support/cups_test_queue.h"
+#include "support/finished_runs.h"
+#include "support/modal_answer.h"
+#include "support/pdf_reader.h"
+#include "support/recording_printer.h"
+#include "support/required_service.h"
+#include "support/scripted_day_clock.h"
+#include "support/temp_program_folder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QtTest>
+
+#include <optional>
+
+using namespace sq;
+using test::run_of;
+using test::run_with_right;
+
+namespace {
+
+const QDate card_day(2026, 12, 13);
+
+// Every character half as wide as the font is high, lines as high as the font: positions
+// on the card follow by hand.
+class HalfEmMeasure final : public TextMeasure {
+public:
+    double width(const CardFont& font, const QString& text) const override
+    {
+        return text.size() * font.points * 10;
+    }
+    double line_height(const CardFont& font) const override { return font.points * 20; }
+};
+
+// The card laid out in a window whose inner area is exactly the frame (so frame units are
+// twips) and whose outer width is 9600 twips (title of 29.76 points).
+ReportCardLayout card_of(const RunResult& run)
+{
+    return lay_out_report_card(run, 9600, QSizeF(card_frame_width, card_frame_height),
+                               HalfEmMeasure());
+}
+
+std::optional<CardText> find_text(const ReportCardLayout& card, const QString& text)
+{
+    for (const CardText& each : card.texts)
+        if (each.text == text)
+            return each;
+    return std::nullopt;
+}
+
+// The shared records of a finished run of five Addition questions at level 1: the second
+// with help, the third and the fifth missed (the fifth with help).
+class SharedRunFixture {
+public:
+    SharedRunFixture()
+    {
+        folder.make_current();
+        settings = default_settings();
+        settings.question_count = 5;
+        settings.user_level = 1;
+        settings.data_log_option = 0;
+        settings.sound_on = flag_false;
+        program_state.reset_run_arrays(5);
+        const QStringList texts{QStringLiteral("1 + 1 = 2"), QStringLiteral("2 + 3 = 5"),
+                                QStringLiteral("4 + 0 = 4"), QStringLiteral("3 + 3 = 6"),
+                                QStringLiteral("5 + 2 = 7")};
+        for (int i = 0; i < 5; ++i)
+            program_state.question_texts[i] = texts.at(i);
+        program_state.answered_correctly = {flag_true, flag_true, flag_false, flag_true, flag_false,
+                                            flag_false};
+        program_state.hint_given = {flag_false, flag_true, flag_false, flag_false, flag_true,
+                                    flag_false};
+        program_state.student_name = QStringLiteral("Kim");
+        program_state.activity_title = QStringLiteral("- Addition");
+        program_state.game_caption.clear();
+        program_state.is_game_run = flag_false;
+        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+    }
+
+    QString log_path() const { return folder.file(QString::fromLatin1(data_log_file_name)); }
+
+    test::TempProgramFolder folder;
+};
+
+// A report card window of the shared run, shown, printing on a recording printer.
+class CardFixture : public SharedRunFixture {
+public:
+    CardFixture()
+        : form(nullptr, &printer, day_clock)
+    {
+        form.set_printing_popup([this] { ++popups; });
+        form.set_question([this](QWidget*, QMessageBox::Icon icon, const QString& title,
+                                 const QString& text) {
+            questions << text;
+            question_icons << icon;
+            question_titles << title;
+            return answer;
+        });
+        form.set_message([this](QWidget*, QMessageBox::Icon icon, const QString& text,
+                                const QString& reason) {
+            messages << text;
+            message_icons << icon;
+            reasons << reason;
+        });
+    }
+
+    void show()
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qWarning("report card not exposed");
+    }
+
+    test::RecordingPrinter printer;
+    test::ScriptedDayClock day_clock{{36000.0}, card_day};
+    ResultsForm form;
+    int popups = 0;
+    bool answer = false;
+    QStringList questions;
+    QList<QMessageBox::Icon> question_icons;
+    QStringList question_titles;
+    QStringList messages;
+    QList<QMessageBox::Icon> message_icons;
+    QStringList reasons;
+};
+
+// Whether text holds the words of expected in order, with any run of blanks between them (a
+// PDF read back keeps the words, not the exact number of blanks).
+bool loosely_contains(const QString& text, const QString& expected)
+{
+    QStringList parts;
+    for (const QString& word : expected.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        parts << QRegularExpression::escape(word);
+    return QRegularExpression(parts.join(QStringLiteral(" +"))).match(text).hasMatch();
+}
+
+QStringList file_lines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestReportCard : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { test::ModalAnswer::reset_missed(); }
+    void cleanup()
+    {
+        QCOMPARE(test::ModalAnswer::cancel_pending(), 0);
+        QCOMPARE(test::ModalAnswer::missed(), 0);
+    }
+
+    // Score -------------------------------------------------------------------------------------
+
+    void score_is_rounded_half_up_in_whole_numbers_data()
+    {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("score");
+        QTest::newRow("7 of 9") << 7 << 9 << 78;
+        QTest::newRow("1 of 8, a half") << 1 << 8 << 13;
+        QTest::newRow("23 of 40, a half in floating point below") << 23 << 40 << 58;
+        QTest::newRow("21 of 40, a half in floating point below") << 21 << 40 << 53;
+        QTest::newRow("none right") << 0 << 10 << 0;
+        QTest::newRow("all right") << 50 << 50 << 100;
+        QTest::newRow("1 of 50") << 1 << 50 << 2;
+        QTest::newRow("no questions") << 0 << 0 << 0;
+    }
+    void score_is_rounded_half_up_in_whole_numbers()
+    {
+        QFETCH(int, correct);
+        QFETCH(int, count);
+        QFETCH(int, score);
+        QCOMPARE(score_percent(correct, count), score);
+    }
+
+    // The run is taken from the shared records for the settings' number of questions, never
+    // past the arrays the run made.
+    void the_run_is_read_from_the_shared_records()
+    {
+        SharedRunFixture shared;
+        const RunResult run = finished_run(program_state, settings);
+        QCOMPARE(run.question_count, 5);
+        QCOMPARE(run.correct_count(), 3);
+        QCOMPARE(run.questions_answered(false), (QList<int>{2, 4}));
+        QCOMPARE(marked_question(run, 1), QStringLiteral("2 + 3 = 5*"));
+        QCOMPARE(score_percent(run), 60);
+        QCOMPARE(run.student_name, QStringLiteral("Kim"));
+
+        settings.question_count = 50;
+        QCOMPARE(finished_run(program_state, settings).question_count, 5);
+    }
+
+    // The card on the screen -----------------------------------------------------------------
+
+    void title_with_shadow_and_the_board_of_education()
+    {
+        const ReportCardLayout card = card_of(run_with_right(5, 5));
+        const CardFont title_font{QStringLiteral("Arial"), 9600 * 0.0031, true, true};
+        QCOMPARE(card.texts.at(0).text, QStringLiteral("Report Card"));
+        QCOMPARE(card.texts.at(0).at, QPointF(75, 75));
+        QCOMPARE(card.texts.at(0).colour, 0);
+        QCOMPARE(card.texts.at(0).font, title_font);
+        QCOMPARE(card.texts.at(1).text, QStringLiteral("Report Card  "));
+        QCOMPARE(card.texts.at(1).at, QPointF(0, 0));
+        QCOMPARE(card.texts.at(1).colour, 10);
+
+        // Small, upright weight, black, where the green title ends.
+        const CardText board = card.texts.at(2);
+        QCOMPARE(board.text, QStringLiteral("Skyquill Board of Education"));
+        QCOMPARE(board.at, QPointF(13 * title_font.points * 10, 500));
+        QCOMPARE(board.font, (CardFont{QStringLiteral("Arial"), 8, false, true}));
+        QCOMPARE(board.colour, 0);
+
+        QCOMPARE(card.print_button, QRectF(6600, 120, 1215, 1000));
+        QCOMPARE(card.exit_button, QRectF(8160, 120, 1215, 1000));
+    }
+
+    void heading_with_its_note_and_courier_list()
+    {
+        const ReportCardLayout card = card_of(run_with_right(5, 4));
+        const std::optional<CardText> heading = find_text(card, QStringLiteral(" Questions Answered Correctly  "));
+        QVERIFY(heading);
+        QCOMPARE(heading->at, QPointF(0, 1340));
+        QCOMPARE(heading->font, (CardFont{QStringLiteral("Arial"), 13.5, true, true}));
+        QCOMPARE(heading->colour, 13);
+        const std::optional<CardText> note = find_text(card, QStringLiteral("* Needed Help"));
+        QVERIFY(note);
+        QCOMPARE(note->at, QPointF(31 * 135, 1400));
+        QCOMPARE(note->font, (CardFont{QStringLiteral("Arial"), 8, false, true}));
+        QCOMPARE(note->colour, 0);
+
+        const std::optional<CardText> first = find_text(card, QStringLiteral(" 0 + 1 = 1"));
+        QVERIFY(first);
+        // Two Courier lines below the heading's top.
+        QCOMPARE(first->at, QPointF(0, 1340 + 2 * 160));
+        QCOMPARE(first->font, (CardFont{QStringLiteral("Courier"), 8, true, true}));
+        QCOMPARE(first->colour, 0);
+
+        const std::optional<CardText> missed = find_text(card, QStringLiteral(" Questions Answered Incorrectly  "));
+        QVERIFY(missed);
+        QCOMPARE(missed->colour, 9);
+        QCOMPARE(missed->font, (CardFont{QStringLiteral("Arial"), 13.5, true, true}));
+        const std::optional<CardText> missed_note = find_text(card, QStringLiteral("* Help Given Before First Attempt"));
+        QVERIFY(missed_note);
+        QCOMPARE(missed_note->at.y(), missed->at.y() + 60);
+    }
+
+    // Rows of three; after a row of one the next block follows on the next line, after a
+    // row of two a blank line is left.
+    void rows_of_three_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QList<QPointF>>("places");
+        QTest::addColumn<double>("next_block");
+        const double top = 1340 + 320;
+        QTest::newRow("4 right: three and one")
+            << 4 << QList<QPointF>{{0, top}, {3200, top}, {6400, top}, {0, top + 160}}
+            << top + 2 * 160;
+        QTest::newRow("5 right: three and two")
+            << 5 << QList<QPointF>{{0, top}, {3200, top}, {6400, top}, {0, top + 160}, {3200, top + 160}}
+            << top + 3 * 160;
+        QTest::newRow("3 right: one full row")
+            << 3 << QList<QPointF>{{0, top}, {3200, top}, {6400, top}} << top + 2 * 160;
+        QTest::newRow("none right") << 0 << QList<QPointF>{} << top + 160;
+    }
+    void rows_of_three()
+    {
+        QFETCH(int, right);
+        QFETCH(QList<QPointF>, places);
+        QFETCH(double, next_block);
+        const ReportCardLayout card = card_of(run_with_right(6, right));
+        for (int k = 0; k < right; ++k) {
+            const std::optional<CardText> entry =
+                find_text(card, QStringLiteral(" %1 + 1 = %2").arg(k).arg(k + 1));
+            QVERIFY(entry);
+            QCOMPARE(entry->at, places.at(k));
+        }
+        const std::optional<CardText> missed = find_text(card, QStringLiteral(" Questions Answered Incorrectly  "));
+        QVERIFY(missed);
+        QCOMPARE(missed->at, QPointF(0, next_block));
+    }
+
+    // All right at the first try: no block of the others; the score and name follow the list.
+    void no_incorrect_block_when_all_are_right()
+    {
+        const ReportCardLayout card = card_of(run_with_right(5, 5));
+        QVERIFY(!find_text(card, QStringLiteral(" Questions Answered Incorrectly  ")));
+        QVERIFY(!find_text(card, QStringLiteral("* Help Given Before First Attempt")));
+        const std::optional<CardText> score = find_text(card, QStringLiteral(" Score =  100 %     "));
+        QVERIFY(score);
+        QCOMPARE(score->at, QPointF(0, 1340 + 320 + 3 * 160));
+        QCOMPARE(score->colour, 12);
+        QCOMPARE(score->font, (CardFont{QStringLiteral("Arial"), 15, true, true}));
+        const std::optional<CardText> name = find_text(card, QStringLiteral("KIM"));
+        QVERIFY(name);
+        QCOMPARE(name->at, QPointF(20 * 150, score->at.y()));
+        QCOMPARE(name->colour, 9);
+    }
+
+    void help_marks_and_the_score_line()
+    {
+        const ReportCardLayout card =
+            card_of(run_of({{QStringLiteral("7 + 5 = 12"), true, true},
+                            {QStringLiteral("3 + 4 = 7"), false, false},
+                            {QStringLiteral("5 + 5 = 10"), false, true}}));
+        QVERIFY(find_text(card, QStringLiteral(" 7 + 5 = 12*")));
+        QVERIFY(find_text(card, QStringLiteral(" 3 + 4 = 7")));
+        QVERIFY(find_text(card, QStringLiteral(" 5 + 5 = 10*")));
+        QVERIFY(find_text(card, QStringLiteral(" Score =  33 %     ")));
+    }
+
+    // The longest questions of the highest level, fifty of them, stay inside the window on
+    // every screen, in the installed fonts, and never run into the next column.
+    void the_longest_card_fits_the_window_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("right");
+        for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+            const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+            QTest::newRow(qPrintable(size + QStringLiteral(", all right"))) << screen << 50;
+            QTest::newRow(qPrintable(size + QStringLiteral(", half right"))) << screen << 25;
+            QTest::newRow(qPrintable(size + QStringLiteral(", none right"))) << screen << 0;
+        }
+    }
+    void the_longest_card_fits_the_window()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, right);
+        QList<test::AskedQuestion> questions;
+        for (int k = 0; k < 50; ++k)
+            questions << test::AskedQuestion{QStringLiteral("-999 + -999 = -1998"), k < right, true};
+        RunResult run = run_of(questions);
+        run.student_name = QStringLiteral("Maximilian Alexanderson W");
+        // The window without a title bar of 30 pixels.
+        const QSizeF inner(screen.width() * 15.0, (screen.height() - 30) * 15.0);
+        const ScreenTextMeasure measure;
+        const ReportCardLayout card = lay_out_report_card(run, screen.width() * 15.0, inner, measure);
+        const double x_scale = card_frame_width / inner.width();
+        const double y_scale = card_frame_height / inner.height();
+        for (const CardText& text : card.texts) {
+            const double bottom = text.at.y() + measure.line_height(text.font) * y_scale;
+            const double right_end = text.at.x() + measure.width(text.font, text.text) * x_scale;
+            QVERIFY2(bottom <= card_frame_height, qPrintable(text.text));
+            QVERIFY2(right_end <= card_frame_width, qPrintable(text.text));
+            if (text.font.family == QLatin1String("Courier"))
+                QVERIFY2(right_end < text.at.x() + 3200, qPrintable(text.text));
+        }
+    }
+
+    // The card on paper ------------------------------------------------------------------------
+
+    void printout_line_by_line()
+    {
+        SharedRunFixture shared;
+        const RunResult run = finished_run(program_state, settings);
+        test::RecordingPrinter printer;
+        QVERIFY(print_report_card(printer, run, card_day));
+        const QString second_column(40 - 3 - 9, QLatin1Char(' '));
+        const QStringList expected{
+            QString(),
+            QStringLiteral("   SKYQUILL - ADDITION - REPORT CARD - 12-13-2026"),
+            QString(),
+            QString(),
+            QStringLiteral("   Questions Answered Correctly  (* needed help)"),
+            QString(),
+            QStringLiteral("   1 + 1 = 2") + second_column + QStringLiteral("2 + 3 = 5 *"),
+            QStringLiteral("   3 + 3 = 6"),
+            QString(),
+            QString(),
+            QStringLiteral("   Questions Answered Incorrectly  (* help given before first attempt)"),
+            QString(),
+            QStringLiteral("   4 + 0 = 4") + second_column + QStringLiteral("5 + 2 = 7 *"),
+            QString(),
+            QString(),
+            QStringLiteral("   Score =  60 %"),
+            QString(),
+            QString(),
+            QString(),
+            QStringLiteral("   User Level:  1 "),
+            QString(),
+            QStringLiteral("   Number of Questions:  5 "),
+            QString(),
+            QStringLiteral("   Kim"),
+        };
+        QCOMPARE(printer.document_lines(), expected);
+
+        // Every block starts at the margin (4 % of the width), the second column at half.
+        QList<double> places;
+        for (const test::PrinterOperation& op : printer.operations())
+            if (op.kind == test::PrinterOperation::Kind::set_x && !places.contains(op.value))
+                places << op.value;
+        QCOMPARE(places, (QList<double>{460, 5760}));
+        QCOMPARE(printer.documents().size(), 1);
+    }
+
+    void printout_without_misses_has_no_second_block()
+    {
+        test::RecordingPrinter printer;
+        QVERIFY(print_report_card(printer, run_with_right(3, 3), card_day));
+        const QStringList lines = printer.document_lines();
+        QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("Incorrectly")));
+        // Three right: a row of two and a row of one, then two empty lines and the score.
+        const int first = static_cast<int>(lines.indexOf(QStringLiteral("   0 + 1 = 1") + QString(40 - 3 - 9, QLatin1Char(' '))
+                                                         + QStringLiteral("1 + 1 = 2")));
+        QVERIFY(first > 0);
+        QCOMPARE(lines.at(first + 1), QStringLiteral("   2 + 1 = 3"));
+        QCOMPARE(lines.at(first + 2), QString());
+        QCOMPARE(lines.at(first + 3), QString());
+        QCOMPARE(lines.at(first + 4), QStringLiteral("   Score =  100 %"));
+    }
+
+    // A game's heading with a long operation runs past the page: it goes on at the margin.
+    void a_line_too_long_for_the_page_goes_on_at_the_margin()
+    {
+        RunResult run = run_with_right(2, 2);
+        run.game_caption = QStringLiteral(" Duru Vevodudi  ");
+        run.activity_title = QStringLiteral("- Multiplication / Division");
+        run.is_game_run = true;
+        QCOMPARE(printout_heading(run, card_day).size(), 79);
+        test::RecordingPrinter printer;
+        QVERIFY(print_report_card(printer, run, card_day));
+        const QStringList lines = printer.document_lines();
+        QCOMPARE(lines.at(1), QStringLiteral("   SKYQUILL  DURU VEVODUDI  - MULTIPLICATION / DIVISION - REPORT CARD -"));
+        QCOMPARE(lines.at(2), QStringLiteral("   12-13-2026"));
+        for (const QString& line : lines)
+            QVERIFY2(line.size() <= 11520 / 144, qPrintable(line));
+    }
+
+    // A failure at any step: nothing reaches the paper and the card does not count as printed.
+    void a_failing_printer_prints_nothing()
+    {
+        test::RecordingPrinter printer;
+        printer.fail_from(5);
+        QVERIFY(!print_report_card(printer, run_with_right(5, 3), card_day));
+        QVERIFY(printer.documents().isEmpty());
+        QVERIFY(!printer.failed());
+    }
+
+    // The window ----------------------------------------------------------------------------------
+
+    void caption_for_an_activity_and_a_game_data()
+    {
+        QTest::addColumn<QString>("game_caption");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("activity") << QString() << QStringLiteral("Skyquill - Addition - Report Card ");
+        QTest::newRow("game") << QStringLiteral(" Riri Dove  ")
+                              << QStringLiteral("Skyquill  Riri Dove  - Addition - Report Card ");
+    }
+    void caption_for_an_activity_and_a_game()
+    {
+        QFETCH(QString, game_caption);
+        QFETCH(QString, caption);
+        SharedRunFixture shared;
+        program_state.game_caption = game_caption;
+        ResultsForm form(nullptr, nullptr);
+        QCOMPARE(form.windowTitle(), caption);
+    }
+
+    // First shown: the card is drawn, the buttons appear, Exit has the focus, and the log gets
+    // the run's line once, however often the window is repainted or shown again.
+    void first_showing_draws_the_card_and_logs_once()
+    {
+        CardFixture card;
+        QVERIFY(!card.form.print_button()->isVisible());
+        card.show();
+        QVERIFY(card.form.card_drawn());
+        QVERIFY(card.form.print_button()->isVisible());
+        QVERIFY(card.form.exit_button()->isVisible());
+        QTRY_COMPARE(card.form.focusWidget(), card.form.exit_button());
+        QVERIFY(!card.form.card().texts.empty());
+
+        const RunResult run = finished_run(program_state, settings);
+        QCOMPARE(file_lines(card.log_path()), (QStringList{data_log_entry(run, card_day), QString()}));
+
+        card.form.repaint();
+        card.form.resize(card.form.width() / 2, card.form.height() / 2);
+        card.form.hide();
+        card.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card.form));
+        card.answer = true;
+        card.form.print_clicked();
+        card.form.print_clicked();
+        QCOMPARE(file_lines(card.log_path()).size(), 2);
+        QVERIFY(card.messages.isEmpty());
+    }
+
+    void logging_off_leaves_the_log_alone()
+    {
+        CardFixture card;
+        settings.data_log_option = 1;
+        card.folder.write(QString::fromLatin1(data_log_file_name), "kept\r\n");
+        card.show();
+        QVERIFY(card.form.card_drawn());
+        QCOMPARE(card.folder.read(QString::fromLatin1(data_log_file_name)), QByteArray("kept\r\n"));
+    }
+
+    // A log that cannot be written: the message in the style of the file errors, and the card
+    // stays on the screen.
+    void an_unwritable_log_is_reported_and_the_card_stays()
+    {
+        CardFixture card;
+        QVERIFY(QDir(card.folder.path()).mkdir(QString::fromLatin1(data_log_file_name)));
+        card.show();
+        QTRY_COMPARE(card.messages, QStringList{QStringLiteral("Data Log Write Error  75")});
+        QCOMPARE(card.message_icons.at(0), QMessageBox::Critical);
+        QVERIFY(card.form.isVisible());
+        QVERIFY(card.form.card_drawn());
+    }
+
+    // The first printing asks nothing; each later one asks first, and No prints nothing.
+    void printing_twice_asks_the_second_time()
+    {
+        CardFixture card;
+        card.show();
+        card.form.print_clicked();
+        QCOMPARE(card.popups, 1);
+        QVERIFY(card.questions.isEmpty());
+        QCOMPARE(card.printer.documents().size(), 1);
+        QVERIFY(card.form.report_printed());
+
+        card.answer = false;
+        card.form.print_clicked();
+        QCOMPARE(card.questions, QStringList{QString::fromLatin1(reprint_question_text)});
+        QCOMPARE(card.question_icons.at(0), QMessageBox::Question);
+        QCOMPARE(card.question_titles.at(0), QStringLiteral("Skyquill "));
+        QCOMPARE(card.popups, 1);
+        QCOMPARE(card.printer.documents().size(), 1);
+
+        card.answer = true;
+        card.form.print_clicked();
+        QCOMPARE(card.popups, 2);
+        QCOMPARE(card.printer.documents().size(), 2);
+    }
+
+    void exit_before_printing_asks_and_after_printing_closes()
+    {
+        CardFixture card;
+        card.show();
+        card.answer = false;
+        card.form.exit_clicked();
+        QCOMPARE(card.questions, QStringList{QString::fromLatin1(exit_unprinted_question_text)});
+        QVERIFY(card.form.isVisible());
+
+        card.answer = true;
+        card.form.exit_clicked();
+        QVERIFY(!card.form.isVisible());
+
+        CardFixture printed;
+        printed.show();
+        printed.form.print_clicked();
+        printed.form.exit_clicked();
+        QVERIFY(printed.questions.isEmpty());
+        QVERIFY(!printed.form.isVisible());
+    }
+
+    // The card counts as printed only when the printer took all of it: after a failure the
+    // next printing asks nothing and Exit still asks.
+    void a_failed_printing_does_not_count()
+    {
+        CardFixture card;
+        card.show();
+        card.printer.fail_from(0);
+        card.form.print_clicked();
+        QCOMPARE(card.messages, QStringList{QString::fromLatin1(print_failure_text)});
+        QCOMPARE(card.message_icons.at(0), QMessageBox::Critical);
+        QCOMPARE(card.reasons.at(0), QStringLiteral("Failure made by the test."));
+        QVERIFY(!card.form.report_printed());
+        QVERIFY(card.form.isVisible());
+
+        card.answer = false;
+        card.form.exit_clicked();
+        QCOMPARE(card.questions, QStringList{QString::fromLatin1(exit_unprinted_question_text)});
+        QVERIFY(card.form.isVisible());
+    }
+
+    // The frame's close box closes without a question.
+    void the_close_box_closes_without_asking()
+    {
+        CardFixture card;
+        card.show();
+        QVERIFY(card.form.close());
+        QVERIFY(card.questions.isEmpty());
+    }
+
+    // The real program printer with its pop-up, through the print queue of the tests.
+    void printed_through_the_print_queue()
+    {
+        SQ_REQUIRE_SERVICE(test::CupsTestQueue::exists(),
+                           "needs the test print queue (start the test services as root)");
+        SharedRunFixture shared;
+        const QString marker = QStringLiteral("KIM%1").arg(QDateTime::currentMSecsSinceEpoch());
+        program_state.student_name = marker;
+        QtPrinter printer;
+        printer.select_queue(test::CupsTestQueue::name());
+        test::ScriptedDayClock day_clock({36000.0}, card_day);
+        ResultsForm form(nullptr, &printer, day_clock);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QElapsedTimer timer;
+        timer.start();
+        form.print_clicked(); // with the real "Printing..." pop-up, which waits two seconds
+        QVERIFY(timer.elapsed() >= 1900);
+        QVERIFY(form.report_printed());
+        QVERIFY2(test::CupsTestQueue::wait_for_printout(marker, 90000),
+                 qPrintable(test::CupsTestQueue::output_file()));
+        const QString text = test::pdf_layout_text(test::CupsTestQueue::output_file());
+        for (const char* expected :
+             {"SKYQUILL - ADDITION - REPORT CARD - 12-13-2026", "Questions Answered Correctly (* needed help)",
+              "Questions Answered Incorrectly (* help given before first attempt)", "Score = 60 %",
+              "User Level: 1", "Number of Questions: 5",
+              // Two questions of a row stand on one line.
+              "1 + 1 = 2 2 + 3 = 5 *", "4 + 0 = 4 5 + 2 = 7 *"})
+            QVERIFY2(loosely_contains(text, QLatin1String(expected)), qPrintable(text));
+        QVERIFY(text.contains(marker));
+        QVERIFY(text.indexOf(QStringLiteral("Correctly")) < text.indexOf(QStringLiteral("Incorrectly")));
+    }
+};
+
+QTEST_MAIN(TestReportCard)
+#include "test_report_card.moc"
