@@ -21,15 +21,20 @@ bool is_grey(int colour)
 
 PadKeyColours draw_pad_key_colours(RandomSource& random)
 {
+    return draw_colours_avoiding(random, -1);
+}
+
+PadKeyColours draw_colours_avoiding(RandomSource& random, int avoided)
+{
     int back = 0;
     do {
         back = random.draw(palette_size);
-    } while (is_grey(back));
+    } while (is_grey(back) || back == avoided);
 
     int fore = 0;
     do {
         fore = random.draw(half) + (back < half ? half : 0);
-    } while (is_grey(fore) || std::abs(fore - back) == half);
+    } while (is_grey(fore) || std::abs(fore - back) == half || fore == avoided);
     return {back, fore};
 }
 

@@ -16,5 +16,8 @@ struct PadKeyColours {
 // colour from the other brightness half of the palette, never a grey and never the light or
 // dark twin of the back colour, so that they always stand out.
 PadKeyColours draw_pad_key_colours(RandomSource& random);
+// The same rule with one more palette index that neither colour may take (a window's own
+// ground, on which a piece of that colour would vanish); -1 avoids nothing more.
+PadKeyColours draw_colours_avoiding(RandomSource& random, int avoided);
 
 } // namespace sq
