@@ -6,7 +6,6 @@
 #include "core/shared_state.h"
 #include "sound/main_players.h"
 #include "widgets/control_names.h"
-#include "widgets/icon_store.h"
 #include "widgets/widget_style.h"
 
 #include <QFrame>
@@ -101,7 +100,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     set_text_colour(label2_, Qt::white);
 
     scatter_button_ = make_button(indexed_name("but", 2), QStringLiteral("Scatter"),
-                                  program_icons().arrow_icon());
+                                  QStringLiteral("arrow_icon.svg"));
     connect(scatter_button_, &QAbstractButton::clicked, this, &DuruVevodudiForm::scatter_pieces);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -117,6 +116,7 @@ void DuruVevodudiForm::build_pieces()
         piece->setFrameStyle(QFrame::Box | QFrame::Plain);
         piece->setLineWidth(2);
         piece->setAlignment(Qt::AlignCenter);
+        piece->setMargin(4);
         piece->installEventFilter(this);
         // The field lies under every other control.
         piece->lower();
@@ -156,9 +156,7 @@ void DuruVevodudiForm::place_controls()
     place_question_viewer(geometry_.question_viewer);
     progress_label()->setGeometry(geometry_.progress);
     place_buttons(geometry_.buttons[0], geometry_.buttons[1]);
-    scatter_button_->setGeometry(geometry_.buttons[2]);
-    const int side = std::min(scatter_button_->width(), scatter_button_->height()) * 3 / 4;
-    scatter_button_->setIconSize(QSize(side, side));
+    fit_button(scatter_button_, geometry_.buttons[2]);
     speed_bar_->setGeometry(geometry_.speed_bar);
     extra_bar_->setGeometry(geometry_.extra_bar);
     label1_->setGeometry(geometry_.label1);
@@ -267,6 +265,12 @@ void DuruVevodudiForm::flash_over()
 void DuruVevodudiForm::question_done()
 {
     movement_timer_->stop();
+}
+
+void DuruVevodudiForm::show_game_controls()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{speed_bar_, label2_, scatter_button_})
+        control->show();
 }
 
 void DuruVevodudiForm::stop_game_timers()

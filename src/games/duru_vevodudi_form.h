@@ -43,6 +43,7 @@ protected:
     void flash_over() override;
     void question_done() override;
     void stop_game_timers() override;
+    void show_game_controls() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

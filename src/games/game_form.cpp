@@ -12,8 +12,8 @@
 #include "core/twips.h"
 #include "sound/spoken_feedback.h"
 #include "widgets/confirm_exit.h"
-#include "widgets/control_names.h"
 #include "widgets/icon_store.h"
+#include "widgets/control_names.h"
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
@@ -202,9 +202,8 @@ void GameForm::build_controls()
     help_label_ = named_label(this, QStringLiteral("help_label"));
     label1_ = named_label(this, QStringLiteral("Label1"));
 
-    const IconStore& icons = program_icons();
-    buttons_[0] = make_button(indexed_name("but", 0), QStringLiteral("Exit"), icons.exit_icon());
-    buttons_[1] = make_button(indexed_name("but", 1), QStringLiteral("Hint"), icons.question_icon());
+    buttons_[0] = make_button(indexed_name("but", 0), QStringLiteral("Exit"), QStringLiteral("exit_icon.svg"));
+    buttons_[1] = make_button(indexed_name("but", 1), QStringLiteral("Hint"), QStringLiteral("question_icon.svg"));
     connect(buttons_[0], &QAbstractButton::clicked, this, &GameForm::close);
     connect(buttons_[1], &QAbstractButton::clicked, this, &GameForm::hint_clicked);
 
@@ -233,11 +232,11 @@ void GameForm::build_question_viewer()
 }
 
 QToolButton* GameForm::make_button(const QString& name, const QString& accessible,
-                                   const QPixmap& picture)
+                                   const QString& picture_file)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(name);
-    button->setIcon(QIcon(picture));
+    button->setProperty("picture_file", picture_file);
     button->setToolTip(accessible);
     button->setAccessibleName(accessible);
     button->setFocusPolicy(Qt::TabFocus);
@@ -341,14 +340,21 @@ void GameForm::place_faces(const QRect& left, const QRect& right)
     face_right_->setPixmap(load_icon_picture(QStringLiteral("face_right.svg"), right.size()));
 }
 
+void GameForm::fit_button(QToolButton* button, const QRect& place)
+{
+    button->setGeometry(place);
+    const int side = std::min(place.width(), place.height()) * 3 / 5;
+    if (button->iconSize() == QSize(side, side) && !button->icon().isNull())
+        return;
+    button->setIconSize(QSize(side, side));
+    button->setIcon(QIcon(
+        load_icon_picture(button->property("picture_file").toString(), QSize(side, side))));
+}
+
 void GameForm::place_buttons(const QRect& exit, const QRect& hint)
 {
-    buttons_[0]->setGeometry(exit);
-    buttons_[1]->setGeometry(hint);
-    for (QToolButton* b : buttons_) {
-        const int side = std::min(b->width(), b->height()) * 3 / 4;
-        b->setIconSize(QSize(side, side));
-    }
+    fit_button(buttons_[0], exit);
+    fit_button(buttons_[1], hint);
 }
 
 void GameForm::show_shared_controls()
@@ -368,6 +374,7 @@ void GameForm::first_showing()
     start_clock(*clock_frame_, day_clock_);
     next_question();
     show_shared_controls();
+    show_game_controls();
     show_normal_pointer();
     clock_timer_->start();
     program_state.help_blink_count = 0;

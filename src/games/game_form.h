@@ -92,6 +92,8 @@ protected:
     virtual void question_done() {}
     // The game's own timers, stopped when the window closes or the game ends.
     virtual void stop_game_timers() {}
+    // Shows the game's own controls after the layout, beside the shared ones.
+    virtual void show_game_controls() {}
 
     // The shared steps.
     void next_question();
@@ -110,7 +112,9 @@ protected:
     DayClock& day_clock() { return day_clock_; }
     qint64 steady_ms() const;
     int view_mode() const;
-    QToolButton* make_button(const QString& name, const QString& accessible, const QPixmap& picture);
+    // A button showing one of the program's pictures, drawn anew whenever its size changes.
+    QToolButton* make_button(const QString& name, const QString& accessible, const QString& picture_file);
+    static void fit_button(QToolButton* button, const QRect& place);
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

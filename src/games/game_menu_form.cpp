@@ -246,7 +246,7 @@ void GameMenuForm::build_leave_buttons()
     connect(start_, &QToolButton::clicked, this, &GameMenuForm::accept);
 
     cancel_ = large_button(this, QStringLiteral("Command3D1"), QStringLiteral("&Cancel"),
-                           load_icon_picture(QStringLiteral("exit2_icon.svg"), picture));
+                           load_icon_picture(QStringLiteral("exit_icon.svg"), picture));
     cancel_->setIconSize(picture * 0.8);
     cancel_->setGeometry(twips_rect(240, 5400, 2895, 975));
     connect(cancel_, &QToolButton::clicked, this, &GameMenuForm::cancel);
