@@ -177,6 +177,11 @@ void DuruVevodudiForm::place_pieces()
         piece->adjustSize();
     }
     bounds_ = flight_bounds(size(), geometry_.field_bottom, piece_height());
+    // After a change of size the pieces in flight come back into the field.
+    for (int i = 0; i < max_pieces; ++i) {
+        flights_[i].top = std::min(flights_[i].top, bounds_.y_max);
+        alphabet_[i]->move(flights_[i].left, flights_[i].top);
+    }
 }
 
 // A question's pieces -----------------------------------------------------------------------

@@ -41,14 +41,6 @@ DuruVevodudiGeometry duru_vevodudi_layout(const GameLayoutInput& in)
                               in.question_viewer);
     g.progress = QRect(QPoint(inner_width - in.progress.width(), rounded(SH * 0.62)), in.progress);
 
-    const int button_width = rounded(W * 0.11);
-    const int button_height = rounded(H * 0.12);
-    const int button_top = rounded(H * 0.79);
-    g.buttons[0] = QRect(rounded(W * 0.05), button_top, button_width, button_height);
-    g.buttons[1] = QRect(inner_width - (rounded(W * 0.05) + button_width), button_top,
-                         button_width, button_height);
-    g.buttons[2] = QRect(0, 0, rounded(W * 0.13), button_height);
-
     const int bar_width = 2 * rounded(SW / 10);
     const int bar_height = std::max(rounded(SH * 0.035), 12);
     const int bar_top = rounded(H * 0.71);
@@ -59,6 +51,15 @@ DuruVevodudiGeometry duru_vevodudi_layout(const GameLayoutInput& in)
     const int caption_top = std::max(rounded(SH * 0.79), g.speed_bar.bottom() + 1 + word_gap);
     g.label1 = QRect(QPoint(rounded(SW * 0.07), caption_top), in.label1);
     g.label2 = QRect(QPoint(rounded(SW * 0.79), caption_top), in.label2);
+
+    const int button_width = rounded(W * 0.11);
+    const int button_height = rounded(H * 0.12);
+    const int button_top = std::max(rounded(H * 0.79),
+                                    std::max(g.label1.bottom(), g.label2.bottom()) + 1 + word_gap);
+    g.buttons[0] = QRect(rounded(W * 0.05), button_top, button_width, button_height);
+    g.buttons[1] = QRect(inner_width - (rounded(W * 0.05) + button_width), button_top,
+                         button_width, button_height);
+    g.buttons[2] = QRect(0, 0, rounded(W * 0.13), button_height);
 
     g.word_left = {rounded(SW * 0.032), rounded(SW * 0.3), rounded(SW * 0.665), rounded(SW * 0.93)};
 
@@ -86,8 +87,9 @@ FlightBounds flight_bounds(QSize inner, int field_bottom, int piece_height)
     b.step_x = std::max(1, rounded(inner.width() * 0.0868));
     b.step_y = std::max(1, rounded(inner.height() * 0.0723));
     b.x_max = inner.width();
-    // A piece moving down turns only once its top has passed y_max, one step too far.
-    b.y_max = std::max(0, field_bottom - piece_height - b.step_y);
+    // A piece moving down turns only once its top has passed y_max; in a corner, where the
+    // second test wins, it may go one step further before it turns again.
+    b.y_max = std::max(0, field_bottom - piece_height - 2 * b.step_y);
     return b;
 }
 

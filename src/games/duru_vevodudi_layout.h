@@ -39,7 +39,7 @@ struct DuruVevodudiGeometry {
 DuruVevodudiGeometry duru_vevodudi_layout(const GameLayoutInput& input);
 
 // The pieces' steps and bounds for pieces of piece_height: the largest top keeps a piece,
-// even a step past it, above field_bottom.
+// even two steps past it (a bounce in a corner), above field_bottom.
 FlightBounds flight_bounds(QSize inner, int field_bottom, int piece_height);
 
 } // namespace sq

@@ -315,16 +315,25 @@ void GameMenuForm::close_flash_panel()
 
 void GameMenuForm::cancel()
 {
+    cancel_chosen_ = true;
     program_state.game_setup_cancelled = flag_true;
     accept();
+}
+
+void GameMenuForm::done(int result)
+{
+    // Only "Cancel" (or Escape) cancels; Start and the close box start the game, whatever
+    // arrives while the window goes away.
+    program_state.game_setup_cancelled = to_flag(cancel_chosen_);
+    QDialog::done(result);
 }
 
 // Events -------------------------------------------------------------------------------------
 
 bool GameMenuForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        program_state.game_setup_cancelled = flag_false;
+    if (event->type() == QEvent::WindowActivate && isVisible()) {
+        program_state.game_setup_cancelled = to_flag(cancel_chosen_);
         choose_game_operation(settings.game_operation);
         show_normal_pointer();
     }

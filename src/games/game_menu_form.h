@@ -45,6 +45,9 @@ public:
     QToolButton* start_button() const { return start_; }
     QToolButton* cancel_button() const { return cancel_; }
 
+public slots:
+    void done(int result) override;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +78,7 @@ private:
     QPushButton* command1_ = nullptr;
     QToolButton* start_ = nullptr;
     QToolButton* cancel_ = nullptr;
+    bool cancel_chosen_ = false;
 };
 
 // The game set-up of the launcher: the busy pointer, then the window, modally; returns when

@@ -332,23 +332,22 @@ void RiriDoveForm::end_drag()
         alphabet_[current]->setCursor(Qt::OpenHandCursor);
 }
 
-void RiriDoveForm::drop_at(QPoint point)
+PickResult RiriDoveForm::drop_at(QPoint point)
 {
     if (!dragging_)
-        return;
+        return PickResult::refused;
     const std::optional<int> place = place_at(point);
     end_drag();
     update();
     if (!place) {
         // Dropped anywhere else: no pick; the same piece blinks again.
         blink_timer_->start();
-        return;
+        return PickResult::refused;
     }
     const PickResult result = pick_piece(piece_at_place(*place));
-    if (result == PickResult::wrong || result == PickResult::refused) {
-        if (round().takes_picks())
-            blink_timer_->start();
-    }
+    if ((result == PickResult::wrong || result == PickResult::refused) && round().takes_picks())
+        blink_timer_->start();
+    return result;
 }
 
 void RiriDoveForm::piece_placed(int piece, bool complete)

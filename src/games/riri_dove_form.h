@@ -56,7 +56,8 @@ public:
     // The dragging steps, by points of the window; the mouse handlers call them.
     bool start_drag(int answer_piece);
     void drag_to(QPoint point);
-    void drop_at(QPoint point);
+    // A drop on no number piece is refused: it counts as no pick.
+    PickResult drop_at(QPoint point);
 
 protected:
     void place_controls() override;

@@ -202,19 +202,20 @@ private slots:
         QVERIFY(piece.left < 300);
     }
 
-    // Over many ticks, pieces stay within a step of their bounds.
+    // Over many ticks, pieces stay within two steps of their bounds (in a corner the second
+    // test wins and sends a piece one step further out before it turns).
     void pieces_stay_near_the_field()
     {
         const FlightBounds bounds = flight_bounds(QSize(1024, 745), 450, 110);
         SeededRandom random(4);
-        for (int direction = 0; direction < piece_directions; ++direction) {
-            PieceFlight piece{random.draw(bounds.x_max), random.draw(bounds.y_max), direction};
+        for (int start = 0; start < 64; ++start) {
+            PieceFlight piece{random.draw(bounds.x_max), random.draw(bounds.y_max), start % 8};
             for (int tick = 0; tick < 500; ++tick) {
                 piece = move_piece(piece, bounds);
                 QVERIFY(piece.top + 110 <= 450);
-                QVERIFY(piece.top > -bounds.step_y);
-                QVERIFY(piece.left > -bounds.step_x);
-                QVERIFY(piece.left <= bounds.x_max + bounds.step_x);
+                QVERIFY(piece.top >= -2 * bounds.step_y);
+                QVERIFY(piece.left >= -2 * bounds.step_x);
+                QVERIFY(piece.left <= bounds.x_max + 2 * bounds.step_x);
             }
         }
     }
@@ -356,7 +357,7 @@ private slots:
         QVERIFY(g.line_y > g.field_bottom && g.line_y < g.speed_bar.top());
         const int piece_height = g.piece_font_pixels * 12 / 10;
         const FlightBounds bounds = flight_bounds(inner, g.field_bottom, piece_height);
-        QVERIFY(bounds.y_max + bounds.step_y + piece_height <= g.field_bottom);
+        QVERIFY(bounds.y_max + 2 * bounds.step_y + piece_height <= g.field_bottom);
         QVERIFY(bounds.y_max > inner.height() / 5);
     }
 };

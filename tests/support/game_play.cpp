@@ -32,8 +32,7 @@ bool play(Form& form, Answer answer, int timeout_ms)
     while (alive && !form.game_finished() && timer.elapsed() < timeout_ms) {
         if (form.round().takes_picks())
             answer(form);
-        else
-            QTest::qWait(20);
+        QTest::qWait(10);
     }
     return !alive || form.game_finished();
 }
