@@ -210,6 +210,12 @@ void GameForm::build_controls()
     // The faces that shake their heads after a wrong pick; hidden until then.
     face_left_ = named_label(this, QStringLiteral("face_left"));
     face_right_ = named_label(this, QStringLiteral("face_right"));
+
+    // Programs that read the screen for a user (and the end-to-end tests) tell these apart
+    // by their names.
+    for (QLabel* label : {question_row_->number1(), question_row_->number2(), word_assembly_,
+                          progress_label_})
+        label->setAccessibleDescription(label->objectName());
 }
 
 void GameForm::build_question_viewer()
