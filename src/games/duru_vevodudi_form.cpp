@@ -1,4 +1,5 @@
 #include "games/duru_vevodudi_form.h"
+#include "games/piece_label.h"
 
 #include "activity/clock_display.h"
 #include "core/font_map.h"
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -111,7 +113,9 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
 void DuruVevodudiForm::build_pieces()
 {
     for (int i = 0; i < max_pieces; ++i) {
-        auto* piece = plain_label(this, indexed_name("alphabet", i));
+        auto* piece = new PieceLabel(this);
+        piece->setObjectName(indexed_name("alphabet", i));
+        piece->hide();
         piece->setAccessibleDescription(piece->objectName());
         piece->setFrameStyle(QFrame::Box | QFrame::Plain);
         piece->setLineWidth(2);
@@ -305,8 +309,13 @@ bool DuruVevodudiForm::eventFilter(QObject* watched, QEvent* event)
 void DuruVevodudiForm::paintEvent(QPaintEvent* event)
 {
     GameForm::paintEvent(event);
+    // Under the field a light green line; the words at the ends of the two bars. The moving
+    // pieces make the window paint their old places a hundred times a second: what lies
+    // elsewhere is left alone.
+    const QRect below_field(0, geometry_.line_y - geometry_.line_width, width(), height());
+    if (!event->rect().intersects(below_field))
+        return;
     QPainter painter(this);
-    // Under the field a light green line; the words at the ends of the two bars.
     painter.setPen(QPen(palette_colour(palette_light_green), geometry_.line_width));
     painter.drawLine(0, geometry_.line_y, width(), geometry_.line_y);
     painter.setFont(word_font_);
