@@ -63,11 +63,14 @@ DuruVevodudiGeometry duru_vevodudi_layout(const GameLayoutInput& in)
 
     g.word_left = {rounded(SW * 0.032), rounded(SW * 0.3), rounded(SW * 0.665), rounded(SW * 0.93)};
 
-    g.activity_label = QRect(QPoint(centred_left(inner_width, in.activity_label.width()),
-                                    rounded(SH * 0.63)),
+    // The title and the level stand above the line, clear of it whatever the type's size.
+    const int level_top = std::min(rounded(SH * 0.69),
+                                   g.line_y - g.line_width - word_gap - in.level_caption.height());
+    const int activity_top = std::min(rounded(SH * 0.63), level_top - 1 - in.activity_label.height());
+    g.activity_label = QRect(QPoint(centred_left(inner_width, in.activity_label.width()), activity_top),
                              in.activity_label);
     g.level_caption = QRect(QPoint(centred_left(inner_width, in.level_caption.width()),
-                                   std::max(rounded(SH * 0.69), g.activity_label.bottom() + 1)),
+                                   std::max(level_top, g.activity_label.bottom() + 1)),
                             in.level_caption);
 
     // The faces come and go beside the question, left of it.

@@ -524,6 +524,15 @@ void GameForm::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void GameForm::done(int result)
+{
+    QDialog::done(result);
+    // A window without a frame gives the keyboard back to no one when it goes: the window
+    // that opened the game takes it again.
+    if (QWidget* opener = parentWidget())
+        opener->window()->activateWindow();
+}
+
 void GameForm::keyPressEvent(QKeyEvent* event)
 {
     // Escape is a close request like any other: it asks first.

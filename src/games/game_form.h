@@ -67,6 +67,9 @@ public:
     QTimer* delay_timer() const { return delay_timer_; }
     QTimer* pause_timer() const { return pause_timer_; }
 
+public slots:
+    void done(int result) override;
+
 signals:
     // The pieces of a new question are in place.
     void question_shown();

@@ -355,6 +355,7 @@ private slots:
             QVERIFY(!word.intersects(g.extra_bar));
         }
         QVERIFY(g.line_y > g.field_bottom && g.line_y < g.speed_bar.top());
+        QVERIFY(g.level_caption.bottom() < g.line_y - g.line_width);
         const int piece_height = g.piece_font_pixels * 12 / 10;
         const FlightBounds bounds = flight_bounds(inner, g.field_bottom, piece_height);
         QVERIFY(bounds.y_max + 2 * bounds.step_y + piece_height <= g.field_bottom);
