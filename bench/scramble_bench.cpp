@@ -15,6 +15,8 @@
 #include "sound/main_players.h"
 #include "ui/init_program.h"
 
+#include "bench_clock.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,30 +25,15 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace sq;
+using sq::bench::cpu_seconds;
+using sq::bench::wait_ms;
 
 namespace {
-
-double cpu_seconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-void wait_ms(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Subtraction at level 7 with positive and negative numbers: results such as -1520 have five
 // characters, which with eight decoys fill all 13 pieces.

@@ -196,6 +196,23 @@ bool under_another_control(const Controls& c, const Control& piece)
     return false;
 }
 
+// Five questions at level 1, silent; pieces that move every five seconds.
+Settings game_settings(int operation, int view_mode)
+{
+    Settings s = default_settings();
+    s.question_count = 5;
+    s.user_level = 1;
+    s.sign_option = 0;
+    s.sound_on = flag_false;
+    s.voices_on = flag_false;
+    s.game_operation = static_cast<Integer>(operation);
+    s.game_view_mode = static_cast<Integer>(view_mode);
+    s.game_flash_seconds = 2;
+    s.extra_numbers = 2;
+    s.scramble_speed = 5000;
+    return s;
+}
+
 QString progress_of(int question)
 {
     return QStringLiteral("Question\\n%1 of 5").arg(question);
@@ -230,16 +247,7 @@ private slots:
     void riri_dove_from_the_games_panel()
     {
         test::ProgramUnderTest program;
-        Settings start = default_settings();
-        start.question_count = 5;
-        start.user_level = 1;
-        start.sign_option = 0;
-        start.sound_on = flag_false;
-        start.voices_on = flag_false;
-        start.game_operation = 2;
-        start.game_view_mode = 3;
-        start.extra_numbers = 2;
-        program.write_file(QString::fromLatin1(settings_file_name), format_settings(start));
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(game_settings(2, 3)));
         sign_in(program);
 
         // " Games " opens the panel; its Riri Dove picture starts the game's set-up.
@@ -309,18 +317,8 @@ private slots:
     void duru_vevodudi_from_the_games_menu()
     {
         test::ProgramUnderTest program;
-        Settings start = default_settings();
-        start.question_count = 5;
-        start.user_level = 1;
-        start.sign_option = 0;
-        start.sound_on = flag_false;
-        start.voices_on = flag_false;
-        start.game_operation = 5; // Addition / Subtraction, worked out from the question below
-        start.game_view_mode = 2;
-        start.game_flash_seconds = 2;
-        start.extra_numbers = 3;
-        start.scramble_speed = 5000;
-        program.write_file(QString::fromLatin1(settings_file_name), format_settings(start));
+        // Addition / Subtraction stored; Addition is chosen in the set-up below.
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(game_settings(5, 2)));
         sign_in(program);
 
         QVERIFY(program.key(QStringLiteral("alt+a")));

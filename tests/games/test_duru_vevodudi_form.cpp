@@ -9,6 +9,7 @@
 #include "core/user_level.h"
 #include "games/duru_vevodudi_form.h"
 #include "sound/main_players.h"
+#include "support/game_fixture.h"
 #include "support/game_play.h"
 #include "support/modal_answer.h"
 #include "support/racing_day_clock.h"
@@ -24,47 +25,9 @@ using namespace sq;
 
 namespace {
 
-class GameFixture {
+class FormFixture : public test::ShownGame<DuruVevodudiForm> {
 public:
-    explicit GameFixture(int view_mode = 0, int extra_numbers = 2)
-    {
-        folder.make_current();
-        settings = default_settings();
-        settings.question_count = 5;
-        settings.user_level = 1;
-        settings.sign_option = 0;
-        settings.sound_on = flag_false;
-        settings.voices_on = flag_false;
-        settings.game_view_mode = static_cast<Integer>(view_mode);
-        settings.extra_numbers = static_cast<Integer>(extra_numbers);
-        settings.game_flash_seconds = 1;
-        settings.scramble_speed = 5000; // pieces stand still between the checks
-        set_level_bounds(settings.user_level, program_state);
-        program_state.current_activity = activity_addition;
-        program_state.activity_title = activity_title_for(activity_addition);
-        set_beep_function([this] { ++beeps; });
-    }
-    ~GameFixture() { set_beep_function({}); }
-
-    test::TempProgramFolder folder;
-    int beeps = 0;
-};
-
-class FormFixture : public GameFixture {
-public:
-    explicit FormFixture(int view_mode = 0, int extra_numbers = 2, int seed = 3)
-        : GameFixture(view_mode, extra_numbers), random(seed), form(nullptr, random, day_clock)
-    {
-        form.set_steady_clock([this] { return steady += 450; });
-        form.set_exit_question([this](QWidget*) {
-            ++exit_questions;
-            return exit_answer;
-        });
-        QObject::connect(&form, &GameForm::run_ended, &form, [this] { ++runs_ended; });
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            qWarning("Duru Vevodudi not exposed");
-    }
+    using ShownGame::ShownGame;
 
     // A piece in play showing c (or, with wrong, one that does not).
     int piece_showing(QChar c, bool wrong = false) const
@@ -79,20 +42,6 @@ public:
     {
         form.click_piece(piece_showing(form.round().expected_char()));
     }
-
-    void wait_for_next_question()
-    {
-        const int asked = program_state.question_number;
-        QTRY_VERIFY_WITH_TIMEOUT(program_state.question_number > asked || form.game_finished(), 5000);
-    }
-
-    test::RacingDayClock day_clock;
-    SeededRandom random;
-    qint64 steady = 0;
-    DuruVevodudiForm form;
-    int exit_questions = 0;
-    bool exit_answer = false;
-    int runs_ended = 0;
 };
 
 } // namespace
@@ -298,7 +247,7 @@ private slots:
         // Changing the speed meanwhile does not set the resting pieces off.
         f.form.speed_bar()->setValue(300);
         QVERIFY(!f.form.movement_timer()->isActive());
-        f.wait_for_next_question();
+        QVERIFY(f.wait_for_next_question());
         QVERIFY(f.form.movement_timer()->isActive());
         QCOMPARE(f.form.movement_timer()->interval(), 300);
         QVERIFY(f.form.word_assembly()->isHidden());
@@ -317,7 +266,7 @@ private slots:
     {
         QFETCH(int, stored);
         QFETCH(int, speed);
-        GameFixture game;
+        test::GameFixture game;
         settings.scramble_speed = static_cast<Integer>(stored);
         settings.extra_numbers = 30;
         settings.game_flash_seconds = 3000;

@@ -10,6 +10,7 @@
 #include "core/user_level.h"
 #include "games/riri_dove_form.h"
 #include "sound/main_players.h"
+#include "support/game_fixture.h"
 #include "support/game_play.h"
 #include "support/modal_answer.h"
 #include "support/racing_day_clock.h"
@@ -30,53 +31,10 @@ QColor back_colour(const QWidget* widget)
     return widget->palette().color(QPalette::Window);
 }
 
-// The options of a plain game: Addition at level 1, five questions, sound off.
-class GameFixture {
+// A shown Riri Dove window, with the steps of a drop.
+class FormFixture : public test::ShownGame<RiriDoveForm> {
 public:
-    explicit GameFixture(int view_mode = 0, int extra_numbers = 2)
-    {
-        folder.make_current();
-        settings = default_settings();
-        settings.question_count = 5;
-        settings.user_level = 1;
-        settings.sign_option = 0;
-        settings.sound_on = flag_false;
-        settings.voices_on = flag_false;
-        settings.game_view_mode = static_cast<Integer>(view_mode);
-        settings.extra_numbers = static_cast<Integer>(extra_numbers);
-        settings.game_flash_seconds = 1;
-        set_level_bounds(settings.user_level, program_state);
-        program_state.current_activity = activity_addition;
-        program_state.activity_title = activity_title_for(activity_addition);
-        program_state.focus_number = 5; // left from an activity: a game clears it
-        set_beep_function([this] { ++beeps; });
-    }
-    ~GameFixture() { set_beep_function({}); }
-
-    test::TempProgramFolder folder;
-    int beeps = 0;
-};
-
-// A shown Riri Dove window whose pause after an answer is short: its steady clock runs 0.45 s
-// on at every reading.
-class FormFixture : public GameFixture {
-public:
-    explicit FormFixture(int view_mode = 0, int extra_numbers = 2, int seed = 3)
-        : GameFixture(view_mode, extra_numbers), random(seed), form(nullptr, random, day_clock)
-    {
-        form.set_steady_clock([this] { return steady += 450; });
-        form.set_exit_question([this](QWidget*) {
-            ++exit_questions;
-            return exit_answer;
-        });
-        QObject::connect(&form, &GameForm::run_ended, &form, [this] {
-            ++runs_ended;
-            still_open_at_end = form.isVisible();
-        });
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
-            qWarning("Riri Dove not exposed");
-    }
+    using ShownGame::ShownGame;
 
     // Drops the current answer piece on a place.
     PickResult drop_on(int place)
@@ -95,21 +53,6 @@ public:
                 return place;
         return -1;
     }
-
-    void wait_for_next_question()
-    {
-        const int asked = program_state.question_number;
-        QTRY_VERIFY_WITH_TIMEOUT(program_state.question_number > asked || form.game_finished(), 5000);
-    }
-
-    test::RacingDayClock day_clock;
-    SeededRandom random;
-    qint64 steady = 0;
-    RiriDoveForm form;
-    int exit_questions = 0;
-    bool exit_answer = false;
-    int runs_ended = 0;
-    bool still_open_at_end = false;
 };
 
 } // namespace
@@ -126,7 +69,7 @@ private slots:
 
     void loads_hidden_with_a_fresh_run()
     {
-        GameFixture game;
+        test::GameFixture game;
         game.folder.make_current();
         SeededRandom random(1);
         RiriDoveForm form(nullptr, random);
@@ -372,7 +315,7 @@ private slots:
         QVERIFY(!f.form.start_drag(f.form.round().placed_count()));
         QVERIFY(!f.form.start_drag(0));
         QCOMPARE(program_state.question_number, Integer(1));
-        f.wait_for_next_question();
+        QVERIFY(f.wait_for_next_question());
         QCOMPARE(f.form.progress_label()->text(), QStringLiteral("Question\n2 of 5"));
         QCOMPARE(f.form.round().placed_count(), 0);
         QVERIFY(f.form.joins().empty());
@@ -384,7 +327,7 @@ private slots:
     // The pause ends also when it starts just before midnight.
     void pause_at_midnight()
     {
-        GameFixture game(0, 0);
+        test::GameFixture game(0, 0);
         test::RacingDayClock day_clock(86399.5, 0.25);
         SeededRandom random(12);
         RiriDoveForm form(nullptr, random, day_clock);
@@ -411,7 +354,7 @@ private slots:
         QCOMPARE(f.form.round().piece_count(), pieces);
         QVERIFY(f.form.number_piece(pieces)->isHidden());
         test::drop_right_answer(f.form);
-        f.wait_for_next_question();
+        QVERIFY(f.wait_for_next_question());
         QCOMPARE(f.form.round().piece_count(), f.form.round().answer_length() + 5);
     }
 
@@ -510,7 +453,7 @@ private slots:
                 test::mouse_drag_to_place(
                     f.form, test::free_place_showing(f.form, f.form.round().expected_char()));
             if (q < 4)
-                f.wait_for_next_question();
+                QVERIFY(f.wait_for_next_question());
         }
         QTRY_VERIFY(!f.form.isVisible());
         QCOMPARE(f.runs_ended, 1);
@@ -542,7 +485,7 @@ private slots:
     void layout_fits()
     {
         QFETCH(QSize, size);
-        GameFixture game(0, 8);
+        test::GameFixture game(0, 8);
         settings.user_level = 7;
         settings.sign_option = 1;
         set_level_bounds(settings.user_level, program_state);
