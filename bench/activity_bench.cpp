@@ -16,6 +16,8 @@
 #include "sound/system_media_device.h"
 #include "ui/launcher.h"
 
+#include "bench_clock.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,31 +27,15 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace sq;
+using sq::bench::cpu_seconds;
+using sq::bench::wait_ms;
 
 namespace {
-
-double cpu_seconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Runs the event loop for a while, sleeping between events as the program does.
-void wait_ms(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void press_enter(QLineEdit* answer)
 {

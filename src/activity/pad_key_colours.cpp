@@ -21,15 +21,20 @@ bool is_grey(int colour)
 
 PadKeyColours draw_pad_key_colours(RandomSource& random)
 {
+    return draw_colours_avoiding(random, -1);
+}
+
+PadKeyColours draw_colours_avoiding(RandomSource& random, int avoided)
+{
     int back = 0;
     int fore = 0;
     do {
         do {
             back = random.draw(palette_size);
-        } while (is_grey(back));
+        } while (is_grey(back) || back == avoided);
         do {
             fore = random.draw(half) + (back < half ? half : 0);
-        } while (is_grey(fore) || std::abs(fore - back) == half);
+        } while (is_grey(fore) || std::abs(fore - back) == half || fore == avoided);
     } while (contrast_ratio(palette_rgb(back), palette_rgb(fore)) < least_readable_contrast);
     return {back, fore};
 }

@@ -17,5 +17,8 @@ struct PadKeyColours {
 // dark twin of the back colour, so that they always stand out. A pair that still reads
 // badly (a contrast below 3:1, such as green on red) is drawn again, back and digits.
 PadKeyColours draw_pad_key_colours(RandomSource& random);
+// The same rule with one more palette index that neither colour may take (a window's own
+// ground, on which a piece of that colour would vanish); -1 avoids nothing more.
+PadKeyColours draw_colours_avoiding(RandomSource& random, int avoided);
 
 } // namespace sq

@@ -3,6 +3,9 @@
 #include "activity/activity_form.h"
 #include "core/shared_state.h"
 #include "print/print_math_paper.h"
+#include "games/duru_vevodudi_form.h"
+#include "games/game_menu_form.h"
+#include "games/riri_dove_form.h"
 #include "widgets/window_procedures.h"
 
 namespace sq {
@@ -13,12 +16,33 @@ Launcher::Launcher(QWidget* owner, QObject* parent)
 {
 }
 
+template <class RunWindow>
+void Launcher::run_window(RunWindow& window)
+{
+    connect(&window, &RunWindow::run_ended, this, [this, &window] { emit run_ended(&window); });
+    window.exec();
+}
+
 void Launcher::run_activity_window()
 {
     ActivityForm activity_form(owner_);
-    connect(&activity_form, &ActivityForm::run_ended, this,
-            [this, &activity_form] { emit run_ended(&activity_form); });
-    activity_form.exec();
+    run_window(activity_form);
+}
+
+void Launcher::run_game(int index)
+{
+    // The set-up replaces the game's index and title with the chosen operation's.
+    open_game_setup(owner_);
+    if (is_set(program_state.game_setup_cancelled))
+        return;
+    show_busy_pointer();
+    if (index == riri_dove_index) {
+        RiriDoveForm game(owner_);
+        run_window(game);
+    } else {
+        DuruVevodudiForm game(owner_);
+        run_window(game);
+    }
 }
 
 void Launcher::launch_activity(int index, Flag print)
@@ -32,8 +56,7 @@ void Launcher::launch_activity(int index, Flag print)
 
     if (is_game(index)) {
         program_state.is_game_run = flag_true;
-        // The game set-up window and the two game windows open here once they exist; until
-        // then a game choice only records its title and returns to the main window.
+        run_game(index);
         show_normal_pointer();
     } else if (is_set(print)) {
         print_math_paper(owner_);

@@ -29,6 +29,10 @@ signals:
 
 private:
     void run_activity_window();
+    void run_game(int index);
+    // Opens a run's window modally and hands its run_ended on.
+    template <class RunWindow>
+    void run_window(RunWindow& window);
 
     QWidget* owner_;
 };

@@ -41,10 +41,6 @@ void connect_program_windows(MathForm& math_form)
     // Every finished run ends with the hall of fame and the report card.
     QObject::connect(launcher, &Launcher::run_ended, form,
                      [](QWidget* run_window) { record_finished_run(run_window); });
-    // The game windows are not part of the program yet: their menu items stay disabled.
-    for (const char* game_item : {menu_item::game_join, menu_item::game_scramble})
-        if (QAction* item = math_form.menu_item(game_item))
-            item->setEnabled(false);
     math_form.connect_menu_item(menu_item::help_contents, [form] {
         show_help_contents(form);
         form->start_pointer_timer();

@@ -1,10 +1,15 @@
-// launch_activity: the title table, the activity window opened modally, the worksheet
-// printed instead of a run, and the games, whose windows do not open from here yet.
+// launch_activity: the title table, the activity window opened modally, the games after
+// their set-up with run_ended handed on, and the worksheet printed instead of a run.
 
 #include "activity/activity_form.h"
+#include "activity/activity_texts.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
+#include "games/duru_vevodudi_form.h"
+#include "games/game_menu_form.h"
+#include "games/riri_dove_form.h"
+#include "support/game_play.h"
 #include "support/modal_answer.h"
 #include "support/recording_printer.h"
 #include "support/scoped_program_printer.h"
@@ -12,6 +17,8 @@
 #include "ui/launcher.h"
 
 #include <QGuiApplication>
+#include <QToolButton>
+#include <QLabel>
 #include <QtTest>
 
 using namespace sq;
@@ -88,32 +95,6 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
-    // The games keep the bookkeeping and open nothing here.
-    void games_and_print_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<Flag>("print");
-        QTest::addColumn<Flag>("game");
-        QTest::newRow("Riri Dove") << 7 << flag_false << flag_true;
-        QTest::newRow("Duru Vevodudi") << 8 << flag_false << flag_true;
-    }
-
-    void games_and_print()
-    {
-        QFETCH(int, index);
-        QFETCH(Flag, print);
-        QFETCH(Flag, game);
-        auto* nothing = test::ModalAnswer::next([](QWidget* window) { window->close(); }, nullptr, 300).data();
-        launcher_.launch_activity(index, print);
-        QVERIFY(!QApplication::activeModalWidget());
-        if (nothing)
-            nothing->cancel();
-        QCOMPARE(program_state.current_activity, Integer(index));
-        QCOMPARE(program_state.activity_title, activity_title_for(index));
-        QCOMPARE(program_state.is_game_run, game);
-        QVERIFY(!QGuiApplication::overrideCursor());
-    }
-
     // With print set an activity's worksheet goes to the printer instead of a run.
     void print_makes_the_worksheet()
     {
@@ -131,6 +112,78 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    void game_cancelled_in_its_setup_data() { add_game_rows(); }
+
+    // A game cancelled in its set-up opens no game window; the run's activity and title are
+    // the chosen operation's all the same.
+    void game_cancelled_in_its_setup()
+    {
+        QFETCH(int, index);
+        settings.game_operation = 1;
+        QString caption;
+        test::ModalAnswer::next([&caption](QWidget* window) {
+            caption = window->findChild<QLabel*>(QStringLiteral("activity_label"))->text();
+            QTest::mouseClick(qobject_cast<GameMenuForm*>(window)->cancel_button(), Qt::LeftButton);
+        });
+        auto* no_game = test::ModalAnswer::next([](QWidget* window) { window->close(); }, nullptr, 300).data();
+        launcher_.launch_activity(index, flag_false);
+        if (no_game)
+            no_game->cancel();
+        QCOMPARE(caption, activity_label_text(activity_title_for(index)));
+        QCOMPARE(program_state.game_setup_cancelled, flag_true);
+        QCOMPARE(program_state.is_game_run, flag_true);
+        QCOMPARE(program_state.current_activity, Integer(1));
+        QCOMPARE(program_state.activity_title, QStringLiteral("- Multiplication"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void game_runs_to_its_end_data() { add_game_rows(); }
+
+    // Started from its set-up, the game runs to its end and its run_ended is handed on with
+    // the game window, still open, as the window for what follows.
+    void game_runs_to_its_end()
+    {
+        QFETCH(int, index);
+        settings.game_operation = 2;
+        settings.game_view_mode = 0;
+        settings.extra_numbers = 1;
+        settings.scramble_speed = 5000;
+        QWidget* ended_with = nullptr;
+        bool open_at_end = false;
+        connect(&launcher_, &Launcher::run_ended, this, [&](QWidget* window) {
+            ended_with = window;
+            open_at_end = window->isVisible();
+        });
+        QString title;
+        bool ended = false;
+        test::ModalAnswer::next([&](QWidget* setup) {
+            test::ModalAnswer::next([&](QWidget* window) {
+                title = window->windowTitle();
+                if (auto* riri = qobject_cast<RiriDoveForm*>(window))
+                    ended = test::play_to_end(*riri);
+                else if (auto* duru = qobject_cast<DuruVevodudiForm*>(window))
+                    ended = test::play_to_end(*duru);
+                if (!ended) {
+                    qobject_cast<GameForm*>(window)->set_exit_question([](QWidget*) { return true; });
+                    window->close();
+                }
+            }, setup, 20000);
+            QTest::mouseClick(qobject_cast<GameMenuForm*>(setup)->start_button(), Qt::LeftButton);
+        });
+        launcher_.launch_activity(index, flag_false);
+        disconnect(&launcher_, &Launcher::run_ended, this, nullptr);
+        QVERIFY(ended);
+        QCOMPARE(title, index == 7 ? QStringLiteral("Skyquill - Riri Dove")
+                                   : QStringLiteral("Skyquill - Word Scramble  "));
+        QVERIFY(ended_with);
+        QVERIFY(open_at_end);
+        QCOMPARE(program_state.hall_of_fame_type, Integer(index - 6));
+        QCOMPARE(program_state.question_number, Integer(5));
+        QCOMPARE(program_state.activity_title, QStringLiteral("- Addition"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     void unknown_index_changes_nothing()
     {
         program_state.current_activity = 4;
@@ -141,6 +194,13 @@ private slots:
     }
 
 private:
+    static void add_game_rows()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("Riri Dove") << 7;
+        QTest::newRow("Duru Vevodudi") << 8;
+    }
+
     test::TempProgramFolder folder_;
     Launcher launcher_{nullptr};
 };

@@ -1,0 +1,329 @@
+#include "games/duru_vevodudi_form.h"
+#include "games/piece_label.h"
+
+#include "activity/clock_display.h"
+#include "core/font_map.h"
+#include "core/palette_colour.h"
+#include "core/shared_state.h"
+#include "sound/main_players.h"
+#include "widgets/control_names.h"
+#include "widgets/widget_style.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace sq {
+
+namespace {
+
+const QColor field_blue(0x00, 0x00, 0xC0);
+const QColor yellow(0xFF, 0xFF, 0x00);
+const QColor purple(0x80, 0x00, 0x80);
+const QColor red(0xFF, 0x00, 0x00);
+constexpr int speed_small_step = 25;
+constexpr int speed_large_step = 500;
+constexpr double window_font_points = 12;
+const std::array<QString, 4> bar_words{QStringLiteral("Less"), QStringLiteral("More"),
+                                       QStringLiteral("Fast"), QStringLiteral("Slow")};
+
+QLabel* plain_label(QWidget* parent, const QString& name, const QString& text = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClock& day_clock)
+    : GameForm(GameKind::duru_vevodudi, parent, random, day_clock)
+{
+    setObjectName(QStringLiteral("scramble"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Skyquill - Word Scramble  "));
+    set_colours(this, field_blue, Qt::white);
+    setFont(designed_font(QStringLiteral("Arial"), window_font_points, true));
+    setCursor(Qt::SizeAllCursor);
+
+    movement_timer_ = new QTimer(this);
+    movement_timer_->setObjectName(QStringLiteral("movment_timer"));
+    movement_timer_->setTimerType(Qt::PreciseTimer);
+    movement_timer_->setInterval(settings.scramble_speed);
+    connect(movement_timer_, &QTimer::timeout, this, &DuruVevodudiForm::move_pieces);
+
+    build_pieces();
+
+    word_viewer_ = plain_label(this, QStringLiteral("Word_viewer"));
+    word_viewer_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    word_viewer_->setAlignment(Qt::AlignCenter);
+    set_colours(word_viewer_, field_blue, red);
+
+    set_colours(progress_label(), field_blue, yellow);
+    set_colours(activity_label(), palette_colour(palette_light_grey), purple);
+    set_text_colour(level_caption(), yellow);
+    help_label_->setText(QStringLiteral(" Click Moving Numbers To Answer Question "));
+    set_text_colour(help_label_, Qt::white);
+
+    speed_bar_ = new QScrollBar(Qt::Horizontal, this);
+    speed_bar_->setObjectName(QStringLiteral("HScroll1"));
+    speed_bar_->setRange(fastest_scramble_speed, slowest_scramble_speed);
+    speed_bar_->setSingleStep(speed_small_step);
+    speed_bar_->setPageStep(speed_large_step);
+    speed_bar_->setValue(settings.scramble_speed);
+    speed_bar_->setAccessibleName(QStringLiteral("Speed"));
+    speed_bar_->setCursor(Qt::ArrowCursor);
+    speed_bar_->hide();
+    connect(speed_bar_, &QScrollBar::valueChanged, this, &DuruVevodudiForm::speed_changed);
+
+    extra_bar_ = new QScrollBar(Qt::Horizontal, this);
+    extra_bar_->setObjectName(QStringLiteral("VScroll1"));
+    extra_bar_->setRange(0, max_extra_numbers);
+    extra_bar_->setSingleStep(1);
+    extra_bar_->setPageStep(1);
+    extra_bar_->setAccessibleName(QStringLiteral("Extra Numbers"));
+    extra_bar_->setCursor(Qt::ArrowCursor);
+    extra_bar_->hide();
+    set_text_colour(label1_, Qt::white);
+    set_extra_caption(QStringLiteral(" Extra Numbers (next question):"));
+
+    label2_ = plain_label(this, QStringLiteral("Label2"), QStringLiteral(" Speed "));
+    set_text_colour(label2_, Qt::white);
+
+    scatter_button_ = make_button(indexed_name("but", 2), QStringLiteral("Scatter"),
+                                  QStringLiteral("arrow_icon.svg"));
+    connect(scatter_button_, &QAbstractButton::clicked, this, &DuruVevodudiForm::scatter_pieces);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+}
+
+void DuruVevodudiForm::build_pieces()
+{
+    for (int i = 0; i < max_pieces; ++i) {
+        auto* piece = new PieceLabel(this);
+        piece->setObjectName(indexed_name("alphabet", i));
+        piece->hide();
+        piece->setAccessibleDescription(piece->objectName());
+        piece->setFrameStyle(QFrame::Box | QFrame::Plain);
+        piece->setLineWidth(2);
+        piece->setAlignment(Qt::AlignCenter);
+        piece->setMargin(4);
+        piece->installEventFilter(this);
+        // The field lies under every other control.
+        piece->lower();
+        alphabet_[i] = piece;
+    }
+}
+
+int DuruVevodudiForm::piece_height() const
+{
+    int height = 0;
+    for (int i = 0; i < round().piece_count(); ++i)
+        height = std::max(height, alphabet_[i]->height());
+    return std::max(height, alphabet_[0]->sizeHint().height());
+}
+
+// Layout -------------------------------------------------------------------------------------
+
+void DuruVevodudiForm::place_controls()
+{
+    const double s = scale();
+    place_shared_fonts(s);
+    label2_->setFont(label1_->font());
+    label2_->adjustSize();
+    word_viewer_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 24 * s, true));
+    word_font_ = designed_font(QStringLiteral("Arial"), window_font_points * s, true);
+
+    const QFontMetrics viewer(word_viewer_->font());
+    GameLayoutInput input =
+        layout_input(QSize(viewer.horizontalAdvance(QStringLiteral(" -8888 ")) + 8, viewer.height() + 8));
+    input.label2 = label2_->sizeHint();
+    geometry_ = duru_vevodudi_layout(input);
+
+    help_label_->setGeometry(geometry_.help_label);
+    clock_frame()->move(geometry_.clock_frame.topLeft());
+    word_viewer_->move(geometry_.word_viewer.topLeft());
+    word_viewer_->setFixedHeight(geometry_.word_viewer.height());
+    place_question_viewer(geometry_.question_viewer);
+    progress_label()->setGeometry(geometry_.progress);
+    place_buttons(geometry_.buttons[0], geometry_.buttons[1]);
+    fit_button(scatter_button_, geometry_.buttons[2]);
+    speed_bar_->setGeometry(geometry_.speed_bar);
+    extra_bar_->setGeometry(geometry_.extra_bar);
+    label1_->setGeometry(geometry_.label1);
+    label2_->setGeometry(geometry_.label2);
+    activity_label()->setGeometry(geometry_.activity_label);
+    level_caption()->setGeometry(geometry_.level_caption);
+    place_faces(geometry_.face_left, geometry_.face_right);
+    place_pieces();
+    update();
+}
+
+void DuruVevodudiForm::place_pieces()
+{
+    QFont font = designed_font(QStringLiteral("Arial"), 48, true);
+    font.setPixelSize(std::max(8, geometry_.piece_font_pixels));
+    for (QLabel* piece : alphabet_) {
+        piece->setFont(font);
+        piece->adjustSize();
+    }
+    bounds_ = flight_bounds(size(), geometry_.field_bottom, piece_height());
+    // After a change of size the pieces in flight come back into the field.
+    for (int i = 0; i < max_pieces; ++i) {
+        flights_[i].top = std::min(flights_[i].top, bounds_.y_max);
+        alphabet_[i]->move(flights_[i].left, flights_[i].top);
+    }
+}
+
+// A question's pieces -----------------------------------------------------------------------
+
+void DuruVevodudiForm::hide_pieces()
+{
+    movement_timer_->stop();
+    word_viewer_->hide();
+    for (QLabel* piece : alphabet_)
+        piece->hide();
+}
+
+void DuruVevodudiForm::set_up_pieces()
+{
+    const GameRound& r = round();
+    word_viewer_->setText(QLatin1Char(' ') + r.answer_text() + QLatin1Char(' '));
+    word_viewer_->adjustSize();
+    word_viewer_->move((width() - word_viewer_->width()) / 2, geometry_.word_viewer.top());
+    for (int i = 0; i < r.piece_count(); ++i) {
+        alphabet_[i]->setText(r.piece_char(i));
+        alphabet_[i]->adjustSize();
+        flights_[i].direction = random().draw(piece_directions);
+    }
+    bounds_ = flight_bounds(size(), geometry_.field_bottom, piece_height());
+    scatter_pieces();
+    for (int i = 0; i < r.piece_count(); ++i)
+        alphabet_[i]->show();
+    if (view_mode() != view_mode_no_view)
+        word_viewer_->show();
+    movement_timer_->start();
+}
+
+void DuruVevodudiForm::scatter_pieces()
+{
+    for (int i = 0; i < max_pieces; ++i) {
+        const PadKeyColours colours = colour_piece(random(), GameKind::duru_vevodudi);
+        set_colours(alphabet_[i], palette_colour(colours.back), palette_colour(colours.fore));
+        flights_[i].top = random().draw(bounds_.y_max);
+        flights_[i].left = random().draw(bounds_.x_max);
+        alphabet_[i]->move(flights_[i].left, flights_[i].top);
+    }
+}
+
+void DuruVevodudiForm::move_pieces()
+{
+    for (int i = 0; i < round().piece_count(); ++i) {
+        flights_[i] = move_piece(flights_[i], bounds_);
+        if (alphabet_[i]->isVisible())
+            alphabet_[i]->move(flights_[i].left, flights_[i].top);
+    }
+}
+
+void DuruVevodudiForm::speed_changed(int value)
+{
+    // The new speed holds at once; pieces at rest after a completed answer stay at rest.
+    const bool moving = movement_timer_->isActive();
+    movement_timer_->stop();
+    movement_timer_->setInterval(value);
+    if (moving)
+        movement_timer_->start();
+}
+
+// Picks ----------------------------------------------------------------------------------------
+
+void DuruVevodudiForm::click_piece(int i)
+{
+    if (i < 0 || i >= round().piece_count() || !alphabet_[i]->isVisible())
+        return;
+    pick_piece(i);
+}
+
+void DuruVevodudiForm::piece_placed(int piece, bool complete)
+{
+    alphabet_[piece]->hide();
+    if (view_mode() == view_mode_preview || view_mode() == view_mode_flash)
+        word_viewer_->hide();
+    if (!complete && is_set(settings.sound_on) && is_set(settings.voices_on))
+        system_beep();
+}
+
+void DuruVevodudiForm::flash_over()
+{
+    word_viewer_->hide();
+}
+
+void DuruVevodudiForm::question_done()
+{
+    movement_timer_->stop();
+}
+
+void DuruVevodudiForm::show_game_controls()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{speed_bar_, label2_, scatter_button_})
+        control->show();
+}
+
+void DuruVevodudiForm::stop_game_timers()
+{
+    movement_timer_->stop();
+}
+
+void DuruVevodudiForm::done(int result)
+{
+    // The speed chosen here is there for the next game and is saved with the settings.
+    settings.scramble_speed = static_cast<Integer>(speed_bar_->value());
+    GameForm::done(result);
+}
+
+bool DuruVevodudiForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto found = std::find(alphabet_.begin(), alphabet_.end(), watched);
+        if (found != alphabet_.end()) {
+            click_piece(static_cast<int>(found - alphabet_.begin()));
+            return true;
+        }
+    }
+    return GameForm::eventFilter(watched, event);
+}
+
+void DuruVevodudiForm::paintEvent(QPaintEvent* event)
+{
+    GameForm::paintEvent(event);
+    // Under the field a light green line; the words at the ends of the two bars. The moving
+    // pieces make the window paint their old places a hundred times a second: what lies
+    // elsewhere is left alone.
+    const QRect below_field(0, geometry_.line_y - geometry_.line_width, width(), height());
+    if (!event->rect().intersects(below_field))
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette_colour(palette_light_green), geometry_.line_width));
+    painter.drawLine(0, geometry_.line_y, width(), geometry_.line_y);
+    painter.setFont(word_font_);
+    painter.setPen(Qt::white);
+    const QFontMetrics metrics(word_font_);
+    for (int w = 0; w < static_cast<int>(bar_words.size()); ++w)
+        painter.drawText(geometry_.word_left[w], geometry_.speed_bar.top() + metrics.ascent(),
+                         bar_words[w]);
+}
+
+} // namespace sq

@@ -1,0 +1,69 @@
+#pragma once
+// Duru Vevodudi: the result's characters and decoy digits fly about the upper part of the
+// window as coloured pieces, each in one of eight directions, bouncing off the edges of
+// their field. The student clicks them in the order of the result. Bars set the speed and
+// the number of decoys; the arrow button scatters the pieces.
+
+#include "games/duru_vevodudi_layout.h"
+#include "games/game_form.h"
+
+#include <array>
+
+namespace sq {
+
+class DuruVevodudiForm final : public GameForm {
+    Q_OBJECT
+public:
+    explicit DuruVevodudiForm(QWidget* parent = nullptr, RandomSource& random = program_random(),
+                              DayClock& day_clock = program_clock());
+
+    QLabel* piece(int i) const { return alphabet_.at(i); }
+    QLabel* word_viewer() const { return word_viewer_; }
+    QScrollBar* speed_bar() const { return speed_bar_; }
+    QTimer* movement_timer() const { return movement_timer_; }
+    const PieceFlight& flight(int i) const { return flights_.at(i); }
+    const FlightBounds& bounds() const { return bounds_; }
+    const DuruVevodudiGeometry& layout() const { return geometry_; }
+
+    // A click on piece i (any mouse button); the mouse handler calls it.
+    void click_piece(int i);
+    // The arrow button: every piece to a new place with new colours, keeping its direction.
+    void scatter_pieces();
+    // One tick of the movement timer.
+    void move_pieces();
+
+public slots:
+    void done(int result) override;
+
+protected:
+    void place_controls() override;
+    void hide_pieces() override;
+    void set_up_pieces() override;
+    void piece_placed(int piece, bool complete) override;
+    void flash_over() override;
+    void question_done() override;
+    void stop_game_timers() override;
+    void show_game_controls() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build_pieces();
+    void place_pieces();
+    void speed_changed(int value);
+    int piece_height() const;
+
+    std::array<QLabel*, max_pieces> alphabet_{};
+    std::array<PieceFlight, max_pieces> flights_{};
+    QLabel* word_viewer_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QScrollBar* speed_bar_ = nullptr;
+    QToolButton* scatter_button_ = nullptr;
+    QTimer* movement_timer_ = nullptr;
+    DuruVevodudiGeometry geometry_;
+    FlightBounds bounds_;
+    QFont word_font_;
+};
+
+} // namespace sq

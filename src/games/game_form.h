@@ -1,0 +1,172 @@
+#pragma once
+// What both game windows share: the question with the answer built so far, the progress,
+// titles, clock, extra-numbers bar, blinking help line, the exit and hint buttons, and the
+// steps of a game: the first showing, the next question, a pick judged by the round, the
+// pause after a completed answer and the end of the game. Each game adds its own pieces,
+// layout and way of picking (RiriDoveForm, DuruVevodudiForm).
+
+#include "activity/question_generator.h"
+#include "activity/question_row.h"
+#include "core/day_clock.h"
+#include "core/random_source.h"
+#include "games/game_layout.h"
+#include "games/game_round.h"
+#include "games/game_rules.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+namespace sq {
+
+class ClockDisplay;
+
+class GameForm : public QDialog {
+    Q_OBJECT
+public:
+    ~GameForm() override;
+
+    // The question asked before a game is left early; tests answer it.
+    void set_exit_question(std::function<bool(QWidget*)> question);
+    // The hint window; tests replace it.
+    void set_hint_window(std::function<void(QWidget*)> show_hint);
+    // A steady clock in milliseconds for the pause after an answer; tests script it.
+    void set_steady_clock(std::function<qint64()> now_ms);
+
+    GameKind kind() const { return kind_; }
+    const GameRound& round() const { return *round_; }
+    bool layout_pending() const { return layout_pending_; }
+    bool game_finished() const { return game_finished_; }
+    // True while a completed answer is on show before the next question.
+    bool pausing() const;
+
+    QLabel* number1() const { return question_row_->number1(); }
+    QLabel* number2() const { return question_row_->number2(); }
+    QLabel* sign() const { return question_row_->sign(); }
+    QFrame* question_viewer() const { return question_viewer_; }
+    QLabel* word_assembly() const { return word_assembly_; }
+    QLabel* progress_label() const { return progress_label_; }
+    QLabel* activity_label() const { return activity_label_; }
+    QLabel* level_caption() const { return level_caption_; }
+    QLabel* help_label() const { return help_label_; }
+    QLabel* label1() const { return label1_; }
+    QScrollBar* extra_numbers_bar() const { return extra_bar_; }
+    ClockDisplay* clock_frame() const { return clock_frame_; }
+    QAbstractButton* button(int index) const;
+    QTimer* clock_timer() const { return clock_timer_; }
+    QTimer* help_timer() const { return help_timer_; }
+    QTimer* delay_timer() const { return delay_timer_; }
+    QTimer* pause_timer() const { return pause_timer_; }
+
+public slots:
+    void done(int result) override;
+
+signals:
+    // The pieces of a new question are in place.
+    void question_shown();
+    // The last question has been answered; the window closes when this returns.
+    void run_ended();
+
+protected:
+    GameForm(GameKind kind, QWidget* parent, RandomSource& random, DayClock& day_clock);
+
+    // Places every control for the window's present size; run at the first showing and
+    // whenever the size changes afterwards.
+    virtual void place_controls() = 0;
+    // Hides the pieces of the question before.
+    virtual void hide_pieces() = 0;
+    // Sets out the pieces of the question that the round has just begun.
+    virtual void set_up_pieces() = 0;
+    // A right pick of piece has been counted: the game shows it (placed tells whether the
+    // answer is now complete).
+    virtual void piece_placed(int piece, bool complete) = 0;
+    // The flash time is over.
+    virtual void flash_over() = 0;
+    // The answer is complete: the game stops what moves.
+    virtual void question_done() {}
+    // The game's own timers, stopped when the window closes or the game ends.
+    virtual void stop_game_timers() {}
+    // Shows the game's own controls after the layout, beside the shared ones.
+    virtual void show_game_controls() {}
+
+    // The shared steps.
+    void next_question();
+    PickResult pick_piece(int piece);
+    void show_shared_controls();
+    // The size-free facts of the present window for the layouts.
+    GameLayoutInput layout_input(QSize word_viewer = {}) const;
+    double scale() const;
+    void place_shared_fonts(double scale);
+    void place_question_viewer(const QRect& area);
+    void place_faces(const QRect& left, const QRect& right);
+    void place_buttons(const QRect& exit, const QRect& hint);
+    void set_extra_caption(const QString& caption_start);
+
+    RandomSource& random() { return random_; }
+    DayClock& day_clock() { return day_clock_; }
+    qint64 steady_ms() const;
+    int view_mode() const;
+    // A button showing one of the program's pictures, drawn anew whenever its size changes.
+    QToolButton* make_button(const QString& name, const QString& accessible, const QString& picture_file);
+    static void fit_button(QToolButton* button, const QRect& place);
+
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    QScrollBar* extra_bar_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* help_label_ = nullptr;
+
+private:
+    void build_controls();
+    void build_question_viewer();
+    void first_showing();
+    void complete_question();
+    void end_game();
+    void stop_timers();
+    void help_tick();
+    void hint_clicked();
+    void extra_numbers_changed(int value);
+
+    GameKind kind_;
+    RandomSource& random_;
+    DayClock& day_clock_;
+    QuestionGenerator generator_;
+    std::optional<GameRound> round_;
+    std::function<bool(QWidget*)> exit_question_;
+    std::function<void(QWidget*)> hint_window_;
+    std::function<qint64()> steady_clock_;
+    bool layout_pending_ = true;
+    bool game_finished_ = false;
+    QString extra_caption_start_;
+
+    QFrame* question_viewer_ = nullptr;
+    std::optional<QuestionRow> question_row_;
+    QLabel* word_assembly_ = nullptr;
+    QLabel* progress_label_ = nullptr;
+    QLabel* activity_label_ = nullptr;
+    QLabel* level_caption_ = nullptr;
+    ClockDisplay* clock_frame_ = nullptr;
+    std::array<QToolButton*, 2> buttons_{};
+    QLabel* face_left_ = nullptr;
+    QLabel* face_right_ = nullptr;
+    QTimer* clock_timer_ = nullptr;
+    QTimer* help_timer_ = nullptr;
+    QTimer* delay_timer_ = nullptr;
+    QTimer* pause_timer_ = nullptr;
+    QSize faces_rendered_;
+};
+
+} // namespace sq

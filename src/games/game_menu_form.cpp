@@ -1,0 +1,381 @@
+#include "games/game_menu_form.h"
+
+#include "activity/activity_texts.h"
+#include "core/activity_catalogue.h"
+#include "core/font_map.h"
+#include "core/palette_colour.h"
+#include "core/picture_loader.h"
+#include "core/shared_state.h"
+#include "core/twips.h"
+#include "games/game_rules.h"
+#include "widgets/control_names.h"
+#include "widgets/icon_store.h"
+#include "widgets/owner_window_icon.h"
+#include "widgets/widget_style.h"
+#include "widgets/window_procedures.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace sq {
+
+namespace {
+
+// The inner area as designed, in twips; it grows to hold the two large buttons.
+constexpr double inner_width = 6390;
+constexpr double inner_height = 6495;
+
+constexpr std::array<const char*, game_operation_count> operation_captions{
+    " Multiplication / Division ", " Multiplication ", " Addition ", " Division ",
+    " Subtraction ", " Addition / Subtraction ", " Mix All "};
+
+// Where each operation's box stands, by operation index.
+constexpr std::array<std::pair<double, double>, game_operation_count> box_places{{
+    {3720, 2760}, {360, 2760}, {360, 1800}, {2040, 2760}, {2040, 1800}, {3720, 1800}, {5400, 2280}}};
+constexpr double box_side = 735;
+constexpr double picture_inset = 120;
+constexpr double picture_side = 480;
+
+constexpr std::array<const char*, 4> view_captions{"View", "Preview", "Flash -", "No View"};
+constexpr std::array<std::pair<double, double>, 4> option_places{
+    {{240, 480}, {2520, 480}, {240, 960}, {2520, 960}}};
+
+const QColor magenta(0xFF, 0x00, 0xFF);
+const QColor blue(0x00, 0x00, 0xFF);
+const QColor dark_red(0x80, 0x00, 0x00);
+const QColor grey = QColor::fromRgb(window_grey);
+
+QLabel* boxed_caption(QWidget* parent, const QString& name, const QColor& fore)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 13.5, true));
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    set_colours(label, grey, fore);
+    return label;
+}
+
+// A label sized to its text and centred on the middle of its designed place.
+void centre_on(QLabel* label, const QRect& designed)
+{
+    label->adjustSize();
+    const QSize size = label->size().expandedTo(QSize(0, designed.height()));
+    label->setGeometry(QRect(QPoint(designed.center().x() - size.width() / 2, designed.top()), size));
+}
+
+QString flash_choice_caption(int seconds)
+{
+    // The number with the place of its sign: "Flash - 3".
+    return QStringLiteral("Flash - ") + QString::number(seconds);
+}
+
+QToolButton* large_button(QWidget* parent, const QString& name, const QString& text,
+                          const QPixmap& picture)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    button->setIcon(QIcon(picture));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
+    return button;
+}
+
+} // namespace
+
+GameMenuForm::GameMenuForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("game_menu_form"));
+    setWindowTitle(QStringLiteral("Select Game Operation"));
+    setWindowIcon(owner_window_icon(parent));
+    set_back_colour(this, grey);
+    // A stored choice the window has no button for becomes a usable one.
+    bring_game_settings_into_range(settings);
+
+    build_titles();
+    build_operations();
+    build_view_frame();
+    build_leave_buttons();
+    build_flash_panel();
+
+    setFixedSize(twips_to_pixels(inner_width, inner_height));
+    centre_form(*this);
+}
+
+void GameMenuForm::build_titles()
+{
+    label1_ = new QLabel(QStringLiteral("Select Game Operation"), this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
+    label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label1_->setAlignment(Qt::AlignCenter);
+    set_colours(label1_, Qt::white, magenta);
+    label1_->setGeometry(twips_rect(240, 0, 6030, 540));
+
+    program_state.game_caption = activity_label_text(program_state.activity_title);
+    activity_label_ = boxed_caption(this, QStringLiteral("activity_label"), Qt::black);
+    activity_label_->setText(program_state.game_caption);
+    centre_on(activity_label_, twips_rect(1560, 720, 3495, 420));
+
+    activity_operation_ = boxed_caption(this, QStringLiteral("activity_operation"), blue);
+}
+
+void GameMenuForm::build_operations()
+{
+    const IconStore& icons = program_icons();
+    for (int i = 0; i < game_operation_count; ++i) {
+        auto* box = new QFrame(this);
+        box->setObjectName(indexed_name("Picture1", i));
+        box->setGeometry(twips_rect(box_places[i].first, box_places[i].second, box_side, box_side));
+        box->setCursor(Qt::PointingHandCursor);
+        box->installEventFilter(this);
+        auto* picture = new QLabel(box);
+        picture->setObjectName(indexed_name("Image1", i));
+        picture->setGeometry(twips_rect(picture_inset, picture_inset, picture_side, picture_side));
+        picture->setPixmap(load_icon_picture(IconStore::activity_file(i), picture->size()));
+        if (picture->pixmap().isNull())
+            picture->setPixmap(icons.activity_icon(i));
+        picture->setScaledContents(true);
+        picture->setToolTip(QString::fromLatin1(operation_captions[i]).trimmed());
+        picture->setAccessibleName(picture->toolTip());
+        picture->installEventFilter(this);
+        picture1_[i] = box;
+        image1_[i] = picture;
+    }
+}
+
+void GameMenuForm::build_view_frame()
+{
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(twips_rect(360, 3600, 4335, 1455));
+    auto* caption = new QLabel(QStringLiteral("Answer View"), frame);
+    caption->setObjectName(QStringLiteral("Frame1_caption"));
+    caption->setFont(designed_font(QStringLiteral("MS Sans Serif"), 13.5));
+    set_text_colour(caption, blue);
+    caption->move(twips_point(120, 40));
+    caption->adjustSize();
+
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* option = new QRadioButton(QString::fromLatin1(view_captions[i]), frame);
+        option->setObjectName(indexed_name("Option1", i));
+        option->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
+        set_text_colour(option, dark_red);
+        option->setGeometry(twips_rect(option_places[i].first, option_places[i].second, 1575 + 400, 375));
+        group->addButton(option, i);
+        option1_[i] = option;
+    }
+    option1_[settings.game_view_mode]->setChecked(true);
+    option1_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
+    connect(group, &QButtonGroup::idClicked, this,
+            [](int i) { settings.game_view_mode = static_cast<Integer>(i); });
+
+    command2_ = new QPushButton(QStringLiteral("Set Flash"), this);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
+    command2_->setGeometry(twips_rect(4800, 4080, 1575, 735));
+    connect(command2_, &QPushButton::clicked, this, &GameMenuForm::open_flash_panel);
+}
+
+void GameMenuForm::build_flash_panel()
+{
+    flash_word_panel_ = new QFrame(this);
+    flash_word_panel_->setObjectName(QStringLiteral("flash_word_panel"));
+    flash_word_panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    flash_word_panel_->setLineWidth(3);
+    set_back_colour(flash_word_panel_, grey);
+    flash_word_panel_->setGeometry(twips_rect(120, 5280, 6255, 1095));
+
+    auto* spin = new QFrame(flash_word_panel_);
+    spin->setObjectName(QStringLiteral("Spin1"));
+    spin->setGeometry(twips_rect(480, 180, 975, 735));
+    const QRect half_up = twips_rect(0, 0, 975, 367);
+    spin_up_ = new QToolButton(spin);
+    spin_up_->setObjectName(QStringLiteral("Spin1_up"));
+    spin_up_->setArrowType(Qt::UpArrow);
+    spin_up_->setAccessibleName(QStringLiteral("More seconds"));
+    spin_up_->setAutoRepeat(true);
+    spin_up_->setGeometry(half_up);
+    spin_down_ = new QToolButton(spin);
+    spin_down_->setObjectName(QStringLiteral("Spin1_down"));
+    spin_down_->setArrowType(Qt::DownArrow);
+    spin_down_->setAccessibleName(QStringLiteral("Fewer seconds"));
+    spin_down_->setAutoRepeat(true);
+    spin_down_->setGeometry(half_up.translated(0, half_up.height()));
+    connect(spin_up_, &QToolButton::clicked, this, &GameMenuForm::raise_flash_time);
+    connect(spin_down_, &QToolButton::clicked, this, &GameMenuForm::lower_flash_time);
+
+    label2_ = new QLabel(flash_word_panel_);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
+    label2_->setAlignment(Qt::AlignCenter);
+    set_text_colour(label2_, blue);
+    label2_->setGeometry(twips_rect(1700, 300, 2700, 495));
+
+    command1_ = new QPushButton(QStringLiteral("&OK"), flash_word_panel_);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
+    command1_->setGeometry(twips_rect(4560, 300, 1335, 495));
+    connect(command1_, &QPushButton::clicked, this, &GameMenuForm::close_flash_panel);
+    flash_word_panel_->hide();
+}
+
+void GameMenuForm::build_leave_buttons()
+{
+    const int game = game_number(program_state.current_activity);
+    const QSize picture = twips_to_pixels(735, 735);
+    start_ = large_button(this, QStringLiteral("SSCommand1"), QStringLiteral("&Start"),
+                          load_icon_picture(IconStore::game_file(std::max(game, 0), false), picture));
+    start_->setIconSize(picture);
+    start_->setGeometry(twips_rect(3360, 5400, 2895, 975));
+    connect(start_, &QToolButton::clicked, this, &GameMenuForm::accept);
+
+    cancel_ = large_button(this, QStringLiteral("Command3D1"), QStringLiteral("&Cancel"),
+                           load_icon_picture(QStringLiteral("exit_icon.svg"), picture));
+    cancel_->setIconSize(picture * 0.8);
+    cancel_->setGeometry(twips_rect(240, 5400, 2895, 975));
+    connect(cancel_, &QToolButton::clicked, this, &GameMenuForm::cancel);
+}
+
+// Choices ------------------------------------------------------------------------------------
+
+void GameMenuForm::choose_game_operation(int i)
+{
+    if (i < 0 || i >= game_operation_count)
+        return;
+    for (QFrame* box : picture1_) {
+        box->setFrameStyle(QFrame::NoFrame);
+        set_back_colour(box, palette_colour(palette_light_grey));
+    }
+    picture1_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    set_back_colour(picture1_[i], palette_colour(palette_yellow));
+    program_state.current_activity = static_cast<Integer>(i);
+    settings.game_operation = static_cast<Integer>(i);
+    const QString caption = QString::fromLatin1(operation_captions[i]);
+    activity_operation_->setText(caption);
+    centre_on(activity_operation_, twips_rect(1560, 1200, 3525, 420));
+    // "- Addition": a dash and the caption without its trailing blank.
+    program_state.activity_title = QStringLiteral("-") + caption.chopped(1);
+}
+
+void GameMenuForm::show_flash_time()
+{
+    label2_->setText(QString::number(settings.game_flash_seconds) + QStringLiteral(" Second(s)"));
+    option1_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
+    label2_->repaint();
+}
+
+void GameMenuForm::raise_flash_time()
+{
+    // The flash timer holds at most 32 seconds.
+    if (settings.game_flash_seconds >= highest_flash_seconds)
+        return;
+    settings.game_flash_seconds = static_cast<Integer>(settings.game_flash_seconds + 1);
+    show_flash_time();
+}
+
+void GameMenuForm::lower_flash_time()
+{
+    if (settings.game_flash_seconds <= lowest_flash_seconds)
+        return;
+    settings.game_flash_seconds = static_cast<Integer>(settings.game_flash_seconds - 1);
+    show_flash_time();
+}
+
+void GameMenuForm::open_flash_panel()
+{
+    show_flash_time();
+    flash_word_panel_->show();
+    flash_word_panel_->raise();
+    command2_->setEnabled(false);
+    command1_->setFocus();
+}
+
+void GameMenuForm::close_flash_panel()
+{
+    flash_word_panel_->hide();
+    command2_->setEnabled(true);
+    command2_->setFocus();
+}
+
+void GameMenuForm::cancel()
+{
+    cancel_chosen_ = true;
+    program_state.game_setup_cancelled = flag_true;
+    accept();
+}
+
+void GameMenuForm::done(int result)
+{
+    // Only "Cancel" (or Escape) cancels; Start and the close box start the game, whatever
+    // arrives while the window goes away.
+    program_state.game_setup_cancelled = to_flag(cancel_chosen_);
+    QDialog::done(result);
+}
+
+// Events -------------------------------------------------------------------------------------
+
+bool GameMenuForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && isVisible()) {
+        program_state.game_setup_cancelled = to_flag(cancel_chosen_);
+        choose_game_operation(settings.game_operation);
+        show_normal_pointer();
+    }
+    return QDialog::event(event);
+}
+
+bool GameMenuForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < game_operation_count; ++i) {
+            if (watched == picture1_[i] || watched == image1_[i]) {
+                choose_game_operation(i);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void GameMenuForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the flash panel when it is open, otherwise it leaves as "Cancel" does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        if (flash_word_panel_->isVisible())
+            close_flash_panel();
+        else
+            cancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void open_game_setup(QWidget* parent)
+{
+    show_busy_pointer();
+    GameMenuForm form(parent);
+    // Shown at once as chosen, also before the window manager makes it active.
+    form.choose_game_operation(settings.game_operation);
+    form.exec();
+    show_normal_pointer();
+}
+
+} // namespace sq

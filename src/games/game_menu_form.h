@@ -1,0 +1,88 @@
+#pragma once
+// The game set-up window: before each game the student chooses the operation of its
+// questions (seven pictures), how much of the result the game shows (View, Preview, Flash,
+// No View) and the flash time, then starts the game or cancels. Every choice goes straight
+// into the settings and stays there however the window is left.
+
+#include <QDialog>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace sq {
+
+inline constexpr int game_operation_count = 7;
+
+class GameMenuForm final : public QDialog {
+    Q_OBJECT
+public:
+    // Loads for the game that current_activity names (7 Riri Dove, 8 Duru Vevodudi).
+    explicit GameMenuForm(QWidget* parent = nullptr);
+
+    // Operation 0..6 chosen: its picture lit, its caption shown, and the run's activity and
+    // title become it.
+    void choose_game_operation(int i);
+    void raise_flash_time();
+    void lower_flash_time();
+
+    QLabel* title_label() const { return label1_; }
+    QLabel* game_label() const { return activity_label_; }
+    QLabel* operation_label() const { return activity_operation_; }
+    QLabel* flash_label() const { return label2_; }
+    QFrame* operation_box(int i) const { return picture1_.at(i); }
+    QLabel* operation_picture(int i) const { return image1_.at(i); }
+    QRadioButton* view_option(int i) const { return option1_.at(i); }
+    QPushButton* set_flash_button() const { return command2_; }
+    QFrame* flash_panel() const { return flash_word_panel_; }
+    QToolButton* flash_up() const { return spin_up_; }
+    QToolButton* flash_down() const { return spin_down_; }
+    QPushButton* flash_ok_button() const { return command1_; }
+    QToolButton* start_button() const { return start_; }
+    QToolButton* cancel_button() const { return cancel_; }
+
+public slots:
+    void done(int result) override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build_titles();
+    void build_operations();
+    void build_view_frame();
+    void build_flash_panel();
+    void build_leave_buttons();
+    void show_flash_time();
+    void open_flash_panel();
+    void close_flash_panel();
+    void cancel();
+
+    QLabel* label1_ = nullptr;
+    QLabel* activity_label_ = nullptr;
+    QLabel* activity_operation_ = nullptr;
+    std::array<QFrame*, game_operation_count> picture1_{};
+    std::array<QLabel*, game_operation_count> image1_{};
+    std::array<QRadioButton*, 4> option1_{};
+    QPushButton* command2_ = nullptr;
+    QFrame* flash_word_panel_ = nullptr;
+    QToolButton* spin_up_ = nullptr;
+    QToolButton* spin_down_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QToolButton* start_ = nullptr;
+    QToolButton* cancel_ = nullptr;
+    bool cancel_chosen_ = false;
+};
+
+// The game set-up of the launcher: the busy pointer, then the window, modally; returns when
+// it has closed, with game_setup_cancelled telling whether the game is to start.
+void open_game_setup(QWidget* parent);
+
+} // namespace sq

@@ -1,0 +1,229 @@
+// The game set-up window: what it shows when it opens, the choice of operation, view mode
+// and flash time, and the three ways of leaving it.
+
+#include "core/activity_catalogue.h"
+#include "core/palette_colour.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "games/game_menu_form.h"
+#include "support/modal_answer.h"
+#include "support/temp_program_folder.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace sq;
+
+namespace {
+
+QColor back_colour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+
+class SetupFixture {
+public:
+    explicit SetupFixture(int game = riri_dove_index)
+    {
+        folder.make_current();
+        settings = default_settings();
+        settings.game_operation = 4;
+        settings.game_view_mode = 1;
+        settings.game_flash_seconds = 3;
+        program_state.current_activity = static_cast<Integer>(game);
+        program_state.activity_title = activity_title_for(game);
+        program_state.game_setup_cancelled = flag_true;
+    }
+
+    test::TempProgramFolder folder;
+};
+
+} // namespace
+
+class TestGameMenuForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { test::ModalAnswer::reset_missed(); }
+    void cleanup()
+    {
+        QCOMPARE(test::ModalAnswer::cancel_pending(), 0);
+        QCOMPARE(test::ModalAnswer::missed(), 0);
+    }
+
+    void opens_with_the_stored_choices_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Riri Dove") << riri_dove_index << " Riri Dove  ";
+        QTest::newRow("Duru Vevodudi") << duru_vevodudi_index << " Duru Vevodudi  ";
+    }
+
+    void opens_with_the_stored_choices()
+    {
+        QFETCH(int, game);
+        QFETCH(QString, caption);
+        SetupFixture fixture(game);
+        GameMenuForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QTRY_VERIFY(form.isActiveWindow());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Select Game Operation"));
+        QCOMPARE(form.title_label()->text(), QStringLiteral("Select Game Operation"));
+        QCOMPARE(form.game_label()->text(), caption);
+        QCOMPARE(program_state.game_caption, caption);
+        // Becoming active shows the stored operation as chosen.
+        QCOMPARE(program_state.game_setup_cancelled, flag_false);
+        QCOMPARE(form.operation_label()->text(), QStringLiteral(" Subtraction "));
+        QCOMPARE(back_colour(form.operation_box(4)), palette_colour(palette_yellow));
+        QCOMPARE(back_colour(form.operation_box(2)), palette_colour(palette_light_grey));
+        QVERIFY(form.operation_box(4)->frameStyle() != QFrame::NoFrame);
+        QCOMPARE(program_state.current_activity, Integer(4));
+        QCOMPARE(program_state.activity_title, QStringLiteral("- Subtraction"));
+        QVERIFY(form.view_option(1)->isChecked());
+        QCOMPARE(form.view_option(2)->text(), QStringLiteral("Flash - 3"));
+        QVERIFY(form.flash_panel()->isHidden());
+        QVERIFY(!form.start_button()->icon().isNull());
+        // Every control stands inside the window.
+        for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            QVERIFY2(form.rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+
+    void choosing_an_operation_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("0") << 0 << " Multiplication / Division " << "- Multiplication / Division";
+        QTest::newRow("1") << 1 << " Multiplication " << "- Multiplication";
+        QTest::newRow("2") << 2 << " Addition " << "- Addition";
+        QTest::newRow("3") << 3 << " Division " << "- Division";
+        QTest::newRow("4") << 4 << " Subtraction " << "- Subtraction";
+        QTest::newRow("5") << 5 << " Addition / Subtraction " << "- Addition / Subtraction";
+        QTest::newRow("6, all four mixed") << 6 << " Mix All " << "- Mix All";
+    }
+
+    // A click on the picture (or its box) chooses it.
+    void choosing_an_operation()
+    {
+        QFETCH(int, operation);
+        SetupFixture fixture;
+        GameMenuForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.operation_picture(operation), Qt::LeftButton);
+        QTEST(form.operation_label()->text(), "caption");
+        QTEST(program_state.activity_title, "title");
+        QCOMPARE(program_state.current_activity, Integer(operation));
+        QCOMPARE(settings.game_operation, Integer(operation));
+        for (int i = 0; i < game_operation_count; ++i)
+            QCOMPARE(back_colour(form.operation_box(i)),
+                     palette_colour(i == operation ? palette_yellow : palette_light_grey));
+        QTest::mouseClick(form.operation_box((operation + 1) % 7), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(settings.game_operation, Integer((operation + 1) % 7));
+    }
+
+    void choosing_a_view_mode()
+    {
+        SetupFixture fixture;
+        GameMenuForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (int mode : {3, 0, 2}) {
+            QRadioButton* option = form.view_option(mode);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            QCOMPARE(settings.game_view_mode, Integer(mode));
+        }
+    }
+
+    // The flash panel: opened by "Set Flash", which waits disabled; the arrows change the
+    // time within 1..32 and both captions follow at once; "OK" closes it.
+    void flash_time()
+    {
+        SetupFixture fixture;
+        settings.game_flash_seconds = 2;
+        GameMenuForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.set_flash_button(), Qt::LeftButton);
+        QVERIFY(form.flash_panel()->isVisible());
+        QVERIFY(!form.set_flash_button()->isEnabled());
+        QCOMPARE(form.flash_label()->text(), QStringLiteral("2 Second(s)"));
+        QTest::mouseClick(form.flash_down(), Qt::LeftButton);
+        QCOMPARE(settings.game_flash_seconds, Integer(1));
+        QTest::mouseClick(form.flash_down(), Qt::LeftButton);
+        QCOMPARE(settings.game_flash_seconds, Integer(1));
+        QCOMPARE(form.flash_label()->text(), QStringLiteral("1 Second(s)"));
+        QCOMPARE(form.view_option(2)->text(), QStringLiteral("Flash - 1"));
+        for (int n = 0; n < 40; ++n)
+            QTest::mouseClick(form.flash_up(), Qt::LeftButton);
+        QCOMPARE(settings.game_flash_seconds, Integer(32));
+        QCOMPARE(form.flash_label()->text(), QStringLiteral("32 Second(s)"));
+        QCOMPARE(form.view_option(2)->text(), QStringLiteral("Flash - 32"));
+        QTest::mouseClick(form.flash_ok_button(), Qt::LeftButton);
+        QVERIFY(form.flash_panel()->isHidden());
+        QVERIFY(form.set_flash_button()->isEnabled());
+    }
+
+    // Start and the close box start the game; Cancel does not, but the choices stay.
+    void leaving_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<Flag>("cancelled");
+        QTest::newRow("start") << 0 << flag_false;
+        QTest::newRow("close box") << 1 << flag_false;
+        QTest::newRow("cancel") << 2 << flag_true;
+        QTest::newRow("Escape") << 3 << flag_true;
+    }
+
+    void leaving()
+    {
+        QFETCH(int, way);
+        QFETCH(Flag, cancelled);
+        SetupFixture fixture;
+        test::ModalAnswer::next([way](QWidget* window) {
+            auto* form = qobject_cast<GameMenuForm*>(window);
+            QVERIFY(form);
+            form->activateWindow();
+            QTest::mouseClick(form->operation_picture(6), Qt::LeftButton);
+            if (way == 0)
+                QTest::mouseClick(form->start_button(), Qt::LeftButton);
+            else if (way == 1)
+                form->close();
+            else if (way == 2)
+                QTest::mouseClick(form->cancel_button(), Qt::LeftButton);
+            else
+                QTest::keyClick(form, Qt::Key_Escape);
+        });
+        open_game_setup(nullptr);
+        QCOMPARE(program_state.game_setup_cancelled, cancelled);
+        QCOMPARE(settings.game_operation, Integer(6));
+        QCOMPARE(program_state.current_activity, Integer(6));
+        QCOMPARE(program_state.activity_title, QStringLiteral("- Mix All"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // Stored choices without a button become usable ones.
+    void stored_values_out_of_range()
+    {
+        SetupFixture fixture;
+        settings.game_operation = 9;
+        settings.game_view_mode = -2;
+        settings.game_flash_seconds = 900;
+        GameMenuForm form;
+        form.choose_game_operation(settings.game_operation);
+        QCOMPARE(settings.game_operation, Integer(2));
+        QCOMPARE(form.operation_label()->text(), QStringLiteral(" Addition "));
+        QVERIFY(form.view_option(0)->isChecked());
+        QCOMPARE(settings.game_flash_seconds, Integer(32));
+        QCOMPARE(form.view_option(2)->text(), QStringLiteral("Flash - 32"));
+    }
+};
+
+QTEST_MAIN(TestGameMenuForm)
+#include "test_game_menu_form.moc"

@@ -1,0 +1,35 @@
+#include "support/game_fixture.h"
+
+#include "core/activity_catalogue.h"
+#include "core/settings_file.h"
+#include "core/user_level.h"
+#include "sound/main_players.h"
+
+namespace sq::test {
+
+GameFixture::GameFixture(int view_mode, int extra_numbers)
+{
+    folder.make_current();
+    settings = default_settings();
+    settings.question_count = 5;
+    settings.user_level = 1;
+    settings.sign_option = 0;
+    settings.sound_on = flag_false;
+    settings.voices_on = flag_false;
+    settings.game_view_mode = static_cast<Integer>(view_mode);
+    settings.extra_numbers = static_cast<Integer>(extra_numbers);
+    settings.game_flash_seconds = 1;
+    settings.scramble_speed = 5000; // moving pieces stand still between the checks
+    set_level_bounds(settings.user_level, program_state);
+    program_state.current_activity = activity_addition;
+    program_state.activity_title = activity_title_for(activity_addition);
+    program_state.focus_number = 5; // left from an activity: a game clears it
+    set_beep_function([this] { ++beeps; });
+}
+
+GameFixture::~GameFixture()
+{
+    set_beep_function({});
+}
+
+} // namespace sq::test

@@ -1,0 +1,63 @@
+#pragma once
+// The options of a plain game for the game windows' tests (Addition at level 1, five
+// questions, sound off, a short flash time, slow pieces), and a shown game window whose pause
+// after an answer is short: its steady clock runs 0.45 s on at every reading.
+
+#include "core/random_source.h"
+#include "core/shared_state.h"
+#include "games/game_form.h"
+#include "support/racing_day_clock.h"
+#include "support/temp_program_folder.h"
+
+#include <QtTest>
+
+namespace sq::test {
+
+class GameFixture {
+public:
+    explicit GameFixture(int view_mode = 0, int extra_numbers = 2);
+    ~GameFixture();
+
+    TempProgramFolder folder;
+    int beeps = 0;
+};
+
+template <class Form>
+class ShownGame : public GameFixture {
+public:
+    explicit ShownGame(int view_mode = 0, int extra_numbers = 2, int seed = 3)
+        : GameFixture(view_mode, extra_numbers), random(seed), form(nullptr, random, day_clock)
+    {
+        form.set_steady_clock([this] { return steady += 450; });
+        form.set_exit_question([this](QWidget*) {
+            ++exit_questions;
+            return exit_answer;
+        });
+        QObject::connect(&form, &GameForm::run_ended, &form, [this] {
+            ++runs_ended;
+            still_open_at_end = form.isVisible();
+        });
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qWarning("game window not exposed");
+    }
+
+    // True once the next question is on show (or the game has ended).
+    bool wait_for_next_question()
+    {
+        const int asked = program_state.question_number;
+        return QTest::qWaitFor(
+            [&] { return program_state.question_number > asked || form.game_finished(); }, 5000);
+    }
+
+    RacingDayClock day_clock;
+    SeededRandom random;
+    qint64 steady = 0;
+    Form form;
+    int exit_questions = 0;
+    bool exit_answer = false;
+    int runs_ended = 0;
+    bool still_open_at_end = false;
+};
+
+} // namespace sq::test

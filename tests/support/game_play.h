@@ -1,0 +1,34 @@
+#pragma once
+// Plays the game windows in tests as a student would who knows every answer: right drops in
+// Riri Dove, right clicks in Duru Vevodudi, question after question.
+
+#include <QChar>
+#include <QPoint>
+
+namespace sq {
+class DuruVevodudiForm;
+class GameForm;
+class RiriDoveForm;
+}
+
+namespace sq::test {
+
+// A free place of the number row that shows c; -1 when there is none.
+int free_place_showing(const RiriDoveForm& form, QChar c);
+// The middle of a number piece, and of the gap between the rows, in the window.
+QPoint place_centre(const RiriDoveForm& form, int place);
+QPoint gap_point(const RiriDoveForm& form);
+
+// Drags the current answer piece with the mouse (press, moves through the gap, release) to
+// the given place.
+void mouse_drag_to_place(RiriDoveForm& form, int place);
+
+// Gives every remaining character of the question on show, by the windows' own steps.
+void drop_right_answer(RiriDoveForm& form);
+void click_right_answer(DuruVevodudiForm& form);
+
+// Answers every question until the run ends; false when it did not end in time.
+bool play_to_end(RiriDoveForm& form, int timeout_ms = 30000);
+bool play_to_end(DuruVevodudiForm& form, int timeout_ms = 30000);
+
+} // namespace sq::test
