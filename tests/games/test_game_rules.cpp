@@ -91,10 +91,13 @@ private slots:
                 QVERIFY(c.back != palette_light_magenta);
                 QVERIFY(c.fore != palette_light_magenta);
             }
+            // Every piece can be read: 3:1 at least.
+            QVERIFY(contrast_ratio(palette_rgb(c.back), palette_rgb(c.fore)) >= least_readable_contrast);
             backs.insert(c.back);
         }
-        // Every other colour comes up.
-        QCOMPARE(int(backs.size()), riri_dove ? 13 : 14);
+        // Every other colour comes up, but light blue, on which no allowed text colour reads.
+        QVERIFY(!backs.count(palette_light_blue));
+        QCOMPARE(int(backs.size()), riri_dove ? 12 : 13);
     }
 
     // Draws that fall on a forbidden colour are drawn again.
