@@ -8,6 +8,7 @@
 #include "widgets/window_procedures.h"
 #include "widgets/icon_store.h"
 #include "widgets/program_message_box.h"
+#include "widgets/text_fitting.h"
 #include "widgets/widget_style.h"
 
 #include <QEvent>
@@ -65,6 +66,9 @@ FocusForm::FocusForm(QWidget* parent)
     const bool offered = current >= 0 && current <= highest;
     frame_->check(offered ? current : no_focus);
 
+    // Wide enough for the whole caption in the title bar.
+    const QMargins margins = layout()->contentsMargins();
+    label1_->setMinimumWidth(caption_width(windowTitle()) - margins.left() - margins.right());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     centre_form(*this);

@@ -13,6 +13,7 @@
 #include "widgets/control_names.h"
 #include "widgets/owner_window_icon.h"
 #include "widgets/program_message_box.h"
+#include "widgets/growing_line_edit.h"
 #include "widgets/widget_style.h"
 
 #include <QFileInfo>
@@ -113,7 +114,7 @@ void WaveListForm::build_controls()
         QRegularExpression(QStringLiteral("[^\"]*")), this);
     for (int n = 0; n < voice_count; ++n) {
         for (const bool correct : {true, false}) {
-            auto* box = new QLineEdit(this);
+            auto* box = new GrowingLineEdit(this);
             box->setObjectName(indexed_name(correct ? "kerect" : "WRNG", n));
             box->setMaxLength(wave_description_length);
             box->setValidator(no_quotes);
@@ -284,8 +285,8 @@ void WaveListForm::lay_out()
     label1_->setGeometry(twips_rect(layout.label1));
     label2_->setGeometry(twips_rect(layout.label2));
     for (int n = 0; n < voice_count; ++n) {
-        kerect_[n]->setGeometry(twips_rect(layout.correct_boxes[n]));
-        wrng_[n]->setGeometry(twips_rect(layout.incorrect_boxes[n]));
+        kerect_[n]->place(twips_rect(layout.correct_boxes[n]));
+        wrng_[n]->place(twips_rect(layout.incorrect_boxes[n]));
         // A number as high as its box, so that it stands on the line of the box's text.
         for (const bool correct : {true, false}) {
             QLabel* number = number_label(correct, n);

@@ -21,6 +21,8 @@ class QTimer;
 
 namespace sq {
 
+class GrowingLineEdit;
+
 inline constexpr char wave_list_caption[] = "Wave Files";
 inline constexpr int wave_description_length = 100;
 inline constexpr int play_all_interval_ms = 200;
@@ -112,8 +114,8 @@ private:
     YesNoQuestion question_;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
-    std::array<QLineEdit*, voice_count> kerect_{};
-    std::array<QLineEdit*, voice_count> wrng_{};
+    std::array<GrowingLineEdit*, voice_count> kerect_{};
+    std::array<GrowingLineEdit*, voice_count> wrng_{};
     std::array<QLabel*, voice_count> correct_number_label_{};
     std::array<QLabel*, voice_count> incorrect_number_label_{};
     std::array<QLabel*, adult_mark_count> kerect_mark_{};

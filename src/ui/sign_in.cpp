@@ -8,6 +8,7 @@
 #include "ui/student_name_validator.h"
 #include "sound/main_players.h"
 #include "sound/playback.h"
+#include "widgets/text_fitting.h"
 #include "widgets/widget_style.h"
 
 #include <QApplication>
@@ -61,7 +62,8 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setMaxLength(max_student_name_length);
     text1_->setValidator(new StudentNameValidator(text1_));
-    text1_->setFont(designed_font(QStringLiteral("Arial"), 24, true));
+    name_font_ = designed_font(QStringLiteral("Arial"), 24, true);
+    text1_->setFont(name_font_);
     text1_->setAlignment(Qt::AlignCenter);
     set_text_colour(text1_, blue);
     text1_->setAccessibleName(QStringLiteral("Name"));
@@ -96,6 +98,9 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
                              static_cast<QWidget*>(command3d1_), static_cast<QWidget*>(image1_),
                              static_cast<QWidget*>(image2_), static_cast<QWidget*>(label4_)})
         control->hide();
+
+    // A long name gets smaller type, so that the whole of it can be read while typing.
+    connect(text1_, &QLineEdit::textChanged, this, &SignIn::fit_name);
 
     // Enter in the name box is a click on OK; the name box never takes a line break.
     connect(text1_, &QLineEdit::returnPressed, command3d1_, &QPushButton::click);
@@ -135,6 +140,7 @@ void SignIn::place_controls()
 
     const int text_height = text1_->sizeHint().height();
     text1_->setGeometry((width() - x(text_width)) / 2, y(1800), x(text_width), text_height);
+    fit_name();
 
     const int button_w = qMax(x(button_width), command3d1_->sizeHint().width());
     const int button_h = qMax(y(button_height), command3d1_->sizeHint().height());
@@ -142,6 +148,13 @@ void SignIn::place_controls()
 
     const int notice_height = qMax(label4_->sizeHint().height(), height() - y(6100));
     label4_->setGeometry(0, y(6100), width(), notice_height);
+}
+
+void SignIn::fit_name()
+{
+    // The box keeps its height; the room for the text is its width less frame and margins.
+    const int room = text1_->width() - 2 * text1_->fontMetrics().averageCharWidth();
+    text1_->setFont(fitted_font(name_font_, text1_->text(), room, least_name_points));
 }
 
 void SignIn::showEvent(QShowEvent* event)

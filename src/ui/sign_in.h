@@ -2,6 +2,7 @@
 // The sign-in window: the student types a name; the only way on is a name that is not blank.
 
 #include <QDialog>
+#include <QFont>
 #include <QPixmap>
 
 class QLabel;
@@ -9,6 +10,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace sq {
+
+// The name's type shrinks for long names down to this size, so that 25 letters fit.
+inline constexpr double least_name_points = 10;
 
 class SignIn final : public QDialog {
     Q_OBJECT
@@ -34,6 +38,7 @@ protected:
 
 private:
     void ok_clicked();
+    void fit_name();
     void place_controls();
     void place_on_screen();
 
@@ -43,6 +48,7 @@ private:
     QLabel* image1_ = nullptr;
     QLabel* image2_ = nullptr;
     QLabel* label4_ = nullptr;
+    QFont name_font_;
 };
 
 } // namespace sq

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include "widgets/text_fitting.h"
+
 #include <QtTest>
 
 using namespace sq;
@@ -123,6 +125,8 @@ private slots:
         QVERIFY(form.option(8)->x() > form.option(0)->x());
         const QRect remove = form.option(no_focus)->geometry();
         QVERIFY(remove.top() > form.option(15)->geometry().bottom());
+        // Wide enough for the title bar to show the whole caption.
+        QVERIFY(form.width() >= caption_width(form.windowTitle()));
     }
 
     void current_focus_is_selected_data()

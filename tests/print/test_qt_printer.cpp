@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -258,20 +260,26 @@ private slots:
     {
         const QString pdf = file(QStringLiteral("chosen.pdf"));
         QtPrinter printer;
-        ModalHandler handler([&pdf](QWidget* modal) {
+        QStringList confirm_captions;
+        ModalHandler handler([&pdf, &confirm_captions](QWidget* modal) {
             auto* dialog = qobject_cast<QPrintDialog*>(modal);
             auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
             auto* name = modal->findChild<QLineEdit*>(QStringLiteral("filename"));
-            if (!dialog || !printers || !name) {
+            auto* buttons = modal->findChild<QDialogButtonBox*>();
+            if (!dialog || !printers || !name || !buttons) {
                 modal->close();
                 return;
             }
+            confirm_captions << buttons->button(QDialogButtonBox::Ok)->text();
             printers->setCurrentIndex(printers->count() - 1); // "Print to File (PDF)"
             name->setText(pdf);
+            confirm_captions << buttons->button(QDialogButtonBox::Ok)->text();
             dialog->accept();
         });
         QVERIFY(printer.show_setup_dialog(nullptr));
         QVERIFY(!handler.timed_out());
+        // The set-up prints nothing, so its button says so, whatever printer is chosen.
+        QCOMPARE(confirm_captions, (QStringList{"OK", "OK"}));
         QCOMPARE(printer.current_queue(), QString());
         for (int i = 0; i < 2; ++i) {
             QVERIFY(printer.print_text(QStringLiteral("Chosen%1").arg(i)));

@@ -114,6 +114,35 @@ private slots:
         QCOMPARE(program_state.student_name.size(), max_student_name_length);
     }
 
+    // Long names are read whole while they are typed: the type shrinks to fit the box, short
+    // names keep the designed size.
+    void long_names_fit_the_box_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("short") << "Kim" << false;
+        QTest::newRow("25 wide letters") << "WWWWWWWWWWWWWWWWWWWWWWWWW" << true;
+        QTest::newRow("25 letters of a real name") << "Maximilian Alexander Wong" << true;
+    }
+    void long_names_fit_the_box()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shrinks);
+        SignInFixture f;
+        const QLineEdit* box = f.window.name_box();
+        const double designed = box->font().pointSizeF();
+        f.type(name);
+        QCOMPARE(box->text(), name);
+        QVERIFY2(box->fontMetrics().horizontalAdvance(name) < box->contentsRect().width(),
+                 qPrintable(QString::number(box->font().pointSizeF())));
+        QCOMPARE(box->font().pointSizeF() < designed, shrinks);
+        QVERIFY(box->font().pointSizeF() >= least_name_points);
+        // Wiped out again, the name box has its designed type back.
+        QTest::keyClick(f.window.name_box(), Qt::Key_A, Qt::ControlModifier);
+        f.press(Qt::Key_Backspace);
+        QCOMPARE(box->font().pointSizeF(), designed);
+    }
+
     void double_quote_cannot_be_typed()
     {
         SignInFixture f;
