@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Skyquill needs (those missing), then configures and builds it
-# into build/, with the program folder in build/skyquill/. Sourced by run.sh and test.sh.
+# into build/, with the program folder in build/skyquill/. Sourced by run.sh and test.sh;
+# SKYQUILL_BUILD_TARGETS names what to build (everything when unset).
 set -euo pipefail
 root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root_dir/build"
@@ -30,7 +31,13 @@ install_missing_packages() {
 
 build_skyquill() {
     cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build_dir" -j2
+    local targets=()
+    [[ -n "${SKYQUILL_BUILD_TARGETS:-}" ]] && read -r -a targets <<<"$SKYQUILL_BUILD_TARGETS"
+    if [[ ${#targets[@]} -gt 0 ]]; then
+        cmake --build "$build_dir" -j2 --target "${targets[@]}"
+    else
+        cmake --build "$build_dir" -j2
+    fi
 }
 
 install_missing_packages

@@ -111,6 +111,18 @@ bool ProgramUnderTest::start(int timeout_ms)
     return process_.waitForStarted(timeout_ms);
 }
 
+bool ProgramUnderTest::start_command(const QString& command,
+                                     const QProcessEnvironment& environment, int timeout_ms)
+{
+    QProcessEnvironment with_platform = environment;
+    with_platform.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process_.setProcessEnvironment(with_platform);
+    process_.setWorkingDirectory(folder());
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.start(command, {});
+    return process_.waitForStarted(timeout_ms);
+}
+
 bool ProgramUnderTest::is_running() const
 {
     return process_.state() == QProcess::Running;

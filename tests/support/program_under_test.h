@@ -37,6 +37,10 @@ public:
 
     // Starts the program with the folder as its current directory.
     bool start(int timeout_ms = 10000);
+    // Starts another command (an installed launcher) with the given environment, in the
+    // folder; the windows of the process it becomes are the program's.
+    bool start_command(const QString& command, const QProcessEnvironment& environment,
+                       int timeout_ms = 10000);
     bool is_running() const;
     qint64 pid() const { return process_.processId(); }
 
