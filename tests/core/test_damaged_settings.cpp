@@ -7,6 +7,7 @@
 #include "core/password_codec.h"
 #include "core/regular_file.h"
 #include "core/settings_file.h"
+#include "core/settings_item_reader.h"
 #include "core/shared_state.h"
 #include "core/stored_text.h"
 #include "support/required_service.h"
