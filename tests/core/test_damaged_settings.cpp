@@ -10,6 +10,7 @@
 #include "core/settings_item_reader.h"
 #include "core/shared_state.h"
 #include "core/stored_text.h"
+#include "support/child_process_test.h"
 #include "support/required_service.h"
 #include "support/small_file_system.h"
 #include "support/temp_program_folder.h"
@@ -28,6 +29,7 @@ using sq::test::TempProgramFolder;
 
 namespace {
 
+constexpr char folder_variable[] = "SKYQUILL_TEST_FOLDER";
 const QString file_name = QString::fromLatin1(settings_file_name);
 
 // Options, a password and all thirty hall of fame rows: what a family would lose.
@@ -114,6 +116,29 @@ private:
 };
 
 } // namespace
+
+// Run by an_unreadable_file_is_reported_and_left_alone as the user "nobody".
+class TestDamagedSettingsAsUser : public QObject {
+    Q_OBJECT
+public:
+    static void check_unreadable_file(const QString& folder)
+    {
+        const QString previous = program_state.app_path;
+        program_state.app_path = folder;
+        const SettingsLoad load = load_settings();
+        QCOMPARE(load.error, 70);
+        QCOMPARE(load.kept.error, 70);
+        QCOMPARE(save_settings(), 70);
+        program_state.app_path = previous;
+    }
+
+private slots:
+    void unreadable_file()
+    {
+        QVERIFY(::geteuid() != 0);
+        check_unreadable_file(qEnvironmentVariable(folder_variable));
+    }
+};
 
 class TestDamagedSettings : public QObject {
     Q_OBJECT
@@ -455,6 +480,34 @@ private slots:
         QCOMPARE(folder.read(QStringLiteral("elsewhere.set")), QByteArray("new"));
     }
 
+    // ---- a file the user may not read ----
+
+    // Root reads any file, so as root the checks run as the user "nobody" in a process of
+    // their own.
+    void an_unreadable_file_is_reported_and_left_alone()
+    {
+        TempProgramFolder folder;
+        folder.write(file_name, lived_in_file());
+        const QByteArray path = QFile::encodeName(folder.file(file_name));
+        if (::geteuid() == 0) {
+            QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), test::nobody_id,
+                             test::nobody_id), 0);
+            QCOMPARE(::chown(path.constData(), test::nobody_id, test::nobody_id), 0);
+            QCOMPARE(::chmod(path.constData(), 0), 0);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(folder_variable, folder.path());
+            const test::ChildOutcome child = test::run_child_checks(environment, test::nobody_id);
+            QVERIFY2(child.finished && child.exit_code == 0, qPrintable(child.output));
+            QVERIFY2(child.output.contains("PASS   : TestDamagedSettingsAsUser::unreadable_file"),
+                     qPrintable(child.output));
+        } else {
+            QCOMPARE(::chmod(path.constData(), 0), 0);
+            TestDamagedSettingsAsUser::check_unreadable_file(folder.path());
+        }
+        QCOMPARE(::chmod(path.constData(), 0644), 0);
+        QCOMPARE(folder.read(file_name), lived_in_file());
+    }
+
     // ---- disks that are full or read-only ----
 
     void a_full_disk_keeps_the_old_file_whole()
@@ -491,5 +544,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDamagedSettings)
+SQ_TEST_MAIN_WITH_CHILD(QCoreApplication, TestDamagedSettings, TestDamagedSettingsAsUser)
 #include "test_damaged_settings.moc"

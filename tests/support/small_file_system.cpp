@@ -10,7 +10,8 @@
 
 namespace sq::test {
 
-SmallFileSystem::SmallFileSystem(qint64 size_bytes)
+SmallFileSystem::SmallFileSystem(qint64 size_bytes, const QString& mount_point)
+    : path_(mount_point.isEmpty() ? dir_.path() : mount_point)
 {
     if (::geteuid() != 0) {
         problem_ = QStringLiteral("not root, so no file system of a test's own can be mounted");
@@ -19,8 +20,8 @@ SmallFileSystem::SmallFileSystem(qint64 size_bytes)
     if (!run_tool(QStringLiteral("mount"),
                   {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                    QStringLiteral("size=%1,mode=0755").arg(size_bytes), QStringLiteral("tmpfs"),
-                   dir_.path()})) {
-        problem_ = QStringLiteral("a tmpfs could not be mounted on ") + dir_.path();
+                   path_})) {
+        problem_ = QStringLiteral("a tmpfs could not be mounted on ") + path_;
         return;
     }
     mounted_ = true;
@@ -29,7 +30,7 @@ SmallFileSystem::SmallFileSystem(qint64 size_bytes)
 SmallFileSystem::~SmallFileSystem()
 {
     if (mounted_)
-        run_tool(QStringLiteral("umount"), {QStringLiteral("-l"), dir_.path()});
+        run_tool(QStringLiteral("umount"), {QStringLiteral("-l"), path_});
 }
 
 bool SmallFileSystem::fill_up()
@@ -59,7 +60,7 @@ bool SmallFileSystem::make_read_only()
 {
     return mounted_
            && run_tool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
-                                                 dir_.path()});
+                                                 path_});
 }
 
 } // namespace sq::test

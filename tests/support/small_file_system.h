@@ -10,7 +10,8 @@ namespace sq::test {
 
 class SmallFileSystem {
 public:
-    explicit SmallFileSystem(qint64 size_bytes = 256 * 1024);
+    // Mounted on a temporary folder of its own, or on mount_point (an empty folder).
+    explicit SmallFileSystem(qint64 size_bytes = 256 * 1024, const QString& mount_point = {});
     ~SmallFileSystem();
 
     SmallFileSystem(const SmallFileSystem&) = delete;
@@ -18,8 +19,8 @@ public:
 
     // Empty when mounted; otherwise why not (not root, mount refused).
     QString problem() const { return problem_; }
-    QString path() const { return dir_.path(); }
-    QString file(const QString& name) const { return dir_.filePath(name); }
+    QString path() const { return path_; }
+    QString file(const QString& name) const { return path_ + QLatin1Char('/') + name; }
 
     // Fills the free room with one file until nothing more fits.
     bool fill_up();
@@ -28,6 +29,7 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QString path_;
     QString problem_;
     bool mounted_ = false;
 };
