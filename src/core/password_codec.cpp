@@ -8,9 +8,9 @@ namespace sq {
 
 namespace {
 
-// A code that decodes to no character 1..255.
+// A code that decodes to no character 1..255: it lies below half a step above character 0.
 constexpr Integer unreadable_code = 1;
-static_assert(std::lround(double(unreadable_code - password_addend) / password_multiplier) < 1);
+static_assert(2 * (unreadable_code - password_addend) < password_multiplier);
 
 } // namespace
 

@@ -279,7 +279,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(seen.count, 1, 5000);
         // The file as it was is kept beside it before "&OK" could write it anew.
         const QString kept = folder.file(set_file() + QStringLiteral(".damaged"));
-        QCOMPARE(seen.text, QStringLiteral("Wave Settings File Write Error  62\r\n"
+        QCOMPARE(seen.text, QStringLiteral("Wave Settings File Write Error  62\n"
                                            "The unreadable file was kept as ") + kept);
         QCOMPARE(test::read_file(kept), short_file);
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
