@@ -24,7 +24,9 @@ for harness in settings_reader:settings wave_descriptions_reader:wave_descriptio
     work="$build_dir/corpus/$name"
     mkdir -p "$work"
     echo "fuzz: $name for $seconds s"
-    if ! "$build_dir/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
+    # One input may take 10 s; the whole run is ended well after its time if it hangs.
+    if ! timeout --kill-after=10 $((seconds + 120)) \
+            "$build_dir/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
             -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 \
             -artifact_prefix="$build_dir/artifacts/$name-" "$work" "$seeds" \
             >"$build_dir/$name.log" 2>&1; then

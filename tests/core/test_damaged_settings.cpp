@@ -490,16 +490,11 @@ private slots:
         folder.write(file_name, lived_in_file());
         const QByteArray path = QFile::encodeName(folder.file(file_name));
         if (::geteuid() == 0) {
-            QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), test::nobody_id,
-                             test::nobody_id), 0);
-            QCOMPARE(::chown(path.constData(), test::nobody_id, test::nobody_id), 0);
             QCOMPARE(::chmod(path.constData(), 0), 0);
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(folder_variable, folder.path());
-            const test::ChildOutcome child = test::run_child_checks(environment, test::nobody_id);
-            QVERIFY2(child.finished && child.exit_code == 0, qPrintable(child.output));
-            QVERIFY2(child.output.contains("PASS   : TestDamagedSettingsAsUser::unreadable_file"),
-                     qPrintable(child.output));
+            const test::NobodyOutcome outcome = test::run_child_checks_as_nobody(
+                folder.path(), {file_name}, folder_variable,
+                "PASS   : TestDamagedSettingsAsUser::unreadable_file");
+            QVERIFY2(outcome.passed, qPrintable(outcome.child.output));
         } else {
             QCOMPARE(::chmod(path.constData(), 0), 0);
             TestDamagedSettingsAsUser::check_unreadable_file(folder.path());

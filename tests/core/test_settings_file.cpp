@@ -322,17 +322,11 @@ private slots:
         const QByteArray old_bytes = format_settings(default_settings());
         folder.write("skyqil.set", old_bytes);
         if (geteuid() == 0) {
-            const QByteArray path = QFile::encodeName(folder.path());
-            QCOMPARE(chown(path.constData(), test::nobody_id, test::nobody_id), 0);
-            QCOMPARE(chown(QFile::encodeName(folder.file("skyqil.set")).constData(),
-                           test::nobody_id, test::nobody_id), 0);
             QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(folder_variable, folder.path());
-            const test::ChildOutcome child = test::run_child_checks(environment, test::nobody_id);
-            QVERIFY2(child.finished && child.exit_code == 0, qPrintable(child.output));
-            QVERIFY2(child.output.contains("PASS   : TestSettingsWriteAsUser::unwritable_folder"),
-                     qPrintable(child.output));
+            const test::NobodyOutcome outcome = test::run_child_checks_as_nobody(
+                folder.path(), {"skyqil.set"}, folder_variable,
+                "PASS   : TestSettingsWriteAsUser::unwritable_folder");
+            QVERIFY2(outcome.passed, qPrintable(outcome.child.output));
         } else {
             QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             QCOMPARE(write_settings_file(folder.file("skyqil.set"), fixture_settings()), 70);

@@ -74,6 +74,18 @@ QString sign_in_and_exit(test::ProgramUnderTest& program)
     return program.key(QStringLiteral("alt+e")) ? main : QString();
 }
 
+// Signs in, leaves by Exit, answers the write error that the end of the run shows, and
+// waits for the program to end.
+bool exit_through_write_error(test::ProgramUnderTest& program)
+{
+    const QString main = sign_in_and_exit(program);
+    if (main.isEmpty())
+        return false;
+    const QString write_error = wait_for_message_box(program, main);
+    return !write_error.isEmpty() && answer_ok(program, write_error) && program.wait_for_exit()
+           && program.exit_code() == 0;
+}
+
 bool is_fifo(const QString& path)
 {
     struct stat status {};
@@ -126,13 +138,7 @@ private slots:
         const QString box = wait_for_message_box(program, {}, 30000);
         QVERIFY2(!box.isEmpty(), "no message: the start waits on the pipe");
         QVERIFY(answer_ok(program, box));
-        const QString main = sign_in_and_exit(program);
-        QVERIFY(!main.isEmpty());
-        const QString write_error = wait_for_message_box(program, main);
-        QVERIFY2(!write_error.isEmpty(), "the write error was not shown");
-        QVERIFY(answer_ok(program, write_error));
-        QVERIFY(program.wait_for_exit());
-        QCOMPARE(program.exit_code(), 0);
+        QVERIFY2(exit_through_write_error(program), "no write error at the end, or no end");
         QVERIFY(is_fifo(program.file(file_name)));
     }
 
@@ -146,13 +152,7 @@ private slots:
         program.write_file(file_name, before);
         QVERIFY(disk.fill_up());
         QVERIFY(program.start());
-        const QString main = sign_in_and_exit(program);
-        QVERIFY2(!main.isEmpty(), program.output().constData());
-        const QString write_error = wait_for_message_box(program, main);
-        QVERIFY2(!write_error.isEmpty(), "the write error was not shown");
-        QVERIFY(answer_ok(program, write_error));
-        QVERIFY(program.wait_for_exit());
-        QCOMPARE(program.exit_code(), 0);
+        QVERIFY2(exit_through_write_error(program), "no write error at the end, or no end");
         QCOMPARE(program.read_file(file_name), before);
     }
 
@@ -169,13 +169,7 @@ private slots:
         const QString box = wait_for_message_box(program, {}, 30000);
         QVERIFY2(!box.isEmpty(), program.output().constData());
         QVERIFY(answer_ok(program, box));
-        const QString main = sign_in_and_exit(program);
-        QVERIFY(!main.isEmpty());
-        const QString write_error = wait_for_message_box(program, main);
-        QVERIFY2(!write_error.isEmpty(), "the write error was not shown");
-        QVERIFY(answer_ok(program, write_error));
-        QVERIFY(program.wait_for_exit());
-        QCOMPARE(program.exit_code(), 0);
+        QVERIFY2(exit_through_write_error(program), "no write error at the end, or no end");
         QCOMPARE(program.read_file(file_name), damaged_file());
     }
 };
