@@ -1,4 +1,6 @@
 #include "core/program_state.h"
+#include "core/shared_state.h"
+#include "sound/voice_lists.h"
 #include "sound/wave_descriptions.h"
 #include "sound/wave_settings_file.h"
 #include "support/temp_program_folder.h"
@@ -183,6 +185,37 @@ private slots:
         QVERIFY(result.kept.path.isEmpty());
         QCOMPARE(write_wave_settings(path, typed_descriptions()), 68);
         QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // At start-up, with the user's own voices chosen: a missing or damaged file is reported,
+    // a damaged one kept, and every slot it does not supply plays its own recording.
+    void voice_lists_report_the_file_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // null: no file
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("whole") << format_wave_descriptions(typed_descriptions()) << 0 << false;
+        QTest::newRow("missing") << QByteArray() << 53 << false;
+        QTest::newRow("a line in another form") << with_line(2, "\"a\" or \"b\"") << 13 << true;
+    }
+    void voice_lists_report_the_file()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, error);
+        QFETCH(bool, kept);
+        test::TempProgramFolder folder;
+        folder.make_current();
+        const Settings saved = settings;
+        settings.default_wave_files = flag_false;
+        if (!contents.isNull())
+            folder.write(QString::fromLatin1(wave_settings_file_name), contents);
+        const WaveSettingsRead read = load_voice_lists();
+        settings = saved;
+        QCOMPARE(read.error, error);
+        QCOMPARE(!read.kept.path.isEmpty(), kept);
+        QCOMPARE(program_state.correct_voices.size(), voice_count);
+        QCOMPARE(program_state.incorrect_voices[30],
+                 folder.file(QStringLiteral("Wave Files/WRNG30.WAV")));
     }
 
     void explicit_paths_data()

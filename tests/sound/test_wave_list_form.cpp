@@ -431,6 +431,13 @@ private slots:
         box->selectAll();
         box->insert(QStringLiteral("say \"hi\""));
         QVERIFY(!box->text().contains(QLatin1Char('"')));
+        // So is a line break, or a letter the file cannot hold.
+        for (const QString& pasted : {QStringLiteral("two\nlines"), QStringLiteral("\u0141ukasz")}) {
+            box->setText(QStringLiteral("Say"));
+            box->selectAll();
+            box->insert(pasted);
+            QCOMPARE(box->text(), QStringLiteral("Say"));
+        }
         // At most 100 characters.
         box->setText(QString(150, QLatin1Char('a')));
         QCOMPARE(box->text().size(), 100);
