@@ -1,30 +1,63 @@
 #include "core/file_errors.h"
 
-#include <QFileInfo>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sq::file_error {
 
-int open_error(const QString& path)
+int from_errno(int error_code)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    switch (error_code) {
+    case 0:
+        return none;
+    case ENOENT:
+    case ENOTDIR:
         return file_not_found;
-    if (!info.isFile())
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return permission_denied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return disk_full;
+    case EIO:
+        return device_io;
+    case EISDIR:
         return path_access;
-    return permission_denied;
+    case ENXIO:
+    case ENODEV:
+        return device_unavailable;
+    default:
+        return path_access;
+    }
 }
 
-int write_error(WriteResult result)
+int not_a_file_error(unsigned mode)
 {
-    switch (result) {
-    case WriteResult::written:
+    if (S_ISREG(mode))
         return none;
-    case WriteResult::folder_not_writable:
-        return permission_denied;
-    case WriteResult::failed:
-        break;
-    }
-    return path_access;
+    if (S_ISDIR(mode))
+        return path_access;
+    return device_unavailable;
+}
+
+int open_error(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0)
+        return from_errno(errno);
+    if (const int error = not_a_file_error(status.st_mode))
+        return error;
+    if (::faccessat(AT_FDCWD, native.constData(), R_OK, AT_EACCESS) != 0)
+        return from_errno(errno);
+    return none;
 }
 
 } // namespace sq::file_error

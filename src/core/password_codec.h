@@ -14,13 +14,28 @@ static_assert(255 * password_multiplier + password_addend <= 32767);
 
 using PasswordCodes = std::array<Integer, password_length>;
 
-// At most the first 12 characters are coded; characters beyond Latin-1 become "?".
+// Stands in a password for a code that was damaged. No one can type it, so a damaged
+// password keeps the protected options closed instead of opening them.
+inline constexpr char16_t unreadable_password_character = u'\uFFFD';
+
+struct DecodedPassword {
+    Text password;
+    bool damaged = false; // a code stood for no character, or the codes ended too early
+};
+
+// At most the first 12 characters are coded; characters beyond Latin-1 become "?", and the
+// unreadable character a code that stands for none, so that it reads back as damaged.
 PasswordCodes encode_password(const Text& password);
-// Stops at the first 0; a code that does not stand for a character 0..255 ends the password.
+// Stops at the first 0. A code that does not stand for a character 1..255 ends the password
+// with the unreadable character; so does the end of the codes that were read (codes_read,
+// when the settings file stopped among them) after a character.
+DecodedPassword decode_password_codes(const PasswordCodes& codes,
+                                      int codes_read = password_length);
 Text decode_password(const PasswordCodes& codes);
 
-// The same on the shared records.
+// The same on the shared records. A password that is still the one decoded keeps its codes
+// exactly as they were read, damaged ones included.
 void encode_password();
-void decode_password();
+void decode_password(int codes_read = password_length);
 
 } // namespace sq

@@ -1,8 +1,9 @@
 #include "core/picture_loader.h"
 
+#include "core/regular_file.h"
 #include "core/shared_state.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,9 +12,12 @@ namespace sq {
 
 namespace {
 
-QPixmap render_svg(const QString& path, QSize size)
+// Far more than any picture the program shows; a larger file is not one.
+constexpr qint64 max_picture_bytes = qint64(64) << 20;
+
+QPixmap render_svg(const QByteArray& contents, QSize size)
 {
-    QSvgRenderer renderer(path);
+    QSvgRenderer renderer(contents);
     if (!renderer.isValid())
         return {};
     if (size.isEmpty())
@@ -32,11 +36,24 @@ QPixmap render_svg(const QString& path, QSize size)
 
 QPixmap load_picture_file(const QString& path, QSize size)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
+    QByteArray contents;
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly))
+            return {};
+        contents = resource.readAll();
+    } else {
+        // Only a regular file of the program folder: a folder or a pipe in a picture's
+        // place leaves its place empty.
+        FileRead file = read_regular_file(path, max_picture_bytes);
+        if (file.error != file_error::none)
+            return {};
+        contents = std::move(file.bytes);
+    }
     if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return render_svg(path, size);
-    QPixmap pixmap(path);
+        return render_svg(contents, size);
+    QPixmap pixmap;
+    pixmap.loadFromData(contents);
     if (pixmap.isNull() || size.isEmpty())
         return pixmap;
     return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

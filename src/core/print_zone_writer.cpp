@@ -1,5 +1,7 @@
 #include "core/print_zone_writer.h"
 
+#include "core/stored_text.h"
+
 namespace sq {
 
 void PrintZoneWriter::put(const QByteArray& part)
@@ -16,7 +18,7 @@ void PrintZoneWriter::integer(Integer value)
 
 void PrintZoneWriter::text(const Text& value)
 {
-    put('"' + value.toLatin1() + '"');
+    put('"' + storable_text(value).toLatin1() + '"');
 }
 
 void PrintZoneWriter::zone_step()

@@ -13,7 +13,7 @@ public:
     static constexpr int zone_width = 14;
 
     void integer(Integer value);
-    void text(const Text& value);  // in double quotes, Latin-1
+    void text(const Text& value);  // in double quotes, as storable_text keeps it, Latin-1
     void zone_step();              // blanks up to the start of the next zone
     void line_end();               // CR LF
 

@@ -5,9 +5,9 @@
 #include "core/print_zone_writer.h"
 #include "core/settings_item_reader.h"
 #include "core/shared_state.h"
+#include "core/regular_file.h"
+#include "core/stored_text.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 
 namespace sq {
@@ -130,6 +130,12 @@ constexpr LineTwoItem line_two_items[] = {
 };
 static_assert(std::size(line_two_items) == 26);
 
+// A text as the file holds it and the reader takes it back.
+Text stored_settings_text(const Text& text)
+{
+    return storable_text(text).left(max_settings_text_length);
+}
+
 } // namespace
 
 QByteArray format_settings(const Settings& s)
@@ -137,11 +143,10 @@ QByteArray format_settings(const Settings& s)
     PrintZoneWriter out;
     out.text({});
     out.line_end();
-
     for (size_t i = 0; i < std::size(line_two_items); ++i) {
         const LineTwoItem& item = line_two_items[i];
         if (item.text)
-            out.text(s.*item.text);
+            out.text(stored_settings_text(s.*item.text));
         else
             out.integer(item.number ? s.*item.number : Integer(0));
         if (i + 1 < std::size(line_two_items))
@@ -157,28 +162,25 @@ QByteArray format_settings(const Settings& s)
     for (int row = 0; row < fame_row_count; ++row) {
         for (int type = 0; type < 3; ++type) {
             const FameRow& fame = s.fame_table(type)[static_cast<size_t>(row)];
-            out.text(fame.name);
+            out.text(stored_settings_text(fame.name));
             out.zone_step();
             out.integer(fame.score);
             out.zone_step();
-            out.text(fame.level_tag);
+            out.text(stored_settings_text(fame.level_tag));
             out.line_end();
         }
     }
     return out.bytes();
 }
 
-int read_settings_file(const QString& path, Settings& s)
+int SettingsRead::password_codes_read() const
 {
-    if (!QFileInfo(path).isFile())
-        return file_error::open_error(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file_error::open_error(path);
-    const QByteArray data = file.readAll();
-    file.close();
+    return std::clamp(items_read - first_password_item, 0, int(password_length));
+}
 
-    SettingsItemReader in(data);
+SettingsRead parse_settings(const QByteArray& bytes, Settings& s)
+{
+    SettingsItemReader in(bytes);
     Integer reserved = 0;
     Text ignored;
     in.text(ignored);
@@ -198,12 +200,42 @@ int read_settings_file(const QString& path, Settings& s)
             in.text(fame.level_tag);
         }
     }
-    return in.error();
+    return {in.error(), in.items_read()};
+}
+
+SettingsRead read_settings(const QString& path, Settings& s)
+{
+    const FileRead file = read_regular_file(path);
+    if (file.error != file_error::none)
+        return {file.error, 0};
+    return parse_settings(file.bytes, s);
+}
+
+int read_settings_file(const QString& path, Settings& s)
+{
+    return read_settings(path, s).error;
+}
+
+int settings_file_damage(const QString& path)
+{
+    Settings s;
+    const SettingsRead read = read_settings(path, s);
+    if (read.error == file_error::file_not_found)
+        return file_error::none;
+    if (read.error != file_error::none)
+        return read.error;
+    return decode_password_codes(s.password_codes).damaged ? file_error::type_mismatch
+                                                           : file_error::none;
 }
 
 int write_settings_file(const QString& path, const Settings& s)
 {
-    return file_error::write_error(write_file_atomically(path, format_settings(s)));
+    if (settings_file_damage(path) != file_error::none) {
+        const KeptFile kept = keep_damaged_file(path);
+        if (kept.error != file_error::none)
+            return kept.error;
+    }
+    return write_file_atomically(path, format_settings(s));
 }
 
 QString settings_read_error_text(int error_number)
@@ -216,13 +248,27 @@ QString settings_write_error_text(int error_number)
     return QStringLiteral("Settings File Write Error  ") + QString::number(error_number);
 }
 
-int load_settings()
+QString settings_read_message(const SettingsLoad& load, const QString& line_break)
 {
+    return settings_read_error_text(load.error) + kept_file_note(load.kept, line_break);
+}
+
+SettingsLoad load_settings()
+{
+    SettingsLoad load;
+    const QString path = program_state.file_in_program_folder(settings_file_name);
     settings = default_settings();
-    const int error =
-        read_settings_file(program_state.file_in_program_folder(settings_file_name), settings);
+    const SettingsRead read = read_settings(path, settings);
     bring_into_range(settings);
-    return error;
+    load.error = read.error;
+    load.password_codes_read = read.password_codes_read();
+    if (load.error == file_error::none
+        && decode_password_codes(settings.password_codes, load.password_codes_read).damaged)
+        load.error = file_error::type_mismatch;
+    // Kept now, so that the message can say where, and before the first write replaces it.
+    if (load.error != file_error::none)
+        load.kept = keep_damaged_file(path);
+    return load;
 }
 
 int save_settings()

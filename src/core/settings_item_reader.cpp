@@ -1,6 +1,7 @@
 #include "core/settings_item_reader.h"
 
 #include "core/settings_file.h"
+#include "core/stored_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -83,14 +84,22 @@ void SettingsItemReader::integer(Integer& field)
         return;
     }
     field = static_cast<Integer>(value);
+    ++items_read_;
 }
 
 void SettingsItemReader::text(Text& field)
 {
     QByteArray item;
     bool quoted = false;
-    if (next_item(item, quoted))
-        field = QString::fromLatin1(item);
+    if (!next_item(item, quoted))
+        return;
+    const Text text = storable_text(QString::fromLatin1(item));
+    if (text.size() > max_settings_text_length) {
+        error_ = settings_error::overflow;
+        return;
+    }
+    field = text;
+    ++items_read_;
 }
 
 } // namespace sq

@@ -9,13 +9,21 @@
 
 namespace sq {
 
+// The longest text item: far more than any name, tag or command line needs, and small
+// enough that a whole file stays within what is read (max_data_file_bytes).
+inline constexpr int max_settings_text_length = 1024;
+
 class SettingsItemReader {
 public:
     explicit SettingsItemReader(const QByteArray& data);
 
     void integer(Integer& field); // assigns only on success
-    void text(Text& field);       // assigns only on success
+    // Assigns only on success. A double quote in an unquoted item, or a line break in a
+    // quoted one, is left out, as the file could not hold it again; a text longer than
+    // max_settings_text_length does not fit its field (6).
+    void text(Text& field);
     int error() const { return error_; }
+    int items_read() const { return items_read_; } // items read without a failure
 
 private:
     // The next item's characters; false (with error_ set) at the end of the data.
@@ -26,6 +34,7 @@ private:
     QByteArray data_;
     qsizetype pos_ = 0;
     int error_ = 0;
+    int items_read_ = 0;
 };
 
 } // namespace sq

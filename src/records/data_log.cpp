@@ -6,27 +6,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace sq {
 
 namespace {
 
 const QByteArray line_end_bytes("\r\n");
-
-// Why the file cannot be opened for adding to it.
-int append_open_error(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return file_error::path_access;
-    if (info.exists() && !info.isWritable())
-        return file_error::permission_denied;
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir())
-        return file_error::path_access;
-    if (!folder.isWritable())
-        return file_error::permission_denied;
-    return file_error::path_access;
-}
 
 } // namespace
 
@@ -86,25 +75,39 @@ QByteArray data_log_bytes(const QStringList& lines)
 
 int append_data_log_line(const QString& path, const QString& line)
 {
-    if (QFileInfo(path).isDir())
-        return file_error::path_access;
-    QFile file(path);
-    // Unbuffered, so that a short write (disk full) shows here and not later.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return append_open_error(path);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return file_error::not_a_file_error(info.st_mode);
+    // Appending: every write goes to the end, whoever else writes to the log.
+    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return file_error::from_errno(errno);
     QByteArray bytes = data_log_bytes({line});
-    const qint64 size = file.size();
-    if (size > 0) {
-        char last = '\n';
-        if (!file.seek(size - 1) || !file.getChar(&last))
-            return file_error::path_access;
-        if (last != '\n')
-            bytes.prepend(line_end_bytes);
+    int error = file_error::none;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    char last = '\n';
+    if (size < 0 || (size > 0 && ::pread(fd, &last, 1, size - 1) != 1))
+        error = file_error::from_errno(errno);
+    else if (last != '\n')
+        // A log edited by hand may end without a line end: the new line starts on its own.
+        bytes.prepend(line_end_bytes);
+    qint64 written = 0;
+    while (error == file_error::none && written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            error = file_error::from_errno(n < 0 ? errno : ENOSPC);
+        else
+            written += n;
     }
-    if (!file.seek(size) || file.write(bytes) != bytes.size())
-        return file_error::path_access;
-    file.close();
-    return file.error() == QFileDevice::NoError ? file_error::none : file_error::path_access;
+    // No half line is left behind (a full disk): the log stays as it was.
+    if (error != file_error::none && written > 0 && size >= 0)
+        (void)::ftruncate(fd, size);
+    if (::close(fd) != 0 && error == file_error::none)
+        error = file_error::from_errno(errno);
+    return error;
 }
 
 int refresh_data_log(const QString& path, const QDate& date, const QTime& time)
@@ -113,8 +116,7 @@ int refresh_data_log(const QString& path, const QDate& date, const QTime& time)
     const QFileInfo info(path);
     if (info.isFile() && !info.isWritable())
         return file_error::permission_denied;
-    return file_error::write_error(
-        write_file_atomically(path, data_log_bytes(data_log_refresh_lines(date, time))));
+    return write_file_atomically(path, data_log_bytes(data_log_refresh_lines(date, time)));
 }
 
 QString data_log_error_text(int error_number)

@@ -1,5 +1,6 @@
 #include "sound/fluid_tune_renderer.h"
 
+#include "core/regular_file.h"
 #include "sound/midi_duration.h"
 
 #include <QFile>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int tune_sample_rate = 44100;
 constexpr int tune_channels = 2;
+// Far more than any tune the program plays; a larger file is not one.
+constexpr qint64 max_tune_bytes = qint64(16) << 20;
 // FluidSynth's own gain leaves General MIDI tunes very quiet.
 constexpr double tune_gain = 0.8;
 
@@ -89,11 +92,12 @@ bool FluidTuneRenderer::make_synth()
 bool FluidTuneRenderer::load(const QString& path)
 {
     unload();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const FileRead file = read_regular_file(path, max_tune_bytes);
+    if (file.error != file_error::none)
+        return false;
+    const QByteArray& bytes = file.bytes;
     const auto seconds = midi_file_seconds(bytes);
     if (!seconds || !make_synth())
         return false;

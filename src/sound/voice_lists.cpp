@@ -5,7 +5,7 @@
 
 namespace sq {
 
-void load_voice_lists()
+WaveSettingsRead load_voice_lists()
 {
     ProgramState& state = program_state;
     state.correct_voices.clear();
@@ -15,15 +15,17 @@ void load_voice_lists()
             state.correct_voices << state.file_in_program_folder(QStringLiteral("KERECT%1.WAV").arg(n));
             state.incorrect_voices << state.file_in_program_folder(QStringLiteral("WRNG%1.WAV").arg(n));
         }
-        return;
+        return {};
     }
-    // A missing description file leaves every description empty: the slots' own files.
+    // Descriptions the file does not supply are empty: the slots' own files.
     WaveDescriptions descriptions;
-    read_wave_descriptions(state.file_in_program_folder(wave_settings_file_name), descriptions);
+    const WaveSettingsRead read = read_wave_settings(
+        state.file_in_program_folder(wave_settings_file_name), descriptions, true);
     for (int n = 0; n < voice_count; ++n) {
         state.correct_voices << user_voice_file(state.app_path, true, n, descriptions.correct[n]);
         state.incorrect_voices << user_voice_file(state.app_path, false, n, descriptions.incorrect[n]);
     }
+    return read;
 }
 
 } // namespace sq

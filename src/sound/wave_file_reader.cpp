@@ -1,9 +1,11 @@
 #include "sound/wave_file_reader.h"
 
-#include <QFile>
+#include "core/regular_file.h"
+
 #include <algorithm>
 #include <cstring>
 #include <sndfile.h>
+#include <unistd.h>
 
 namespace sq {
 
@@ -23,10 +25,16 @@ bool WaveFileReader::open(const QString& path)
     close();
     if (path.isEmpty())
         return false;
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
+    // Only a regular file: a pipe or a device with a voice's name must not stop the program.
+    const int fd = open_regular_file(path);
+    if (fd < 0)
         return false;
+    SF_INFO info{};
+    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
+    if (!file) {
+        ::close(fd);
+        return false;
+    }
     if (info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0) {
         sf_close(file);
         return false;

@@ -16,7 +16,6 @@
 #include "widgets/growing_line_edit.h"
 #include "widgets/widget_style.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -109,9 +108,10 @@ void WaveListForm::build_controls()
     frame1_->adjustSize();
     frame1_->hide();
 
-    // Descriptions are written between double quotes, so they can never hold one.
+    // Descriptions are written between double quotes, one a line, in 8-bit characters: a
+    // box takes no double quote, no line break and nothing beyond Latin-1, also when pasted.
     const auto* no_quotes = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^\"]*")), this);
+        QRegularExpression(QStringLiteral("[^\"\\x{0}-\\x{1F}\\x{7F}\\x{100}-\\x{10FFFF}]*")), this);
     for (int n = 0; n < voice_count; ++n) {
         for (const bool correct : {true, false}) {
             auto* box = new GrowingLineEdit(this);
@@ -339,14 +339,18 @@ void WaveListForm::get_wave_settings_text(bool default_switch)
         QString::fromLatin1(default_switch ? wave_defaults_file_name : wave_settings_file_name));
     // Before the first "&OK" there is no description file of the user's: start from the
     // descriptions that come with the program.
-    if (!default_switch && !QFileInfo::exists(path))
+    bool users_file = !default_switch;
+    if (users_file && file_error::open_error(path) == file_error::file_not_found) {
         path = program_state.file_in_program_folder(QString::fromLatin1(wave_defaults_file_name));
+        users_file = false;
+    }
     WaveDescriptions read;
-    const WaveSettingsRead result = read_wave_settings(path, read);
+    // The user's file is written again by "&OK", so a damaged one is kept now.
+    const WaveSettingsRead result = read_wave_settings(path, read, users_file);
     set_boxes(read, result.complete_lines);
     if (result.error != wave_settings_error::none)
         show_program_message_box(this, QMessageBox::Critical,
-                                 wave_settings_error_text(result.error));
+                                 wave_settings_read_message(result, program_state.line_break));
 }
 
 void WaveListForm::save_wave_settings()

@@ -1,5 +1,6 @@
 #include "ui/help_actions.h"
 
+#include "core/file_errors.h"
 #include "core/shared_state.h"
 #include "widgets/window_procedures.h"
 #include "ui/help_about.h"
@@ -9,8 +10,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 
@@ -26,8 +25,7 @@ void restore_pointer_when_idle()
 
 bool readable_file(const QString& path)
 {
-    QFile file(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+    return file_error::open_error(path) == file_error::none;
 }
 
 QString shown_path(const QString& path)

@@ -8,7 +8,7 @@
 
 namespace sq {
 
-int init_program(const QString& program_folder, const QDate& today)
+StartupReads init_program(const QString& program_folder, const QDate& today)
 {
     ProgramState& state = program_state;
     // The about box shows the notice immediately followed by the maker:
@@ -19,16 +19,17 @@ int init_program(const QString& program_folder, const QDate& today)
     state.line_break = QStringLiteral("\r\n");
     state.double_line_break = QStringLiteral("\r\n\r\n");
     state.app_path = program_folder;
-    const int error = load_settings();
-    decode_password();
-    load_voice_lists();
+    StartupReads reads;
+    reads.settings = load_settings();
+    decode_password(reads.settings.password_codes_read);
+    reads.wave_settings = load_voice_lists();
     state.paper_level = -1;
     state.paper_activity = -1;
     state.paper_focus_number = -1;
     state.paper_question_count = -1;
     state.paper_sign_option = -1;
     state.windows_version_text = operating_system_text();
-    return error;
+    return reads;
 }
 
 } // namespace sq

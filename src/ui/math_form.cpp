@@ -217,13 +217,17 @@ void MathForm::load(const QString& program_folder)
 {
     show_busy_pointer();
     setWindowTitle(QStringLiteral("Skyquill "));
-    const int read_error = init_program(program_folder, program_clock().today());
+    const StartupReads reads = init_program(program_folder, program_clock().today());
     const QPixmap program_icon = load_icon_picture(QStringLiteral("skyquill.svg"), QSize(64, 64));
     if (!program_icon.isNull())
         QApplication::setWindowIcon(QIcon(program_icon));
-    if (read_error != settings_error::none)
+    if (reads.settings.error != settings_error::none)
         show_program_message_box(nullptr, QMessageBox::Critical,
-                                 settings_read_error_text(read_error));
+                                 settings_read_message(reads.settings, program_state.line_break));
+    if (reads.wave_settings.error != wave_settings_error::none)
+        show_program_message_box(
+            nullptr, QMessageBox::Critical,
+            wave_settings_read_message(reads.wave_settings, program_state.line_break));
     program_icons();
     set_menu_checks();
     const double seconds = program_clock().seconds_since_midnight();

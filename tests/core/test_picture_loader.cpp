@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace sq;
 using sq::test::TempProgramFolder;
@@ -220,6 +221,20 @@ private slots:
         folder.make_current();
         QDir(folder.path()).mkpath(QStringLiteral("mnugra3.svg"));
         QVERIFY(load_picture(QStringLiteral("mnugra3.svg")).isNull());
+    }
+
+    // A pipe without a writer, or a device that never ends, in a picture's place: the
+    // place stays empty at once instead of the program waiting for ever.
+    void pipe_or_device_in_place_of_a_picture_is_null()
+    {
+        TempProgramFolder folder;
+        folder.make_current();
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.file(QStringLiteral("mnugra4.svg"))).constData(),
+                          0644),
+                 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("trophy1.jpg"))));
+        QVERIFY(load_picture(QStringLiteral("mnugra4.svg"), QSize(32, 32)).isNull());
+        QVERIFY(load_picture(QStringLiteral("trophy1.jpg"), QSize(32, 32)).isNull());
     }
 };
 

@@ -177,7 +177,7 @@ private slots:
         TempProgramFolder folder;
         folder.make_current();
         folder.write("skyqil.set", contents);
-        QCOMPARE(load_settings(), error);
+        QCOMPARE(load_settings().error, error);
         QCOMPARE(int(settings.flight_speed), flight_speed);
         QCOMPARE(int(settings.question_count), question_count);
         QCOMPARE(int(settings.user_level), user_level);
@@ -191,7 +191,7 @@ private slots:
     {
         TempProgramFolder folder;
         folder.make_current();
-        QCOMPARE(load_settings(), 53);
+        QCOMPARE(load_settings().error, 53);
         QCOMPARE(settings, default_settings());
         // At the end of that run a complete file is written.
         QCOMPARE(save_settings(), 0);
@@ -237,7 +237,7 @@ private slots:
         TempProgramFolder folder;
         folder.make_current();
         folder.write("skyqil.set", "\"\"\r\n" + line2 + "\r\n");
-        QCOMPARE(load_settings(), 62);
+        QCOMPARE(load_settings().error, 62);
         QCOMPARE(int(settings.flight_speed), flight_speed);
         QCOMPARE(int(settings.question_count), question_count);
         QCOMPARE(int(settings.user_level), user_level);
@@ -286,8 +286,10 @@ private slots:
     void hand_edited_codes_end_the_password()
     {
         PasswordCodes codes = encode_password(QStringLiteral("DOG"));
-        codes[1] = 5; // stands for no character
-        QCOMPARE(decode_password(codes), QStringLiteral("D"));
+        codes[1] = 5; // stands for no character: ends it with a character no one can type
+        const DecodedPassword decoded = decode_password_codes(codes);
+        QVERIFY(decoded.damaged);
+        QCOMPARE(decoded.password, QStringLiteral("D") + QChar(unreadable_password_character));
         codes = {};
         codes[1] = encode_password(QStringLiteral("X"))[0];
         QCOMPARE(decode_password(codes), QString()); // the first 0 ends it
@@ -307,7 +309,7 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         const int error = write_settings_file(folder.file("skyqil.set"), fixture_settings());
         setrlimit(RLIMIT_FSIZE, &old_limit);
-        QVERIFY(error == 70 || error == 75);
+        QCOMPARE(error, 61); // the size limit is a full disk to the program
         QCOMPARE(folder.read("skyqil.set"), old_bytes);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"skyqil.set"});
     }
@@ -320,17 +322,11 @@ private slots:
         const QByteArray old_bytes = format_settings(default_settings());
         folder.write("skyqil.set", old_bytes);
         if (geteuid() == 0) {
-            const QByteArray path = QFile::encodeName(folder.path());
-            QCOMPARE(chown(path.constData(), test::nobody_id, test::nobody_id), 0);
-            QCOMPARE(chown(QFile::encodeName(folder.file("skyqil.set")).constData(),
-                           test::nobody_id, test::nobody_id), 0);
             QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert(folder_variable, folder.path());
-            const test::ChildOutcome child = test::run_child_checks(environment, test::nobody_id);
-            QVERIFY2(child.finished && child.exit_code == 0, qPrintable(child.output));
-            QVERIFY2(child.output.contains("PASS   : TestSettingsWriteAsUser::unwritable_folder"),
-                     qPrintable(child.output));
+            const test::NobodyOutcome outcome = test::run_child_checks_as_nobody(
+                folder.path(), {"skyqil.set"}, folder_variable,
+                "PASS   : TestSettingsWriteAsUser::unwritable_folder");
+            QVERIFY2(outcome.passed, qPrintable(outcome.child.output));
         } else {
             QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             QCOMPARE(write_settings_file(folder.file("skyqil.set"), fixture_settings()), 70);

@@ -1,10 +1,38 @@
 #include "core/program_state.h"
+#include "core/shared_state.h"
+#include "sound/voice_lists.h"
 #include "sound/wave_descriptions.h"
+#include "sound/wave_settings_file.h"
 #include "support/temp_program_folder.h"
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace sq;
+
+namespace {
+
+// Descriptions in every slot, as a family would have typed them.
+WaveDescriptions typed_descriptions()
+{
+    WaveDescriptions d = empty_wave_descriptions();
+    for (int n = 0; n < voice_count; ++n) {
+        d.correct[n] = QStringLiteral("Say: well done number %1").arg(n + 1);
+        d.incorrect[n] = QStringLiteral("Say: try again %1").arg(n + 1);
+    }
+    return d;
+}
+
+// The file with line n (from 0) replaced.
+QByteArray with_line(int n, const QByteArray& line)
+{
+    QList<QByteArray> lines = format_wave_descriptions(typed_descriptions()).split('\n');
+    lines[n] = line + '\r';
+    return lines.join('\n');
+}
+
+} // namespace
 
 class TestWaveDescriptions : public QObject {
     Q_OBJECT
@@ -61,6 +89,133 @@ private slots:
         QCOMPARE(read.incorrect[1], QString());
         QCOMPARE(read.correct[2], QString());
         QVERIFY(!read_wave_descriptions(folder.file("missing.set"), read));
+    }
+
+    void a_file_that_is_not_in_its_form_stops_the_reading_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("complete_lines");
+        const QByteArray whole = format_wave_descriptions(typed_descriptions());
+        QTest::newRow("whole") << whole << 0 << 39;
+        QTest::newRow("lines after the 39th") << whole + "\"extra\" \"line\"\r\n" << 0 << 39;
+        QTest::newRow("LF line ends") << QByteArray(whole).replace("\r\n", "\n") << 0 << 39;
+        QTest::newRow("a comma between the fields") << with_line(5, "\"a\",\"b\"") << 0 << 39;
+        QTest::newRow("38 lines") << whole.left(whole.lastIndexOf("\"Say: well")) << 62 << 38;
+        QTest::newRow("empty") << QByteArray() << 62 << 0;
+        QTest::newRow("ends after one description") << with_line(38, "\"last\"   ") << 62 << 38;
+        QTest::newRow("a quote never closed") << with_line(7, "\"a\"  \"b") << 62 << 7;
+        QTest::newRow("an empty line inside") << with_line(3, "") << 13 << 3;
+        QTest::newRow("words outside the quotes") << with_line(2, "\"a\" or \"b\"") << 13 << 2;
+        QTest::newRow("a double quote inside") << with_line(9, "\"Well \"done\"\" \"b\"") << 13 << 9;
+        QTest::newRow("three descriptions") << with_line(0, "\"a\" \"b\" \"c\"") << 13 << 0;
+        QTest::newRow("longer than a box")
+            << with_line(4, '"' + QByteArray(101, 'x') + "\" \"b\"") << 6 << 4;
+        QTest::newRow("random bytes") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << 13 << 0;
+        QTest::newRow("UTF-16")
+            << QByteArray("\xFF\xFE\"\0a\0\"\0 \0\"\0b\0\"\0\r\0\n\0", 20) << 13 << 0;
+    }
+    void a_file_that_is_not_in_its_form_stops_the_reading()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, error);
+        QFETCH(int, complete_lines);
+        WaveDescriptions read;
+        const WaveDescriptionsRead result = parse_wave_descriptions(contents, read);
+        QCOMPARE(result.error, error);
+        QCOMPARE(result.complete_lines, complete_lines);
+        const WaveDescriptions typed = typed_descriptions();
+        for (int n = 0; n < complete_lines; ++n)
+            if (n != 5)
+                QCOMPARE(read.correct[n], typed.correct[n]);
+    }
+
+    void descriptions_are_written_as_the_file_can_hold_them_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a double quote") << "Say \"yes\"" << "Say yes";
+        QTest::newRow("a line break") << "Say:\r\nwell done" << "Say:well done";
+        QTest::newRow("blanks at the ends") << "  Say: hello\t " << "Say: hello";
+        QTest::newRow("beyond Latin-1") << "\u0141ukasz \u00E9t\u00E9" << "?ukasz \u00E9t\u00E9";
+        QTest::newRow("longer than a box") << QString(60, 'a') + "  " + QString(60, 'b')
+                                           << QString(60, 'a') + "  " + QString(38, 'b');
+        QTest::newRow("cut at a blank") << QString(100, 'a') + " b" << QString(100, 'a');
+    }
+    void descriptions_are_written_as_the_file_can_hold_them()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        WaveDescriptions d = typed_descriptions();
+        d.correct[20] = text;
+        d.incorrect[38] = text;
+        WaveDescriptions read;
+        QCOMPARE(parse_wave_descriptions(format_wave_descriptions(d), read).error, 0);
+        QCOMPARE(read.correct[20], stored);
+        QCOMPARE(read.incorrect[38], stored);
+        QCOMPARE(read.correct[21], d.correct[21]);
+        QCOMPARE(format_wave_descriptions(read), format_wave_descriptions(d));
+    }
+
+    // "&OK" writes the file anew; a file there that could not be read whole is kept first,
+    // and left as it is when it cannot be kept.
+    void a_damaged_file_is_kept_before_it_is_replaced()
+    {
+        test::TempProgramFolder folder;
+        const QString path = folder.file(QString::fromLatin1(wave_settings_file_name));
+        const QByteArray damaged = with_line(9, "\"Well \"done\"\" \"b\"");
+        folder.write(QString::fromLatin1(wave_settings_file_name), damaged);
+        QCOMPARE(write_wave_description_file(path, typed_descriptions()), 0);
+        QCOMPARE(test::read_file(path + QStringLiteral(".damaged")), damaged);
+        QCOMPARE(test::read_file(path), format_wave_descriptions(typed_descriptions()));
+
+        // A file that reads whole is simply replaced.
+        QCOMPARE(write_wave_description_file(path, empty_wave_descriptions()), 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void a_pipe_in_place_of_the_file_is_refused_at_once()
+    {
+        test::TempProgramFolder folder;
+        const QString path = folder.file(QString::fromLatin1(wave_settings_file_name));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        WaveDescriptions read;
+        const WaveSettingsRead result = read_wave_settings(path, read, true);
+        QCOMPARE(result.error, 68);
+        QVERIFY(result.kept.path.isEmpty());
+        QCOMPARE(write_wave_settings(path, typed_descriptions()), 68);
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // At start-up, with the user's own voices chosen: a missing or damaged file is reported,
+    // a damaged one kept, and every slot it does not supply plays its own recording.
+    void voice_lists_report_the_file_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // null: no file
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("whole") << format_wave_descriptions(typed_descriptions()) << 0 << false;
+        QTest::newRow("missing") << QByteArray() << 53 << false;
+        QTest::newRow("a line in another form") << with_line(2, "\"a\" or \"b\"") << 13 << true;
+    }
+    void voice_lists_report_the_file()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, error);
+        QFETCH(bool, kept);
+        test::TempProgramFolder folder;
+        folder.make_current();
+        const Settings saved = settings;
+        settings.default_wave_files = flag_false;
+        if (!contents.isNull())
+            folder.write(QString::fromLatin1(wave_settings_file_name), contents);
+        const WaveSettingsRead read = load_voice_lists();
+        settings = saved;
+        QCOMPARE(read.error, error);
+        QCOMPARE(!read.kept.path.isEmpty(), kept);
+        QCOMPARE(program_state.correct_voices.size(), voice_count);
+        QCOMPARE(program_state.incorrect_voices[30],
+                 folder.file(QStringLiteral("Wave Files/WRNG30.WAV")));
     }
 
     void explicit_paths_data()

@@ -83,6 +83,7 @@ private slots:
     {
         saved_settings_ = settings;
         saved_state_ = program_state;
+        program_state.line_break = QStringLiteral("\r\n");
         program_state.double_line_break = QStringLiteral("\r\n\r\n");
         program_state.screen_type = 31;
         settings.voices_on = flag_true;
@@ -268,13 +269,19 @@ private slots:
     {
         test::TempProgramFolder folder;
         folder.make_current();
-        folder.write(set_file(), "\"one\"         \"two\"\r\n\"three\"       \"four\"\r\n\"five\"\r\n");
+        const QByteArray short_file =
+            "\"one\"         \"two\"\r\n\"three\"       \"four\"\r\n\"five\"\r\n";
+        folder.write(set_file(), short_file);
         test::SeenMessage seen;
         test::answer_message_box(seen);
         WaveListForm form;
         open_window(form);
         QTRY_COMPARE_WITH_TIMEOUT(seen.count, 1, 5000);
-        QCOMPARE(seen.text, QStringLiteral("Wave Settings File Write Error  62"));
+        // The file as it was is kept beside it before "&OK" could write it anew.
+        const QString kept = folder.file(set_file() + QStringLiteral(".damaged"));
+        QCOMPARE(seen.text, QStringLiteral("Wave Settings File Write Error  62\n"
+                                           "The unreadable file was kept as ") + kept);
+        QCOMPARE(test::read_file(kept), short_file);
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(form.description_box(true, 1)->text(), QStringLiteral("three"));
@@ -424,6 +431,13 @@ private slots:
         box->selectAll();
         box->insert(QStringLiteral("say \"hi\""));
         QVERIFY(!box->text().contains(QLatin1Char('"')));
+        // So is a line break, or a letter the file cannot hold.
+        for (const QString& pasted : {QStringLiteral("two\nlines"), QStringLiteral("\u0141ukasz")}) {
+            box->setText(QStringLiteral("Say"));
+            box->selectAll();
+            box->insert(pasted);
+            QCOMPARE(box->text(), QStringLiteral("Say"));
+        }
         // At most 100 characters.
         box->setText(QString(150, QLatin1Char('a')));
         QCOMPARE(box->text().size(), 100);

@@ -1,6 +1,8 @@
 #include "support/child_process_test.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <grp.h>
@@ -39,6 +41,24 @@ ChildOutcome run_child_checks(QProcessEnvironment environment, std::optional<uns
     }
     outcome.exit_code = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     outcome.output = QString::fromLocal8Bit(child.readAll());
+    return outcome;
+}
+
+NobodyOutcome run_child_checks_as_nobody(const QString& folder, const QStringList& files,
+                                         const char* folder_variable, const char* passed_check)
+{
+    NobodyOutcome outcome;
+    QStringList paths{folder};
+    for (const QString& file : files)
+        paths << QDir(folder).filePath(file);
+    for (const QString& path : paths)
+        if (::chown(QFile::encodeName(path).constData(), nobody_id, nobody_id) != 0)
+            return outcome;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(folder_variable), folder);
+    outcome.child = run_child_checks(environment, nobody_id);
+    outcome.passed = outcome.child.finished && outcome.child.exit_code == 0
+                     && outcome.child.output.contains(QLatin1String(passed_check));
     return outcome;
 }
 

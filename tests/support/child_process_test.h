@@ -32,6 +32,16 @@ ChildOutcome run_child_checks(QProcessEnvironment environment,
 // The id of the unprivileged user "nobody", which root hands a check to.
 inline constexpr unsigned nobody_id = 65534;
 
+// Gives folder and the files in it to "nobody", then runs this test program's child checks
+// as that user with folder in the environment variable folder_variable. The outcome's
+// output must hold passed_check ("PASS   : Class::check") for passed() to be true.
+struct NobodyOutcome {
+    ChildOutcome child;
+    bool passed = false;
+};
+NobodyOutcome run_child_checks_as_nobody(const QString& folder, const QStringList& files,
+                                         const char* folder_variable, const char* passed_check);
+
 } // namespace sq::test
 
 // The test program's main: the checks of ChildClass in the child, those of TestClass

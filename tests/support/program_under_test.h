@@ -47,6 +47,8 @@ public:
     // The id of a visible window of the program whose title matches the regular expression
     // title_pattern, once there is one; empty when none came within the time.
     QString wait_for_window(const QString& title_pattern, int timeout_ms = 20000) const;
+    // The ids of the visible windows of the program whose title matches title_pattern.
+    QStringList windows(const QString& title_pattern) const { return search(title_pattern); }
     // True once no visible window of the program matches title_pattern.
     bool wait_for_window_gone(const QString& title_pattern, int timeout_ms = 10000) const;
 

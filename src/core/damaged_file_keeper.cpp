@@ -1,0 +1,85 @@
+#include "core/damaged_file_keeper.h"
+
+#include "core/atomic_file.h"
+#include "core/file_errors.h"
+#include "core/regular_file.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace sq {
+
+namespace {
+
+// More kept copies than this of one file means something keeps damaging it; the oldest are
+// the user's to look at, and no more are made.
+constexpr int max_kept_copies = 100;
+
+// Largest file kept; a larger one is far from anything the program writes and is left alone.
+constexpr qint64 max_kept_bytes = qint64(64) << 20;
+
+bool exists(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+} // namespace
+
+QString damaged_copy_name(const QString& path, int number)
+{
+    const QString first = path + QStringLiteral(".damaged");
+    return number == 0 ? first : first + QLatin1Char('.') + QString::number(number);
+}
+
+KeptFile keep_damaged_file(const QString& path)
+{
+    KeptFile kept;
+    // Nothing to keep when there is no file, and a folder or a pipe in its place is never
+    // written over either.
+    const int open_error = file_error::open_error(path);
+    if (open_error == file_error::file_not_found || open_error == file_error::path_access
+        || open_error == file_error::device_unavailable)
+        return kept;
+    const FileRead original = read_regular_file(path, max_kept_bytes);
+    if (original.error != file_error::none) {
+        kept.error = original.error;
+        return kept;
+    }
+    for (int number = 0; number < max_kept_copies; ++number) {
+        const QString candidate = damaged_copy_name(path, number);
+        if (exists(candidate)) {
+            const FileRead older = read_regular_file(candidate, max_kept_bytes);
+            if (older.error == file_error::none && older.bytes == original.bytes) {
+                kept.path = candidate;
+                return kept;
+            }
+            continue;
+        }
+        kept.error = write_new_file_atomically(candidate, original.bytes);
+        if (kept.error == file_error::none) {
+            kept.path = candidate;
+            // Only those who could read the file may read its copy.
+            struct stat status {};
+            if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+                ::chmod(QFile::encodeName(candidate).constData(), status.st_mode & 0777);
+        }
+        return kept;
+    }
+    kept.error = file_error::path_access;
+    return kept;
+}
+
+QString kept_file_note(const KeptFile& kept, const QString& line_break)
+{
+    if (!kept.path.isEmpty())
+        return line_break + QStringLiteral("The unreadable file was kept as ") + kept.path;
+    if (kept.error != file_error::none)
+        return line_break + QStringLiteral("The unreadable file could not be kept (error %1), "
+                                           "so it is left as it is.")
+                                .arg(kept.error);
+    return {};
+}
+
+} // namespace sq

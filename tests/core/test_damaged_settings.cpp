@@ -1,0 +1,543 @@
+// Nothing the user had is lost: a settings file that cannot be read whole is kept beside it
+// before it is written anew, every file written reads back, things that are not files are
+// refused at once, and a replaced file keeps its owner and permissions.
+
+#include "core/atomic_file.h"
+#include "core/damaged_file_keeper.h"
+#include "core/password_codec.h"
+#include "core/regular_file.h"
+#include "core/settings_file.h"
+#include "core/settings_item_reader.h"
+#include "core/shared_state.h"
+#include "core/stored_text.h"
+#include "support/child_process_test.h"
+#include "support/required_service.h"
+#include "support/small_file_system.h"
+#include "support/temp_program_folder.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace sq;
+using sq::test::TempProgramFolder;
+
+namespace {
+
+constexpr char folder_variable[] = "SKYQUILL_TEST_FOLDER";
+const QString file_name = QString::fromLatin1(settings_file_name);
+
+// Options, a password and all thirty hall of fame rows: what a family would lose.
+Settings lived_in_settings()
+{
+    Settings s = default_settings();
+    s.user_level = 5;
+    s.question_count = 25;
+    s.log_viewer_command = QStringLiteral("mousepad");
+    s.protect_options_setup = 1;
+    s.password_codes = encode_password(QStringLiteral("OWL"));
+    for (int type = 0; type < 3; ++type)
+        for (int row = 0; row < fame_row_count; ++row)
+            s.fame_table(type)[size_t(row)] = {QStringLiteral("KID %1-%2").arg(type).arg(row),
+                                               Integer(900 - 10 * row),
+                                               QStringLiteral("L%1 Q20").arg(type + 1)};
+    return s;
+}
+
+QByteArray lived_in_file()
+{
+    return format_settings(lived_in_settings());
+}
+
+// The file with the n-th occurrence (from 0) of from replaced by to.
+QByteArray replaced(QByteArray bytes, const QByteArray& from, const QByteArray& to, int n = 0)
+{
+    qsizetype at = -1;
+    for (int i = 0; i <= n; ++i)
+        at = bytes.indexOf(from, at + 1);
+    Q_ASSERT(at >= 0);
+    return bytes.replace(at, from.size(), to);
+}
+
+QByteArray as_utf16(const QByteArray& latin)
+{
+    QByteArray out("\xFF\xFE");
+    const QString text = QString::fromLatin1(latin);
+    out.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    return out;
+}
+
+QString kept_message(int error, const QString& kept)
+{
+    return QStringLiteral("Settings File Read Error  %1\r\nThe unreadable file was kept as %2")
+        .arg(error)
+        .arg(kept);
+}
+
+bool is_fifo(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+struct FileIdentity {
+    unsigned mode = 0;
+    unsigned owner = 0;
+    unsigned group = 0;
+};
+
+FileIdentity identity(const QString& path)
+{
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return {status.st_mode & 07777u, status.st_uid, status.st_gid};
+}
+
+// The write is made to fail by a file size limit, for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit small = old_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
+
+private:
+    rlimit old_{};
+};
+
+} // namespace
+
+// Run by an_unreadable_file_is_reported_and_left_alone as the user "nobody".
+class TestDamagedSettingsAsUser : public QObject {
+    Q_OBJECT
+public:
+    static void check_unreadable_file(const QString& folder)
+    {
+        const QString previous = program_state.app_path;
+        program_state.app_path = folder;
+        const SettingsLoad load = load_settings();
+        QCOMPARE(load.error, 70);
+        QCOMPARE(load.kept.error, 70);
+        QCOMPARE(save_settings(), 70);
+        program_state.app_path = previous;
+    }
+
+private slots:
+    void unreadable_file()
+    {
+        QVERIFY(::geteuid() != 0);
+        check_unreadable_file(qEnvironmentVariable(folder_variable));
+    }
+};
+
+class TestDamagedSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        program_state.line_break = QStringLiteral("\r\n");
+        program_state.password.clear();
+    }
+
+    // ---- keeping what could not be read ----
+
+    void a_damaged_file_is_kept_before_it_is_written_anew_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("error");
+        const QByteArray whole = lived_in_file();
+        QTest::newRow("a score too big for 16 bits")
+            << replaced(whole, " 880 ", " 40000 ") << 6;
+        QTest::newRow("a text where a number belongs")
+            << replaced(whole, " 25 ", " twenty-five ") << 13;
+        QTest::newRow("ends inside the halls of fame") << whole.left(whole.size() / 2) << 62;
+        QTest::newRow("empty") << QByteArray() << 62;
+        QTest::newRow("a password code that stands for no character")
+            << replaced(whole, QByteArray::number(encode_password("O")[0]), "5") << 13;
+        QTest::newRow("random bytes")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20) << 13;
+        QTest::newRow("the same file in UTF-16") << as_utf16(whole) << 13;
+        QTest::newRow("a text far longer than any name")
+            << replaced(whole, "\"KID 0-0\"", '"' + QByteArray(5000, 'A') + '"') << 6;
+        QTest::newRow("larger than any settings file")
+            << whole + QByteArray(max_data_file_bytes, ' ') << 7;
+    }
+    void a_damaged_file_is_kept_before_it_is_written_anew()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, error);
+        TempProgramFolder folder;
+        folder.make_current();
+        folder.write(file_name, contents);
+
+        const SettingsLoad load = load_settings();
+        QCOMPARE(load.error, error);
+        const QString kept = folder.file(file_name + QStringLiteral(".damaged"));
+        QCOMPARE(load.kept.path, kept);
+        QCOMPARE(folder.read(file_name + QStringLiteral(".damaged")), contents);
+        QCOMPARE(settings_read_message(load, program_state.line_break), kept_message(error, kept));
+
+        // The end of the run writes a whole file; the kept copy stays as it was.
+        decode_password(load.password_codes_read);
+        QCOMPARE(save_settings(), 0);
+        Settings read;
+        QCOMPARE(read_settings_file(folder.file(file_name), read), 0);
+        QCOMPARE(folder.read(file_name + QStringLiteral(".damaged")), contents);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // A viewer command typed by hand without its quotes and with a double quote in it: the
+    // file is read whole, the quote that no file can hold is left out, and nothing else
+    // changes, however often the program starts and ends.
+    void an_unquoted_text_with_a_double_quote_loses_nothing()
+    {
+        TempProgramFolder folder;
+        folder.make_current();
+        folder.write(file_name, replaced(lived_in_file(), "\"mousepad\"", "mouse\"pad"));
+        for (int run = 0; run < 3; ++run) {
+            const SettingsLoad load = load_settings();
+            QCOMPARE(load.error, 0);
+            decode_password(load.password_codes_read);
+            QCOMPARE(program_state.password, QStringLiteral("OWL"));
+            Settings expected = lived_in_settings();
+            bring_into_range(expected);
+            QCOMPARE(settings, expected);
+            QCOMPARE(save_settings(), 0);
+        }
+        QVERIFY(!QFile::exists(folder.file(file_name + QStringLiteral(".damaged"))));
+    }
+
+    // A damaged code never opens the protected options: the password holds a character no
+    // one can type, and its codes are written back as they were, so the next start reports
+    // it again and keeps using the one kept copy.
+    void a_damaged_password_keeps_the_options_closed()
+    {
+        TempProgramFolder folder;
+        folder.make_current();
+        // 1000 decodes to character 0, which no password holds; as wide as the code it
+        // replaces, so the file written back is byte for byte the one read.
+        const QByteArray damaged =
+            replaced(lived_in_file(), QByteArray::number(encode_password("W")[0]), "1000");
+        folder.write(file_name, damaged);
+        for (int run = 0; run < 2; ++run) {
+            const SettingsLoad load = load_settings();
+            QCOMPARE(load.error, 13);
+            decode_password(load.password_codes_read);
+            QCOMPARE(program_state.password,
+                     QStringLiteral("O") + QChar(unreadable_password_character));
+            QCOMPARE(settings.activity_fame[9].name, QStringLiteral("KID 0-9"));
+            QCOMPARE(save_settings(), 0);
+            QCOMPARE(folder.read(file_name), damaged);
+        }
+        QCOMPARE(QDir(folder.path()).entryList({file_name + QStringLiteral(".damaged*")}),
+                 QStringList{file_name + QStringLiteral(".damaged")});
+    }
+
+    // A file that stops among the password codes after a character: the password may go on,
+    // so it stays closed, and the end of the run writes a code that reads back as damaged.
+    void a_password_cut_short_stays_closed()
+    {
+        TempProgramFolder folder;
+        folder.make_current();
+        const QByteArray whole = lived_in_file();
+        const qsizetype second_code = whole.indexOf(QByteArray::number(encode_password("W")[0]));
+        folder.write(file_name, whole.left(second_code));
+        const SettingsLoad load = load_settings();
+        QCOMPARE(load.error, 62);
+        QCOMPARE(load.password_codes_read, 1);
+        decode_password(load.password_codes_read);
+        QCOMPARE(program_state.password, QStringLiteral("O") + QChar(unreadable_password_character));
+        QCOMPARE(save_settings(), 0);
+        QCOMPARE(load_settings().error, 13);
+    }
+
+    void kept_copies_never_replace_older_ones()
+    {
+        TempProgramFolder folder;
+        const QString path = folder.file(file_name);
+        folder.write(file_name, "first damage");
+        QCOMPARE(keep_damaged_file(path).path, path + QStringLiteral(".damaged"));
+        // The same damage again: the copy there is used.
+        QCOMPARE(keep_damaged_file(path).path, path + QStringLiteral(".damaged"));
+        folder.write(file_name, "second damage");
+        QCOMPARE(keep_damaged_file(path).path, path + QStringLiteral(".damaged.1"));
+        // A folder with the next name is passed over, never written into.
+        QVERIFY(QDir(folder.path()).mkdir(file_name + QStringLiteral(".damaged.2")));
+        folder.write(file_name, "third damage");
+        QCOMPARE(keep_damaged_file(path).path, path + QStringLiteral(".damaged.3"));
+        QCOMPARE(folder.read(file_name + QStringLiteral(".damaged")), QByteArray("first damage"));
+        QCOMPARE(folder.read(file_name + QStringLiteral(".damaged.1")), QByteArray("second damage"));
+        QCOMPARE(folder.read(file_name + QStringLiteral(".damaged.3")), QByteArray("third damage"));
+        // Nothing to keep when there is no file.
+        const KeptFile none = keep_damaged_file(folder.file(QStringLiteral("missing.set")));
+        QCOMPARE(none.error, 0);
+        QVERIFY(none.path.isEmpty());
+    }
+
+    // When no copy can be made, the damaged file is left as it is: the message says so, and
+    // the end of the run does not write over it.
+    void a_file_that_cannot_be_kept_is_not_replaced()
+    {
+        TempProgramFolder folder;
+        folder.make_current();
+        const QByteArray damaged = replaced(lived_in_file(), " 880 ", " 40000 ");
+        folder.write(file_name, damaged);
+        FileSizeLimit limit(512);
+        const SettingsLoad load = load_settings();
+        QCOMPARE(load.error, 6);
+        QCOMPARE(load.kept.error, 61);
+        QCOMPARE(settings_read_message(load, program_state.line_break),
+                 QStringLiteral("Settings File Read Error  6\r\nThe unreadable file could not be "
+                                "kept (error 61), so it is left as it is."));
+        QCOMPARE(save_settings(), 61);
+        QCOMPARE(folder.read(file_name), damaged);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file_name});
+    }
+
+    // ---- every written file reads back ----
+
+    void texts_are_written_as_the_file_can_hold_them_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a double quote") << "mouse\"pad" << "mousepad";
+        QTest::newRow("line breaks") << "gedit\r\n--new-window\n" << "gedit--new-window";
+        QTest::newRow("Latin-1 letters stay") << "J\u00F6rg \u00C9mile" << "J\u00F6rg \u00C9mile";
+        QTest::newRow("letters beyond Latin-1") << "\u0150d\u00F6n \u0141ukasz" << "Od\u00F6n ?ukasz";
+        QTest::newRow("a character beyond the BMP") << "Ann\U0001F600" << "Ann?";
+        QTest::newRow("commas and blanks") << " a, b ,c " << " a, b ,c ";
+        QTest::newRow("very long") << QString(3000, QLatin1Char('x'))
+                                   << QString(max_settings_text_length, QLatin1Char('x'));
+    }
+    void texts_are_written_as_the_file_can_hold_them()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        Settings s = lived_in_settings();
+        s.log_viewer_command = text;
+        s.reserved_code_text = text;
+        s.scramble_fame[9].name = text;
+        s.join_fame[0].level_tag = text;
+        Settings read;
+        QCOMPARE(parse_settings(format_settings(s), read).error, 0);
+        QCOMPARE(read.log_viewer_command, stored);
+        QCOMPARE(read.reserved_code_text, stored);
+        QCOMPARE(read.scramble_fame[9].name, stored);
+        QCOMPARE(read.join_fame[0].level_tag, stored);
+        QCOMPARE(read.activity_fame, s.activity_fame);
+        // Once read, the values go through any number of writes unchanged.
+        Settings again;
+        QCOMPARE(parse_settings(format_settings(read), again).error, 0);
+        QCOMPARE(again, read);
+    }
+
+    // Hand-made files the reader takes whole: writing and reading them gives their values.
+    void files_read_whole_write_back_the_same_values_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        const QByteArray whole = lived_in_file();
+        QTest::newRow("as written") << whole;
+        QTest::newRow("LF line ends") << QByteArray(whole).replace("\r\n", "\n");
+        QTest::newRow("signs and leading zeros")
+            << replaced(replaced(whole, " 25 ", " +025 "), " 5 ", " -0 ");
+        QTest::newRow("an unquoted text") << replaced(whole, "\"mousepad\"", "mousepad");
+        QTest::newRow("tabs among the blanks") << QByteArray(whole).replace("  ", " \t");
+        QTest::newRow("text after the last item") << whole + "notes of a parent\r\n";
+        QTest::newRow("UTF-8 letters") << replaced(whole, "KID 0-0", "J\xC3\xB6rg");
+        QTest::newRow("a byte order mark") << "\xEF\xBB\xBF" + whole;
+    }
+    void files_read_whole_write_back_the_same_values()
+    {
+        QFETCH(QByteArray, contents);
+        Settings read;
+        const SettingsRead result = parse_settings(contents, read);
+        QCOMPARE(result.error, 0);
+        QCOMPARE(result.items_read, settings_item_count);
+        Settings again;
+        QCOMPARE(parse_settings(format_settings(read), again).error, 0);
+        QCOMPARE(again, read);
+    }
+
+    // ---- things that are not files ----
+
+    void things_that_are_not_files_are_refused_at_once_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a named pipe") << "fifo" << 68;
+        QTest::newRow("a socket") << "socket" << 68;
+        QTest::newRow("a link to a device") << "device" << 68;
+        QTest::newRow("a folder") << "folder" << 75;
+        QTest::newRow("a link to nothing") << "dangling" << 53;
+    }
+    void things_that_are_not_files_are_refused_at_once()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, error);
+        TempProgramFolder folder;
+        folder.make_current();
+        const QString path = folder.file(file_name);
+        const QByteArray native = QFile::encodeName(path);
+        int socket_fd = -1;
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+        } else if (kind == QLatin1String("socket")) {
+            socket_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            qstrncpy(address.sun_path, native.constData(), sizeof address.sun_path);
+            QCOMPARE(::bind(socket_fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(file_name));
+        } else {
+            QVERIFY(QFile::link(folder.file(QStringLiteral("gone")), path));
+        }
+        // A pipe without a writer, or a device without end, would hold the read for ever.
+        const SettingsLoad load = load_settings();
+        QCOMPARE(load.error, error);
+        QVERIFY(load.kept.path.isEmpty());
+        QCOMPARE(load.kept.error, 0);
+        QCOMPARE(settings, [] { Settings d = default_settings(); bring_into_range(d); return d; }());
+        if (kind != QLatin1String("dangling")) {
+            // Never replaced by the end of the run either.
+            QCOMPARE(save_settings(), error);
+            QCOMPARE(QFileInfo(path).isFile(), false);
+        }
+        if (kind == QLatin1String("fifo"))
+            QVERIFY(is_fifo(path));
+        if (socket_fd >= 0)
+            ::close(socket_fd);
+    }
+
+    // ---- a replaced file keeps its owner and permissions ----
+
+    void a_replaced_file_keeps_its_permissions_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0644") << 0644;
+        QTest::newRow("0600") << 0600;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0444, as root") << 0444;
+        QTest::newRow("0000, as root") << 0000;
+    }
+    void a_replaced_file_keeps_its_permissions()
+    {
+        QFETCH(int, mode);
+        TempProgramFolder folder;
+        const QString path = folder.file(file_name);
+        folder.write(file_name, lived_in_file());
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        const bool may_write = (mode & 0200) || ::geteuid() == 0;
+        QCOMPARE(write_file_atomically(path, "new"), may_write ? 0 : 70);
+        QCOMPARE(identity(path).mode, unsigned(mode));
+        QCOMPARE(test::read_file(path), may_write ? QByteArray("new") : lived_in_file());
+    }
+
+    void a_replaced_file_keeps_its_owner()
+    {
+        SQ_REQUIRE_SERVICE(::geteuid() == 0, "only root can give a file to another user");
+        TempProgramFolder folder;
+        const QString path = folder.file(file_name);
+        folder.write(file_name, lived_in_file());
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        QCOMPARE(write_file_atomically(path, "new"), 0);
+        const FileIdentity after = identity(path);
+        QCOMPARE(after.owner, 65534u);
+        QCOMPARE(after.group, 65534u);
+        QCOMPARE(after.mode, 0640u);
+    }
+
+    void a_new_file_gets_the_usual_permissions()
+    {
+        TempProgramFolder folder;
+        const mode_t mask = ::umask(022);
+        QCOMPARE(write_file_atomically(folder.file(file_name), "new"), 0);
+        ::umask(mask);
+        QCOMPARE(identity(folder.file(file_name)).mode, 0644u);
+    }
+
+    // A settings file that is a link to a file elsewhere stays a link.
+    void a_link_is_followed_and_kept()
+    {
+        TempProgramFolder folder;
+        folder.write(QStringLiteral("elsewhere.set"), "old");
+        QVERIFY(QFile::link(folder.file(QStringLiteral("elsewhere.set")), folder.file(file_name)));
+        QCOMPARE(write_file_atomically(folder.file(file_name), "new"), 0);
+        QVERIFY(QFileInfo(folder.file(file_name)).isSymLink());
+        QCOMPARE(folder.read(QStringLiteral("elsewhere.set")), QByteArray("new"));
+    }
+
+    // ---- a file the user may not read ----
+
+    // Root reads any file, so as root the checks run as the user "nobody" in a process of
+    // their own.
+    void an_unreadable_file_is_reported_and_left_alone()
+    {
+        TempProgramFolder folder;
+        folder.write(file_name, lived_in_file());
+        const QByteArray path = QFile::encodeName(folder.file(file_name));
+        if (::geteuid() == 0) {
+            QCOMPARE(::chmod(path.constData(), 0), 0);
+            const test::NobodyOutcome outcome = test::run_child_checks_as_nobody(
+                folder.path(), {file_name}, folder_variable,
+                "PASS   : TestDamagedSettingsAsUser::unreadable_file");
+            QVERIFY2(outcome.passed, qPrintable(outcome.child.output));
+        } else {
+            QCOMPARE(::chmod(path.constData(), 0), 0);
+            TestDamagedSettingsAsUser::check_unreadable_file(folder.path());
+        }
+        QCOMPARE(::chmod(path.constData(), 0644), 0);
+        QCOMPARE(folder.read(file_name), lived_in_file());
+    }
+
+    // ---- disks that are full or read-only ----
+
+    void a_full_disk_keeps_the_old_file_whole()
+    {
+        test::SmallFileSystem disk;
+        SQ_REQUIRE_SERVICE(disk.problem().isEmpty(), qPrintable(disk.problem()));
+        const QString path = disk.file(file_name);
+        QCOMPARE(write_file_atomically(path, lived_in_file()), 0);
+        QVERIFY(disk.fill_up());
+        Settings changed = lived_in_settings();
+        changed.user_level = 7;
+        QCOMPARE(write_settings_file(path, changed), 61);
+        QCOMPARE(test::read_file(path), lived_in_file());
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral(".filler"), file_name}));
+    }
+
+    void a_read_only_disk_is_reported_and_left_alone()
+    {
+        test::SmallFileSystem disk;
+        SQ_REQUIRE_SERVICE(disk.problem().isEmpty(), qPrintable(disk.problem()));
+        const QString path = disk.file(file_name);
+        const QByteArray damaged = replaced(lived_in_file(), " 880 ", " 40000 ");
+        QCOMPARE(write_file_atomically(path, damaged), 0);
+        QVERIFY(disk.make_read_only());
+        const QString previous = program_state.app_path;
+        program_state.app_path = disk.path();
+        const SettingsLoad load = load_settings();
+        program_state.app_path = previous;
+        QCOMPARE(load.error, 6);
+        QCOMPARE(load.kept.error, 70);
+        QCOMPARE(write_settings_file(path, lived_in_settings()), 70);
+        QCOMPARE(test::read_file(path), damaged);
+    }
+};
+
+SQ_TEST_MAIN_WITH_CHILD(QCoreApplication, TestDamagedSettings, TestDamagedSettingsAsUser)
+#include "test_damaged_settings.moc"
