@@ -7,6 +7,8 @@
 #include "records/data_log_form.h"
 #include "records/log_viewer.h"
 #include "records/storable_text_validator.h"
+#include "support/required_service.h"
+#include "support/small_file_system.h"
 #include "support/child_process_test.h"
 #include "support/finished_runs.h"
 #include "support/scripted_day_clock.h"
@@ -21,6 +23,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -249,6 +253,32 @@ private slots:
         QCOMPARE(append_data_log_line(f.log_path(), QStringLiteral("entry")), 75);
         QCOMPARE(refresh_data_log(f.log_path(), log_day, QTime(14, 5, 9)), 75);
         QCOMPARE(data_log_error_text(75), QStringLiteral("Data Log Write Error  75"));
+    }
+
+    // A pipe in the log's place is refused at once (a read of its last character would wait
+    // for ever), the way the other data files refuse one.
+    void a_pipe_in_the_logs_place()
+    {
+        FolderFixture f;
+        QCOMPARE(mkfifo(QFile::encodeName(f.log_path()).constData(), 0644), 0);
+        QCOMPARE(append_data_log_line(f.log_path(), QStringLiteral("entry")), 68);
+        QCOMPARE(refresh_data_log(f.log_path(), log_day, QTime(14, 5, 9)), 68);
+        QVERIFY(QFileInfo(f.log_path()).isFile() == false);
+    }
+
+    // A full disk: the error of its kind, and no half line left in the log.
+    void a_full_disk_leaves_the_log_as_it_was()
+    {
+        test::SmallFileSystem disk(64 * 1024);
+        SQ_REQUIRE_SERVICE(disk.problem().isEmpty(), qPrintable(disk.problem()));
+        const QString log = disk.file(QString::fromLatin1(data_log_file_name));
+        QCOMPARE(append_data_log_line(log, QStringLiteral("first")), 0);
+        QVERIFY(disk.fill_up());
+        const QString long_line(20000, u'x'); // more than the last page of the file holds
+        QCOMPARE(append_data_log_line(log, long_line), 61);
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("first\r\n"));
     }
 
     // A refresh writes the new file beside the old one: the old lines are gone and nothing
