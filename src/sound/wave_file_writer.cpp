@@ -41,12 +41,24 @@ bool write_wave_file(const QString& path, const QAudioFormat& format, const QByt
     info.samplerate = format.sampleRate();
     info.channels = format.channelCount();
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    const bool existed = QFile::exists(path);
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (!file)
+    if (!file) {
+        // It may have made the file before failing to write the header; a file that was
+        // there before (one the user may not write, say) is not ours to remove.
+        if (!existed)
+            QFile::remove(path);
         return false;
+    }
+    const sf_count_t frames = pcm.size() / format.bytesPerFrame();
     const sf_count_t written = write_frames(file, format, pcm);
     const bool closed = sf_close(file) == 0;
-    return written >= 0 && closed;
+    if (written == frames && closed)
+        return true;
+    // A recording cut short (a full disk) is no recording: it must not take the place of
+    // an earlier one that plays whole.
+    QFile::remove(path);
+    return false;
 }
 
 } // namespace sq

@@ -3,8 +3,14 @@
 
 #include "sound/fluid_tune_renderer.h"
 #include "sound/wave_file_reader.h"
+#include "sound/recording_file.h"
+#include "sound/wave_file_writer.h"
+#include "support/required_service.h"
+#include "support/small_file_system.h"
 #include "support/temp_program_folder.h"
 
+#include <QAudioFormat>
+#include <QFile>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -110,6 +116,28 @@ private slots:
         QVERIFY(reader.length_ms() > 100);
         FluidTuneRenderer renderer;
         QVERIFY(renderer.load(test::asset_path(QStringLiteral("report.mid"))));
+    }
+
+    // A recording that a full disk cuts short is not written at all, so that it can never take
+    // the place of an earlier recording that plays whole.
+    void a_recording_cut_short_by_a_full_disk_is_not_kept()
+    {
+        test::SmallFileSystem disk(64 * 1024);
+        SQ_REQUIRE_SERVICE(disk.problem().isEmpty(), qPrintable(disk.problem()));
+        QAudioFormat format;
+        format.setSampleRate(22050);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        const QByteArray two_seconds(22050 * 2 * 2, '\x10');
+        const QString target = disk.file(QStringLiteral("KERECT0.WAV"));
+        QVERIFY(write_wave_file(target, format, QByteArray(2000, '\x10')));
+        QVERIFY(disk.fill_up());
+        const QString recording = recording_file_for(target);
+        QVERIFY(!write_wave_file(recording, format, two_seconds));
+        QVERIFY(!QFile::exists(recording));
+        QVERIFY(!put_recording_in_place(recording, target));
+        WaveFileReader reader;
+        QVERIFY(reader.open(target)); // the earlier recording, whole
     }
 };
 
