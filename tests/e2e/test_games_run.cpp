@@ -24,6 +24,14 @@
 
 #include <optional>
 
+// A step of the test in a function of its own: the test ends where the step failed.
+#define STEP(call)                                                                                 \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 using namespace sq;
 using test::Control;
 using test::Controls;
@@ -119,35 +127,39 @@ bool pick_taken(const Controls& r, const QString& built, bool last_of_question, 
 {
     if (r.text(QStringLiteral("word_assembly")) == built)
         return true;
-    if (!last_of_question)
+    // A reading of a window still laid out, not one that failed.
+    const QString progress = r.text(QStringLiteral("progress_label"));
+    if (!last_of_question || progress.isEmpty())
         return false;
-    return question < question_count ? r.text(QStringLiteral("progress_label")) != progress_of(question)
-                                     : !r.named(QStringLiteral("number1"));
+    return question < question_count ? progress != progress_of(question) : !r.named(QStringLiteral("number1"));
 }
 
-// Pieces fly under the controls along the top of the field and over one another, where a
-// click would not reach them.
-bool within_reach(const Controls& c, const Control& piece, int screen_width)
+// Where a click on a moving piece lands: the middle of the part of it on the screen. Pieces
+// fly partly off the screen, under the controls along the top of the field and over one
+// another, where a click would not reach them.
+std::optional<QPoint> reach_of(const Controls& c, const Control& piece, const QRect& screen)
 {
-    if (piece.rect.width() <= 4 || piece.rect.right() >= screen_width)
-        return false;
+    const QRect seen = piece.rect & screen;
+    if (seen.width() < 8 || seen.height() < 8)
+        return std::nullopt;
     for (const Control& other : c.all) {
         if (other.description == piece.description || other.role == QStringLiteral("dialog")
             || other.role == QStringLiteral("image"))
             continue;
-        if (other.rect.contains(piece.rect.center()))
-            return false;
+        if (other.rect.contains(seen.center()))
+            return std::nullopt;
     }
-    return true;
+    return seen.center();
 }
 
-// The moving pieces in reach whose character is (or, with showing false, is not) c.
-std::optional<Control> piece_in_reach(const Controls& c, const QString& character, bool showing,
-                                      int screen_width)
+// Where to click a moving piece whose character is (or, with showing false, is not) c.
+std::optional<QPoint> piece_in_reach(const Controls& c, const QString& character, bool showing,
+                                     const QRect& screen)
 {
     for (const Control& p : c.described_from(QStringLiteral("alphabet(")))
-        if ((p.name == character) == showing && within_reach(c, p, screen_width))
-            return p;
+        if ((p.name == character) == showing)
+            if (const std::optional<QPoint> at = reach_of(c, p, screen))
+                return at;
     return std::nullopt;
 }
 
@@ -217,7 +229,7 @@ private slots:
         const Settings before = game_settings(2, 3);
         program.write_file(QString::fromLatin1(settings_file_name), format_settings(before));
         const QDate first_day = QDate::currentDate();
-        sign_in(program);
+        STEP(sign_in(program));
 
         // " Games " opens the panel; its Riri Dove picture starts the game's set-up.
         Controls main = test::read_controls(program, program_title);
@@ -229,7 +241,7 @@ private slots:
             return c.with_name(QStringLiteral("label"), QStringLiteral(" RIRI DOVE GAME ")).has_value();
         }), "the games panel did not open");
         QVERIFY(test::click_at(panel.with_name(QStringLiteral("label"), QStringLiteral(" RIRI DOVE GAME "))->rect.center()));
-        start_from_setup(program, riri_dove.caption);
+        STEP(start_from_setup(program, riri_dove.caption));
 
         const QString game = program.wait_for_window(QStringLiteral("^") + riri_title + QStringLiteral("$"));
         QVERIFY2(!game.isEmpty(), "Riri Dove did not open");
@@ -249,7 +261,7 @@ private slots:
                 save_screenshot(program, QStringLiteral("riri_dove"));
             if (q >= 2 && played.missed.isEmpty()) {
                 bool dropped = false;
-                wrong_drop(program, c, answer, dropped);
+                STEP(wrong_drop(program, c, answer, dropped));
                 if (dropped)
                     played.missed << question->text;
             }
@@ -275,8 +287,8 @@ private slots:
             }
         }
         QCOMPARE(played.missed.size(), 1);
-        finish_with_records(program, riri_dove, played);
-        leave(program);
+        STEP(finish_with_records(program, riri_dove, played));
+        STEP(leave(program));
 
         Settings saved;
         QVERIFY(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved) == 0);
@@ -287,8 +299,9 @@ private slots:
 
     // Duru Vevodudi in Flash mode, started from the Games menu: the moving pieces of each
     // answer are clicked where the accessibility bus shows them, right after they have moved
-    // (they rest four or five seconds between moves); one question, from the third on, first
-    // gets a click on a piece of another character. The speed bar is moved one page faster,
+    // (they rest four or five seconds between moves), and scattered with the arrow button
+    // when one stays out of reach; one question, from the third on, first gets a click on a
+    // piece of another character. The speed bar is moved one page faster,
     // and the speed is saved with the settings.
     void duru_vevodudi_from_the_games_menu()
     {
@@ -297,7 +310,7 @@ private slots:
         const Settings before = game_settings(5, 2);
         program.write_file(QString::fromLatin1(settings_file_name), format_settings(before));
         const QDate first_day = QDate::currentDate();
-        sign_in(program);
+        STEP(sign_in(program));
 
         QVERIFY(program.key(QStringLiteral("alt+a")));
         QTest::qWait(300);
@@ -310,11 +323,11 @@ private slots:
         }), "the game set-up did not open");
         // The operation is chosen with the pointer: Addition.
         QVERIFY(test::click_at(setup.with_name(QStringLiteral("image"), QStringLiteral("Addition"))->rect.center()));
-        start_from_setup(program, duru_vevodudi.caption);
+        STEP(start_from_setup(program, duru_vevodudi.caption));
 
         const QString game = program.wait_for_window(QStringLiteral("^") + duru_title + QStringLiteral("$"));
         QVERIFY2(!game.isEmpty(), "Duru Vevodudi did not open");
-        const int screen_width = program.screen_size().width();
+        const QRect screen(QPoint(0, 0), program.screen_size());
         PlayedGame played;
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
@@ -335,8 +348,8 @@ private slots:
             }
             if (q >= 3 && played.missed.isEmpty()) {
                 QVERIFY2(read_after_a_move(program, c), "the pieces do not move");
-                if (const std::optional<Control> wrong = piece_in_reach(c, answer.left(1), false, screen_width)) {
-                    QVERIFY(test::click_at(wrong->rect.center()));
+                if (const std::optional<QPoint> wrong = piece_in_reach(c, answer.left(1), false, screen)) {
+                    QVERIFY(test::click_at(*wrong));
                     played.missed << question->text;
                     QTest::qWait(1500); // the faces shake
                     c = test::read_controls(program, duru_title);
@@ -347,22 +360,37 @@ private slots:
                 const QString built = answer.left(k + 1);
                 const bool last = k + 1 == answer.size();
                 bool taken = false;
+                QStringList tries;
                 for (int attempt = 0; attempt < 8 && !taken; ++attempt) {
+                    if (attempt == 3) {
+                        // A piece that flies out of reach for good is sent elsewhere with the
+                        // arrow button, as a student would.
+                        const std::optional<Control> scatter =
+                            c.with_name(QStringLiteral("push button"), QStringLiteral("Scatter"));
+                        QVERIFY(scatter);
+                        QVERIFY(test::click_at(scatter->rect.center()));
+                        QVERIFY2(read_after_a_move(program, c), "the arrow button did not scatter the pieces");
+                        tries << QStringLiteral("scattered");
+                    }
                     QVERIFY2(read_after_a_move(program, c), "the pieces do not move");
-                    const std::optional<Control> piece = piece_in_reach(c, answer.mid(k, 1), true, screen_width);
-                    if (!piece)
-                        continue; // out of reach: it comes back
-                    QVERIFY(test::click_at(piece->rect.center()));
+                    const std::optional<QPoint> piece = piece_in_reach(c, answer.mid(k, 1), true, screen);
+                    if (!piece) {
+                        tries << QStringLiteral("out of reach");
+                        continue;
+                    }
+                    QVERIFY(test::click_at(*piece));
+                    tries << QStringLiteral("clicked at %1,%2").arg(piece->x()).arg(piece->y());
                     taken = test::wait_for_controls(program, duru_title, c, [&](const Controls& r) {
                         return pick_taken(r, built, last, q);
                     }, 1500);
                 }
-                QVERIFY2(taken, qPrintable(QStringLiteral("no click on %1 was taken").arg(answer.at(k))));
+                QVERIFY2(taken, qPrintable(QStringLiteral("no click on %1 was taken: %2")
+                                               .arg(answer.at(k)).arg(tries.join(QStringLiteral("; ")))));
             }
         }
         QCOMPARE(played.missed.size(), 1);
-        finish_with_records(program, duru_vevodudi, played);
-        leave(program);
+        STEP(finish_with_records(program, duru_vevodudi, played));
+        STEP(leave(program));
 
         Settings saved;
         QVERIFY(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved) == 0);
@@ -410,18 +438,13 @@ private:
     }
 
     // Reads the Duru Vevodudi pieces anew once they have moved: they then rest for the rest
-    // of the movement period, so a click lands where the reading shows them. A reading taken
-    // while they moved may hold old and new places, so one more is made.
+    // of the movement period, so a click lands where the reading shows them.
     bool read_after_a_move(test::ProgramUnderTest& program, Controls& c)
     {
         const Controls before = c;
-        Controls moving;
-        if (!test::wait_for_controls(program, duru_title, moving, [&](const Controls& r) {
-                return pieces_moved(before, r);
-            }, 8000))
-            return false;
-        c = test::read_controls(program, duru_title);
-        return true;
+        return test::wait_for_controls(program, duru_title, c, [&](const Controls& r) {
+            return pieces_moved(before, r);
+        }, 8000);
     }
 
     // After the last answer: the game's clock has stopped at the score; the name entry takes

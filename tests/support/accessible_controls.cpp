@@ -112,11 +112,17 @@ Controls read_controls(const ProgramUnderTest& program, const QString& title)
 bool wait_for_controls(const ProgramUnderTest& program, const QString& title, Controls& controls,
                        const std::function<bool(const Controls&)>& done, int timeout_ms)
 {
+    // A reading asks for one control after the other while the program goes on, so one that
+    // shows the change may have read some controls before it. The reading after it is all of
+    // the changed window.
     QDeadlineTimer deadline(timeout_ms);
     do {
         controls = read_controls(program, title);
-        if (done(controls))
-            return true;
+        if (done(controls)) {
+            controls = read_controls(program, title);
+            if (done(controls))
+                return true;
+        }
         QThread::msleep(poll_ms);
     } while (!deadline.hasExpired());
     return false;

@@ -61,7 +61,9 @@ private:
 Controls read_controls(const ProgramUnderTest& program, const QString& title);
 
 // Reads the window's controls until done holds for them (true) or the time is up (false);
-// the last reading is left in controls.
+// the last reading is left in controls. A reading is not one moment: it asks for one control
+// after the other while the program runs on. So done must hold for two readings in a row,
+// and the second, made wholly after the change, is the one left.
 bool wait_for_controls(const ProgramUnderTest& program, const QString& title, Controls& controls,
                        const std::function<bool(const Controls&)>& done, int timeout_ms = 10000);
 
