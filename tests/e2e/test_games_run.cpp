@@ -470,8 +470,7 @@ private:
         }), "the hall of fame did not open");
         QCOMPARE(hall.all.first().description, game.hall_title);
         const auto plate = [&hall](const FameRow& row) {
-            return hall.with_name(QStringLiteral("label"), QStringLiteral("%1\\n %2 - %3")
-                                                               .arg(row.name).arg(row.score).arg(row.level_tag));
+            return hall.with_name(QStringLiteral("label"), test::plate_reading(row));
         };
         QVERIFY(plate(unbeaten_row));
         QVERIFY(plate(beaten_row));

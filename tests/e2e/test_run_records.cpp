@@ -60,12 +60,6 @@ bool keys(const QStringList& names)
                           10000);
 }
 
-// A plate of the hall as the accessibility bus reads it: "RB\\n 987 - L1 Q5".
-QString plate_reading(const FameRow& row)
-{
-    return QStringLiteral("%1\\n %2 - %3").arg(row.name).arg(row.score).arg(row.level_tag);
-}
-
 // The keys that empty the answer box (a wrong answer stays in it) and enter value.
 QStringList typed_answer(int value)
 {
@@ -160,12 +154,14 @@ private slots:
         QVERIFY(program.activate(hall));
         QTest::qWait(800);
         photograph(program, QStringLiteral("hall-of-fame"));
-        const Controls hall_controls = test::read_controls(program, QStringLiteral("Hall Of Fame"));
-        QVERIFY(!hall_controls.all.isEmpty());
+        Controls hall_controls;
+        QVERIFY(test::wait_for_controls(program, QStringLiteral("Hall Of Fame"), hall_controls, [](const Controls& c) {
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("OK")).has_value();
+        }));
         QCOMPARE(hall_controls.all.first().description, QStringLiteral("Skyquill Hall Of Fame"));
-        QVERIFY(hall_controls.with_name(QStringLiteral("label"), plate_reading(before.activity_fame[0])));
-        QVERIFY2(hall_controls.with_name(QStringLiteral("label"), plate_reading(new_row)),
-                 qPrintable(plate_reading(new_row)));
+        QVERIFY(hall_controls.with_name(QStringLiteral("label"), test::plate_reading(before.activity_fame[0])));
+        QVERIFY2(hall_controls.with_name(QStringLiteral("label"), test::plate_reading(new_row)),
+                 qPrintable(test::plate_reading(new_row)));
         QVERIFY(program.key(QStringLiteral("Return")));
         QVERIFY(program.wait_for_window_gone(hall_title));
 
@@ -175,8 +171,11 @@ private slots:
         QVERIFY(program.activate(card));
         QTest::qWait(800);
         photograph(program, QStringLiteral("report-card"));
-        const Controls card_controls = test::read_controls(program, QStringLiteral("Skyquill - Addition - Report Card "));
-        QVERIFY(!card_controls.all.isEmpty());
+        Controls card_controls;
+        QVERIFY(test::wait_for_controls(program, QStringLiteral("Skyquill - Addition - Report Card "), card_controls,
+                                        [](const Controls& c) {
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit")).has_value();
+        }));
         const std::optional<test::ReportCardWords> words =
             test::read_report_card_words(card_controls.all.first().description);
         QVERIFY2(words, qPrintable(card_controls.all.first().description));

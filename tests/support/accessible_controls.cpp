@@ -160,4 +160,9 @@ std::optional<ShownQuestion> shown_question(const Controls& controls)
                          result};
 }
 
+QString plate_reading(const FameRow& row)
+{
+    return QStringLiteral("%1\\n %2 - %3").arg(row.name).arg(row.score).arg(row.level_tag);
+}
+
 } // namespace sq::test

@@ -5,6 +5,8 @@
 // for, such as "number1" or "clock_frame") and its place on the screen. The reading is done
 // by tests/e2e/atspi_controls.py over the accessibility bus that AccessibilityBus starts.
 
+#include "core/fame_row.h"
+
 #include <QList>
 #include <QProcess>
 #include <QRect>
@@ -76,5 +78,9 @@ struct ShownQuestion {
     int result = 0;
 };
 std::optional<ShownQuestion> shown_question(const Controls& controls);
+
+// A name plate of the hall of fame as it reads: the name, the line break as a reading writes
+// it (a backslash and "n"), the score and the level tag: RB\n 987 - L1 Q5.
+QString plate_reading(const FameRow& row);
 
 } // namespace sq::test
