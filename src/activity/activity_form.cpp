@@ -167,6 +167,9 @@ void ActivityForm::build_controls()
         designed_font(QStringLiteral("MS Sans Serif"), designed_progress_points, true));
     set_colours(progress_indicator_, dark_blue, yellow);
     progress_indicator_->hide();
+    // Told apart from the other labels by its name by programs that read the screen for a
+    // user (and by the end-to-end tests).
+    progress_indicator_->setAccessibleDescription(progress_indicator_->objectName());
 
     build_number_pad();
     build_buttons();

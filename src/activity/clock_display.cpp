@@ -35,6 +35,8 @@ QLabel* picture_label(QWidget* parent, const QString& name)
 ClockDisplay::ClockDisplay(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("clock_frame"));
+    // Read out as the number it shows ("987"), since its digits are pictures.
+    setAccessibleDescription(objectName());
     set_back_colour(this, QColor::fromRgb(frame_colour));
     small_clock_ = picture_label(this, QStringLiteral("small_clock"));
     for (int place = 0; place < clock_digit_places; ++place)
@@ -43,6 +45,14 @@ ClockDisplay::ClockDisplay(QWidget* parent) : QFrame(parent)
     // A new clock reads 000, which is what start_clock takes the places to show.
     for (int place = 0; place < clock_digit_places; ++place)
         show_digit(place, 0);
+}
+
+QString ClockDisplay::reading() const
+{
+    QString digits;
+    for (int place = clock_digit_places - 1; place >= 0; --place)
+        digits += QString::number(shown_[place]);
+    return digits;
 }
 
 void ClockDisplay::set_scale(double scale)
@@ -77,6 +87,7 @@ void ClockDisplay::show_digit(int place, int digit)
         return;
     clock_[place]->setPixmap(digit_[digit]);
     shown_[place] = digit;
+    setAccessibleName(reading());
 }
 
 } // namespace sq

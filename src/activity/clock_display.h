@@ -28,6 +28,8 @@ public:
 
     // The digit each place shows now; a new clock shows 0 0 0.
     int shown_digit(int place) const { return shown_.at(place); }
+    // The three digits on show, hundreds first: "987".
+    QString reading() const;
     QLabel* digit_label(int place) const { return clock_.at(place); }
     const QPixmap& digit_picture(int digit) const { return digit_.at(digit); }
 

@@ -1,6 +1,7 @@
 #include "activity/question_row.h"
 
 #include "core/activity_catalogue.h"
+#include "core/arithmetic_operator.h"
 #include "core/picture_loader.h"
 
 #include <QFrame>
@@ -10,10 +11,19 @@ namespace sq {
 
 namespace {
 
-QLabel* boxed_number(QWidget* parent, const char* name)
+// Programs that read the screen for a user (and the end-to-end tests) tell the parts of the
+// row apart by their names.
+QLabel* named_part(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleDescription(label->objectName());
+    return label;
+}
+
+QLabel* boxed_number(QWidget* parent, const char* name)
+{
+    QLabel* label = named_part(parent, name);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignCenter);
     label->hide();
@@ -22,8 +32,7 @@ QLabel* boxed_number(QWidget* parent, const char* name)
 
 QLabel* picture(QWidget* parent, const char* name)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = named_part(parent, name);
     label->setAlignment(Qt::AlignCenter);
     label->hide();
     return label;
@@ -37,6 +46,8 @@ QuestionRow::QuestionRow(QWidget* parent)
     , number2_(boxed_number(parent, "number2"))
     , equal_(picture(parent, "equal"))
 {
+    // The pictures are read out as the signs they show.
+    equal_->setAccessibleName(QStringLiteral("="));
 }
 
 void QuestionRow::set_font(const QFont& font)
@@ -72,8 +83,10 @@ void QuestionRow::show_question(const Question& question)
 
 void QuestionRow::show_sign()
 {
-    if (shown_operator_)
-        sign_->setPixmap(operator_picture(*shown_operator_));
+    if (!shown_operator_)
+        return;
+    sign_->setPixmap(operator_picture(*shown_operator_));
+    sign_->setAccessibleName(operator_symbol(*shown_operator_));
 }
 
 void QuestionRow::place(const QRect& number1, const QRect& sign, const QRect& number2,

@@ -212,9 +212,8 @@ void GameForm::build_controls()
     face_right_ = named_label(this, QStringLiteral("face_right"));
 
     // Programs that read the screen for a user (and the end-to-end tests) tell these apart
-    // by their names.
-    for (QLabel* label : {question_row_->number1(), question_row_->number2(), word_assembly_,
-                          progress_label_})
+    // by their names (the question row names its own parts).
+    for (QLabel* label : {word_assembly_, progress_label_})
         label->setAccessibleDescription(label->objectName());
 }
 

@@ -53,6 +53,8 @@ HallOfFame::HallOfFame(QWidget* parent, int hall_of_fame_type, const FameTable& 
 {
     setObjectName(QStringLiteral("hall_of_fame"));
     setWindowTitle(QStringLiteral("Hall Of Fame"));
+    // The title is painted on the surface; programs that read the screen aloud get it here.
+    setAccessibleDescription(title_);
     setWindowIcon(owner_window_icon(parent));
     set_colours(this, hall_ground, Qt::white);
 

@@ -2,7 +2,10 @@
 
 #include "core/palette_colour.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <cmath>
 
 namespace sq {
 
@@ -21,6 +24,7 @@ constexpr double first_heading_top = 1340;
 constexpr double note_drop = 60;
 constexpr double column_step = 3200;
 constexpr int entries_per_row = 3;
+constexpr double shadow_offset = 75;
 
 // The drawing position and the look of what is drawn next; drawing a text moves on past it,
 // a line end goes to the start of the next line of the font in use.
@@ -125,7 +129,7 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
 
     // The title over its light green shadow.
     pen.colour = palette_black;
-    pen.move_to(75, 75);
+    pen.move_to(shadow_offset, shadow_offset);
     pen.print(QStringLiteral("Report Card"));
     pen.line_end();
     pen.colour = palette_light_green;
@@ -168,6 +172,24 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     pen.print(run.student_name);
     pen.line_end();
     return layout;
+}
+
+QString report_card_reading(const ReportCardLayout& card)
+{
+    QStringList lines;
+    const CardText* before = nullptr;
+    for (const CardText& text : card.texts) {
+        const QString words = text.text.trimmed();
+        // A shadow is the same words drawn again a little aside; two equal questions in a row
+        // stand a column apart and are both read.
+        const bool shadow = before && before->text.trimmed() == words
+                            && std::abs(before->at.x() - text.at.x()) <= shadow_offset
+                            && std::abs(before->at.y() - text.at.y()) <= shadow_offset;
+        if (!words.isEmpty() && !shadow)
+            lines << words;
+        before = &text;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace sq

@@ -43,4 +43,9 @@ double card_type_scale(double outer_width_twips, double inner_height_twips);
 ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_twips,
                                      const QSizeF& inner_twips, const TextMeasure& measure);
 
+// The card's words as a screen reader reads them, one text a line in the order drawn: the
+// title once (not its shadow), the headings with their notes, the questions, the score and
+// the name.
+QString report_card_reading(const ReportCardLayout& card);
+
 } // namespace sq

@@ -134,6 +134,8 @@ void ResultsForm::lay_out_card()
     const QSize outer = frameGeometry().size().expandedTo(size());
     card_ = lay_out_report_card(run_, pixels_to_twips(outer.width()), pixels_to_twips(size()),
                                 ScreenTextMeasure());
+    // The card is painted, so its words are given to programs that read the screen aloud.
+    setAccessibleDescription(report_card_reading(card_));
     const QSize button_size = frame_to_pixels(card_.print_button, size()).size();
     const int side = static_cast<int>(std::min(button_size.width(), button_size.height())
                                       * button_picture_share);

@@ -189,6 +189,9 @@ private slots:
 
         ClockDisplay display;
         QCOMPARE(display.objectName(), QStringLiteral("clock_frame"));
+        // Read aloud as the number it shows.
+        QCOMPARE(display.accessibleDescription(), QStringLiteral("clock_frame"));
+        QCOMPARE(display.accessibleName(), QStringLiteral("000"));
         QCOMPARE(display.palette().color(QPalette::Window), QColor(0x00, 0x00, 0xC0));
         for (int place = 0; place < clock_digit_places; ++place) {
             QLabel* label = display.findChild<QLabel*>(QStringLiteral("clock(%1)").arg(place));
@@ -215,6 +218,8 @@ private slots:
             QVERIFY(!digit.isNull());
             QCOMPARE(image_of(display.digit_label(place)->pixmap()), image_of(digit));
         }
+        QCOMPARE(display.reading(), QStringLiteral("989"));
+        QCOMPARE(display.accessibleName(), QStringLiteral("989"));
         QVERIFY(image_of(display.digit_picture(8)) != image_of(display.digit_picture(9)));
     }
 };

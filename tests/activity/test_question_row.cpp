@@ -67,7 +67,10 @@ private slots:
         for (QLabel* label : {row.number1(), row.sign(), row.number2(), row.equal()}) {
             QCOMPARE(label->parentWidget(), &window);
             QVERIFY(label->isHidden());
+            // Screen readers tell the parts apart by these names.
+            QCOMPARE(label->accessibleDescription(), label->objectName());
         }
+        QCOMPARE(row.equal()->accessibleName(), QStringLiteral("="));
         row.set_visible(true);
         QVERIFY(!row.number1()->isHidden());
         QVERIFY(!row.equal()->isHidden());
@@ -78,10 +81,11 @@ private slots:
         QTest::addColumn<Question>("question");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("7 + 5") << Question{7, 5, Operator::add, 12} << "7" << "5";
-        QTest::newRow("-3 * -4") << Question{-3, -4, Operator::multiply, 12} << "-3" << "-4";
-        QTest::newRow("5 - 8") << Question{5, 8, Operator::subtract, -3} << "5" << "8";
-        QTest::newRow("12 / 4") << Question{12, 4, Operator::divide, 3} << "12" << "4";
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("7 + 5") << Question{7, 5, Operator::add, 12} << "7" << "5" << "+";
+        QTest::newRow("-3 * -4") << Question{-3, -4, Operator::multiply, 12} << "-3" << "-4" << "*";
+        QTest::newRow("5 - 8") << Question{5, 8, Operator::subtract, -3} << "5" << "8" << "-";
+        QTest::newRow("12 / 4") << Question{12, 4, Operator::divide, 3} << "12" << "4" << "/";
     }
 
     void shows_operands_and_the_operator_picture()
@@ -89,6 +93,7 @@ private slots:
         QFETCH(Question, question);
         QFETCH(QString, first);
         QFETCH(QString, second);
+        QFETCH(QString, symbol);
         QWidget window;
         QuestionRow row(&window);
         const QSize size(30, 30);
@@ -96,6 +101,8 @@ private slots:
         row.show_question(question);
         QCOMPARE(row.number1()->text(), first);
         QCOMPARE(row.number2()->text(), second);
+        // The picture is read aloud as its sign.
+        QCOMPARE(row.sign()->accessibleName(), symbol);
         const QPixmap shown = row.sign()->pixmap();
         QVERIFY(!shown.isNull());
         QCOMPARE(shown.cacheKey(), row.operator_picture(question.op).cacheKey());

@@ -7,6 +7,12 @@ import sys
 import pyatspi
 
 
+# Tabs part the fields and line ends the controls: a line break in a text is written as a
+# backslash and "n", a carriage return is left out.
+def one_line(text):
+    return (text or "").replace("\t", " ").replace("\r", "").replace("\n", "\\n")
+
+
 def walk(node, depth, out):
     if node is None or depth > 12:
         return
@@ -15,8 +21,7 @@ def walk(node, depth, out):
         if not states.contains(pyatspi.STATE_SHOWING):
             return
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        out.append("\t".join([node.getRoleName(), node.name.replace("\t", " ").replace("\n", "\\n"),
-                              (node.description or "").replace("\t", " "),
+        out.append("\t".join([node.getRoleName(), one_line(node.name), one_line(node.description),
                               str(extents.x), str(extents.y), str(extents.width),
                               str(extents.height)]))
     except Exception:

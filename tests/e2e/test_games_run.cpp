@@ -1,134 +1,78 @@
 // One short game of each kind in the real program under the X server, played with the
-// pointer as a child would: Riri Dove from the main window's games panel, its answers dragged
-// (press, move, release) onto the number pieces; Duru Vevodudi from the Games menu, its
-// moving pieces clicked. The program's controls are read through the accessibility bus: the
-// question's numbers, the pieces with their places on the screen, the answer built so far.
+// pointer as a child would, from the first question to the records of the finished game:
+// Riri Dove from the main window's games panel, its answers dragged (press, move, release)
+// onto the number pieces; Duru Vevodudi from the Games menu, its moving pieces clicked. Each
+// game has one wrong pick. At the end the student types initials for the game's hall of
+// fame, looks at the hall, leaves the report card without printing, and comes back to the
+// main window; after the program is left, the settings file holds the new hall row and the
+// data log the game's line. The program's controls are read through the accessibility bus:
+// the question, the pieces with their places on the screen, the answer built so far, the
+// clock, the hall's plates and the report card's words.
 
 #include "core/settings_file.h"
+#include "records/data_log.h"
+#include "support/accessible_controls.h"
+#include "support/logged_run.h"
 #include "support/program_under_test.h"
+#include "support/report_card_words.h"
 #include "support/required_service.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
 
 #include <optional>
 
+// A step of the test in a function of its own: the test ends where the step failed.
+#define STEP(call)                                                                                 \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 using namespace sq;
+using test::Control;
+using test::Controls;
 
 namespace {
 
-const QString sign_in_title = QStringLiteral("^Skyquill  -  Sign-In$");
-const QString main_title = QStringLiteral("^Skyquill $");
 const QString setup_title = QStringLiteral("Select Game Operation");
 const QString riri_title = QStringLiteral("Skyquill - Riri Dove");
 const QString duru_title = QStringLiteral("Skyquill - Word Scramble  ");
-const QString system_python = QStringLiteral("/usr/bin/python3");
+const QString name_entry_title = QStringLiteral("^You Did It!$");
+const QString hall_title = QStringLiteral("Hall Of Fame");
+// The title of the program's message boxes, and of the main window.
+const QString program_title = QStringLiteral("Skyquill ");
+const QString student = QStringLiteral("Robin");
+constexpr int question_count = 5;
 
-QString controls_script()
-{
-    return QStringLiteral(SKYQUILL_SOURCE_DIR "/tests/e2e/atspi_controls.py");
-}
+// The rows the halls hold before the game: the new row goes between them.
+const FameRow unbeaten_row{QStringLiteral("TOP"), 999, QStringLiteral("L7 Q50")};
+const FameRow beaten_row{QStringLiteral("LOW"), 3, QStringLiteral("L2 Q10")};
+const FameRow activity_row{QStringLiteral("ACT"), 500, QStringLiteral("L3 Q10")};
 
-// One control as the accessibility bus shows it.
-struct Control {
-    QString role;
-    QString name;
-    QString description;
-    QRect rect; // on the screen
+// One of the two games and what its records show.
+struct GameRecords {
+    QString window_title;
+    QString caption;     // the game's name as the report card's caption holds it
+    QString hall_title;  // painted on the hall of fame
+    QString initials;    // as typed; the hall keeps them in capitals
+    FameTable Settings::*table;
 };
 
-struct Controls {
-    QList<Control> all;
+const GameRecords riri_dove{riri_title, QStringLiteral(" Riri Dove  "), QStringLiteral("Riri Dove Hall Of Fame"),
+                            QStringLiteral("rd"), &Settings::join_fame};
+const GameRecords duru_vevodudi{duru_title, QStringLiteral(" Duru Vevodudi  "),
+                                QStringLiteral("Duru Vevodudi Hall Of Fame"), QStringLiteral("dv"),
+                                &Settings::scramble_fame};
 
-    std::optional<Control> named(const QString& description) const
-    {
-        for (const Control& c : all)
-            if (c.description == description)
-                return c;
-        return std::nullopt;
-    }
-    std::optional<Control> with_name(const QString& role, const QString& name) const
-    {
-        for (const Control& c : all)
-            if (c.role == role && c.name == name)
-                return c;
-        return std::nullopt;
-    }
-    QString text(const QString& description) const
-    {
-        const std::optional<Control> c = named(description);
-        return c ? c->name : QString();
-    }
+// The game as it was played.
+struct PlayedGame {
+    QStringList missed;  // the questions with a wrong pick, in the order asked: "3 + 4 = 7"
+    int clock = -1;      // the clock's count when the last question was answered
 };
-
-bool accessibility_tools_present()
-{
-    return QFileInfo(system_python).isExecutable()
-           && test::run_tool(system_python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")})
-           && QFileInfo(QStringLiteral("/usr/libexec/at-spi-bus-launcher")).isExecutable()
-           && QFileInfo(QStringLiteral("/usr/bin/dbus-launch")).isExecutable();
-}
-
-// A session bus with the accessibility bus for the program under test, for one test run.
-class AccessibilityBus {
-public:
-    bool start()
-    {
-        QByteArray out;
-        if (!test::run_tool(QStringLiteral("/usr/bin/dbus-launch"), {QStringLiteral("--sh-syntax")},
-                            10000, &out))
-            return false;
-        const QRegularExpression address(QStringLiteral("DBUS_SESSION_BUS_ADDRESS='([^']*)'"));
-        const QRegularExpression pid(QStringLiteral("DBUS_SESSION_BUS_PID=(\\d+)"));
-        const QString text = QString::fromLocal8Bit(out);
-        const auto address_match = address.match(text);
-        const auto pid_match = pid.match(text);
-        if (!address_match.hasMatch() || !pid_match.hasMatch())
-            return false;
-        bus_pid_ = pid_match.captured(1).toLongLong();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address_match.captured(1).toLocal8Bit());
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        launcher_.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
-                        {QStringLiteral("--launch-immediately")});
-        if (!launcher_.waitForStarted(5000))
-            return false;
-        QThread::msleep(800);
-        return true;
-    }
-
-    ~AccessibilityBus()
-    {
-        if (launcher_.state() != QProcess::NotRunning) {
-            launcher_.terminate();
-            launcher_.waitForFinished(3000);
-        }
-        if (bus_pid_ > 0)
-            test::run_tool(QStringLiteral("kill"), {QString::number(bus_pid_)});
-    }
-
-private:
-    QProcess launcher_;
-    qint64 bus_pid_ = 0;
-};
-
-Controls read_controls(const test::ProgramUnderTest& program, const QString& title)
-{
-    QByteArray out;
-    test::run_tool(system_python, {controls_script(), QString::number(program.pid()), title}, 15000, &out);
-    Controls controls;
-    for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() != 7)
-            continue;
-        controls.all.append({f[0], f[1], f[2], QRect(f[3].toInt(), f[4].toInt(), f[5].toInt(), f[6].toInt())});
-    }
-    return controls;
-}
 
 bool xdotool(const QStringList& arguments)
 {
@@ -138,12 +82,6 @@ bool xdotool(const QStringList& arguments)
 QString number(int n)
 {
     return QString::number(n);
-}
-
-bool click(QPoint at)
-{
-    return xdotool({QStringLiteral("mousemove"), number(at.x()), number(at.y()), QStringLiteral("sleep"),
-                    QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // Press on from, move through the gap between the rows to to, release there.
@@ -160,47 +98,86 @@ bool drag(QPoint from, QPoint through, QPoint to)
                     QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
-// The result of the question on show: the game's operation is Addition.
-QString answer_of(const Controls& c)
+QString active_window()
 {
-    bool first_ok = false;
-    bool second_ok = false;
-    const int first = c.text(QStringLiteral("number1")).toInt(&first_ok);
-    const int second = c.text(QStringLiteral("number2")).toInt(&second_ok);
-    return first_ok && second_ok ? QString::number(first + second) : QString();
+    QByteArray out;
+    test::run_tool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}, 5000, &out);
+    return QString::fromLatin1(out).trimmed();
 }
 
-// Waits until the window's controls satisfy done; the last reading in controls.
-template <class Done>
-bool wait_for(const test::ProgramUnderTest& program, const QString& title, Controls& controls,
-              Done done, int timeout_ms = 10000)
+bool becomes_active(const QString& window_id, int timeout_ms = 5000)
 {
     QDeadlineTimer deadline(timeout_ms);
-    do {
-        controls = read_controls(program, title);
-        if (done(controls))
+    while (!deadline.hasExpired()) {
+        if (active_window() == window_id)
             return true;
         QThread::msleep(150);
-    } while (!deadline.hasExpired());
+    }
     return false;
 }
 
-// Pieces fly under the controls along the top of the field, where a click would not reach
-// them.
-bool under_another_control(const Controls& c, const Control& piece)
+QString progress_of(int question)
 {
-    for (const Control& other : c.all)
-        if (!other.description.startsWith(QStringLiteral("alphabet(")) && other.role != QStringLiteral("dialog")
-            && other.role != QStringLiteral("image") && other.rect.contains(piece.rect.center()))
+    return QStringLiteral("Question\\n%1 of %2").arg(question).arg(question_count);
+}
+
+// The piece of the answer has been taken: the answer built so far shows it, or it was the
+// last of the question and the next question (or the end of the game) has come.
+bool pick_taken(const Controls& r, const QString& built, bool last_of_question, int question)
+{
+    if (r.text(QStringLiteral("word_assembly")) == built)
+        return true;
+    // A reading of a window still laid out, not one that failed.
+    const QString progress = r.text(QStringLiteral("progress_label"));
+    if (!last_of_question || progress.isEmpty())
+        return false;
+    return question < question_count ? progress != progress_of(question) : !r.named(QStringLiteral("number1"));
+}
+
+// Where a click on a moving piece lands: the middle of the part of it on the screen. Pieces
+// fly partly off the screen, under the controls along the top of the field and over one
+// another, where a click would not reach them.
+std::optional<QPoint> reach_of(const Controls& c, const Control& piece, const QRect& screen)
+{
+    const QRect seen = piece.rect & screen;
+    if (seen.width() < 8 || seen.height() < 8)
+        return std::nullopt;
+    for (const Control& other : c.all) {
+        if (other.description == piece.description || other.role == QStringLiteral("dialog")
+            || other.role == QStringLiteral("image"))
+            continue;
+        if (other.rect.contains(seen.center()))
+            return std::nullopt;
+    }
+    return seen.center();
+}
+
+// Where to click a moving piece whose character is (or, with showing false, is not) c.
+std::optional<QPoint> piece_in_reach(const Controls& c, const QString& character, bool showing,
+                                     const QRect& screen)
+{
+    for (const Control& p : c.described_from(QStringLiteral("alphabet(")))
+        if ((p.name == character) == showing)
+            if (const std::optional<QPoint> at = reach_of(c, p, screen))
+                return at;
+    return std::nullopt;
+}
+
+// True when a piece that both readings show stands elsewhere in the second.
+bool pieces_moved(const Controls& before, const Controls& after)
+{
+    for (const Control& p : after.described_from(QStringLiteral("alphabet(")))
+        if (const std::optional<Control> was = before.named(p.description); was && was->rect != p.rect)
             return true;
     return false;
 }
 
-// Five questions at level 1, silent; pieces that move every five seconds.
+// Five questions at level 1, silent; pieces that move every five seconds; the data log on;
+// initials for the halls, which hold rows above and below any score of the game.
 Settings game_settings(int operation, int view_mode)
 {
     Settings s = default_settings();
-    s.question_count = 5;
+    s.question_count = question_count;
     s.user_level = 1;
     s.sign_option = 0;
     s.sound_on = flag_false;
@@ -210,12 +187,14 @@ Settings game_settings(int operation, int view_mode)
     s.game_flash_seconds = 2;
     s.extra_numbers = 2;
     s.scramble_speed = 5000;
+    s.data_log_option = 0;
+    s.allow_full_name_entries = 0;
+    for (FameTable* table : {&s.join_fame, &s.scramble_fame}) {
+        (*table)[0] = unbeaten_row;
+        (*table)[1] = beaten_row;
+    }
+    s.activity_fame[0] = activity_row;
     return s;
-}
-
-QString progress_of(int question)
-{
-    return QStringLiteral("Question\\n%1 of 5").arg(question);
 }
 
 void save_screenshot(const test::ProgramUnderTest& program, const QString& name)
@@ -236,56 +215,63 @@ private slots:
     {
         const QString missing = test::ProgramUnderTest::missing_tools();
         SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing));
-        SQ_REQUIRE_SERVICE(accessibility_tools_present(),
+        SQ_REQUIRE_SERVICE(test::AccessibilityBus::tools_present(),
                            "no accessibility bus tools (at-spi2-core, python3-pyatspi, dbus-x11)");
         QVERIFY2(bus_.start(), "the accessibility bus did not start");
     }
 
     // Riri Dove in No View mode, started from the games panel: every answer is worked out
-    // from the question and dragged, character by character, onto the number pieces; the
-    // second question first gets a wrong drop. The window closes by itself at the end.
+    // from the question and dragged, character by character, onto the number pieces; one
+    // question, from the second on, first gets a wrong drop.
     void riri_dove_from_the_games_panel()
     {
         test::ProgramUnderTest program;
-        program.write_file(QString::fromLatin1(settings_file_name), format_settings(game_settings(2, 3)));
-        sign_in(program);
+        const Settings before = game_settings(2, 3);
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(before));
+        const QDate first_day = QDate::currentDate();
+        STEP(sign_in(program));
 
         // " Games " opens the panel; its Riri Dove picture starts the game's set-up.
-        Controls main = read_controls(program, QStringLiteral("Skyquill "));
+        Controls main = test::read_controls(program, program_title);
         const std::optional<Control> games = main.with_name(QStringLiteral("label"), QStringLiteral(" Games "));
         QVERIFY2(games, "no Games label");
-        QVERIFY(click(games->rect.center()));
+        QVERIFY(test::click_at(games->rect.center()));
         Controls panel;
-        QVERIFY2(wait_for(program, QStringLiteral("Skyquill "), panel, [](const Controls& c) {
+        QVERIFY2(test::wait_for_controls(program, program_title, panel, [](const Controls& c) {
             return c.with_name(QStringLiteral("label"), QStringLiteral(" RIRI DOVE GAME ")).has_value();
         }), "the games panel did not open");
-        QVERIFY(click(panel.with_name(QStringLiteral("label"), QStringLiteral(" RIRI DOVE GAME "))->rect.center()));
-        start_from_setup(program, QStringLiteral(" Riri Dove  "));
+        QVERIFY(test::click_at(panel.with_name(QStringLiteral("label"), QStringLiteral(" RIRI DOVE GAME "))->rect.center()));
+        STEP(start_from_setup(program, riri_dove.caption));
 
         const QString game = program.wait_for_window(QStringLiteral("^") + riri_title + QStringLiteral("$"));
         QVERIFY2(!game.isEmpty(), "Riri Dove did not open");
-        for (int q = 1; q <= 5; ++q) {
+        PlayedGame played;
+        for (int q = 1; q <= question_count; ++q) {
             Controls c;
-            QVERIFY2(wait_for(program, riri_title, c, [q](const Controls& r) {
+            QVERIFY2(test::wait_for_controls(program, riri_title, c, [q](const Controls& r) {
                 return r.text(QStringLiteral("progress_label")) == progress_of(q)
                        && r.named(QStringLiteral("alphabet(0)")).has_value();
             }), qPrintable(QStringLiteral("question %1 did not come").arg(q)));
-            const QString answer = answer_of(c);
-            QVERIFY2(!answer.isEmpty(), "the question cannot be read");
+            const std::optional<test::ShownQuestion> question = test::shown_question(c);
+            QVERIFY2(question, "the question cannot be read");
+            const QString answer = QString::number(question->result);
             // No View: the answer row shows question marks only.
             QCOMPARE(c.text(QStringLiteral("alphabet(0)")), QStringLiteral("?"));
             if (q == 1)
                 save_screenshot(program, QStringLiteral("riri_dove"));
+            if (q >= 2 && played.missed.isEmpty()) {
+                bool dropped = false;
+                STEP(wrong_drop(program, c, answer, dropped));
+                if (dropped)
+                    played.missed << question->text;
+            }
             QStringList used;
-            if (q == 2)
-                wrong_drop(program, c, answer);
             for (int k = 0; k < answer.size(); ++k) {
                 const std::optional<Control> piece = c.named(QStringLiteral("alphabet(%1)").arg(k));
                 QVERIFY(piece);
                 std::optional<Control> target;
-                for (const Control& n : c.all)
-                    if (n.description.startsWith(QStringLiteral("letter(")) && n.name == answer.mid(k, 1)
-                        && !used.contains(n.description) && !target)
+                for (const Control& n : c.described_from(QStringLiteral("letter(")))
+                    if (n.name == answer.mid(k, 1) && !used.contains(n.description) && !target)
                         target = n;
                 QVERIFY2(target, qPrintable(QStringLiteral("no number piece shows %1").arg(answer.at(k))));
                 used << target->description;
@@ -293,33 +279,38 @@ private slots:
                 QVERIFY(drag(piece->rect.center(), through, target->rect.center()));
                 const QString built = answer.left(k + 1);
                 const bool last = k + 1 == answer.size();
-                QVERIFY2(wait_for(program, riri_title, c, [&](const Controls& r) {
-                    return r.text(QStringLiteral("word_assembly")) == built || (last && r.all.isEmpty());
+                QVERIFY2(test::wait_for_controls(program, riri_title, c, [&](const Controls& r) {
+                    return pick_taken(r, built, last, q);
                 }, 5000), qPrintable(QStringLiteral("the drop of %1 was not taken").arg(answer.at(k))));
                 if (q == 1 && k == 0)
                     save_screenshot(program, QStringLiteral("riri_dove_joined"));
             }
         }
-        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + riri_title + QStringLiteral("$"), 15000),
-                 "Riri Dove did not close at the end of the game");
-        QVERIFY(program.is_running());
-        leave(program);
+        QCOMPARE(played.missed.size(), 1);
+        STEP(finish_with_records(program, riri_dove, played));
+        STEP(leave(program));
+
         Settings saved;
         QVERIFY(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved) == 0);
         QCOMPARE(saved.game_operation, Integer(2));
         QCOMPARE(saved.game_view_mode, Integer(3));
+        check_kept_records(program, riri_dove, played, before, saved, first_day);
     }
 
     // Duru Vevodudi in Flash mode, started from the Games menu: the moving pieces of each
-    // answer are clicked where the accessibility bus shows them (the pieces move every 5 s;
-    // a click that comes as they move is tried again). The speed bar is moved one page
-    // faster, and the speed is saved with the settings.
+    // answer are clicked where the accessibility bus shows them, right after they have moved
+    // (they rest four or five seconds between moves), and scattered with the arrow button
+    // when one stays out of reach; one question, from the third on, first gets a click on a
+    // piece of another character. The speed bar is moved one page faster,
+    // and the speed is saved with the settings.
     void duru_vevodudi_from_the_games_menu()
     {
         test::ProgramUnderTest program;
         // Addition / Subtraction stored; Addition is chosen in the set-up below.
-        program.write_file(QString::fromLatin1(settings_file_name), format_settings(game_settings(5, 2)));
-        sign_in(program);
+        const Settings before = game_settings(5, 2);
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(before));
+        const QDate first_day = QDate::currentDate();
+        STEP(sign_in(program));
 
         QVERIFY(program.key(QStringLiteral("alt+a")));
         QTest::qWait(300);
@@ -327,22 +318,25 @@ private slots:
         QTest::qWait(300);
         QVERIFY(program.key(QStringLiteral("s")));
         Controls setup;
-        QVERIFY2(wait_for(program, setup_title, setup, [](const Controls& c) {
+        QVERIFY2(test::wait_for_controls(program, setup_title, setup, [](const Controls& c) {
             return c.with_name(QStringLiteral("image"), QStringLiteral("Addition")).has_value();
         }), "the game set-up did not open");
         // The operation is chosen with the pointer: Addition.
-        QVERIFY(click(setup.with_name(QStringLiteral("image"), QStringLiteral("Addition"))->rect.center()));
-        start_from_setup(program, QStringLiteral(" Duru Vevodudi  "));
+        QVERIFY(test::click_at(setup.with_name(QStringLiteral("image"), QStringLiteral("Addition"))->rect.center()));
+        STEP(start_from_setup(program, duru_vevodudi.caption));
 
         const QString game = program.wait_for_window(QStringLiteral("^") + duru_title + QStringLiteral("$"));
         QVERIFY2(!game.isEmpty(), "Duru Vevodudi did not open");
-        for (int q = 1; q <= 5; ++q) {
+        const QRect screen(QPoint(0, 0), program.screen_size());
+        PlayedGame played;
+        for (int q = 1; q <= question_count; ++q) {
             Controls c;
-            QVERIFY2(wait_for(program, duru_title, c, [q](const Controls& r) {
+            QVERIFY2(test::wait_for_controls(program, duru_title, c, [q](const Controls& r) {
                 return r.text(QStringLiteral("progress_label")) == progress_of(q);
             }), qPrintable(QStringLiteral("question %1 did not come").arg(q)));
-            const QString answer = answer_of(c);
-            QVERIFY2(!answer.isEmpty(), "the question cannot be read");
+            const std::optional<test::ShownQuestion> question = test::shown_question(c);
+            QVERIFY2(question, "the question cannot be read");
+            const QString answer = QString::number(question->result);
             if (q == 1) {
                 // Flash: the result is shown at first.
                 QVERIFY(c.with_name(QStringLiteral("label"), QLatin1Char(' ') + answer + QLatin1Char(' ')));
@@ -350,82 +344,198 @@ private slots:
                 const std::optional<Control> speed = c.with_name(QStringLiteral("scroll bar"), QStringLiteral("Speed"));
                 QVERIFY(speed);
                 // A click in the bar left of its handle: one page faster.
-                QVERIFY(click(QPoint(speed->rect.left() + speed->rect.height() + 4, speed->rect.center().y())));
+                QVERIFY(test::click_at(QPoint(speed->rect.left() + speed->rect.height() + 4, speed->rect.center().y())));
+            }
+            if (q >= 3 && played.missed.isEmpty()) {
+                QVERIFY2(read_after_a_move(program, c), "the pieces do not move");
+                if (const std::optional<QPoint> wrong = piece_in_reach(c, answer.left(1), false, screen)) {
+                    QVERIFY(test::click_at(*wrong));
+                    played.missed << question->text;
+                    QTest::qWait(1500); // the faces shake
+                    c = test::read_controls(program, duru_title);
+                    QVERIFY(c.text(QStringLiteral("word_assembly")).isEmpty());
+                }
             }
             for (int k = 0; k < answer.size(); ++k) {
                 const QString built = answer.left(k + 1);
                 const bool last = k + 1 == answer.size();
                 bool taken = false;
-                for (int attempt = 0; attempt < 6 && !taken; ++attempt) {
-                    c = read_controls(program, duru_title);
-                    std::optional<Control> piece;
-                    for (const Control& p : c.all)
-                        if (p.description.startsWith(QStringLiteral("alphabet(")) && p.name == answer.mid(k, 1)
-                            && p.rect.width() > 4 && p.rect.right() < program.screen_size().width()
-                            && !under_another_control(c, p) && !piece)
-                            piece = p;
+                QStringList tries;
+                for (int attempt = 0; attempt < 8 && !taken; ++attempt) {
+                    if (attempt == 3) {
+                        // A piece that flies out of reach for good is sent elsewhere with the
+                        // arrow button, as a student would.
+                        const std::optional<Control> scatter =
+                            c.with_name(QStringLiteral("push button"), QStringLiteral("Scatter"));
+                        QVERIFY(scatter);
+                        QVERIFY(test::click_at(scatter->rect.center()));
+                        QVERIFY2(read_after_a_move(program, c), "the arrow button did not scatter the pieces");
+                        tries << QStringLiteral("scattered");
+                    }
+                    QVERIFY2(read_after_a_move(program, c), "the pieces do not move");
+                    const std::optional<QPoint> piece = piece_in_reach(c, answer.mid(k, 1), true, screen);
                     if (!piece) {
-                        QThread::msleep(500); // out of sight: it comes back
+                        tries << QStringLiteral("out of reach");
                         continue;
                     }
-                    QVERIFY(click(piece->rect.center()));
-                    taken = wait_for(program, duru_title, c, [&](const Controls& r) {
-                        return r.text(QStringLiteral("word_assembly")) == built || (last && r.all.isEmpty())
-                               || (last && r.text(QStringLiteral("progress_label")) != progress_of(q));
+                    QVERIFY(test::click_at(*piece));
+                    tries << QStringLiteral("clicked at %1,%2").arg(piece->x()).arg(piece->y());
+                    taken = test::wait_for_controls(program, duru_title, c, [&](const Controls& r) {
+                        return pick_taken(r, built, last, q);
                     }, 1500);
                 }
-                QVERIFY2(taken, qPrintable(QStringLiteral("no click on %1 was taken").arg(answer.at(k))));
+                QVERIFY2(taken, qPrintable(QStringLiteral("no click on %1 was taken: %2")
+                                               .arg(answer.at(k)).arg(tries.join(QStringLiteral("; ")))));
             }
         }
-        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + duru_title + QStringLiteral("$"), 15000),
-                 "Duru Vevodudi did not close at the end of the game");
-        leave(program);
+        QCOMPARE(played.missed.size(), 1);
+        STEP(finish_with_records(program, duru_vevodudi, played));
+        STEP(leave(program));
+
         Settings saved;
         QVERIFY(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved) == 0);
         QCOMPARE(saved.scramble_speed, Integer(4500));
         QCOMPARE(saved.game_operation, Integer(2));
+        check_kept_records(program, duru_vevodudi, played, before, saved, first_day);
     }
 
 private:
     void sign_in(test::ProgramUnderTest& program)
     {
         QVERIFY(program.start());
-        const QString sign_in = program.wait_for_window(sign_in_title, 30000);
-        QVERIFY2(!sign_in.isEmpty(), program.output().constData());
-        QVERIFY(program.activate(sign_in));
-        QVERIFY(program.type(QStringLiteral("Robin")));
-        QVERIFY(program.key(QStringLiteral("Return")));
-        QVERIFY(program.wait_for_window_gone(sign_in_title));
-        main_ = program.wait_for_window(main_title);
-        QVERIFY(!main_.isEmpty());
-        QVERIFY(program.activate(main_));
-        QTest::qWait(800);
+        main_ = program.sign_in(student);
+        QVERIFY2(!main_.isEmpty(), program.output().constData());
+        QTest::qWait(300);
     }
 
     void start_from_setup(test::ProgramUnderTest& program, const QString& caption)
     {
         Controls setup;
-        QVERIFY2(wait_for(program, setup_title, setup, [](const Controls& c) {
+        QVERIFY2(test::wait_for_controls(program, setup_title, setup, [](const Controls& c) {
             return c.with_name(QStringLiteral("push button"), QStringLiteral("Start")).has_value();
         }), "the game set-up did not open");
         QVERIFY(setup.with_name(QStringLiteral("label"), caption));
-        QVERIFY(click(setup.with_name(QStringLiteral("push button"), QStringLiteral("Start"))->rect.center()));
+        QVERIFY(test::click_at(setup.with_name(QStringLiteral("push button"), QStringLiteral("Start"))->rect.center()));
     }
 
-    // A drop of the first answer piece on a number piece that shows another character.
-    void wrong_drop(test::ProgramUnderTest& program, Controls& c, const QString& answer)
+    // A drop of the first answer piece on a number piece that shows another character, when
+    // there is one (the decoys may all equal the answer).
+    void wrong_drop(test::ProgramUnderTest& program, Controls& c, const QString& answer, bool& dropped)
     {
         const std::optional<Control> piece = c.named(QStringLiteral("alphabet(0)"));
-        for (const Control& n : c.all) {
-            if (!n.description.startsWith(QStringLiteral("letter(")) || n.name == answer.left(1))
+        QVERIFY(piece);
+        for (const Control& n : c.described_from(QStringLiteral("letter("))) {
+            if (n.name == answer.left(1))
                 continue;
             QVERIFY(drag(piece->rect.center(), QPoint(piece->rect.center().x(), n.rect.bottom() + 80),
                          n.rect.center()));
+            dropped = true;
             QTest::qWait(1500); // the faces shake
-            c = read_controls(program, riri_title);
+            c = test::read_controls(program, riri_title);
             QVERIFY(c.text(QStringLiteral("word_assembly")).isEmpty());
             return;
         }
+    }
+
+    // Reads the Duru Vevodudi pieces anew once they have moved: they then rest for the rest
+    // of the movement period, so a click lands where the reading shows them.
+    bool read_after_a_move(test::ProgramUnderTest& program, Controls& c)
+    {
+        const Controls before = c;
+        return test::wait_for_controls(program, duru_title, c, [&](const Controls& r) {
+            return pieces_moved(before, r);
+        }, 8000);
+    }
+
+    // After the last answer: the game's clock has stopped at the score; the name entry takes
+    // the initials; the game's hall of fame shows them in their place; the report card of
+    // the game is left without printing; the game window closes and the main window
+    // returns.
+    void finish_with_records(test::ProgramUnderTest& program, const GameRecords& game, PlayedGame& played)
+    {
+        const QString entry = program.wait_for_window(name_entry_title, 20000);
+        QVERIFY2(!entry.isEmpty(), "the name entry did not come after the last answer");
+        const Controls under = test::read_controls(program, game.window_title);
+        const QString clock = under.text(QStringLiteral("clock_frame"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{3}$")).match(clock).hasMatch(), qPrintable(clock));
+        played.clock = clock.toInt();
+        QVERIFY2(!under.named(QStringLiteral("number1")), "the question is still on show");
+        QVERIFY(program.activate(entry));
+        QVERIFY(program.type(game.initials));
+        QVERIFY(program.key(QStringLiteral("Return")));
+
+        Controls hall;
+        QVERIFY2(test::wait_for_controls(program, hall_title, hall, [](const Controls& c) {
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("OK")).has_value();
+        }), "the hall of fame did not open");
+        QCOMPARE(hall.all.first().description, game.hall_title);
+        const auto plate = [&hall](const FameRow& row) {
+            return hall.with_name(QStringLiteral("label"), test::plate_reading(row));
+        };
+        QVERIFY(plate(unbeaten_row));
+        QVERIFY(plate(beaten_row));
+        QVERIFY2(plate(FameRow{game.initials.toUpper(), static_cast<Integer>(played.clock), QStringLiteral("L1 Q5")}),
+                 qPrintable(QStringLiteral("no plate of %1 with %2").arg(game.initials.toUpper(), clock)));
+        save_screenshot(program, QStringLiteral("hall-of-fame-") + game.initials);
+        QVERIFY(test::click_at(hall.with_name(QStringLiteral("push button"), QStringLiteral("OK"))->rect.center()));
+
+        // "Skyquill  Riri Dove  - Addition - Report Card ".
+        const QString card_title = program_title + game.caption + QStringLiteral("- Addition - Report Card ");
+        Controls card;
+        QVERIFY2(test::wait_for_controls(program, card_title, card, [](const Controls& c) {
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit")).has_value();
+        }), qPrintable(QStringLiteral("no report card titled \"%1\"").arg(card_title)));
+        QCOMPARE(card.all.first().name, card_title);
+        const std::optional<test::ReportCardWords> words =
+            test::read_report_card_words(card.all.first().description);
+        QVERIFY2(words, qPrintable(card.all.first().description));
+        QCOMPARE(words->missed, played.missed);
+        QCOMPARE(words->right.size(), question_count - played.missed.size());
+        QCOMPARE(words->score, test::expected_score(question_count, static_cast<int>(played.missed.size())));
+        QCOMPARE(words->name, student);
+        QVERIFY(test::click_at(card.with_name(QStringLiteral("push button"), QStringLiteral("Exit"))->rect.center()));
+
+        Controls question;
+        QVERIFY2(test::wait_for_controls(program, program_title, question, [](const Controls& c) {
+            return c.with_name(QStringLiteral("label"), QStringLiteral("Do you want to exit before printing a report card?"))
+                       .has_value()
+                   && c.with_name(QStringLiteral("push button"), QStringLiteral("Yes")).has_value();
+        }), "Exit did not ask before leaving the unprinted card");
+        QVERIFY(test::click_at(question.with_name(QStringLiteral("push button"), QStringLiteral("Yes"))->rect.center()));
+
+        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + card_title + QStringLiteral("$")),
+                 "the report card did not close");
+        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + game.window_title + QStringLiteral("$")),
+                 "the game did not close after its report card");
+        QVERIFY(program.is_running());
+        QVERIFY2(becomes_active(main_), "the main window did not come back");
+    }
+
+    // The settings file holds the game's row in its own hall, between the rows it was put
+    // between, and the other halls as they were; the data log holds the game's one line.
+    void check_kept_records(const test::ProgramUnderTest& program, const GameRecords& game,
+                            const PlayedGame& played, const Settings& before, const Settings& saved,
+                            const QDate& first_day)
+    {
+        const FameTable& table = saved.*game.table;
+        QCOMPARE(table[0], unbeaten_row);
+        QCOMPARE(table[1], (FameRow{game.initials.toUpper(), static_cast<Integer>(played.clock), QStringLiteral("L1 Q5")}));
+        QCOMPARE(table[2], beaten_row);
+        QCOMPARE(table[3], FameRow{});
+        for (FameTable Settings::*other : {&Settings::activity_fame, &Settings::join_fame, &Settings::scramble_fame})
+            if (other != game.table)
+                QCOMPARE(saved.*other, before.*other);
+
+        const QString log = QString::fromUtf8(program.read_file(QString::fromLatin1(data_log_file_name)));
+        QVERIFY2(log.endsWith(QStringLiteral("\r\n")) && log.count(QStringLiteral("\r\n")) == 1, qPrintable(log));
+        const std::optional<test::LoggedRun> line = test::read_logged_run(log.chopped(2));
+        QVERIFY2(line, qPrintable(log));
+        QVERIFY(line->day == first_day || line->day == QDate::currentDate());
+        QCOMPARE(line->name_column, student.leftJustified(21));
+        QCOMPARE(line->activity_column, QStringLiteral("Addition-Game").leftJustified(33));
+        QCOMPARE(line->score, test::expected_score(question_count, static_cast<int>(played.missed.size())));
+        QCOMPARE(line->level, QStringLiteral(" 1"));
+        QCOMPARE(line->missed, played.missed);
     }
 
     // Exit from the main window; the settings are written on the way out.
@@ -434,9 +544,10 @@ private:
         QVERIFY(program.activate(main_));
         QVERIFY(program.key(QStringLiteral("alt+e")));
         QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
+        QCOMPARE(program.exit_code(), 0);
     }
 
-    AccessibilityBus bus_;
+    test::AccessibilityBus bus_;
     QString main_;
 };
 

@@ -1,12 +1,17 @@
 // The results of a run in the real program under the real X server: an Addition run of five
-// questions finished from the main window by typing answers, initials for the hall of fame,
-// the hall, the report card printed through the test print queue, and the program left; then
-// the data log line, the printed text and the hall rows of the settings file.
+// questions finished from the main window, each question read from the window through the
+// accessibility bus and answered by typing, right the first time but for one deliberate
+// miss; initials for the hall of fame, the hall, the report card printed through the test
+// print queue, and the program left; then the data log line, the printed text and the hall
+// rows of the settings file, with the score and the missed question known exactly.
 
 #include "core/settings_file.h"
 #include "records/data_log.h"
+#include "support/accessible_controls.h"
 #include "support/cups_test_queue.h"
+#include "support/logged_run.h"
 #include "support/pdf_reader.h"
+#include "support/report_card_words.h"
 #include "support/program_under_test.h"
 #include "support/required_service.h"
 
@@ -15,19 +20,24 @@
 #include <QtTest>
 
 using namespace sq;
+using test::Controls;
 
 namespace {
 
+const QString activity_window = QStringLiteral("Skyquill - Addition");
 const QString activity_title = QStringLiteral("^Skyquill - Addition$");
 const QString name_entry_title = QStringLiteral("^You Did It!$");
 const QString hall_title = QStringLiteral("^Hall Of Fame$");
 const QString card_title = QStringLiteral("^Skyquill - Addition - Report Card $");
+constexpr int question_count = 5;
+// The question answered wrongly first, counted from 1.
+constexpr int missed_question = 3;
 
 Settings run_settings()
 {
     Settings s = default_settings();
-    s.question_count = 5;
-    s.user_level = 1;          // operands 0..5: every answer is one of 0..10
+    s.question_count = question_count;
+    s.user_level = 1;
     s.sign_option = 0;
     s.flight_speed = 150;
     // Voices on: a wrong answer is spoken and does not hold the window up.
@@ -50,14 +60,14 @@ bool keys(const QStringList& names)
                           10000);
 }
 
-// "3 + 4 = 7" holds a true sum of numbers of level 1.
-bool is_true_sum(QString question)
+// The keys that empty the answer box (a wrong answer stays in it) and enter value.
+QStringList typed_answer(int value)
 {
-    question.remove(QLatin1Char('*'));
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^(\\d) \\+ (\\d) = (\\d+)$")).match(question);
-    return m.hasMatch() && m.captured(1).toInt() + m.captured(2).toInt() == m.captured(3).toInt()
-           && m.captured(1).toInt() <= 5 && m.captured(2).toInt() <= 5;
+    QStringList typed(3, QStringLiteral("BackSpace"));
+    for (const QChar c : QString::number(value))
+        typed << (c == QLatin1Char('-') ? QStringLiteral("minus") : QString(c));
+    typed << QStringLiteral("Return");
+    return typed;
 }
 
 void photograph(const test::ProgramUnderTest& program, const QString& name)
@@ -80,6 +90,9 @@ private slots:
         SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing));
         SQ_REQUIRE_SERVICE(test::CupsTestQueue::exists(),
                            "needs the test print queue (start the test services as root)");
+        SQ_REQUIRE_SERVICE(test::AccessibilityBus::tools_present(),
+                           "no accessibility bus tools (at-spi2-core, python3-pyatspi, dbus-x11)");
+        QVERIFY2(bus_.start(), "the accessibility bus did not start");
     }
 
     void finish_an_activity_and_keep_its_records()
@@ -102,18 +115,28 @@ private slots:
         QVERIFY2(!activity.isEmpty(), "the activity window did not open");
         QTest::qWait(800);
 
-        // Every answer of level 1 is one of 0 to 10: each question is answered by trying
-        // them in turn until the run ends with the name entry.
-        QString name_entry;
-        for (int attempt = 0; attempt < 120 && name_entry.isEmpty(); ++attempt) {
-            QStringList typed{QStringLiteral("BackSpace"), QStringLiteral("BackSpace")};
-            for (const QChar digit : QString::number(attempt % 11))
-                typed << QString(digit);
-            typed << QStringLiteral("Return");
-            QVERIFY(keys(typed));
-            name_entry = program.wait_for_window(name_entry_title, 350);
+        // Each question as the window shows it, answered by typing; one of them first wrongly
+        // (the wrong answer stays in the box and is taken back).
+        QStringList missed;
+        for (int q = 1; q <= question_count; ++q) {
+            Controls c;
+            QVERIFY2(test::wait_for_controls(program, activity_window, c, [q](const Controls& r) {
+                return r.text(QStringLiteral("progress_indicator")) == QStringLiteral("Question\\n%1 of %2").arg(q - 1).arg(question_count)
+                       && !r.text(QStringLiteral("sign")).isEmpty();
+            }), qPrintable(QStringLiteral("question %1 did not come").arg(q)));
+            const std::optional<test::ShownQuestion> question = test::shown_question(c);
+            QVERIFY2(question, "the question cannot be read");
+            if (q == missed_question) {
+                QVERIFY(keys(typed_answer(question->result + 1)));
+                missed << question->text;
+            }
+            QVERIFY(keys(typed_answer(question->result)));
         }
+        const QString name_entry = program.wait_for_window(name_entry_title);
         QVERIFY2(!name_entry.isEmpty(), "the run did not end in the name entry");
+        // The clock stopped at the run's score when the last answer was given.
+        const QString clock = test::read_controls(program, activity_window).text(QStringLiteral("clock_frame"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{3}$")).match(clock).hasMatch(), qPrintable(clock));
 
         QVERIFY(program.activate(name_entry));
         QTest::qWait(300);
@@ -121,19 +144,45 @@ private slots:
         QVERIFY(program.type(QStringLiteral("rb")));
         QVERIFY(program.key(QStringLiteral("Return")));
 
+        const int score = test::expected_score(question_count, static_cast<int>(missed.size()));
+        const FameRow new_row{QStringLiteral("RB"), static_cast<Integer>(clock.toInt()), QStringLiteral("L1 Q5")};
+
+        // The hall of the activities: its painted title, the new row below the 999 it could
+        // not beat.
         const QString hall = program.wait_for_window(hall_title);
         QVERIFY2(!hall.isEmpty(), "the hall of fame did not open");
         QVERIFY(program.activate(hall));
         QTest::qWait(800);
         photograph(program, QStringLiteral("hall-of-fame"));
+        Controls hall_controls;
+        QVERIFY(test::wait_for_controls(program, QStringLiteral("Hall Of Fame"), hall_controls, [](const Controls& c) {
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("OK")).has_value();
+        }));
+        QCOMPARE(hall_controls.all.first().description, QStringLiteral("Skyquill Hall Of Fame"));
+        QVERIFY(hall_controls.with_name(QStringLiteral("label"), test::plate_reading(before.activity_fame[0])));
+        QVERIFY2(hall_controls.with_name(QStringLiteral("label"), test::plate_reading(new_row)),
+                 qPrintable(test::plate_reading(new_row)));
         QVERIFY(program.key(QStringLiteral("Return")));
         QVERIFY(program.wait_for_window_gone(hall_title));
 
+        // The report card on the screen, read as its words.
         const QString card = program.wait_for_window(card_title);
         QVERIFY2(!card.isEmpty(), "the report card did not open");
         QVERIFY(program.activate(card));
         QTest::qWait(800);
         photograph(program, QStringLiteral("report-card"));
+        Controls card_controls;
+        QVERIFY(test::wait_for_controls(program, QStringLiteral("Skyquill - Addition - Report Card "), card_controls,
+                                        [](const Controls& c) {
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit")).has_value();
+        }));
+        const std::optional<test::ReportCardWords> words =
+            test::read_report_card_words(card_controls.all.first().description);
+        QVERIFY2(words, qPrintable(card_controls.all.first().description));
+        QCOMPARE(words->missed, missed);
+        QCOMPARE(words->right.size(), question_count - missed.size());
+        QCOMPARE(words->score, score);
+        QCOMPARE(words->name, student);
         QVERIFY(program.key(QStringLiteral("alt+p")));
         QVERIFY2(test::CupsTestQueue::wait_for_printout(student, 90000),
                  qPrintable(test::CupsTestQueue::output_file()));
@@ -151,22 +200,15 @@ private slots:
         // The data log: one line in its columns.
         const QString log = QString::fromUtf8(program.read_file(QString::fromLatin1(data_log_file_name)));
         QVERIFY2(log.endsWith(QStringLiteral("\r\n")) && log.count(QStringLiteral("\r\n")) == 1, qPrintable(log));
-        const QString line = log.chopped(2);
-        QVERIFY2(days.contains(QDate::fromString(line.left(10), QStringLiteral("MM-dd-yyyy"))), qPrintable(line));
-        const QDate day = QDate::fromString(line.left(10), QStringLiteral("MM-dd-yyyy"));
-        QCOMPARE(line.mid(10, 2), QStringLiteral("  "));
-        QCOMPARE(line.mid(12, 21), student.leftJustified(21));
-        QCOMPARE(line.mid(33, 33), QStringLiteral("Addition").leftJustified(33));
-        const QRegularExpressionMatch score_field =
-            QRegularExpression(QStringLiteral("^( {2}\\d| \\d\\d|100)%   $")).match(line.mid(66, 7));
-        QVERIFY2(score_field.hasMatch(), qPrintable(line));
-        const int score = score_field.captured(1).trimmed().toInt();
-        QCOMPARE(line.mid(73, 6), QStringLiteral(" 1    "));
-        const QStringList missed = line.mid(79).isEmpty() ? QStringList()
-                                                          : line.mid(79).split(QStringLiteral(", "));
-        for (const QString& question : missed)
-            QVERIFY2(is_true_sum(question), qPrintable(question));
-        QCOMPARE(score, (200 * (5 - static_cast<int>(missed.size())) + 5) / 10);
+        const std::optional<test::LoggedRun> line = test::read_logged_run(log.chopped(2));
+        QVERIFY2(line, qPrintable(log));
+        QVERIFY2(days.contains(line->day), qPrintable(log));
+        const QDate day = line->day;
+        QCOMPARE(line->name_column, student.leftJustified(21));
+        QCOMPARE(line->activity_column, QStringLiteral("Addition").leftJustified(33));
+        QCOMPARE(line->score, score);
+        QCOMPARE(line->level, QStringLiteral(" 1"));
+        QCOMPARE(line->missed, missed);
 
         // The printout.
         const QString printed = test::pdf_layout_text(test::CupsTestQueue::output_file());
@@ -177,27 +219,26 @@ private slots:
         QVERIFY(test::contains_words(printed, QStringLiteral("User Level: 1")));
         QVERIFY(test::contains_words(printed, QStringLiteral("Number of Questions: 5")));
         QVERIFY(printed.contains(student));
-        QCOMPARE(printed.contains(QStringLiteral("Questions Answered Incorrectly")), !missed.isEmpty());
-        for (QString question : missed) {
-            question.replace(QLatin1Char('*'), QStringLiteral(" *"));
+        QVERIFY(printed.contains(QStringLiteral("Questions Answered Incorrectly")));
+        for (const QString& question : missed)
             QVERIFY2(test::contains_words(printed.mid(printed.indexOf(QStringLiteral("Incorrectly"))), question),
                      qPrintable(printed));
-        }
 
         // The settings file: the new row below the 999 it could not beat, in capitals, with
-        // the run's level tag; the rows below moved down; the other halls as they were.
+        // the clock's count and the run's level tag; the rows below moved down; the other
+        // halls as they were.
         Settings after = default_settings();
         QCOMPARE(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), after), 0);
         QCOMPARE(after.activity_fame[0], before.activity_fame[0]);
-        QCOMPARE(after.activity_fame[1].name, QStringLiteral("RB"));
-        QCOMPARE(after.activity_fame[1].level_tag, QStringLiteral("L1 Q5"));
-        QVERIFY2(after.activity_fame[1].score > 900 && after.activity_fame[1].score < 999,
-                 qPrintable(QString::number(after.activity_fame[1].score)));
+        QCOMPARE(after.activity_fame[1], new_row);
         QCOMPARE(after.activity_fame[2], before.activity_fame[1]);
         QCOMPARE(after.activity_fame[3], FameRow{});
         QCOMPARE(after.join_fame, before.join_fame);
         QCOMPARE(after.scramble_fame, before.scramble_fame);
     }
+
+private:
+    test::AccessibilityBus bus_;
 };
 
 QTEST_GUILESS_MAIN(TestRunRecords)

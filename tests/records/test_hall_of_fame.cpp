@@ -391,10 +391,12 @@ private slots:
         QAction* item = form.menu_item(indexed_name(menu_item::hall_of_fame_type, type));
         QVERIFY(item->isEnabled());
         QString seen_title;
+        QString seen_description;
         QString seen_first;
         test::ModalAnswer::next([&](QWidget* window) {
             if (auto* hall = qobject_cast<HallOfFame*>(window)) {
                 seen_title = hall->title();
+                seen_description = hall->accessibleDescription();
                 seen_first = hall->label(0)->text();
             }
             window->close();
@@ -402,6 +404,8 @@ private slots:
         item->trigger();
         QCOMPARE(program_state.hall_of_fame_type, Integer(type));
         QCOMPARE(seen_title, title);
+        // The title is painted; a screen reader gets it from the window.
+        QCOMPARE(seen_description, title);
         QCOMPARE(seen_first, QStringLiteral("TOP\n 777 - L2 Q5"));
     }
 

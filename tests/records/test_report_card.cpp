@@ -330,6 +330,23 @@ private slots:
         QVERIFY(find_text(card, QStringLiteral(" Score =  33 %     ")));
     }
 
+    // The card read aloud: its words one a line in the order drawn, the title once (its
+    // shadow is not read), two equal questions side by side both.
+    void the_card_read_as_words()
+    {
+        const ReportCardLayout card =
+            card_of(run_of({{QStringLiteral("3 + 4 = 7"), true, false},
+                            {QStringLiteral("3 + 4 = 7"), true, true},
+                            {QStringLiteral("5 + 5 = 10"), false, true}}));
+        QCOMPARE(report_card_reading(card).split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Report Card"), QStringLiteral("Skyquill Board of Education"),
+                              QStringLiteral("Questions Answered Correctly"), QStringLiteral("* Needed Help"),
+                              QStringLiteral("3 + 4 = 7"), QStringLiteral("3 + 4 = 7*"),
+                              QStringLiteral("Questions Answered Incorrectly"),
+                              QStringLiteral("* Help Given Before First Attempt"), QStringLiteral("5 + 5 = 10*"),
+                              QStringLiteral("Score =  67 %"), QStringLiteral("KIM")}));
+    }
+
     // The longest questions of the highest level, fifty of them, stay inside the window on
     // every screen, in the installed fonts, and never run into the next column.
     void the_longest_card_fits_the_window_data()
@@ -489,6 +506,8 @@ private slots:
         QVERIFY(card.form.exit_button()->isVisible());
         QTRY_COMPARE(card.form.focusWidget(), card.form.exit_button());
         QVERIFY(!card.form.card().texts.empty());
+        QCOMPARE(card.form.accessibleDescription(), report_card_reading(card.form.card()));
+        QVERIFY(card.form.accessibleDescription().endsWith(QStringLiteral("Score =  60 %\nKim")));
 
         const RunResult run = finished_run(program_state, settings);
         QCOMPARE(file_lines(card.log_path()), (QStringList{data_log_entry(run, card_day), QString()}));
