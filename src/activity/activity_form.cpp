@@ -23,6 +23,8 @@
 #include "widgets/clickable_label.h"
 #include "widgets/control_names.h"
 #include "widgets/icon_store.h"
+#include "widgets/program_accessibility.h"
+#include "widgets/spoken_texts.h"
 #include "widgets/widget_style.h"
 
 #include <QCloseEvent>
@@ -167,9 +169,6 @@ void ActivityForm::build_controls()
         designed_font(QStringLiteral("MS Sans Serif"), designed_progress_points, true));
     set_colours(progress_indicator_, dark_blue, yellow);
     progress_indicator_->hide();
-    // Told apart from the other labels by its name by programs that read the screen for a
-    // user (and by the end-to-end tests).
-    progress_indicator_->setAccessibleDescription(progress_indicator_->objectName());
 
     build_number_pad();
     build_buttons();
@@ -198,6 +197,7 @@ void ActivityForm::build_question_row()
     answer_->setAcceptDrops(false);
     answer_->setDragEnabled(false);
     answer_->installEventFilter(this);
+    answer_->setAccessibleName(tr("Answer"));
     answer_->hide();
 
     // The faces that shake their heads after a wrong answer; hidden until then.
@@ -205,6 +205,9 @@ void ActivityForm::build_question_row()
     face_left_->hide();
     face_right_ = picture_label(this, QStringLiteral("face_right"));
     face_right_->hide();
+    // The faces only repeat what the spoken encouragement says.
+    hide_from_screen_reader(face_left_);
+    hide_from_screen_reader(face_right_);
 }
 
 void ActivityForm::build_number_pad()
@@ -214,6 +217,7 @@ void ActivityForm::build_number_pad()
         auto* key = new ClickableLabel(this);
         key->setObjectName(indexed_name("numbers", i));
         key->setText(pad_key_caption(i));
+        key->setAccessibleName(pad_key_name(i));
         key->setFont(key_font);
         key->setAlignment(Qt::AlignCenter);
         key->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -265,6 +269,12 @@ void ActivityForm::build_flight_scene()
     // The airplane is moved a hundred times a second: it paints only its picture and lets
     // the sky show through.
     flight_icon_->setAttribute(Qt::WA_TranslucentBackground);
+    // The flight shows the progress that the progress indicator reads out; only the names of
+    // the countries flown over are words.
+    for (QLabel* picture : flags_)
+        hide_from_screen_reader(picture);
+    hide_from_screen_reader(sky_);
+    hide_from_screen_reader(flight_icon_);
 
     country_ = new QLabel(sky_frame_);
     country_->setObjectName(QStringLiteral("country"));
@@ -464,6 +474,8 @@ void ActivityForm::generate_question()
     store_question(program_state, question, question_text(question));
     correct_answer_ = question.result;
     answer_->clear();
+    // Read out with the answer box, where the keyboard stays: a new question is heard there.
+    answer_->setAccessibleDescription(question_row_->spoken_question());
     answer_->setFocus();
     emit question_shown();
 }
@@ -473,6 +485,7 @@ void ActivityForm::update_progress_indicator()
     // Shown with a plain line feed; the texts of the run use the program's line break.
     progress_indicator_->setText(
         progress_text(program_state.question_number, question_count_, QStringLiteral("\n")));
+    progress_indicator_->setAccessibleName(one_line(progress_indicator_->text()));
 }
 
 void ActivityForm::check_answer()

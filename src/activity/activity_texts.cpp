@@ -1,5 +1,9 @@
 #include "activity/activity_texts.h"
 
+#include "activity/activity_layout.h"
+
+#include <QCoreApplication>
+
 namespace sq {
 
 Text activity_window_caption(const Text& activity_title)
@@ -22,6 +26,14 @@ Text progress_text(int answered, int question_count, const Text& line_break)
 {
     return QStringLiteral("Question") + line_break
            + QStringLiteral("%1 of %2").arg(answered).arg(question_count);
+}
+
+Text pad_key_name(int index)
+{
+    const QString caption = pad_key_caption(index);
+    if (caption == QLatin1String("-"))
+        return QCoreApplication::translate("sq::ActivityForm", "Minus key");
+    return QCoreApplication::translate("sq::ActivityForm", "Key %1").arg(caption);
 }
 
 } // namespace sq

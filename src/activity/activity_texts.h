@@ -14,5 +14,7 @@ Text activity_label_text(const Text& activity_title);
 Text level_caption_text(int user_level);
 // "Question", the line break, then "3 of 10": questions answered so far of all.
 Text progress_text(int answered, int question_count, const Text& line_break);
+// What a screen reader calls number-pad key index: "Key 1" .. "Key 0", "Minus key".
+Text pad_key_name(int index);
 
 } // namespace sq

@@ -4,6 +4,7 @@
 #include "core/twips.h"
 #include "widgets/control_names.h"
 #include "widgets/icon_store.h"
+#include "widgets/program_accessibility.h"
 #include "widgets/widget_style.h"
 
 #include <QLabel>
@@ -35,12 +36,15 @@ QLabel* picture_label(QWidget* parent, const QString& name)
 ClockDisplay::ClockDisplay(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("clock_frame"));
-    // Read out as the number it shows ("987"), since its digits are pictures.
-    setAccessibleDescription(objectName());
+    // Its digits are pictures: the clock is read out as one text with the seconds it shows.
+    set_accessible_role(this, QAccessible::StaticText);
     set_back_colour(this, QColor::fromRgb(frame_colour));
     small_clock_ = picture_label(this, QStringLiteral("small_clock"));
-    for (int place = 0; place < clock_digit_places; ++place)
+    hide_from_screen_reader(small_clock_);
+    for (int place = 0; place < clock_digit_places; ++place) {
         clock_[place] = picture_label(this, indexed_name("clock", place));
+        hide_from_screen_reader(clock_[place]);
+    }
     draw_pictures();
     // A new clock reads 000, which is what start_clock takes the places to show.
     for (int place = 0; place < clock_digit_places; ++place)
@@ -87,7 +91,7 @@ void ClockDisplay::show_digit(int place, int digit)
         return;
     clock_[place]->setPixmap(digit_[digit]);
     shown_[place] = digit;
-    setAccessibleName(reading());
+    setAccessibleName(tr("Seconds left: %1").arg(reading().toInt()));
 }
 
 } // namespace sq

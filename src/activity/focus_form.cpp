@@ -8,6 +8,7 @@
 #include "widgets/window_procedures.h"
 #include "widgets/icon_store.h"
 #include "widgets/program_message_box.h"
+#include "widgets/program_accessibility.h"
 #include "widgets/text_fitting.h"
 #include "widgets/widget_style.h"
 
@@ -42,6 +43,8 @@ QLabel* picture(QWidget* parent, const char* name, int activity)
     const QSize side = twips_to_pixels(picture_side, picture_side);
     label->setFixedSize(side);
     label->setPixmap(load_icon_picture(IconStore::activity_file(activity), side));
+    // The pictures along the edge only decorate.
+    hide_from_screen_reader(label);
     return label;
 }
 
@@ -91,8 +94,8 @@ void FocusForm::build_controls()
 
     but_ = new QPushButton(this);
     but_->setObjectName(QStringLiteral("but"));
-    but_->setToolTip(QStringLiteral("Close"));
-    but_->setAccessibleName(QStringLiteral("Close"));
+    but_->setToolTip(tr("Close"));
+    but_->setAccessibleName(tr("Close"));
     const QSize button_picture = twips_to_pixels(picture_side, picture_side);
     but_->setIcon(QIcon(load_icon_picture(QStringLiteral("exit2_icon.svg"), button_picture)));
     but_->setIconSize(button_picture);

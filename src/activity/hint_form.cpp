@@ -59,8 +59,8 @@ HintForm::HintForm(QWidget* parent)
 
     but_ = new QPushButton(this);
     but_->setObjectName(QStringLiteral("but"));
-    but_->setToolTip(QStringLiteral("Close"));
-    but_->setAccessibleName(QStringLiteral("Close"));
+    but_->setToolTip(tr("Close"));
+    but_->setAccessibleName(tr("Close"));
     but_->setIcon(QIcon(load_icon_picture(QStringLiteral("exit2_icon.svg"), QSize(128, 128))));
     but_->setDefault(true);
     connect(but_, &QPushButton::clicked, this, &HintForm::accept);

@@ -3,6 +3,9 @@
 #include "core/activity_catalogue.h"
 #include "core/arithmetic_operator.h"
 #include "core/picture_loader.h"
+#include "widgets/spoken_texts.h"
+
+#include <QCoreApplication>
 
 #include <QFrame>
 #include <QLabel>
@@ -11,13 +14,10 @@ namespace sq {
 
 namespace {
 
-// Programs that read the screen for a user (and the end-to-end tests) tell the parts of the
-// row apart by their names.
 QLabel* named_part(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleDescription(label->objectName());
     return label;
 }
 
@@ -47,7 +47,7 @@ QuestionRow::QuestionRow(QWidget* parent)
     , equal_(picture(parent, "equal"))
 {
     // The pictures are read out as the signs they show.
-    equal_->setAccessibleName(QStringLiteral("="));
+    equal_->setAccessibleName(QCoreApplication::translate("sq::SpokenTexts", "equals"));
 }
 
 void QuestionRow::set_font(const QFont& font)
@@ -77,16 +77,21 @@ void QuestionRow::show_question(const Question& question)
 {
     number1_->setText(QString::number(question.first));
     number2_->setText(QString::number(question.second));
-    shown_operator_ = question.op;
+    shown_ = question;
     show_sign();
+}
+
+QString QuestionRow::spoken_question() const
+{
+    return shown_ ? sq::spoken_question(shown_->first, shown_->op, shown_->second) : QString();
 }
 
 void QuestionRow::show_sign()
 {
-    if (!shown_operator_)
+    if (!shown_)
         return;
-    sign_->setPixmap(operator_picture(*shown_operator_));
-    sign_->setAccessibleName(operator_symbol(*shown_operator_));
+    sign_->setPixmap(operator_picture(shown_->op));
+    sign_->setAccessibleName(spoken_operator(shown_->op));
 }
 
 void QuestionRow::place(const QRect& number1, const QRect& sign, const QRect& number2,

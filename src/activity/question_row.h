@@ -1,7 +1,8 @@
 #pragma once
 // A question as a row of controls: the first operand, the operator's picture, the second
 // operand and the equals sign, named number1, sign, number2 and equal as the windows'
-// procedures address them. The activity window and both games show one.
+// procedures address them. The activity window and both games show one. A screen reader
+// reads the row as the question is said: "7", "plus", "5", "equals".
 
 #include "activity/question.h"
 
@@ -37,6 +38,8 @@ public:
     QLabel* equal() const { return equal_; }
     // The picture sign shows for op, at the size last drawn.
     const QPixmap& operator_picture(Operator op) const;
+    // The question on show as it is said: "7 plus 5 equals"; empty before the first.
+    QString spoken_question() const;
 
 private:
     void show_sign();
@@ -46,7 +49,7 @@ private:
     QLabel* number2_ = nullptr;
     QLabel* equal_ = nullptr;
     QSize rendered_size_;
-    std::optional<Operator> shown_operator_;
+    std::optional<Question> shown_;
     // By Operator: add, subtract, multiply, divide.
     QPixmap operator_pictures_[4];
 };

@@ -7,6 +7,9 @@
 #include "core/shared_state.h"
 #include "sound/main_players.h"
 #include "widgets/control_names.h"
+#include "widgets/painted_items.h"
+#include "widgets/program_accessibility.h"
+#include "widgets/spoken_texts.h"
 #include "widgets/widget_style.h"
 
 #include <QFrame>
@@ -33,8 +36,6 @@ const QColor red(0xFF, 0x00, 0x00);
 constexpr int speed_small_step = 25;
 constexpr int speed_large_step = 500;
 constexpr double window_font_points = 12;
-const std::array<QString, 4> bar_words{QStringLiteral("Less"), QStringLiteral("More"),
-                                       QStringLiteral("Fast"), QStringLiteral("Slow")};
 
 QLabel* plain_label(QWidget* parent, const QString& name, const QString& text = {})
 {
@@ -82,7 +83,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     speed_bar_->setSingleStep(speed_small_step);
     speed_bar_->setPageStep(speed_large_step);
     speed_bar_->setValue(settings.scramble_speed);
-    speed_bar_->setAccessibleName(QStringLiteral("Speed"));
+    speed_bar_->setAccessibleName(tr("Speed"));
     speed_bar_->setCursor(Qt::ArrowCursor);
     speed_bar_->hide();
     connect(speed_bar_, &QScrollBar::valueChanged, this, &DuruVevodudiForm::speed_changed);
@@ -92,7 +93,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     extra_bar_->setRange(0, max_extra_numbers);
     extra_bar_->setSingleStep(1);
     extra_bar_->setPageStep(1);
-    extra_bar_->setAccessibleName(QStringLiteral("Extra Numbers"));
+    extra_bar_->setAccessibleName(tr("Extra Numbers"));
     extra_bar_->setCursor(Qt::ArrowCursor);
     extra_bar_->hide();
     set_text_colour(label1_, Qt::white);
@@ -101,9 +102,12 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     label2_ = plain_label(this, QStringLiteral("Label2"), QStringLiteral(" Speed "));
     set_text_colour(label2_, Qt::white);
 
-    scatter_button_ = make_button(indexed_name("but", 2), QStringLiteral("Scatter"),
+    scatter_button_ = make_button(indexed_name("but", 2), tr("Scatter"),
                                   QStringLiteral("arrow_icon.svg"));
     connect(scatter_button_, &QAbstractButton::clicked, this, &DuruVevodudiForm::scatter_pieces);
+
+    // The words at the ends of the bars are painted: a screen reader gets them as children.
+    new PaintedItems(this, [this] { return painted_words(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
@@ -116,7 +120,8 @@ void DuruVevodudiForm::build_pieces()
         auto* piece = new PieceLabel(this);
         piece->setObjectName(indexed_name("alphabet", i));
         piece->hide();
-        piece->setAccessibleDescription(piece->objectName());
+        // A piece is picked by a click: a screen reader can press it as a button.
+        set_accessible_role(piece, QAccessible::Button);
         piece->setFrameStyle(QFrame::Box | QFrame::Plain);
         piece->setLineWidth(2);
         piece->setAlignment(Qt::AlignCenter);
@@ -169,6 +174,7 @@ void DuruVevodudiForm::place_controls()
     level_caption()->setGeometry(geometry_.level_caption);
     place_faces(geometry_.face_left, geometry_.face_right);
     place_pieces();
+    PaintedItems::of(this)->changed();
     update();
 }
 
@@ -206,6 +212,7 @@ void DuruVevodudiForm::set_up_pieces()
     word_viewer_->move((width() - word_viewer_->width()) / 2, geometry_.word_viewer.top());
     for (int i = 0; i < r.piece_count(); ++i) {
         alphabet_[i]->setText(r.piece_char(i));
+        alphabet_[i]->setAccessibleName(tr("Number %1").arg(spoken_character(alphabet_[i]->text())));
         alphabet_[i]->adjustSize();
         flights_[i].direction = random().draw(piece_directions);
     }
@@ -321,9 +328,29 @@ void DuruVevodudiForm::paintEvent(QPaintEvent* event)
     painter.setFont(word_font_);
     painter.setPen(Qt::white);
     const QFontMetrics metrics(word_font_);
-    for (int w = 0; w < static_cast<int>(bar_words.size()); ++w)
+    const std::array<QString, 4> words = bar_words();
+    for (int w = 0; w < static_cast<int>(words.size()); ++w)
         painter.drawText(geometry_.word_left[w], geometry_.speed_bar.top() + metrics.ascent(),
-                         bar_words[w]);
+                         words[w]);
+}
+
+std::array<QString, 4> DuruVevodudiForm::bar_words()
+{
+    return {tr("Less"), tr("More"), tr("Fast"), tr("Slow")};
+}
+
+QList<PaintedItem> DuruVevodudiForm::painted_words() const
+{
+    QList<PaintedItem> items;
+    if (layout_pending())
+        return items;
+    const QFontMetrics metrics(word_font_);
+    const std::array<QString, 4> words = bar_words();
+    for (int w = 0; w < static_cast<int>(words.size()); ++w)
+        items.append({QAccessible::StaticText, words[w],
+                      QRect(geometry_.word_left[w], geometry_.speed_bar.top(),
+                            metrics.horizontalAdvance(words[w]), metrics.height())});
+    return items;
 }
 
 } // namespace sq

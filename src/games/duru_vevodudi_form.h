@@ -7,9 +7,13 @@
 #include "games/duru_vevodudi_layout.h"
 #include "games/game_form.h"
 
+#include <QList>
+
 #include <array>
 
 namespace sq {
+
+struct PaintedItem;
 
 class DuruVevodudiForm final : public GameForm {
     Q_OBJECT
@@ -53,6 +57,10 @@ private:
     void place_pieces();
     void speed_changed(int value);
     int piece_height() const;
+    // The words painted at the ends of the two bars, and where they stand, for a screen
+    // reader.
+    static std::array<QString, 4> bar_words();
+    QList<PaintedItem> painted_words() const;
 
     std::array<QLabel*, max_pieces> alphabet_{};
     std::array<PieceFlight, max_pieces> flights_{};

@@ -13,6 +13,8 @@
 #include "sound/spoken_feedback.h"
 #include "widgets/confirm_exit.h"
 #include "widgets/icon_store.h"
+#include "widgets/program_accessibility.h"
+#include "widgets/spoken_texts.h"
 #include "widgets/control_names.h"
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
@@ -202,8 +204,8 @@ void GameForm::build_controls()
     help_label_ = named_label(this, QStringLiteral("help_label"));
     label1_ = named_label(this, QStringLiteral("Label1"));
 
-    buttons_[0] = make_button(indexed_name("but", 0), QStringLiteral("Exit"), QStringLiteral("exit_icon.svg"));
-    buttons_[1] = make_button(indexed_name("but", 1), QStringLiteral("Hint"), QStringLiteral("question_icon.svg"));
+    buttons_[0] = make_button(indexed_name("but", 0), tr("Exit"), QStringLiteral("exit_icon.svg"));
+    buttons_[1] = make_button(indexed_name("but", 1), tr("Hint"), QStringLiteral("question_icon.svg"));
     connect(buttons_[0], &QAbstractButton::clicked, this, &GameForm::close);
     connect(buttons_[1], &QAbstractButton::clicked, this, &GameForm::hint_clicked);
 
@@ -211,10 +213,9 @@ void GameForm::build_controls()
     face_left_ = named_label(this, QStringLiteral("face_left"));
     face_right_ = named_label(this, QStringLiteral("face_right"));
 
-    // Programs that read the screen for a user (and the end-to-end tests) tell these apart
-    // by their names (the question row names its own parts).
-    for (QLabel* label : {word_assembly_, progress_label_})
-        label->setAccessibleDescription(label->objectName());
+    // The faces only repeat what the spoken encouragement says.
+    hide_from_screen_reader(face_left_);
+    hide_from_screen_reader(face_right_);
 }
 
 void GameForm::build_question_viewer()
@@ -223,6 +224,9 @@ void GameForm::build_question_viewer()
     question_viewer_->setObjectName(QStringLiteral("question_viewer"));
     question_viewer_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     question_viewer_->hide();
+    // The box of the question, read out as a whole when a reader comes to it.
+    set_accessible_role(question_viewer_, QAccessible::Grouping);
+    question_viewer_->setAccessibleName(tr("Question"));
     question_row_.emplace(question_viewer_);
     for (QLabel* number : {question_row_->number1(), question_row_->number2()})
         set_colours(number, yellow, Qt::black);
@@ -399,9 +403,11 @@ void GameForm::next_question()
     }
     hide_pieces();
     word_assembly_->hide();
-    word_assembly_->clear();
+    show_assembled({});
     round_->begin_question(QString::number(question.result), settings.extra_numbers);
+    question_viewer_->setAccessibleDescription(question_row_->spoken_question());
     progress_label_->setText(round_->progress(QStringLiteral("\n")));
+    progress_label_->setAccessibleName(one_line(progress_label_->text()));
     set_up_pieces();
     if (view_mode() == view_mode_flash)
         delay_timer_->start();
@@ -419,7 +425,7 @@ PickResult GameForm::pick_piece(int piece)
         break;
     case PickResult::right:
     case PickResult::complete:
-        word_assembly_->setText(round_->assembled());
+        show_assembled(round_->assembled());
         word_assembly_->show();
         piece_placed(piece, result == PickResult::complete);
         if (result == PickResult::complete)
@@ -427,6 +433,15 @@ PickResult GameForm::pick_piece(int piece)
         break;
     }
     return result;
+}
+
+void GameForm::show_assembled(const QString& answer)
+{
+    word_assembly_->setText(answer);
+    QStringList characters;
+    for (const QChar c : answer)
+        characters << spoken_character(QString(c));
+    word_assembly_->setAccessibleName(tr("Answer so far: %1").arg(characters.join(QLatin1Char(' '))));
 }
 
 void GameForm::complete_question()

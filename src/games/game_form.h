@@ -138,6 +138,8 @@ private:
     void stop_timers();
     void help_tick();
     void hint_clicked();
+    // The answer built so far, shown and named for a screen reader.
+    void show_assembled(const QString& answer);
     void extra_numbers_changed(int value);
 
     GameKind kind_;

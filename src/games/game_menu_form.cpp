@@ -11,6 +11,8 @@
 #include "widgets/control_names.h"
 #include "widgets/icon_store.h"
 #include "widgets/owner_window_icon.h"
+#include "widgets/program_accessibility.h"
+#include "widgets/spoken_texts.h"
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
@@ -77,6 +79,12 @@ QString flash_choice_caption(int seconds)
 {
     // The number with the place of its sign: "Flash - 3".
     return QStringLiteral("Flash - ") + QString::number(seconds);
+}
+
+// An operation by its name: "Addition", "Mix All".
+QString operation_name(int i)
+{
+    return i == game_operation_count - 1 ? GameMenuForm::tr("Mix All") : spoken_activity(i);
 }
 
 QToolButton* large_button(QWidget* parent, const QString& name, const QString& text,
@@ -149,8 +157,12 @@ void GameMenuForm::build_operations()
         if (picture->pixmap().isNull())
             picture->setPixmap(icons.activity_icon(i));
         picture->setScaledContents(true);
-        picture->setToolTip(QString::fromLatin1(operation_captions[i]).trimmed());
-        picture->setAccessibleName(picture->toolTip());
+        picture->setToolTip(operation_name(i));
+        picture->setAccessibleName(operation_name(i));
+        // A click chooses the operation: a screen reader presses it as a button, which says
+        // whether it is the one chosen.
+        set_accessible_role(picture, QAccessible::Button);
+        set_accessible_checked(picture, false);
         picture->installEventFilter(this);
         picture1_[i] = box;
         image1_[i] = picture;
@@ -208,13 +220,13 @@ void GameMenuForm::build_flash_panel()
     spin_up_ = new QToolButton(spin);
     spin_up_->setObjectName(QStringLiteral("Spin1_up"));
     spin_up_->setArrowType(Qt::UpArrow);
-    spin_up_->setAccessibleName(QStringLiteral("More seconds"));
+    spin_up_->setAccessibleName(tr("More seconds"));
     spin_up_->setAutoRepeat(true);
     spin_up_->setGeometry(half_up);
     spin_down_ = new QToolButton(spin);
     spin_down_->setObjectName(QStringLiteral("Spin1_down"));
     spin_down_->setArrowType(Qt::DownArrow);
-    spin_down_->setAccessibleName(QStringLiteral("Fewer seconds"));
+    spin_down_->setAccessibleName(tr("Fewer seconds"));
     spin_down_->setAutoRepeat(true);
     spin_down_->setGeometry(half_up.translated(0, half_up.height()));
     connect(spin_up_, &QToolButton::clicked, this, &GameMenuForm::raise_flash_time);
@@ -264,6 +276,8 @@ void GameMenuForm::choose_game_operation(int i)
     }
     picture1_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
     set_back_colour(picture1_[i], palette_colour(palette_yellow));
+    for (int k = 0; k < game_operation_count; ++k)
+        set_accessible_checked(image1_[k], k == i);
     program_state.current_activity = static_cast<Integer>(i);
     settings.game_operation = static_cast<Integer>(i);
     const QString caption = QString::fromLatin1(operation_captions[i]);

@@ -6,6 +6,9 @@
 #include "core/shared_state.h"
 #include "sound/main_players.h"
 #include "widgets/control_names.h"
+#include "widgets/painted_items.h"
+#include "widgets/program_accessibility.h"
+#include "widgets/spoken_texts.h"
 #include "widgets/widget_style.h"
 
 #include <QFrame>
@@ -37,7 +40,6 @@ QLabel* piece_label(QWidget* parent, const QString& name)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setAccessibleDescription(name);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(2);
     label->setAlignment(Qt::AlignCenter);
@@ -70,6 +72,8 @@ RiriDoveForm::RiriDoveForm(QWidget* parent, RandomSource& random, DayClock& day_
     connect(blink_timer_, &QTimer::timeout, this, &RiriDoveForm::blink);
 
     build_pieces();
+    // The joining lines are painted: a screen reader gets them as the window's children.
+    joins_read_ = new PaintedItems(this, [this] { return painted_joins(); });
 
     progress_label()->setAutoFillBackground(true);
     set_colours(progress_label(), dark_blue, QColor(0xFF, 0xFF, 0x00));
@@ -83,7 +87,7 @@ RiriDoveForm::RiriDoveForm(QWidget* parent, RandomSource& random, DayClock& day_
     extra_bar_->setRange(0, max_extra_numbers);
     extra_bar_->setSingleStep(1);
     extra_bar_->setPageStep(2);
-    extra_bar_->setAccessibleName(QStringLiteral("Extra Numbers"));
+    extra_bar_->setAccessibleName(tr("Extra Numbers"));
     extra_bar_->hide();
     set_colours(label1_, Qt::white, extra_text);
     set_extra_caption(QStringLiteral(" Extra Numbers:"));
@@ -98,6 +102,7 @@ void RiriDoveForm::build_pieces()
     for (int i = 0; i < max_pieces; ++i) {
         alphabet_[i] = piece_label(this, indexed_name("alphabet", i));
         alphabet_[i]->installEventFilter(this);
+        alphabet_[i]->setAccessibleDescription(tr("Drag it onto the number that shows the same character"));
         letter_[i] = piece_label(this, indexed_name("letter", i));
     }
 }
@@ -208,6 +213,7 @@ void RiriDoveForm::hide_pieces()
         letter_[i]->hide();
     }
     joins_.clear();
+    joins_read_->changed();
     update();
 }
 
@@ -243,6 +249,7 @@ void RiriDoveForm::set_up_pieces()
     for (int place = 0; place < r.piece_count(); ++place)
         letter_[place]->show();
     alphabet_[0]->setCursor(Qt::OpenHandCursor);
+    name_pieces();
     blink_swapped_ = false;
     blink_timer_->start();
     hide_pending_ = true;
@@ -255,6 +262,7 @@ void RiriDoveForm::hide_letters()
     for (int i = 0; i < answer_piece_count(); ++i)
         alphabet_[i]->setText(hidden_char);
     letters_hidden_ = true;
+    name_pieces();
     place_answer_row();
     update();
 }
@@ -360,12 +368,14 @@ void RiriDoveForm::piece_placed(int piece, bool complete)
         colour = random().draw(palette_size);
     } while (colour == ground);
     joins_.push_back({answered, place, colour});
+    joins_read_->changed();
 
     for (QLabel* used : {alphabet_[answered], number}) {
         strike(used, true);
         set_back_colour(used, palette_colour(ground));
     }
     alphabet_[answered]->unsetCursor();
+    name_pieces();
     // The click of a piece falling into place, whatever the sound settings.
     system_beep();
     if (!complete) {
@@ -373,6 +383,45 @@ void RiriDoveForm::piece_placed(int piece, bool complete)
         blink_timer_->start();
     }
     update();
+}
+
+void RiriDoveForm::name_pieces()
+{
+    const GameRound& r = round();
+    const int count = r.answer_length();
+    for (int i = 0; i < count; ++i) {
+        const QString character = alphabet_[i]->text();
+        QString name = character == hidden_char
+                           ? tr("Answer character %1 of %2, hidden").arg(i + 1).arg(count)
+                           : tr("Answer character %1 of %2: %3")
+                                 .arg(i + 1)
+                                 .arg(count)
+                                 .arg(spoken_character(character));
+        if (i < r.placed_count())
+            name += tr(", placed");
+        alphabet_[i]->setAccessibleName(name);
+    }
+    for (int place = 0; place < r.piece_count(); ++place) {
+        QString name = tr("Number %1").arg(spoken_character(letter_[place]->text()));
+        if (is_used_place(place))
+            name += tr(", used");
+        letter_[place]->setAccessibleName(name);
+    }
+}
+
+QList<PaintedItem> RiriDoveForm::painted_joins() const
+{
+    QList<PaintedItem> items;
+    for (const Join& join : joins_) {
+        const QLine line = join_line(join);
+        const QRect around = QRect(line.p1(), line.p2()).normalized().adjusted(-2, -2, 2, 2);
+        items.append({QAccessible::Graphic,
+                      tr("Line from answer character %1 to number %2")
+                          .arg(join.answer + 1)
+                          .arg(spoken_character(letter_.at(join.place)->text())),
+                      around});
+    }
+    return items;
 }
 
 bool RiriDoveForm::eventFilter(QObject* watched, QEvent* event)

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QLine>
+#include <QList>
 #include <QPoint>
 
 #include <array>
@@ -16,6 +17,9 @@
 #include <vector>
 
 namespace sq {
+
+class PaintedItems;
+struct PaintedItem;
 
 class RiriDoveForm final : public GameForm {
     Q_OBJECT
@@ -80,6 +84,9 @@ private:
     void stop_blinking();
     void end_drag();
     int answer_piece_count() const;
+    // Names for a screen reader: each piece with its character and whether it is used.
+    void name_pieces();
+    QList<PaintedItem> painted_joins() const;
 
     std::array<QLabel*, max_pieces> alphabet_{};
     std::array<QLabel*, max_pieces> letter_{};
@@ -94,6 +101,7 @@ private:
     std::optional<QPoint> guide_end_;
     std::optional<int> target_place_;
     std::vector<Join> joins_;
+    PaintedItems* joins_read_ = nullptr;
     RiriDoveGeometry geometry_;
     NumberRow row_;
 };

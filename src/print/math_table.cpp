@@ -1,5 +1,9 @@
 #include "print/math_table.h"
 
+#include "widgets/spoken_texts.h"
+
+#include <QCoreApplication>
+
 #include <array>
 
 namespace sq {
@@ -100,14 +104,40 @@ Text table_cell_caption(TableKind kind, int cell)
     return QString::number(row * column);
 }
 
+Text table_cell_name(TableKind kind, int cell)
+{
+    const int row = cell_row(cell);
+    const int column = cell_column(cell);
+    if (cell == 0)
+        return table_cell_caption(kind, cell);
+    if (row == 0)
+        return QCoreApplication::translate("sq::MathTableForm", "Top number %1").arg(column);
+    if (column == 0)
+        return QCoreApplication::translate("sq::MathTableForm", "Left number %1").arg(row);
+    const int value = table_cell_caption(kind, cell).toInt();
+    switch (kind) {
+    case addition_table:
+        return spoken_sum(row, Operator::add, column, value);
+    case subtraction_table:
+        return spoken_sum(row, Operator::subtract, column, value);
+    case multiplication_table:
+        return spoken_sum(row, Operator::multiply, column, value);
+    case division_table:
+        break;
+    }
+    return spoken_sum(value, Operator::divide, row, column);
+}
+
+bool is_choosable_cell(TableKind kind, int cell)
+{
+    return cell > 0 && cell < table_cell_count && !(kind == division_table && is_header_cell(cell));
+}
+
 TableClick click_table_cell(TableKind kind, const TableSelection& before, int cell)
 {
     TableClick click;
     click.selection = before;
-    const bool chooses_nothing =
-        cell <= 0 || cell >= table_cell_count
-        || (kind == division_table ? is_header_cell(cell) : cell == 0);
-    if (chooses_nothing) {
+    if (!is_choosable_cell(kind, cell)) {
         click.beep = true;
         click.answer_text = table_answer_text(kind, before);
         return click;

@@ -41,6 +41,13 @@ Text table_title_word(TableKind kind);
 Text table_instruction(TableKind kind);
 // The caption of a cell: "5", "-2", "225".
 Text table_cell_caption(TableKind kind, int cell);
+// A cell as a screen reader names it: "Left number 5", "Top number 3", and in the body the
+// sum it stands for, "5 plus 3 equals 8" ("15 divided by 5 equals 3" in the division table);
+// the corner by its caption.
+Text table_cell_name(TableKind kind, int cell);
+// Whether a click on the cell can choose something (the corner never does, the headers of
+// the division table neither).
+bool is_choosable_cell(TableKind kind, int cell);
 
 // What is chosen: cell indexes, 0 for none (the corner is never chosen).
 struct TableSelection {

@@ -7,6 +7,7 @@
 #include "widgets/clickable_label.h"
 #include "widgets/control_names.h"
 #include "widgets/icon_store.h"
+#include "widgets/program_accessibility.h"
 #include "widgets/program_message_box.h"
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
@@ -85,6 +86,10 @@ void MathTableForm::build_controls()
         cell->setObjectName(indexed_name("letter", i));
         cell->setAlignment(Qt::AlignCenter);
         cell->setText(table_cell_caption(kind_, i));
+        cell->setAccessibleName(table_cell_name(kind_, i));
+        // A cell that chooses nothing is read as the number it shows.
+        if (!is_choosable_cell(kind_, i))
+            set_accessible_role(cell, QAccessible::StaticText);
         connect(cell, &ClickableLabel::clicked, this, [this, i] { click_cell(i); });
         letter_[i] = cell;
     }
@@ -102,10 +107,8 @@ void MathTableForm::build_controls()
     label1_ = text_label(this, "Label1", designed_font(QStringLiteral("MS Sans Serif"), 9.75, true),
                          windowTitle());
 
-    but_[table_exit_button] = build_button(table_exit_button, program_icons().exit_icon(),
-                                           QStringLiteral("Exit"));
-    but_[table_print_button] = build_button(table_print_button, program_icons().print_icon(),
-                                            QStringLiteral("Print"));
+    but_[table_exit_button] = build_button(table_exit_button, program_icons().exit_icon(), tr("Exit"));
+    but_[table_print_button] = build_button(table_print_button, program_icons().print_icon(), tr("Print"));
     connect(but_[table_exit_button], &QPushButton::clicked, this, &QDialog::accept);
     connect(but_[table_print_button], &QPushButton::clicked, this, &MathTableForm::print_table);
 
@@ -184,6 +187,10 @@ void MathTableForm::lay_out_table()
 void MathTableForm::paint_cell(int cell, CellColours colours)
 {
     set_colours(letter_[cell], palette_colour(colours.back), palette_colour(colours.fore));
+    // What the colours show, a screen reader reads as chosen or not.
+    const CellLook look = table_cell_look(selection_, cell);
+    if (is_choosable_cell(kind_, cell))
+        set_accessible_checked(letter_[cell], look == CellLook::chosen_header || look == CellLook::answer);
 }
 
 void MathTableForm::click_cell(int cell)
@@ -247,9 +254,9 @@ void MathTableForm::print_table()
 
     for (QPushButton* button : but_)
         button->show();
+    selection_ = {};
     show_screen_look();
     instruct_label_->show();
-    selection_ = {};
 }
 
 void MathTableForm::report_print_failure()

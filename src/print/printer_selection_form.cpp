@@ -13,6 +13,7 @@
 #include "widgets/level_range_frame.h"
 #include "widgets/owner_window_icon.h"
 #include "widgets/program_message_box.h"
+#include "widgets/spoken_texts.h"
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
@@ -104,6 +105,7 @@ ClickableLabel* make_activity_picture(QWidget* parent, const ActivityRow& row)
     picture->setPixmap(program_icons().activity_icon(row.activity));
     picture->setCursor(Qt::PointingHandCursor);
     picture->setToolTip(QString::fromLatin1(row.caption));
+    picture->setAccessibleName(PrinterSelectionForm::tr("%1 picture").arg(spoken_activity(row.activity)));
     return picture;
 }
 
@@ -225,6 +227,7 @@ QLayout* PrinterSelectionForm::build_count_and_buttons()
 
     questions_ = new QScrollBar(Qt::Horizontal, this);
     questions_->setObjectName(QStringLiteral("questions"));
+    questions_->setAccessibleName(tr("Number of questions"));
     questions_->setRange(fewest_worksheet_questions, most_worksheet_questions);
     questions_->setPageStep(questions_large_step);
     questions_->setSingleStep(1);

@@ -3,6 +3,7 @@
 #include "core/font_map.h"
 #include "core/picture_loader.h"
 #include "core/twips.h"
+#include "widgets/program_accessibility.h"
 #include "widgets/widget_style.h"
 
 #include <QLabel>
@@ -39,6 +40,9 @@ Prompt::Prompt(QWidget* parent)
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     set_back_colour(this, QColor::fromRgb(window_grey));
 
+    // A notice that comes by itself: a screen reader tells it as an alert, by its text.
+    set_accessible_role(this, QAccessible::AlertMessage);
+
     surface_ = QPixmap(inner_rect().size());
     surface_.fill(Qt::transparent);
 
@@ -59,6 +63,7 @@ Prompt::Prompt(QWidget* parent)
     Image1->setGeometry(inner_twips_rect(1800, 960, 480, 480));
     Image1->setPixmap(load_icon_picture(QStringLiteral("print_popup.svg"), QSize(32, 32)));
     Image1->setVisible(false);
+    hide_from_screen_reader(Image1);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);

@@ -48,6 +48,7 @@ Prompt* show_status_popup(const Text& text, int modal, Flag show_button, Flag sh
     prompt->Command1->setVisible(is_set(show_button));
     prompt->Image1->setVisible(is_set(show_image));
     prompt->Label1->setText(text);
+    prompt->setAccessibleName(text.trimmed());
 
     if (left <= 0)
         centre_form(*prompt);

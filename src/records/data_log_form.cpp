@@ -109,6 +109,7 @@ QGroupBox* DataLogForm::build_viewer_frame()
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setValidator(new StorableTextValidator(false, text1_));
     text1_->setPlaceholderText(QStringLiteral("a program and its options, such as: mousepad"));
+    text1_->setAccessibleName(tr("Viewer command"));
     text1_->setMinimumWidth(twips_to_pixels(3600, 0).width());
     text1_->setText(storable_text(settings.log_viewer_command));
 

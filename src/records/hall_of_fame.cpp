@@ -10,6 +10,8 @@
 #include "widgets/clickable_label.h"
 #include "widgets/control_names.h"
 #include "widgets/owner_window_icon.h"
+#include "widgets/painted_items.h"
+#include "widgets/program_accessibility.h"
 #include "widgets/program_message_box.h"
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
@@ -53,8 +55,8 @@ HallOfFame::HallOfFame(QWidget* parent, int hall_of_fame_type, const FameTable& 
 {
     setObjectName(QStringLiteral("hall_of_fame"));
     setWindowTitle(QStringLiteral("Hall Of Fame"));
-    // The title is painted on the surface; programs that read the screen aloud get it here.
-    setAccessibleDescription(title_);
+    // The title is painted on the surface: a screen reader gets it as the window's heading.
+    new PaintedItems(this, [this] { return painted_title(); });
     setWindowIcon(owner_window_icon(parent));
     set_colours(this, hall_ground, Qt::white);
 
@@ -73,6 +75,8 @@ void HallOfFame::build_controls(const FameTable& table)
         auto* plate = new QLabel(this);
         plate->setObjectName(indexed_name("plate", i));
         plate->setScaledContents(true);
+        // Only the ground of the words that stand on it.
+        hide_from_screen_reader(plate);
         plate->hide();
         plates_[i] = plate;
     }
@@ -80,23 +84,29 @@ void HallOfFame::build_controls(const FameTable& table)
     for (int i = 0; i < fame_plate_count; ++i) {
         QLabel* label = transparent_label(this, indexed_name("Label1", i));
         label->setText(message_display_text(plate_text(table[static_cast<size_t>(i)])));
+        label->setAccessibleName(spoken_plate(i + 1, table[static_cast<size_t>(i)]));
         set_text_colour(label, plate_text_colour);
         labels_[i] = label;
     }
 
     trophy_ = transparent_label(this, QStringLiteral("Image1"));
+    hide_from_screen_reader(trophy_);
     for (int i = 0; i < fame_flag_count; ++i) {
         auto* flag = new ClickableLabel(this);
         flag->setObjectName(indexed_name("Image2", i));
         flag->setCursor(Qt::PointingHandCursor);
         flag->setToolTip(country_name(i));
+        flag->setAccessibleName(country_name(i));
         flag->hide();
         connect(flag, &ClickableLabel::clicked, this, [this, i] { flag_clicked(i); });
         flags_[i] = flag;
     }
     flag_pointer_ = transparent_label(this, QStringLiteral("flag_pointer"));
     flag_pointer_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide_from_screen_reader(flag_pointer_);
     main_flag_ = transparent_label(this, QStringLiteral("main_flag"));
+    // Empty until a flag is chosen; then it is that flag, as the country's name says.
+    hide_from_screen_reader(main_flag_);
 
     country_ = transparent_label(this, QStringLiteral("country"));
     country_->setText(QStringLiteral("Click A Flag"));
@@ -169,6 +179,7 @@ void HallOfFame::lay_out()
     main_flag_->setGeometry(twips_rect(geometry_.main_flag));
     country_->setGeometry(twips_rect(geometry_.country));
     command1_->setGeometry(twips_rect(geometry_.ok_button));
+    PaintedItems::of(this)->changed();
     update();
 }
 
@@ -245,6 +256,15 @@ void HallOfFame::paintEvent(QPaintEvent* event)
     painter.drawText(shadow + QPointF(0, ascent), title_);
     painter.setPen(palette_colour(palette_light_red));
     painter.drawText(QPointF(twips_point(geometry_.title)) + QPointF(0, ascent), title_);
+}
+
+QList<PaintedItem> HallOfFame::painted_title() const
+{
+    if (!laid_out_)
+        return {};
+    const QFontMetricsF metrics(designed_font(QStringLiteral("Arial"), geometry_.title_points, true, true));
+    const QRectF place(twips_point(geometry_.title), QSizeF(metrics.horizontalAdvance(title_), metrics.height()));
+    return {{QAccessible::Heading, title_, place.toAlignedRect()}};
 }
 
 void show_hall_of_fame(QWidget* parent)

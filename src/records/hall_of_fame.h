@@ -16,6 +16,7 @@ class QPushButton;
 namespace sq {
 
 class ClickableLabel;
+struct PaintedItem;
 
 class HallOfFame final : public QDialog {
     Q_OBJECT
@@ -49,6 +50,8 @@ private:
     void lay_out();
     void render_pictures();
     void show_controls();
+    // The painted title where it stands, for a screen reader.
+    QList<PaintedItem> painted_title() const;
 
     QString title_;
     int chosen_flag_ = -1;

@@ -2,6 +2,9 @@
 
 #include "records/run_result.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 namespace sq {
 
 std::optional<int> hall_of_fame_place(const FameTable& table, int score)
@@ -47,6 +50,23 @@ QString plate_text(const FameRow& row)
     if (row.score != 0)
         text += QStringLiteral(" - ") + row.level_tag;
     return text;
+}
+
+QString spoken_plate(int place, const FameRow& row)
+{
+    if (row.name.isEmpty() && row.score == 0)
+        return QCoreApplication::translate("sq::HallOfFame", "Place %1: empty").arg(place);
+    QString spoken = QCoreApplication::translate("sq::HallOfFame", "Place %1: %2, score %3")
+                         .arg(place)
+                         .arg(row.name.trimmed())
+                         .arg(row.score);
+    static const QRegularExpression level_tag(QStringLiteral("^L(\\d+) Q(\\d+)$"));
+    if (const QRegularExpressionMatch tag = level_tag.match(row.level_tag); tag.hasMatch())
+        spoken += QCoreApplication::translate("sq::HallOfFame", ", level %1, %2 questions")
+                      .arg(tag.captured(1), tag.captured(2));
+    else if (!row.level_tag.trimmed().isEmpty())
+        spoken += QStringLiteral(", ") + row.level_tag.trimmed();
+    return spoken;
 }
 
 } // namespace sq

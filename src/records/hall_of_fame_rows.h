@@ -32,4 +32,8 @@ QString hall_of_fame_title(int hall_of_fame_type);
 // (" 987 - L3 Q10"); an empty row shows " 0" only.
 QString plate_text(const FameRow& row);
 
+// A plate as a screen reader reads it, with its place counted from 1: "Place 2: RB, score
+// 987, level 3, 10 questions", or "Place 4: empty".
+QString spoken_plate(int place, const FameRow& row);
+
 } // namespace sq

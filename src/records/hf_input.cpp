@@ -76,11 +76,13 @@ HfInput::HfInput(QWidget* parent, bool full_names, const QString& student_name)
     if (full_names) {
         Label2->setText(QStringLiteral("Please enter your name for the Hall of Fame"));
         Text1->setMaxLength(fame_full_name_length);
+        Text1->setAccessibleName(tr("Name"));
         Text1->setText(storable_capitals(storable_text(student_name)).left(fame_full_name_length));
         Text1->selectAll();
     } else {
         Label2->setText(QStringLiteral("Please enter your initials for the Hall of Fame"));
         Text1->setMaxLength(fame_initials_length);
+        Text1->setAccessibleName(tr("Initials"));
     }
     // Room for the longest name in the box's type.
     const QFontMetrics name_metrics(Text1->font());

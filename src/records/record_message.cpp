@@ -12,6 +12,7 @@ void show_record_message(QWidget* parent, QMessageBox::Icon icon, const QString&
     box.setTextFormat(Qt::PlainText);
     if (!reason.isEmpty())
         box.setInformativeText(message_display_text(reason));
+    make_message_box_readable(box);
     box.exec();
 }
 

@@ -174,9 +174,9 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     return layout;
 }
 
-QString report_card_reading(const ReportCardLayout& card)
+std::vector<CardText> report_card_read_texts(const ReportCardLayout& card)
 {
-    QStringList lines;
+    std::vector<CardText> read;
     const CardText* before = nullptr;
     for (const CardText& text : card.texts) {
         const QString words = text.text.trimmed();
@@ -186,9 +186,17 @@ QString report_card_reading(const ReportCardLayout& card)
                             && std::abs(before->at.x() - text.at.x()) <= shadow_offset
                             && std::abs(before->at.y() - text.at.y()) <= shadow_offset;
         if (!words.isEmpty() && !shadow)
-            lines << words;
+            read.push_back(text);
         before = &text;
     }
+    return read;
+}
+
+QString report_card_reading(const ReportCardLayout& card)
+{
+    QStringList lines;
+    for (const CardText& text : report_card_read_texts(card))
+        lines << text.text.trimmed();
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -43,9 +43,10 @@ double card_type_scale(double outer_width_twips, double inner_height_twips);
 ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_twips,
                                      const QSizeF& inner_twips, const TextMeasure& measure);
 
-// The card's words as a screen reader reads them, one text a line in the order drawn: the
-// title once (not its shadow), the headings with their notes, the questions, the score and
-// the name.
+// The texts a screen reader reads, in the order drawn: the title once (not its shadow), the
+// headings with their notes, the questions, the score and the name; blank texts are left out.
+std::vector<CardText> report_card_read_texts(const ReportCardLayout& card);
+// Their words, one text a line.
 QString report_card_reading(const ReportCardLayout& card);
 
 } // namespace sq

@@ -14,6 +14,7 @@
 #include "sound/playback.h"
 #include "widgets/icon_store.h"
 #include "widgets/owner_window_icon.h"
+#include "widgets/painted_items.h"
 #include "widgets/program_message_box.h"
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
@@ -88,6 +89,8 @@ ResultsForm::ResultsForm(QWidget* parent, Printer* printer, DayClock& day_clock)
     connect(command3d1_, &QToolButton::clicked, this, &ResultsForm::print_clicked);
     connect(command3d2_, &QToolButton::clicked, this, &ResultsForm::exit_clicked);
     report_printed_ = false;
+    // The card is painted: its texts are given to screen readers as the window's children.
+    card_read_ = new PaintedItems(this, [this] { return painted_lines(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
@@ -134,8 +137,7 @@ void ResultsForm::lay_out_card()
     const QSize outer = frameGeometry().size().expandedTo(size());
     card_ = lay_out_report_card(run_, pixels_to_twips(outer.width()), pixels_to_twips(size()),
                                 ScreenTextMeasure());
-    // The card is painted, so its words are given to programs that read the screen aloud.
-    setAccessibleDescription(report_card_reading(card_));
+    card_read_->changed();
     const QSize button_size = frame_to_pixels(card_.print_button, size()).size();
     const int side = static_cast<int>(std::min(button_size.width(), button_size.height())
                                       * button_picture_share);
@@ -208,6 +210,25 @@ void ResultsForm::paintEvent(QPaintEvent* event)
         const QPointF top_left = to_surface.map(text.at);
         painter.drawText(top_left + QPointF(0, QFontMetricsF(font).ascent()), text.text);
     }
+}
+
+QList<PaintedItem> ResultsForm::painted_lines() const
+{
+    QList<PaintedItem> lines;
+    if (!card_drawn_)
+        return lines;
+    // Where paintEvent draws each text: the frame of the card stretched over the window.
+    const double sx = width() / card_frame_width;
+    const double sy = height() / card_frame_height;
+    for (const CardText& text : report_card_read_texts(card_)) {
+        const QFontMetricsF metrics(designed_font(text.font.family, text.font.points, text.font.bold,
+                                                  text.font.italic));
+        const QPointF top_left(text.at.x() * sx, text.at.y() * sy);
+        lines.append({QAccessible::StaticText, text.text.trimmed(),
+                      QRectF(top_left, QSizeF(metrics.horizontalAdvance(text.text), metrics.height()))
+                          .toAlignedRect()});
+    }
+    return lines;
 }
 
 // Window events ------------------------------------------------------------------------------

@@ -19,7 +19,9 @@ class QToolButton;
 
 namespace sq {
 
+class PaintedItems;
 class Printer;
+struct PaintedItem;
 
 inline constexpr char report_tune[] = "report.mid";
 inline constexpr char reprint_question_text[] =
@@ -72,6 +74,8 @@ private:
     void lay_out_card();
     void append_log_line();
     QToolButton* make_button(const char* name, const QString& caption, const QPixmap& picture);
+    // The card's texts where they are painted, for a screen reader.
+    QList<PaintedItem> painted_lines() const;
 
     RunResult run_;
     Printer& printer_;
@@ -87,6 +91,7 @@ private:
     std::array<QString, 2> button_pictures_;
     QToolButton* command3d1_ = nullptr;
     QToolButton* command3d2_ = nullptr;
+    PaintedItems* card_read_ = nullptr;
 };
 
 // Shows the report card of the run in the shared records, modally.

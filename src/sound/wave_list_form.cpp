@@ -12,6 +12,7 @@
 #include "sound/wave_settings_file.h"
 #include "widgets/control_names.h"
 #include "widgets/owner_window_icon.h"
+#include "widgets/program_accessibility.h"
 #include "widgets/program_message_box.h"
 #include "widgets/growing_line_edit.h"
 #include "widgets/widget_style.h"
@@ -124,6 +125,8 @@ void WaveListForm::build_controls()
             box->setProperty("slot", n);
             box->setProperty("correct_set", correct);
             box->installEventFilter(this);
+            box->setAccessibleName(correct ? tr("Correct answer voice %1").arg(n + 1)
+                                           : tr("Incorrect answer voice %1").arg(n + 1));
             box->hide();
             (correct ? kerect_ : wrng_)[n] = box;
 
@@ -132,6 +135,8 @@ void WaveListForm::build_controls()
                 indexed_name(correct ? "correct_number_label" : "incorrect_number_label", n));
             number->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             number->adjustSize();
+            // The box it numbers says its number.
+            hide_from_screen_reader(number);
             number->hide();
             (correct ? correct_number_label_ : incorrect_number_label_)[n] = number;
         }
@@ -145,6 +150,9 @@ void WaveListForm::build_controls()
             set_text_colour(mark, mark_blue);
             mark->adjustSize();
             mark->hide();
+            // The box the mark stands by says what the mark means.
+            hide_from_screen_reader(mark);
+            description_box(correct, slot)->setAccessibleDescription(tr("Used for adult mode"));
             (correct ? kerect_mark_ : wrng_mark_)[i] = mark;
         }
     }

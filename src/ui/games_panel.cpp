@@ -7,6 +7,7 @@
 #include "widgets/clickable_label.h"
 #include "widgets/control_names.h"
 #include "widgets/icon_store.h"
+#include "widgets/spoken_texts.h"
 #include "widgets/widget_style.h"
 
 #include <QLabel>
@@ -51,12 +52,14 @@ GamesPanel::GamesPanel(QWidget* parent)
         images_[i]->setScaledContents(true);
         images_[i]->resize(twips_to_pixels(designed_game_image_side, designed_game_image_side));
         images_[i]->setCursor(Qt::PointingHandCursor);
+        images_[i]->setAccessibleName(tr("%1 picture").arg(spoken_activity(i + 7)));
 
         captions_[i] = new ClickableLabel(this);
         captions_[i]->setObjectName(indexed_name("menu_image_label", i));
         captions_[i]->setText(captions[i]);
         captions_[i]->setAlignment(Qt::AlignCenter);
         captions_[i]->setCursor(Qt::PointingHandCursor);
+        captions_[i]->setAccessibleName(tr("%1 game").arg(spoken_activity(i + 7)));
 
         for (ClickableLabel* item : {images_[i], captions_[i]}) {
             connect(item, &ClickableLabel::hovered, this, [this, i] { item_hovered(i); });

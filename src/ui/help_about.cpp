@@ -5,6 +5,7 @@
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "widgets/owner_window_icon.h"
+#include "widgets/program_accessibility.h"
 #include "widgets/program_message_box.h"
 #include "widgets/widget_style.h"
 
@@ -67,6 +68,7 @@ HelpAbout::HelpAbout(QWidget* parent)
         note_icon->setPixmap(icon.pixmap(icon_pixels));
         note_icon->setScaledContents(true);
         note_icon->setGeometry(QRect(corners[i], icon_pixels));
+        hide_from_screen_reader(note_icon);
     }
 
     QLabel* label2 = make_label("Label2", QStringLiteral("Skyquill "),

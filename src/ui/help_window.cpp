@@ -23,6 +23,7 @@ HelpWindow::HelpWindow(const QString& help_file_path, QWidget* owner) : QWidget(
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("help_browser"));
+    browser_->setAccessibleName(tr("Help text"));
     browser_->setOpenLinks(true);
     // Links that leave the help file go to the desktop's own programs.
     browser_->setOpenExternalLinks(true);

@@ -18,6 +18,8 @@
 #include "sound/system_media_device.h"
 #include "widgets/clickable_label.h"
 #include "widgets/icon_store.h"
+#include "widgets/program_accessibility.h"
+#include "widgets/spoken_texts.h"
 #include "widgets/control_names.h"
 #include "ui/games_panel.h"
 #include "ui/hall_of_fame_reset.h"
@@ -56,6 +58,12 @@ constexpr std::array<const char*, 14> items_waiting_for_windows{
     menu_item::web_site,      menu_item::hall_of_fame_type,
 };
 
+// What choice i starts, by name: "Addition", "Games".
+QString choice_name(int i)
+{
+    return i == games_label_index ? MathForm::tr("Games") : spoken_activity(i);
+}
+
 QString large_picture_name(int i, int ofset)
 {
     return QStringLiteral("mnugra%1.svg").arg(i + 4 * ofset);
@@ -85,6 +93,8 @@ void MathForm::build_controls()
     picture1_ = new ClickableLabel(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     set_back_colour(picture1_, QColor::fromRgb(window_grey));
+    // The ground the choices stand on, not a button of its own.
+    set_accessible_role(picture1_, QAccessible::Client);
     setCentralWidget(picture1_);
     connect(picture1_, &ClickableLabel::hovered, this, &MathForm::background_hovered);
 
@@ -94,6 +104,7 @@ void MathForm::build_controls()
         picture->setObjectName(indexed_name("Image_graphic", i));
         picture->setScaledContents(true);
         picture->setCursor(Qt::PointingHandCursor);
+        picture->setAccessibleName(tr("%1 picture").arg(choice_name(i)));
         picture->hide();
         connect(picture, &ClickableLabel::hovered, this, [this, i] { set_highlight(i); });
         connect(picture, &ClickableLabel::clicked, this, [this, i] { choice_clicked(i); });
@@ -105,6 +116,7 @@ void MathForm::build_controls()
         icon->setScaledContents(true);
         icon->resize(twips_to_pixels(designed_icon_side, designed_icon_side));
         icon->setCursor(Qt::PointingHandCursor);
+        icon->setAccessibleName(tr("%1 picture").arg(choice_name(i)));
         icon->hide();
         connect(icon, &ClickableLabel::hovered, this, [this, i] { set_highlight(i); });
         connect(icon, &ClickableLabel::clicked, this, [this, i] { launch_activity(i, false); });
@@ -114,6 +126,8 @@ void MathForm::build_controls()
         auto* label = new ClickableLabel(picture1_);
         label->setObjectName(indexed_name("Label1", i));
         label->setText(QString::fromLatin1(choice_captions[i]));
+        // Two captions read " MIX ": each is named by what it starts.
+        label->setAccessibleName(choice_name(i));
         label->setCursor(Qt::PointingHandCursor);
         set_text_colour(label, light_blue);
         if (i == games_label_index) {

@@ -5,6 +5,7 @@
 #include "core/shared_state.h"
 #include "widgets/window_procedures.h"
 #include "widgets/program_message_box.h"
+#include "widgets/spoken_texts.h"
 #include "widgets/widget_style.h"
 
 #include <QEvent>
@@ -105,6 +106,8 @@ void PasswordForm::size_and_place()
 void PasswordForm::show_step()
 {
     label1_->setText(steps_.prompt());
+    // The box is named by what it asks for.
+    text1_->setAccessibleName(one_line(steps_.prompt()));
     set_text_colour(label1_, steps_.prompt_colour());
     label3_->setVisible(steps_.removal_hint_shown());
 }

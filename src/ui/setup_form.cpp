@@ -131,6 +131,7 @@ QWidget* SetupForm::build_speed_frame()
 {
     QGroupBox* box = frame(this, "SSFrame2");
     flight_speed_ = bar(box, "Flight_speed", speed_minimum, speed_maximum, speed_large_step);
+    flight_speed_->setAccessibleName(tr("Flight speed"));
     label2_ = named_label(box, QStringLiteral("Label2"), {});
     label2_->setAlignment(Qt::AlignCenter);
     connect(flight_speed_, &QScrollBar::valueChanged, label2_,
@@ -150,6 +151,7 @@ QWidget* SetupForm::build_questions_frame()
 {
     QGroupBox* box = frame(this, "SSFrame3");
     questions_ = bar(box, "questions", questions_minimum, questions_maximum, questions_large_step);
+    questions_->setAccessibleName(tr("Number of questions"));
     label6_ = named_label(box, QStringLiteral("Label6"), {});
     label6_->setAlignment(Qt::AlignCenter);
     connect(questions_, &QScrollBar::valueChanged, label6_,

@@ -8,6 +8,7 @@
 #include "ui/student_name_validator.h"
 #include "sound/main_players.h"
 #include "sound/playback.h"
+#include "widgets/program_accessibility.h"
 #include "widgets/text_fitting.h"
 #include "widgets/widget_style.h"
 
@@ -66,7 +67,7 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     text1_->setFont(name_font_);
     text1_->setAlignment(Qt::AlignCenter);
     set_text_colour(text1_, blue);
-    text1_->setAccessibleName(QStringLiteral("Name"));
+    text1_->setAccessibleName(tr("Name"));
 
     command3d1_ = new QPushButton(QStringLiteral("&OK"), this);
     command3d1_->setObjectName(QStringLiteral("Command3D1"));
@@ -84,6 +85,8 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     image2_->setObjectName(QStringLiteral("Image2"));
     image2_->setScaledContents(true);
     image2_->setPixmap(decoration);
+    hide_from_screen_reader(image1_);
+    hide_from_screen_reader(image2_);
 
     label4_ = new QLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));

@@ -1,5 +1,7 @@
 #include "widgets/clickable_label.h"
 
+#include "widgets/program_accessibility.h"
+
 #include <QMouseEvent>
 
 namespace sq {
@@ -8,6 +10,8 @@ ClickableLabel::ClickableLabel(QWidget* parent)
     : QLabel(parent)
 {
     setMouseTracking(true);
+    // Read out as the button it is; a window gives it another role where it is none.
+    set_accessible_role(this, QAccessible::Button);
 }
 
 void ClickableLabel::enterEvent(QEnterEvent* event)

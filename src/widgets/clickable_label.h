@@ -1,6 +1,7 @@
 #pragma once
 // A label or picture that answers the mouse: it reports when the pointer moves over it and
-// when it is clicked (pressed and released on it with the left button).
+// when it is clicked (pressed and released on it with the left button). A screen reader
+// meets it as a button that can be pressed.
 
 #include <QLabel>
 

@@ -7,6 +7,7 @@
 #include "core/twips.h"
 #include "widgets/control_names.h"
 #include "widgets/icon_store.h"
+#include "widgets/spoken_texts.h"
 #include "widgets/widget_style.h"
 
 #include <QButtonGroup>
@@ -33,6 +34,8 @@ QLabel* heading_picture(QWidget* parent, const char* name, int activity)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    // The pictures say which operations a column's numbers are for.
+    label->setAccessibleName(spoken_activity(activity));
     const QSize side = twips_to_pixels(heading_picture_side, heading_picture_side);
     label->setFixedSize(side);
     label->setPixmap(load_icon_picture(IconStore::activity_file(activity), side));
@@ -90,6 +93,10 @@ LevelRangeFrame::LevelRangeFrame(QWidget* parent, const QColor& range_colour)
             if (range_colour.isValid())
                 set_text_colour(range, range_colour);
         }
+        option->setAccessibleDescription(
+            tr("Addition and subtraction up to %1, multiplication and division up to %2")
+                .arg(bounds.max_number)
+                .arg(bounds.max_factor));
         grid->addWidget(option, i + 2, 0);
         grid->addWidget(number_range, i + 2, 1);
         grid->addWidget(factor_range, i + 2, 2);

@@ -1,5 +1,9 @@
 #include "widgets/program_message_box.h"
 
+#include "widgets/program_accessibility.h"
+
+#include <QLabel>
+
 namespace sq {
 
 QString message_display_text(const QString& text)
@@ -10,11 +14,22 @@ QString message_display_text(const QString& text)
     return shown;
 }
 
+void make_message_box_readable(QMessageBox& box)
+{
+    // The icon says again what the words say.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (!label->pixmap().isNull() && label->text().isEmpty())
+            hide_from_screen_reader(label);
+    if (box.standardButtons() == QMessageBox::Ok)
+        set_accessible_role(&box, QAccessible::AlertMessage);
+}
+
 void show_program_message_box(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                               const QString& title)
 {
     QMessageBox box(icon, title, message_display_text(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    make_message_box_readable(box);
     box.exec();
 }
 

@@ -13,6 +13,10 @@ inline constexpr char program_message_title[] = "Skyquill ";
 // Message texts are composed with CR LF line breaks; a label wants plain line feeds.
 QString message_display_text(const QString& text);
 
+// A screen reader leaves the box's icon out and tells a box with only OK as an alert, which it
+// reads out whole as it comes.
+void make_message_box_readable(QMessageBox& box);
+
 // Shows the message modally over parent and returns when it is answered.
 void show_program_message_box(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                               const QString& title = QString::fromLatin1(program_message_title));

@@ -1,5 +1,7 @@
 #include "widgets/yes_no_question.h"
 
+#include "widgets/program_message_box.h"
+
 namespace sq {
 
 namespace {
@@ -14,6 +16,7 @@ bool ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QS
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);
     box.setEscapeButton(QMessageBox::No);
+    make_message_box_readable(box);
     return box.exec() == QMessageBox::Yes;
 }
 

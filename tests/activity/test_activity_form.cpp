@@ -9,6 +9,7 @@
 #include "core/shared_state.h"
 #include "core/user_level.h"
 #include "sound/main_players.h"
+#include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/scripted_random.h"
 #include "support/temp_program_folder.h"
@@ -312,6 +313,60 @@ private slots:
             QCOMPARE(button->toolButtonStyle(),
                      pictured ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly);
         }
+    }
+
+    // What a screen reader meets: the progress, the question as it is said, the answer box
+    // that carries the question, the keys and buttons by name, the clock; the flight, the
+    // faces and the clock's pictures are passed over. A question is answered as a reader
+    // does, by pressing the keys and "Check".
+    void read_by_a_screen_reader()
+    {
+        SeededRandom random(17);
+        FormFixture f(random, 2, 5, 2);
+        QCOMPARE(test::accessible_name(f.form.progress_indicator()), QStringLiteral("Question 0 of 5"));
+        QCOMPARE(test::accessible_role(f.form.answer()), QAccessible::EditableText);
+        QCOMPARE(test::accessible_name(f.form.answer()), QStringLiteral("Answer"));
+        const auto spoken = [&f] {
+            return QStringLiteral("%1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text());
+        };
+        QCOMPARE(test::accessible_description(f.form.answer()), spoken());
+
+        const QList<test::Readable> tree = test::readable_tree(&f.form);
+        // The row in the order it is said, and no other picture than its signs.
+        const QStringList texts = test::names_of_role(tree, QAccessible::StaticText);
+        QVERIFY(texts.contains(f.form.number1()->text()));
+        QCOMPARE(test::names_of_role(tree, QAccessible::Graphic),
+                 (QStringList{QStringLiteral("plus"), QStringLiteral("equals")}));
+        QVERIFY(texts.contains(QStringLiteral("Seconds left: 999")));
+        QStringList buttons;
+        for (int i = 0; i <= 9; ++i)
+            buttons << QStringLiteral("Key %1").arg((i + 1) % 10);
+        buttons << QStringLiteral("Minus key") << QStringLiteral("Exit") << QStringLiteral("Check")
+                << QStringLiteral("Help") << QStringLiteral("Reset") << QStringLiteral("Undo")
+                << QStringLiteral("Focus");
+        QStringList read_buttons = test::names_of_role(tree, QAccessible::Button);
+        read_buttons.sort();
+        buttons.sort();
+        QCOMPARE(read_buttons, buttons);
+        for (QWidget* decoration : std::initializer_list<QWidget*>{
+                 f.form.findChild<QWidget*>(QStringLiteral("sky")), f.form.flight_icon(),
+                 f.form.flag(f.form.flight().flag_set_first())}) {
+            QVERIFY(decoration->isVisible());
+            QVERIFY2(!test::is_read(decoration), qPrintable(decoration->objectName()));
+        }
+
+        const QString answer = QString::number(f.form.correct_answer());
+        for (const QChar c : answer) {
+            const int key = c == u'-' ? minus_key_index : (c == u'0' ? 9 : c.digitValue() - 1);
+            QCOMPARE(test::accessible_name(f.form.key(key)), c == u'-' ? QStringLiteral("Minus key")
+                                                                        : QStringLiteral("Key %1").arg(c));
+            QVERIFY(test::press(f.form.key(key)));
+        }
+        QCOMPARE(f.form.answer()->text(), answer);
+        QVERIFY(test::press(f.form.button(1)));
+        QTRY_COMPARE(program_state.question_number, Integer(1));
+        QCOMPARE(test::accessible_name(f.form.progress_indicator()), QStringLiteral("Question 1 of 5"));
+        QCOMPARE(test::accessible_description(f.form.answer()), spoken());
     }
 
     // The flag set follows the coin: odd 0..11, even 12..23.

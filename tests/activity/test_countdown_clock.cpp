@@ -6,6 +6,7 @@
 #include "core/day_clock.h"
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
+#include "support/accessible_tree.h"
 #include "support/temp_program_folder.h"
 
 #include <QDir>
@@ -189,9 +190,13 @@ private slots:
 
         ClockDisplay display;
         QCOMPARE(display.objectName(), QStringLiteral("clock_frame"));
-        // Read aloud as the number it shows.
-        QCOMPARE(display.accessibleDescription(), QStringLiteral("clock_frame"));
-        QCOMPARE(display.accessibleName(), QStringLiteral("000"));
+        // Read aloud as one text with the seconds it shows; its pictures are not read.
+        QCOMPARE(test::accessible_role(&display), QAccessible::StaticText);
+        QCOMPARE(test::accessible_name(&display), QStringLiteral("Seconds left: 0"));
+        QVERIFY(test::accessible_description(&display).isEmpty());
+        display.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        QVERIFY(test::readable_children(&display).isEmpty());
         QCOMPARE(display.palette().color(QPalette::Window), QColor(0x00, 0x00, 0xC0));
         for (int place = 0; place < clock_digit_places; ++place) {
             QLabel* label = display.findChild<QLabel*>(QStringLiteral("clock(%1)").arg(place));
@@ -219,7 +224,7 @@ private slots:
             QCOMPARE(image_of(display.digit_label(place)->pixmap()), image_of(digit));
         }
         QCOMPARE(display.reading(), QStringLiteral("989"));
-        QCOMPARE(display.accessibleName(), QStringLiteral("989"));
+        QCOMPARE(test::accessible_name(&display), QStringLiteral("Seconds left: 989"));
         QVERIFY(image_of(display.digit_picture(8)) != image_of(display.digit_picture(9)));
     }
 };

@@ -4,6 +4,7 @@
 #include "activity/focus_choice.h"
 #include "activity/focus_form.h"
 #include "core/shared_state.h"
+#include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 
 #include <QGroupBox>
@@ -127,6 +128,21 @@ private slots:
         QVERIFY(remove.top() > form.option(15)->geometry().bottom());
         // Wide enough for the title bar to show the whole caption.
         QVERIFY(form.width() >= caption_width(form.windowTitle()));
+    }
+
+    // A screen reader meets the choices and the button by their words; the pictures along
+    // the edge only decorate.
+    void read_by_a_screen_reader()
+    {
+        FocusForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<test::Readable> tree = test::readable_tree(&form);
+        QVERIFY(test::names_of_role(tree, QAccessible::Graphic).isEmpty());
+        const QStringList choices = test::names_of_role(tree, QAccessible::RadioButton);
+        QCOMPARE(choices.size(), focus_option_count);
+        QCOMPARE(choices.last(), QStringLiteral("Remove / No Focus"));
+        QCOMPARE(test::names_of_role(tree, QAccessible::Button), QStringList{QStringLiteral("Close")});
     }
 
     void current_focus_is_selected_data()

@@ -4,6 +4,7 @@
 #include "activity/start_run.h"
 #include "core/activity_catalogue.h"
 #include "core/picture_loader.h"
+#include "support/accessible_tree.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -67,10 +68,12 @@ private slots:
         for (QLabel* label : {row.number1(), row.sign(), row.number2(), row.equal()}) {
             QCOMPARE(label->parentWidget(), &window);
             QVERIFY(label->isHidden());
-            // Screen readers tell the parts apart by these names.
-            QCOMPARE(label->accessibleDescription(), label->objectName());
+            // Nothing but words is read out: no names meant for the program.
+            QVERIFY(test::accessible_description(label).isEmpty());
         }
-        QCOMPARE(row.equal()->accessibleName(), QStringLiteral("="));
+        // The picture is read as the word said for it.
+        QCOMPARE(test::accessible_name(row.equal()), QStringLiteral("equals"));
+        QVERIFY(row.spoken_question().isEmpty());
         row.set_visible(true);
         QVERIFY(!row.number1()->isHidden());
         QVERIFY(!row.equal()->isHidden());
@@ -81,11 +84,16 @@ private slots:
         QTest::addColumn<Question>("question");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("symbol");
-        QTest::newRow("7 + 5") << Question{7, 5, Operator::add, 12} << "7" << "5" << "+";
-        QTest::newRow("-3 * -4") << Question{-3, -4, Operator::multiply, 12} << "-3" << "-4" << "*";
-        QTest::newRow("5 - 8") << Question{5, 8, Operator::subtract, -3} << "5" << "8" << "-";
-        QTest::newRow("12 / 4") << Question{12, 4, Operator::divide, 3} << "12" << "4" << "/";
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("7 + 5") << Question{7, 5, Operator::add, 12} << "7" << "5" << "plus"
+                               << "7 plus 5 equals";
+        QTest::newRow("-3 * -4") << Question{-3, -4, Operator::multiply, 12} << "-3" << "-4"
+                                 << "times" << "-3 times -4 equals";
+        QTest::newRow("5 - 8") << Question{5, 8, Operator::subtract, -3} << "5" << "8" << "minus"
+                               << "5 minus 8 equals";
+        QTest::newRow("12 / 4") << Question{12, 4, Operator::divide, 3} << "12" << "4"
+                                << "divided by" << "12 divided by 4 equals";
     }
 
     void shows_operands_and_the_operator_picture()
@@ -93,7 +101,8 @@ private slots:
         QFETCH(Question, question);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        QFETCH(QString, symbol);
+        QFETCH(QString, word);
+        QFETCH(QString, spoken);
         QWidget window;
         QuestionRow row(&window);
         const QSize size(30, 30);
@@ -101,8 +110,11 @@ private slots:
         row.show_question(question);
         QCOMPARE(row.number1()->text(), first);
         QCOMPARE(row.number2()->text(), second);
-        // The picture is read aloud as its sign.
-        QCOMPARE(row.sign()->accessibleName(), symbol);
+        // The row is read as the question is said, the picture as the word for its sign.
+        QCOMPARE(test::accessible_name(row.number1()), first);
+        QCOMPARE(test::accessible_name(row.sign()), word);
+        QCOMPARE(test::accessible_name(row.number2()), second);
+        QCOMPARE(row.spoken_question(), spoken);
         const QPixmap shown = row.sign()->pixmap();
         QVERIFY(!shown.isNull());
         QCOMPARE(shown.cacheKey(), row.operator_picture(question.op).cacheKey());

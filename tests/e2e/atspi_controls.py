@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 # Lists the controls of the program under test as the accessibility bus shows them, one a
 # line: role, name, description, x, y, width, height (screen pixels), separated by tabs.
-# Only controls on show are listed. Usage: atspi_controls.py PID [WINDOW-TITLE]
+# Only controls on show are listed. With --press ROLE NAME it presses instead the first
+# control on show of that role and name, as a screen reader does (its "Press" action), and
+# fails when there is none.
+# Usage: atspi_controls.py PID [WINDOW-TITLE] [--press ROLE NAME]
 import sys
 
 import pyatspi
@@ -13,31 +16,28 @@ def one_line(text):
     return (text or "").replace("\t", " ").replace("\r", "").replace("\n", "\\n")
 
 
-def walk(node, depth, out):
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def walk(node, depth, visit):
     if node is None or depth > 12:
         return
     try:
-        states = node.getState()
-        if not states.contains(pyatspi.STATE_SHOWING):
+        if not showing(node):
             return
-        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        out.append("\t".join([node.getRoleName(), one_line(node.name), one_line(node.description),
-                              str(extents.x), str(extents.y), str(extents.width),
-                              str(extents.height)]))
+        visit(node)
     except Exception:
         return
     for i in range(node.childCount):
         try:
-            walk(node.getChildAtIndex(i), depth + 1, out)
+            walk(node.getChildAtIndex(i), depth + 1, visit)
         except Exception:
             pass
 
 
-def main():
-    pid = int(sys.argv[1])
-    title = sys.argv[2] if len(sys.argv) > 2 else None
+def windows(pid, title):
     desktop = pyatspi.Registry.getDesktop(0)
-    out = []
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         try:
@@ -47,10 +47,55 @@ def main():
             continue
         for j in range(app.childCount):
             window = app.getChildAtIndex(j)
-            if window is None or (title and window.name != title):
-                continue
-            walk(window, 0, out)
+            if window is not None and (not title or window.name == title):
+                yield window
+
+
+def list_controls(pid, title):
+    out = []
+
+    def visit(node):
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        out.append("\t".join([node.getRoleName(), one_line(node.name), one_line(node.description),
+                              str(extents.x), str(extents.y), str(extents.width),
+                              str(extents.height)]))
+
+    for window in windows(pid, title):
+        walk(window, 0, visit)
     print("\n".join(out))
+    return 0
 
 
-main()
+def press(pid, title, role, name):
+    found = []
+
+    def visit(node):
+        if not found and node.getRoleName() == role and node.name == name:
+            found.append(node)
+
+    for window in windows(pid, title):
+        walk(window, 0, visit)
+    if not found:
+        return 1
+    action = found[0].queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            return 0 if action.doAction(i) else 1
+    return 1
+
+
+def main():
+    args = sys.argv[1:]
+    pressing = None
+    if "--press" in args:
+        at = args.index("--press")
+        pressing = args[at + 1:at + 3]
+        args = args[:at]
+    pid = int(args[0])
+    title = args[1] if len(args) > 1 else None
+    if pressing:
+        return press(pid, title, pressing[0], pressing[1])
+    return list_controls(pid, title)
+
+
+sys.exit(main())

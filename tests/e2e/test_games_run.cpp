@@ -5,12 +5,13 @@
 // game has one wrong pick. At the end the student types initials for the game's hall of
 // fame, looks at the hall, leaves the report card without printing, and comes back to the
 // main window; after the program is left, the settings file holds the new hall row and the
-// data log the game's line. The program's controls are read through the accessibility bus:
-// the question, the pieces with their places on the screen, the answer built so far, the
-// clock, the hall's plates and the report card's words.
+// data log the game's line. The program's controls are read through the accessibility bus
+// by the names a screen reader speaks: the question, the pieces with their places on the
+// screen, the answer built so far, the clock, the hall's plates and the report card's words.
 
 #include "core/settings_file.h"
 #include "records/data_log.h"
+#include "records/hall_of_fame_rows.h"
 #include "support/accessible_controls.h"
 #include "support/logged_run.h"
 #include "support/program_under_test.h"
@@ -118,20 +119,58 @@ bool becomes_active(const QString& window_id, int timeout_ms = 5000)
 
 QString progress_of(int question)
 {
-    return QStringLiteral("Question\\n%1 of %2").arg(question).arg(question_count);
+    return QStringLiteral("Question %1 of %2").arg(question).arg(question_count);
+}
+
+bool shows_progress(const Controls& r, int question)
+{
+    return r.with_name(QStringLiteral("label"), progress_of(question)).has_value();
+}
+
+// A character of an answer as a screen reader says it.
+QString spoken(QChar c)
+{
+    return c == u'-' ? QStringLiteral("minus") : QString(c);
+}
+
+// A number piece showing c: "Number 7".
+QString piece_name(QChar c)
+{
+    return QStringLiteral("Number ") + spoken(c);
+}
+
+// The answer built so far as a screen reader reads it: "Answer so far: 1 2".
+QString built_name(const QString& built)
+{
+    QStringList characters;
+    for (const QChar c : built)
+        characters << spoken(c);
+    return QStringLiteral("Answer so far: ") + characters.join(QLatin1Char(' '));
+}
+
+bool shows_built_answer(const Controls& r)
+{
+    return !r.named_from(QStringLiteral("label"), QStringLiteral("Answer so far")).isEmpty();
 }
 
 // The piece of the answer has been taken: the answer built so far shows it, or it was the
 // last of the question and the next question (or the end of the game) has come.
 bool pick_taken(const Controls& r, const QString& built, bool last_of_question, int question)
 {
-    if (r.text(QStringLiteral("word_assembly")) == built)
+    if (r.with_name(QStringLiteral("label"), built_name(built)))
         return true;
     // A reading of a window still laid out, not one that failed.
-    const QString progress = r.text(QStringLiteral("progress_label"));
-    if (!last_of_question || progress.isEmpty())
+    if (!last_of_question || r.named_from(QStringLiteral("label"), QStringLiteral("Question ")).isEmpty())
         return false;
-    return question < question_count ? progress != progress_of(question) : !r.named(QStringLiteral("number1"));
+    return question < question_count ? !shows_progress(r, question) : !test::shown_question(r);
+}
+
+// The answer piece k of the answer row of Riri Dove.
+std::optional<Control> answer_piece(const Controls& c, int k)
+{
+    const QList<Control> pieces =
+        c.named_from(QStringLiteral("label"), QStringLiteral("Answer character %1 of ").arg(k + 1));
+    return pieces.isEmpty() ? std::nullopt : std::optional<Control>(pieces.first());
 }
 
 // Where a click on a moving piece lands: the middle of the part of it on the screen. Pieces
@@ -143,7 +182,7 @@ std::optional<QPoint> reach_of(const Controls& c, const Control& piece, const QR
     if (seen.width() < 8 || seen.height() < 8)
         return std::nullopt;
     for (const Control& other : c.all) {
-        if (other.description == piece.description || other.role == QStringLiteral("dialog")
+        if ((other.name == piece.name && other.rect == piece.rect) || other.role == QStringLiteral("dialog")
             || other.role == QStringLiteral("image"))
             continue;
         if (other.rect.contains(seen.center()))
@@ -156,18 +195,23 @@ std::optional<QPoint> reach_of(const Controls& c, const Control& piece, const QR
 std::optional<QPoint> piece_in_reach(const Controls& c, const QString& character, bool showing,
                                      const QRect& screen)
 {
-    for (const Control& p : c.described_from(QStringLiteral("alphabet(")))
-        if ((p.name == character) == showing)
+    for (const Control& p : c.named_from(QStringLiteral("push button"), QStringLiteral("Number ")))
+        if ((p.name == piece_name(character.at(0))) == showing)
             if (const std::optional<QPoint> at = reach_of(c, p, screen))
                 return at;
     return std::nullopt;
 }
 
-// True when a piece that both readings show stands elsewhere in the second.
+// True when the pieces stand elsewhere in the second reading: one of them at a place where
+// none stood in the first.
 bool pieces_moved(const Controls& before, const Controls& after)
 {
-    for (const Control& p : after.described_from(QStringLiteral("alphabet(")))
-        if (const std::optional<Control> was = before.named(p.description); was && was->rect != p.rect)
+    QList<QRect> places;
+    for (const Control& p : before.named_from(QStringLiteral("push button"), QStringLiteral("Number ")))
+        places << p.rect;
+    const QList<Control> pieces = after.named_from(QStringLiteral("push button"), QStringLiteral("Number "));
+    for (const Control& p : pieces)
+        if (!places.contains(p.rect))
             return true;
     return false;
 }
@@ -231,16 +275,16 @@ private slots:
         const QDate first_day = QDate::currentDate();
         STEP(sign_in(program));
 
-        // " Games " opens the panel; its Riri Dove picture starts the game's set-up.
+        // " Games " opens the panel; its Riri Dove caption starts the game's set-up.
         Controls main = test::read_controls(program, program_title);
-        const std::optional<Control> games = main.with_name(QStringLiteral("label"), QStringLiteral(" Games "));
-        QVERIFY2(games, "no Games label");
+        const std::optional<Control> games = main.with_name(QStringLiteral("push button"), QStringLiteral("Games"));
+        QVERIFY2(games, "no Games choice");
         QVERIFY(test::click_at(games->rect.center()));
         Controls panel;
         QVERIFY2(test::wait_for_controls(program, program_title, panel, [](const Controls& c) {
-            return c.with_name(QStringLiteral("label"), QStringLiteral(" RIRI DOVE GAME ")).has_value();
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("Riri Dove game")).has_value();
         }), "the games panel did not open");
-        QVERIFY(test::click_at(panel.with_name(QStringLiteral("label"), QStringLiteral(" RIRI DOVE GAME "))->rect.center()));
+        QVERIFY(test::click_at(panel.with_name(QStringLiteral("push button"), QStringLiteral("Riri Dove game"))->rect.center()));
         STEP(start_from_setup(program, riri_dove.caption));
 
         const QString game = program.wait_for_window(QStringLiteral("^") + riri_title + QStringLiteral("$"));
@@ -249,14 +293,14 @@ private slots:
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
             QVERIFY2(test::wait_for_controls(program, riri_title, c, [q](const Controls& r) {
-                return r.text(QStringLiteral("progress_label")) == progress_of(q)
-                       && r.named(QStringLiteral("alphabet(0)")).has_value();
+                return shows_progress(r, q) && answer_piece(r, 0).has_value();
             }), qPrintable(QStringLiteral("question %1 did not come").arg(q)));
             const std::optional<test::ShownQuestion> question = test::shown_question(c);
             QVERIFY2(question, "the question cannot be read");
             const QString answer = QString::number(question->result);
-            // No View: the answer row shows question marks only.
-            QCOMPARE(c.text(QStringLiteral("alphabet(0)")), QStringLiteral("?"));
+            // No View: the answer row shows question marks only, and is read so.
+            QCOMPARE(answer_piece(c, 0)->name,
+                     QStringLiteral("Answer character 1 of %1, hidden").arg(answer.size()));
             if (q == 1)
                 save_screenshot(program, QStringLiteral("riri_dove"));
             if (q >= 2 && played.missed.isEmpty()) {
@@ -265,16 +309,16 @@ private slots:
                 if (dropped)
                     played.missed << question->text;
             }
-            QStringList used;
+            QList<QRect> used;
             for (int k = 0; k < answer.size(); ++k) {
-                const std::optional<Control> piece = c.named(QStringLiteral("alphabet(%1)").arg(k));
+                const std::optional<Control> piece = answer_piece(c, k);
                 QVERIFY(piece);
                 std::optional<Control> target;
-                for (const Control& n : c.described_from(QStringLiteral("letter(")))
-                    if (n.name == answer.mid(k, 1) && !used.contains(n.description) && !target)
+                for (const Control& n : c.named_from(QStringLiteral("label"), QStringLiteral("Number ")))
+                    if (n.name == piece_name(answer.at(k)) && !used.contains(n.rect) && !target)
                         target = n;
                 QVERIFY2(target, qPrintable(QStringLiteral("no number piece shows %1").arg(answer.at(k))));
-                used << target->description;
+                used << target->rect;
                 const QPoint through(piece->rect.center().x(), (piece->rect.top() + target->rect.bottom()) / 2);
                 QVERIFY(drag(piece->rect.center(), through, target->rect.center()));
                 const QString built = answer.left(k + 1);
@@ -319,10 +363,10 @@ private slots:
         QVERIFY(program.key(QStringLiteral("s")));
         Controls setup;
         QVERIFY2(test::wait_for_controls(program, setup_title, setup, [](const Controls& c) {
-            return c.with_name(QStringLiteral("image"), QStringLiteral("Addition")).has_value();
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("Addition")).has_value();
         }), "the game set-up did not open");
         // The operation is chosen with the pointer: Addition.
-        QVERIFY(test::click_at(setup.with_name(QStringLiteral("image"), QStringLiteral("Addition"))->rect.center()));
+        QVERIFY(test::click_at(setup.with_name(QStringLiteral("push button"), QStringLiteral("Addition"))->rect.center()));
         STEP(start_from_setup(program, duru_vevodudi.caption));
 
         const QString game = program.wait_for_window(QStringLiteral("^") + duru_title + QStringLiteral("$"));
@@ -332,7 +376,7 @@ private slots:
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
             QVERIFY2(test::wait_for_controls(program, duru_title, c, [q](const Controls& r) {
-                return r.text(QStringLiteral("progress_label")) == progress_of(q);
+                return shows_progress(r, q);
             }), qPrintable(QStringLiteral("question %1 did not come").arg(q)));
             const std::optional<test::ShownQuestion> question = test::shown_question(c);
             QVERIFY2(question, "the question cannot be read");
@@ -353,7 +397,7 @@ private slots:
                     played.missed << question->text;
                     QTest::qWait(1500); // the faces shake
                     c = test::read_controls(program, duru_title);
-                    QVERIFY(c.text(QStringLiteral("word_assembly")).isEmpty());
+                    QVERIFY(!shows_built_answer(c));
                 }
             }
             for (int k = 0; k < answer.size(); ++k) {
@@ -422,17 +466,17 @@ private:
     // there is one (the decoys may all equal the answer).
     void wrong_drop(test::ProgramUnderTest& program, Controls& c, const QString& answer, bool& dropped)
     {
-        const std::optional<Control> piece = c.named(QStringLiteral("alphabet(0)"));
+        const std::optional<Control> piece = answer_piece(c, 0);
         QVERIFY(piece);
-        for (const Control& n : c.described_from(QStringLiteral("letter("))) {
-            if (n.name == answer.left(1))
+        for (const Control& n : c.named_from(QStringLiteral("label"), QStringLiteral("Number "))) {
+            if (n.name == piece_name(answer.at(0)))
                 continue;
             QVERIFY(drag(piece->rect.center(), QPoint(piece->rect.center().x(), n.rect.bottom() + 80),
                          n.rect.center()));
             dropped = true;
             QTest::qWait(1500); // the faces shake
             c = test::read_controls(program, riri_title);
-            QVERIFY(c.text(QStringLiteral("word_assembly")).isEmpty());
+            QVERIFY(!shows_built_answer(c));
             return;
         }
     }
@@ -456,10 +500,10 @@ private:
         const QString entry = program.wait_for_window(name_entry_title, 20000);
         QVERIFY2(!entry.isEmpty(), "the name entry did not come after the last answer");
         const Controls under = test::read_controls(program, game.window_title);
-        const QString clock = under.text(QStringLiteral("clock_frame"));
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{3}$")).match(clock).hasMatch(), qPrintable(clock));
-        played.clock = clock.toInt();
-        QVERIFY2(!under.named(QStringLiteral("number1")), "the question is still on show");
+        const std::optional<int> clock = test::clock_seconds(under);
+        QVERIFY2(clock && *clock > 0 && *clock < 1000, "the clock cannot be read");
+        played.clock = *clock;
+        QVERIFY2(!test::shown_question(under), "the question is still on show");
         QVERIFY(program.activate(entry));
         QVERIFY(program.type(game.initials));
         QVERIFY(program.key(QStringLiteral("Return")));
@@ -468,14 +512,14 @@ private:
         QVERIFY2(test::wait_for_controls(program, hall_title, hall, [](const Controls& c) {
             return c.with_name(QStringLiteral("push button"), QStringLiteral("OK")).has_value();
         }), "the hall of fame did not open");
-        QCOMPARE(hall.all.first().description, game.hall_title);
-        const auto plate = [&hall](const FameRow& row) {
-            return hall.with_name(QStringLiteral("label"), test::plate_reading(row));
+        QVERIFY2(hall.with_name(QStringLiteral("heading"), game.hall_title), "no heading of the hall");
+        const auto plate = [&hall](int place, const FameRow& row) {
+            return hall.with_name(QStringLiteral("label"), spoken_plate(place, row));
         };
-        QVERIFY(plate(unbeaten_row));
-        QVERIFY(plate(beaten_row));
-        QVERIFY2(plate(FameRow{game.initials.toUpper(), static_cast<Integer>(played.clock), QStringLiteral("L1 Q5")}),
-                 qPrintable(QStringLiteral("no plate of %1 with %2").arg(game.initials.toUpper(), clock)));
+        QVERIFY(plate(1, unbeaten_row));
+        QVERIFY(plate(3, beaten_row));
+        const FameRow new_row{game.initials.toUpper(), static_cast<Integer>(played.clock), QStringLiteral("L1 Q5")};
+        QVERIFY2(plate(2, new_row), qPrintable(QStringLiteral("no plate reads \"%1\"").arg(spoken_plate(2, new_row))));
         save_screenshot(program, QStringLiteral("hall-of-fame-") + game.initials);
         QVERIFY(test::click_at(hall.with_name(QStringLiteral("push button"), QStringLiteral("OK"))->rect.center()));
 
@@ -486,9 +530,9 @@ private:
             return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit")).has_value();
         }), qPrintable(QStringLiteral("no report card titled \"%1\"").arg(card_title)));
         QCOMPARE(card.all.first().name, card_title);
-        const std::optional<test::ReportCardWords> words =
-            test::read_report_card_words(card.all.first().description);
-        QVERIFY2(words, qPrintable(card.all.first().description));
+        const QString card_words = test::report_card_reading(card);
+        const std::optional<test::ReportCardWords> words = test::read_report_card_words(card_words, QStringLiteral("\n"));
+        QVERIFY2(words, qPrintable(card_words));
         QCOMPARE(words->missed, played.missed);
         QCOMPARE(words->right.size(), question_count - played.missed.size());
         QCOMPARE(words->score, test::expected_score(question_count, static_cast<int>(played.missed.size())));

@@ -7,6 +7,7 @@
 
 #include "core/settings_file.h"
 #include "records/data_log.h"
+#include "records/hall_of_fame_rows.h"
 #include "support/accessible_controls.h"
 #include "support/cups_test_queue.h"
 #include "support/logged_run.h"
@@ -121,8 +122,8 @@ private slots:
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
             QVERIFY2(test::wait_for_controls(program, activity_window, c, [q](const Controls& r) {
-                return r.text(QStringLiteral("progress_indicator")) == QStringLiteral("Question\\n%1 of %2").arg(q - 1).arg(question_count)
-                       && !r.text(QStringLiteral("sign")).isEmpty();
+                return r.with_name(QStringLiteral("label"), QStringLiteral("Question %1 of %2").arg(q - 1).arg(question_count))
+                       && test::shown_question(r);
             }), qPrintable(QStringLiteral("question %1 did not come").arg(q)));
             const std::optional<test::ShownQuestion> question = test::shown_question(c);
             QVERIFY2(question, "the question cannot be read");
@@ -135,8 +136,8 @@ private slots:
         const QString name_entry = program.wait_for_window(name_entry_title);
         QVERIFY2(!name_entry.isEmpty(), "the run did not end in the name entry");
         // The clock stopped at the run's score when the last answer was given.
-        const QString clock = test::read_controls(program, activity_window).text(QStringLiteral("clock_frame"));
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{3}$")).match(clock).hasMatch(), qPrintable(clock));
+        const std::optional<int> clock = test::clock_seconds(test::read_controls(program, activity_window));
+        QVERIFY2(clock && *clock > 0 && *clock < 1000, "the clock cannot be read");
 
         QVERIFY(program.activate(name_entry));
         QTest::qWait(300);
@@ -145,7 +146,7 @@ private slots:
         QVERIFY(program.key(QStringLiteral("Return")));
 
         const int score = test::expected_score(question_count, static_cast<int>(missed.size()));
-        const FameRow new_row{QStringLiteral("RB"), static_cast<Integer>(clock.toInt()), QStringLiteral("L1 Q5")};
+        const FameRow new_row{QStringLiteral("RB"), static_cast<Integer>(*clock), QStringLiteral("L1 Q5")};
 
         // The hall of the activities: its painted title, the new row below the 999 it could
         // not beat.
@@ -158,10 +159,10 @@ private slots:
         QVERIFY(test::wait_for_controls(program, QStringLiteral("Hall Of Fame"), hall_controls, [](const Controls& c) {
             return c.with_name(QStringLiteral("push button"), QStringLiteral("OK")).has_value();
         }));
-        QCOMPARE(hall_controls.all.first().description, QStringLiteral("Skyquill Hall Of Fame"));
-        QVERIFY(hall_controls.with_name(QStringLiteral("label"), test::plate_reading(before.activity_fame[0])));
-        QVERIFY2(hall_controls.with_name(QStringLiteral("label"), test::plate_reading(new_row)),
-                 qPrintable(test::plate_reading(new_row)));
+        QVERIFY(hall_controls.with_name(QStringLiteral("heading"), QStringLiteral("Skyquill Hall Of Fame")));
+        QVERIFY(hall_controls.with_name(QStringLiteral("label"), spoken_plate(1, before.activity_fame[0])));
+        QVERIFY2(hall_controls.with_name(QStringLiteral("label"), spoken_plate(2, new_row)),
+                 qPrintable(spoken_plate(2, new_row)));
         QVERIFY(program.key(QStringLiteral("Return")));
         QVERIFY(program.wait_for_window_gone(hall_title));
 
@@ -176,9 +177,9 @@ private slots:
                                         [](const Controls& c) {
             return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit")).has_value();
         }));
-        const std::optional<test::ReportCardWords> words =
-            test::read_report_card_words(card_controls.all.first().description);
-        QVERIFY2(words, qPrintable(card_controls.all.first().description));
+        const QString card_words = test::report_card_reading(card_controls);
+        const std::optional<test::ReportCardWords> words = test::read_report_card_words(card_words, QStringLiteral("\n"));
+        QVERIFY2(words, qPrintable(card_words));
         QCOMPARE(words->missed, missed);
         QCOMPARE(words->right.size(), question_count - missed.size());
         QCOMPARE(words->score, score);

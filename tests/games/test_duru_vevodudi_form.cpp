@@ -9,6 +9,7 @@
 #include "core/user_level.h"
 #include "games/duru_vevodudi_form.h"
 #include "sound/main_players.h"
+#include "support/accessible_tree.h"
 #include "support/game_fixture.h"
 #include "support/game_play.h"
 #include "support/modal_answer.h"
@@ -139,6 +140,34 @@ private slots:
         QCOMPARE(f.form.word_assembly()->text(), r.answer_text().left(1));
         // A hidden piece takes no click.
         f.form.click_piece(right);
+        QCOMPARE(r.placed_count(), 1);
+    }
+
+    // A screen reader meets the pieces as buttons named by their characters, presses them as a
+    // click does, and reads the words painted at the ends of the bars.
+    void read_by_a_screen_reader()
+    {
+        FormFixture f(0, 8, 4);
+        const GameRound& r = f.form.round();
+        for (int i = 0; i < r.piece_count(); ++i) {
+            QCOMPARE(test::accessible_role(f.form.piece(i)), QAccessible::Button);
+            const QString c(r.piece_char(i));
+            QCOMPARE(test::accessible_name(f.form.piece(i)),
+                     QStringLiteral("Number %1").arg(c == QLatin1String("-") ? QStringLiteral("minus") : c));
+        }
+        QCOMPARE(test::accessible_name(f.form.speed_bar()), QStringLiteral("Speed"));
+        QCOMPARE(test::accessible_name(f.form.extra_numbers_bar()), QStringLiteral("Extra Numbers"));
+        const QList<test::Readable> children = test::readable_children(&f.form);
+        const QStringList words = test::names_of_role(children, QAccessible::StaticText);
+        for (const char* word : {"Less", "More", "Fast", "Slow"})
+            QVERIFY2(words.contains(QLatin1String(word)), word);
+        for (const test::Readable& child : children)
+            if (child.name == QLatin1String("Fast"))
+                QVERIFY(QRect(f.form.mapToGlobal(QPoint(0, 0)), f.form.size()).contains(child.rect));
+        QVERIFY(test::names_of_role(children, QAccessible::Button).contains(QStringLiteral("Scatter")));
+
+        const int right = f.piece_showing(r.expected_char());
+        QVERIFY(test::press(f.form.piece(right)));
         QCOMPARE(r.placed_count(), 1);
     }
 

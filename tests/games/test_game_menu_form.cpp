@@ -6,6 +6,7 @@
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "games/game_menu_form.h"
+#include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/temp_program_folder.h"
 
@@ -126,6 +127,33 @@ private slots:
                      palette_colour(i == operation ? palette_yellow : palette_light_grey));
         QTest::mouseClick(form.operation_box((operation + 1) % 7), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(settings.game_operation, Integer((operation + 1) % 7));
+    }
+
+    // A screen reader meets the operations as buttons named by what they choose, the one
+    // chosen checked, and chooses by pressing one.
+    void operations_read_by_a_screen_reader()
+    {
+        SetupFixture fixture;
+        GameMenuForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.choose_game_operation(settings.game_operation);
+        const QStringList names{QStringLiteral("Multiplication / Division"), QStringLiteral("Multiplication"),
+                                QStringLiteral("Addition"), QStringLiteral("Division"),
+                                QStringLiteral("Subtraction"), QStringLiteral("Addition / Subtraction"),
+                                QStringLiteral("Mix All")};
+        for (int i = 0; i < game_operation_count; ++i) {
+            QCOMPARE(test::accessible_role(form.operation_picture(i)), QAccessible::Button);
+            QCOMPARE(test::accessible_name(form.operation_picture(i)), names.at(i));
+            QCOMPARE(test::is_checked(form.operation_picture(i)), i == 4);
+        }
+        QVERIFY(test::press(form.operation_picture(2)));
+        QCOMPARE(settings.game_operation, Integer(2));
+        QVERIFY(test::is_checked(form.operation_picture(2)));
+        QVERIFY(!test::is_checked(form.operation_picture(4)));
+        const QStringList buttons = test::names_of_role(test::readable_tree(&form), QAccessible::Button);
+        for (const char* name : {"Start", "Cancel", "Set Flash"})
+            QVERIFY2(buttons.contains(QLatin1String(name)), name);
     }
 
     void choosing_a_view_mode()

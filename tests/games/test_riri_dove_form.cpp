@@ -10,6 +10,7 @@
 #include "core/user_level.h"
 #include "games/riri_dove_form.h"
 #include "sound/main_players.h"
+#include "support/accessible_tree.h"
 #include "support/game_fixture.h"
 #include "support/game_play.h"
 #include "support/modal_answer.h"
@@ -278,6 +279,55 @@ private slots:
             QVERIFY(f.form.start_drag(placed));
             QCOMPARE(f.form.drop_at(QPoint(1, 1 + f.form.layout().line_bottom)), PickResult::refused);
         }
+    }
+
+    // What a screen reader meets: the question box with the question as it is said, the
+    // answer's characters and the numbers by name; after a right drop the used pieces say so,
+    // the answer so far is read, and the painted joining line is a child of the window.
+    void read_by_a_screen_reader()
+    {
+        FormFixture f(0, 3, 5);
+        const GameRound& r = f.form.round();
+        QCOMPARE(test::accessible_name(f.form.progress_label()), QStringLiteral("Question 1 of 5"));
+        QCOMPARE(test::accessible_role(f.form.question_viewer()), QAccessible::Grouping);
+        QCOMPARE(test::accessible_name(f.form.question_viewer()), QStringLiteral("Question"));
+        QCOMPARE(test::accessible_description(f.form.question_viewer()),
+                 QStringLiteral("%1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
+        const int count = r.answer_length();
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(test::accessible_name(f.form.answer_piece(i)),
+                     QStringLiteral("Answer character %1 of %2: %3").arg(i + 1).arg(count).arg(r.answer_text().at(i)));
+        for (int place = 0; place < r.piece_count(); ++place)
+            QCOMPARE(test::accessible_name(f.form.number_piece(place)),
+                     QStringLiteral("Number %1").arg(f.form.number_piece(place)->text()));
+        QVERIFY(!test::is_read(f.form.word_assembly()));
+        QVERIFY(test::names_of_role(test::readable_children(&f.form), QAccessible::Graphic).isEmpty());
+
+        const int right = test::free_place_showing(f.form, r.expected_char());
+        f.drop_on(right);
+        QVERIFY(test::accessible_name(f.form.number_piece(right)).endsWith(QStringLiteral(", used")));
+        QVERIFY(test::accessible_name(f.form.answer_piece(0)).endsWith(QStringLiteral(", placed")));
+        QCOMPARE(test::accessible_name(f.form.word_assembly()),
+                 QStringLiteral("Answer so far: %1").arg(r.answer_text().left(1)));
+        QList<test::Readable> lines;
+        for (const test::Readable& child : test::readable_children(&f.form))
+            if (child.role == QAccessible::Graphic)
+                lines << child;
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().name, QStringLiteral("Line from answer character 1 to number %1")
+                                         .arg(f.form.number_piece(right)->text()));
+        const QLine join = f.form.join_line(f.form.joins()[0]);
+        QVERIFY(lines.first().rect.contains(f.form.mapToGlobal(join.p1())));
+        QVERIFY(lines.first().rect.contains(f.form.mapToGlobal(join.p2())));
+    }
+
+    // With the characters hidden the answer pieces say so instead of what they hide.
+    void hidden_characters_are_not_read()
+    {
+        FormFixture f(3);
+        const int count = f.form.round().answer_length();
+        QCOMPARE(test::accessible_name(f.form.answer_piece(0)),
+                 QStringLiteral("Answer character 1 of %1, hidden").arg(count));
     }
 
     // A decoy that shows the expected character is as good as the answer's own piece.

@@ -8,6 +8,7 @@
 #include "print/qt_printer.h"
 #include "print/table_panel.h"
 #include "sound/main_players.h"
+#include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/recording_printer.h"
 #include "widgets/clickable_label.h"
@@ -242,6 +243,56 @@ private slots:
         QCOMPARE(text(form.cell(row_cell(row))), QColor(0x00, 0x00, 0xFF));
         QCOMPARE(ground(form.cell(table_cell(row, column))), QColor(0x00, 0x00, 0xFF));
         QCOMPARE(ground(form.cell(table_cell(other, column))), red);
+    }
+
+    // A screen reader meets each cell by what it stands for, the cells that choose something
+    // as buttons that say whether they are chosen, and the others as the numbers they show.
+    void cells_read_by_a_screen_reader_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("addition") << 0 << 5 << 3 << "5 plus 3 equals 8";
+        QTest::newRow("subtraction") << 1 << 3 << 5 << "3 minus 5 equals -2";
+        QTest::newRow("multiplication") << 2 << 4 << 6 << "4 times 6 equals 24";
+        QTest::newRow("division") << 3 << 5 << 3 << "15 divided by 5 equals 3";
+    }
+    void cells_read_by_a_screen_reader()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, body);
+        TableFixture f(kind);
+        MathTableForm& form = *f.form;
+        const int cell = table_cell(row, column);
+        QCOMPARE(test::accessible_name(form.cell(cell)), body);
+        QCOMPARE(test::accessible_name(form.cell(row_cell(row))), QStringLiteral("Left number %1").arg(row));
+        QCOMPARE(test::accessible_name(form.cell(column_cell(column))), QStringLiteral("Top number %1").arg(column));
+        QCOMPARE(test::accessible_name(form.cell(0)), QStringLiteral("0"));
+        QCOMPARE(test::accessible_role(form.cell(0)), QAccessible::StaticText);
+        const QAccessible::Role header_role = kind == division_table ? QAccessible::StaticText : QAccessible::Button;
+        QCOMPARE(test::accessible_role(form.cell(row_cell(row))), header_role);
+        QCOMPARE(test::accessible_role(form.cell(cell)), QAccessible::Button);
+        QVERIFY(!test::is_checked(form.cell(cell)));
+
+        // Chosen by pressing, as a reader does: the body cell for division, both numbers
+        // otherwise.
+        if (kind == division_table) {
+            QVERIFY(test::press(form.cell(cell)));
+        } else {
+            QVERIFY(test::press(form.cell(row_cell(row))));
+            QVERIFY(test::press(form.cell(column_cell(column))));
+        }
+        QVERIFY(form.answer_label()->isVisible());
+        for (int chosen : {cell, row_cell(row), column_cell(column)})
+            QCOMPARE(test::is_checked(form.cell(chosen)), is_choosable_cell(form.kind(), chosen));
+        QVERIFY(!test::is_checked(form.cell(table_cell(row == 1 ? 2 : 1, column))));
+        QCOMPARE(f.beeps, 0);
+        // The buttons by their names.
+        QCOMPARE(test::accessible_name(form.button(table_exit_button)), QStringLiteral("Exit"));
+        QCOMPARE(test::accessible_name(form.button(table_print_button)), QStringLiteral("Print"));
     }
 
     void corner_and_division_headers_only_beep_data()

@@ -6,6 +6,7 @@
 #include "core/activity_catalogue.h"
 #include "core/shared_state.h"
 #include "print/printer_selection_form.h"
+#include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "widgets/clickable_label.h"
 
@@ -253,6 +254,10 @@ private slots:
         QTest::mouseClick(form.activity_picture(activity), Qt::LeftButton);
         QCOMPARE(program_state.paper_activity, Integer(activity));
         QVERIFY(form.activity_option(activity)->isChecked());
+        // A screen reader meets the picture as a button named by its activity.
+        QCOMPARE(test::accessible_role(form.activity_picture(activity)), QAccessible::Button);
+        QCOMPARE(test::accessible_name(form.activity_picture(activity)),
+                 QStringLiteral("%1 picture").arg(form.activity_option(activity)->text()));
     }
 
     void a_picture_of_division_refuses_focus_on_zero()

@@ -2,6 +2,7 @@
 #include "print/prompt.h"
 #include "print/status_popup.h"
 #include "print/three_d_border.h"
+#include "support/accessible_tree.h"
 #include "support/temp_program_folder.h"
 
 #include <QApplication>
@@ -72,6 +73,10 @@ private slots:
         QVERIFY(prompt->Image1->isVisible());
         QVERIFY(!prompt->Image1->pixmap().isNull());
         QCOMPARE(prompt->Image1->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        // A screen reader is told it as an alert by its words; the picture is left out.
+        QCOMPARE(test::accessible_role(prompt), QAccessible::AlertMessage);
+        QCOMPARE(test::accessible_name(prompt), QStringLiteral("Printing..."));
+        QVERIFY(!test::is_read(prompt->Image1));
         close_and_forget(prompt);
     }
 

@@ -12,6 +12,7 @@
 #include "records/hall_of_fame_layout.h"
 #include "records/hall_of_fame_rows.h"
 #include "records/hf_input.h"
+#include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/temp_program_folder.h"
 #include "ui/math_form.h"
@@ -147,6 +148,22 @@ private slots:
         QCOMPARE(hall_of_fame_title(2), QStringLiteral("Duru Vevodudi Hall Of Fame"));
     }
 
+    void plates_as_a_screen_reader_reads_them_data()
+    {
+        QTest::addColumn<FameRow>("plate");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("initials") << row("AB", 987, "L3 Q10") << "Place 2: AB, score 987, level 3, 10 questions";
+        QTest::newRow("full name") << row("ANN B", 5, "L7 Q50") << "Place 2: ANN B, score 5, level 7, 50 questions";
+        QTest::newRow("empty") << FameRow{} << "Place 2: empty";
+        QTest::newRow("tag of another shape") << row("CD", 12, "X") << "Place 2: CD, score 12, X";
+        QTest::newRow("no tag") << row("CD", 12, "") << "Place 2: CD, score 12";
+    }
+    void plates_as_a_screen_reader_reads_them()
+    {
+        QFETCH(FameRow, plate);
+        QTEST(spoken_plate(2, plate), "spoken");
+    }
+
     // A tie in each of the three tables: the new row goes below the equal ones, with the
     // run's level tag, and the settings file holds the rows in that order.
     void a_tie_in_each_table_and_the_settings_rows_data()
@@ -212,6 +229,7 @@ private slots:
         QCOMPARE(input.Label2->text(), QStringLiteral("Please enter your initials for the Hall of Fame"));
         QCOMPARE(input.Text1->maxLength(), 2);
         QCOMPARE(input.Text1->text(), QString());
+        QCOMPARE(test::accessible_name(input.Text1), QStringLiteral("Initials"));
         input.show();
         QVERIFY(QTest::qWaitForWindowExposed(&input));
         QTest::keyClicks(input.Text1, QStringLiteral("abc"));
@@ -232,6 +250,7 @@ private slots:
         HfInput input(nullptr, true, program_state.student_name);
         QCOMPARE(input.Label2->text(), QStringLiteral("Please enter your name for the Hall of Fame"));
         QCOMPARE(input.Text1->maxLength(), 25);
+        QCOMPARE(test::accessible_name(input.Text1), QStringLiteral("Name"));
         QCOMPARE(input.Text1->text(), QStringLiteral("JÜRGEN JO WEIß"));
         input.Text1->clear();
         input.show();
@@ -337,6 +356,25 @@ private slots:
         // No trophy file in this program folder: its place stays empty.
         QVERIFY(!hall.trophy()->isVisible());
         QVERIFY(hall.ok_button()->isVisible());
+
+        // A screen reader meets the painted title as the heading, the plates' words (not their
+        // pictures), the flags as buttons named by their countries, and the button.
+        const QList<test::Readable> children = test::readable_children(&hall);
+        QCOMPARE(test::names_of_role(children, QAccessible::Heading), QStringList{hall.title()});
+        QVERIFY(test::names_of_role(children, QAccessible::Graphic).isEmpty());
+        const QStringList texts = test::names_of_role(children, QAccessible::StaticText);
+        QCOMPARE(texts.at(0), QStringLiteral("Place 1: AB, score 987, level 3, 10 questions"));
+        QCOMPARE(texts.at(9), QStringLiteral("Place 10: empty"));
+        const QStringList buttons = test::names_of_role(children, QAccessible::Button);
+        QCOMPARE(buttons.size(), fame_flag_count + 1);
+        QCOMPARE(buttons.first(), QStringLiteral("Australia"));
+        QCOMPARE(buttons.last(), QStringLiteral("OK"));
+        for (const test::Readable& heading : children)
+            if (heading.role == QAccessible::Heading)
+                QVERIFY(heading.rect.bottom() < hall.mapToGlobal(hall.plate(0)->geometry().topLeft()).y());
+        QVERIFY(test::press(hall.flag(23)));
+        QCOMPARE(hall.chosen_flag(), 23);
+
         QTest::mouseClick(hall.ok_button(), Qt::LeftButton);
         QVERIFY(!hall.isVisible());
     }
@@ -391,22 +429,25 @@ private slots:
         QAction* item = form.menu_item(indexed_name(menu_item::hall_of_fame_type, type));
         QVERIFY(item->isEnabled());
         QString seen_title;
-        QString seen_description;
+        QStringList seen_headings;
         QString seen_first;
+        QString seen_first_read;
         test::ModalAnswer::next([&](QWidget* window) {
             if (auto* hall = qobject_cast<HallOfFame*>(window)) {
                 seen_title = hall->title();
-                seen_description = hall->accessibleDescription();
+                seen_headings = test::names_of_role(test::readable_children(hall), QAccessible::Heading);
                 seen_first = hall->label(0)->text();
+                seen_first_read = test::accessible_name(hall->label(0));
             }
             window->close();
         });
         item->trigger();
         QCOMPARE(program_state.hall_of_fame_type, Integer(type));
         QCOMPARE(seen_title, title);
-        // The title is painted; a screen reader gets it from the window.
-        QCOMPARE(seen_description, title);
+        // The title is painted; a screen reader meets it as the window's heading.
+        QCOMPARE(seen_headings, QStringList{title});
         QCOMPARE(seen_first, QStringLiteral("TOP\n 777 - L2 Q5"));
+        QCOMPARE(seen_first_read, QStringLiteral("Place 1: TOP, score 777, level 2, 5 questions"));
     }
 
     // Options, "&Data Log" opens at once without a password, and only after it when the

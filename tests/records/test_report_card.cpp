@@ -12,6 +12,7 @@
 #include "records/run_result.h"
 #include "support/cups_test_queue.h"
 #include "support/finished_runs.h"
+#include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/pdf_reader.h"
 #include "support/recording_printer.h"
@@ -506,8 +507,6 @@ private slots:
         QVERIFY(card.form.exit_button()->isVisible());
         QTRY_COMPARE(card.form.focusWidget(), card.form.exit_button());
         QVERIFY(!card.form.card().texts.empty());
-        QCOMPARE(card.form.accessibleDescription(), report_card_reading(card.form.card()));
-        QVERIFY(card.form.accessibleDescription().endsWith(QStringLiteral("Score =  60 %\nKim")));
 
         const RunResult run = finished_run(program_state, settings);
         QCOMPARE(file_lines(card.log_path()), (QStringList{data_log_entry(run, card_day), QString()}));
@@ -522,6 +521,37 @@ private slots:
         card.form.print_clicked();
         QCOMPARE(file_lines(card.log_path()).size(), 2);
         QVERIFY(card.messages.isEmpty());
+    }
+
+    // The card is painted; a screen reader meets its texts as the window's children after the
+    // buttons, in the order drawn and where they are drawn, and follows a change of size.
+    void painted_card_read_by_a_screen_reader()
+    {
+        CardFixture card;
+        card.show();
+        const QList<test::Readable> children = test::readable_children(&card.form);
+        QCOMPARE(test::names_of_role(children, QAccessible::Button),
+                 (QStringList{QStringLiteral("Print"), QStringLiteral("Exit")}));
+        const QStringList lines = test::names_of_role(children, QAccessible::StaticText);
+        QCOMPARE(lines.join(QLatin1Char('\n')), report_card_reading(card.form.card()));
+        QVERIFY(lines.join(QLatin1Char('\n')).endsWith(QStringLiteral("Score =  60 %\nKim")));
+        QVERIFY(test::accessible_description(&card.form).isEmpty());
+
+        const QRect window(card.form.mapToGlobal(QPoint(0, 0)), card.form.size());
+        QRect title_place;
+        for (const test::Readable& line : children) {
+            if (line.role != QAccessible::StaticText)
+                continue;
+            QVERIFY2(window.contains(line.rect), qPrintable(line.name));
+            if (title_place.isNull())
+                title_place = line.rect;
+        }
+        // The title stands across the top.
+        QVERIFY(title_place.top() < window.top() + window.height() / 5);
+        QVERIFY(title_place.width() > window.width() / 3);
+
+        card.form.resize(card.form.width() / 2, card.form.height() / 2);
+        QTRY_VERIFY(test::readable_children(&card.form).at(2).rect.width() < title_place.width());
     }
 
     void logging_off_leaves_the_log_alone()

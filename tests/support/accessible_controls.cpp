@@ -23,14 +23,6 @@ QString controls_script()
 
 } // namespace
 
-std::optional<Control> Controls::named(const QString& description) const
-{
-    for (const Control& c : all)
-        if (c.description == description)
-            return c;
-    return std::nullopt;
-}
-
 std::optional<Control> Controls::with_name(const QString& role, const QString& name) const
 {
     for (const Control& c : all)
@@ -39,18 +31,21 @@ std::optional<Control> Controls::with_name(const QString& role, const QString& n
     return std::nullopt;
 }
 
-QString Controls::text(const QString& description) const
-{
-    const std::optional<Control> c = named(description);
-    return c ? c->name : QString();
-}
-
-QList<Control> Controls::described_from(const QString& description_start) const
+QList<Control> Controls::named_from(const QString& role, const QString& name_start) const
 {
     QList<Control> found;
     for (const Control& c : all)
-        if (c.description.startsWith(description_start))
+        if (c.role == role && c.name.startsWith(name_start))
             found << c;
+    return found;
+}
+
+QStringList Controls::names(const QString& role) const
+{
+    QStringList found;
+    for (const Control& c : all)
+        if (c.role == role)
+            found << c.name;
     return found;
 }
 
@@ -136,33 +131,90 @@ bool click_at(QPoint at)
                      QStringLiteral("1")});
 }
 
-std::optional<ShownQuestion> shown_question(const Controls& controls)
+bool press_control(const ProgramUnderTest& program, const QString& title, const QString& role,
+                   const QString& name)
 {
-    bool first_ok = false;
-    bool second_ok = false;
-    const int first = controls.text(QStringLiteral("number1")).toInt(&first_ok);
-    const int second = controls.text(QStringLiteral("number2")).toInt(&second_ok);
-    const QString sign = controls.text(QStringLiteral("sign"));
-    if (!first_ok || !second_ok)
-        return std::nullopt;
-    int result = 0;
-    if (sign == QLatin1String("+"))
-        result = first + second;
-    else if (sign == QLatin1String("-"))
-        result = first - second;
-    else if (sign == QLatin1String("*"))
-        result = first * second;
-    else if (sign == QLatin1String("/") && second != 0 && first % second == 0)
-        result = first / second;
-    else
-        return std::nullopt;
-    return ShownQuestion{QStringLiteral("%1 %2 %3 = %4").arg(first).arg(sign).arg(second).arg(result),
-                         result};
+    return run_tool(system_python,
+                    {controls_script(), QString::number(program.pid()), title, QStringLiteral("--press"),
+                     role, name},
+                    15000);
 }
 
-QString plate_reading(const FameRow& row)
+namespace {
+
+// The operator a sign's word stands for: '+' for "plus".
+QChar sign_of(const QString& word)
 {
-    return QStringLiteral("%1\\n %2 - %3").arg(row.name).arg(row.score).arg(row.level_tag);
+    static const QList<std::pair<QString, QChar>> words{{QStringLiteral("plus"), u'+'},
+                                                        {QStringLiteral("minus"), u'-'},
+                                                        {QStringLiteral("times"), u'*'},
+                                                        {QStringLiteral("divided by"), u'/'}};
+    for (const auto& [spoken, sign] : words)
+        if (spoken == word)
+            return sign;
+    return {};
+}
+
+bool same_row(const QRect& a, const QRect& b)
+{
+    return a.top() < b.bottom() && a.bottom() > b.top();
+}
+
+} // namespace
+
+std::optional<ShownQuestion> shown_question(const Controls& controls)
+{
+    static const QRegularExpression whole_number(QStringLiteral("^-?\\d+$"));
+    for (const Control& sign : controls.all) {
+        const QChar op = sign.role == QLatin1String("image") ? sign_of(sign.name) : QChar();
+        if (op.isNull())
+            continue;
+        // The numbers nearest to the sign on either side, in its row.
+        std::optional<Control> first;
+        std::optional<Control> second;
+        const int middle = sign.rect.center().x();
+        for (const Control& c : controls.all) {
+            if (c.role != QLatin1String("label") || !whole_number.match(c.name).hasMatch()
+                || !same_row(c.rect, sign.rect))
+                continue;
+            if (c.rect.right() < middle && (!first || c.rect.right() > first->rect.right()))
+                first = c;
+            if (c.rect.left() > middle && (!second || c.rect.left() < second->rect.left()))
+                second = c;
+        }
+        if (!first || !second)
+            continue;
+        const int a = first->name.toInt();
+        const int b = second->name.toInt();
+        int result = 0;
+        if (op == u'+')
+            result = a + b;
+        else if (op == u'-')
+            result = a - b;
+        else if (op == u'*')
+            result = a * b;
+        else if (b != 0 && a % b == 0)
+            result = a / b;
+        else
+            return std::nullopt;
+        return ShownQuestion{QStringLiteral("%1 %2 %3 = %4").arg(a).arg(op).arg(b).arg(result),
+                             QStringLiteral("%1 %2 %3 equals").arg(a).arg(sign.name).arg(b), result};
+    }
+    return std::nullopt;
+}
+
+std::optional<int> clock_seconds(const Controls& controls)
+{
+    static const QRegularExpression clock(QStringLiteral("^Seconds left: (\\d+)$"));
+    for (const Control& c : controls.all)
+        if (const QRegularExpressionMatch m = clock.match(c.name); m.hasMatch() && c.role == QLatin1String("label"))
+            return m.captured(1).toInt();
+    return std::nullopt;
+}
+
+QString report_card_reading(const Controls& card)
+{
+    return card.names(QStringLiteral("label")).join(QLatin1Char('\n'));
 }
 
 } // namespace sq::test

@@ -1,16 +1,16 @@
 #pragma once
 // What the real program shows, read from outside as a screen reader reads it, for the
-// end-to-end tests: every control on show with its role, its name (a label's text, a
-// button's caption), its description (the name a window gives a control that a test looks
-// for, such as "number1" or "clock_frame") and its place on the screen. The reading is done
-// by tests/e2e/atspi_controls.py over the accessibility bus that AccessibilityBus starts.
-
-#include "core/fame_row.h"
+// end-to-end tests: every control on show with its role, its name (what a screen reader
+// says: a label's text, a button's caption, "Answer", "plus", "Number 7"), its description
+// and its place on the screen, the items a window paints included. The reading is done by
+// tests/e2e/atspi_controls.py over the accessibility bus that AccessibilityBus starts; the
+// same script presses a control as a screen reader does.
 
 #include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -22,7 +22,7 @@ class ProgramUnderTest;
 // One control as the accessibility bus shows it.
 struct Control {
     QString role;        // "label", "push button", "dialog" ...
-    QString name;        // a line break in it reads as a backslash and "n"
+    QString name;        // what a screen reader says; a line break reads as a backslash and "n"
     QString description;
     QRect rect;          // on the screen
 };
@@ -30,14 +30,12 @@ struct Control {
 struct Controls {
     QList<Control> all;
 
-    // The control with this description.
-    std::optional<Control> named(const QString& description) const;
     // The first control of this role with this name.
     std::optional<Control> with_name(const QString& role, const QString& name) const;
-    // The name of the control with this description; empty when there is none.
-    QString text(const QString& description) const;
-    // The controls whose descriptions begin so, as "alphabet(" for the pieces of a game.
-    QList<Control> described_from(const QString& description_start) const;
+    // The controls of this role whose names begin so, as "Number " for the pieces of a game.
+    QList<Control> named_from(const QString& role, const QString& name_start) const;
+    // The names of the controls of this role, in the order read.
+    QStringList names(const QString& role) const;
 };
 
 // A session bus with the accessibility bus on it, for the programs a test starts: they read
@@ -72,15 +70,24 @@ bool wait_for_controls(const ProgramUnderTest& program, const QString& title, Co
 // A click of the left mouse button at a point of the screen, as a user's.
 bool click_at(QPoint at);
 
-// The question a window's question row shows (number1, sign, number2), worked out.
+// Presses the first control on show of the window titled title that has this role and name,
+// as a screen reader does (its "Press" action over the bus); false when there is none.
+bool press_control(const ProgramUnderTest& program, const QString& title, const QString& role,
+                   const QString& name);
+
+// The question a window's question row shows, read as a screen reader reads it: the picture
+// of the sign by its word ("plus"), the numbers on either side of it in its row; worked out.
 struct ShownQuestion {
-    QString text;  // "7 + 5 = 12"
+    QString text;    // "7 + 5 = 12"
+    QString spoken;  // "7 plus 5 equals"
     int result = 0;
 };
 std::optional<ShownQuestion> shown_question(const Controls& controls);
 
-// A name plate of the hall of fame as it reads: the name, the line break as a reading writes
-// it (a backslash and "n"), the score and the level tag: RB\n 987 - L1 Q5.
-QString plate_reading(const FameRow& row);
+// The seconds the clock of a run shows, read from its name ("Seconds left: 987").
+std::optional<int> clock_seconds(const Controls& controls);
+
+// The report card's painted words as a reader meets them, one text a line.
+QString report_card_reading(const Controls& card);
 
 } // namespace sq::test

@@ -1,0 +1,171 @@
+// The real program as a screen reader (Orca) meets it over the desktop's accessibility bus:
+// an Addition run of three questions started by pressing "Addition" on the main window, each
+// question read as it is spoken ("7", "plus", "5", "equals", and the answer box that says the
+// question) and answered right by pressing the number-pad keys and "Check"; then the report
+// card read as its painted words and left with "Exit" and "Yes". Nothing the reader meets on
+// the way is without a name.
+
+#include "core/settings_file.h"
+#include "support/accessible_controls.h"
+#include "support/program_under_test.h"
+#include "support/report_card_words.h"
+#include "support/required_service.h"
+
+#include <QtTest>
+
+using namespace sq;
+using test::Control;
+using test::Controls;
+
+namespace {
+
+const QString main_title = QStringLiteral("Skyquill ");
+const QString activity_title = QStringLiteral("Skyquill - Addition");
+const QString card_title = QStringLiteral("Skyquill - Addition - Report Card ");
+const QString student = QStringLiteral("Robin");
+constexpr int question_count = 3;
+
+// Three questions at level 1, silent, no data log; every place of the halls held by a score
+// no run can beat, so that the run goes straight to its report card.
+Settings reader_settings()
+{
+    Settings s = default_settings();
+    s.question_count = question_count;
+    s.user_level = 1;
+    s.sign_option = 0;
+    s.sound_on = flag_false;
+    s.voices_on = flag_false;
+    s.adult_mode = flag_true;
+    s.data_log_option = 1;
+    for (FameRow& row : s.activity_fame)
+        row = FameRow{QStringLiteral("TOP"), 999, QStringLiteral("L7 Q50")};
+    return s;
+}
+
+// The controls a reader says something of, whose names must not be empty.
+bool must_be_named(const Control& c)
+{
+    static const QStringList roles{QStringLiteral("label"), QStringLiteral("image"),
+                                   QStringLiteral("push button"), QStringLiteral("text"),
+                                   QStringLiteral("heading")};
+    return roles.contains(c.role);
+}
+
+QStringList unnamed(const Controls& controls)
+{
+    QStringList found;
+    for (const Control& c : controls.all)
+        if (must_be_named(c) && c.name.trimmed().isEmpty())
+            found << QStringLiteral("%1 at %2,%3").arg(c.role).arg(c.rect.x()).arg(c.rect.y());
+    return found;
+}
+
+// The pad key a screen reader presses for a character of an answer.
+QString key_name(QChar c)
+{
+    return c == u'-' ? QStringLiteral("Minus key") : QStringLiteral("Key %1").arg(c);
+}
+
+} // namespace
+
+class TestScreenReader : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const QString missing = test::ProgramUnderTest::missing_tools();
+        SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing));
+        SQ_REQUIRE_SERVICE(test::AccessibilityBus::tools_present(),
+                           "no accessibility bus tools (at-spi2-core, python3-pyatspi, dbus-x11)");
+        QVERIFY2(bus_.start(), "the accessibility bus did not start");
+    }
+
+    void an_activity_answered_through_the_accessibility_bus()
+    {
+        test::ProgramUnderTest program;
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(reader_settings()));
+        QVERIFY(program.start());
+        const QString main = program.sign_in(student);
+        QVERIFY2(!main.isEmpty(), program.output().constData());
+
+        // The main window's choices are buttons named by what they start.
+        Controls choices;
+        QVERIFY2(test::wait_for_controls(program, main_title, choices, [](const Controls& c) {
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("Addition")).has_value();
+        }), "no Addition button on the main window");
+        for (const char* name : {"Multiplication / Division", "Multiplication", "Division", "Subtraction",
+                                 "Addition / Subtraction", "Mix-Up", "Games"})
+            QVERIFY2(choices.with_name(QStringLiteral("push button"), QLatin1String(name)), name);
+        QVERIFY2(unnamed(choices).isEmpty(), qPrintable(unnamed(choices).join(QStringLiteral("; "))));
+        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"), QStringLiteral("Addition")));
+        QVERIFY2(!program.wait_for_window(QStringLiteral("^") + activity_title + QStringLiteral("$")).isEmpty(),
+                 "pressing Addition did not start the activity");
+
+        for (int q = 1; q <= question_count; ++q) {
+            Controls c;
+            const QString progress = QStringLiteral("Question %1 of %2").arg(q - 1).arg(question_count);
+            QVERIFY2(test::wait_for_controls(program, activity_title, c, [&](const Controls& r) {
+                const std::optional<test::ShownQuestion> shown = test::shown_question(r);
+                const std::optional<Control> answer = r.with_name(QStringLiteral("text"), QStringLiteral("Answer"));
+                return r.with_name(QStringLiteral("label"), progress) && shown && answer
+                       && answer->description == shown->spoken;
+            }), qPrintable(QStringLiteral("question %1 cannot be read").arg(q)));
+            const std::optional<test::ShownQuestion> question = test::shown_question(c);
+            QVERIFY(question);
+            QVERIFY2(question->spoken.contains(QStringLiteral(" plus ")), qPrintable(question->spoken));
+            QVERIFY(c.with_name(QStringLiteral("image"), QStringLiteral("equals")));
+            QVERIFY(test::clock_seconds(c));
+            if (q == 1)
+                QVERIFY2(unnamed(c).isEmpty(), qPrintable(unnamed(c).join(QStringLiteral("; "))));
+
+            for (const QChar digit : QString::number(question->result))
+                QVERIFY2(test::press_control(program, activity_title, QStringLiteral("push button"), key_name(digit)),
+                         qPrintable(key_name(digit)));
+            QVERIFY(test::press_control(program, activity_title, QStringLiteral("push button"), QStringLiteral("Check")));
+            if (q < question_count)
+                QVERIFY2(test::wait_for_controls(program, activity_title, c, [&](const Controls& r) {
+                    return r.with_name(QStringLiteral("label"), QStringLiteral("Question %1 of %2").arg(q).arg(question_count))
+                        .has_value();
+                }), qPrintable(QStringLiteral("the answer to question %1 was not taken").arg(q)));
+        }
+
+        // The report card: its painted words as a reader meets them.
+        QVERIFY2(!program.wait_for_window(QStringLiteral("^") + card_title + QStringLiteral("$")).isEmpty(),
+                 "the run did not end in its report card");
+        Controls card;
+        QVERIFY2(test::wait_for_controls(program, card_title, card, [](const Controls& c) {
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit")).has_value()
+                   && !c.names(QStringLiteral("label")).isEmpty();
+        }), "the report card cannot be read");
+        const QString words = test::report_card_reading(card);
+        const std::optional<test::ReportCardWords> read = test::read_report_card_words(words, QStringLiteral("\n"));
+        QVERIFY2(read, qPrintable(words));
+        QCOMPARE(read->score, 100);
+        QCOMPARE(read->right.size(), question_count);
+        QVERIFY(read->missed.isEmpty());
+        QCOMPARE(read->name, student);
+        QVERIFY2(unnamed(card).isEmpty(), qPrintable(unnamed(card).join(QStringLiteral("; "))));
+
+        QVERIFY(test::press_control(program, card_title, QStringLiteral("push button"), QStringLiteral("Exit")));
+        Controls question;
+        QVERIFY2(test::wait_for_controls(program, main_title, question, [](const Controls& c) {
+            return c.with_name(QStringLiteral("push button"), QStringLiteral("Yes")).has_value();
+        }), "Exit did not ask before leaving the unprinted card");
+        QVERIFY(question.with_name(QStringLiteral("label"),
+                                   QStringLiteral("Do you want to exit before printing a report card?")));
+        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"), QStringLiteral("Yes")));
+        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + activity_title + QStringLiteral("$")),
+                 "the activity did not close after its report card");
+
+        QVERIFY(program.activate(main));
+        QVERIFY(program.key(QStringLiteral("alt+e")));
+        QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
+        QCOMPARE(program.exit_code(), 0);
+    }
+
+private:
+    test::AccessibilityBus bus_;
+};
+
+QTEST_GUILESS_MAIN(TestScreenReader)
+#include "test_screen_reader.moc"
