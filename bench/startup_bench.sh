@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Runs the start-up benchmark (bench/startup_bench.cpp) on an X server of its own: a virtual
-# X server with a window manager, the test sound server and, as root, the test print queue
-# (a family's printer: the program finds one installed), all stopped afterwards.
+# Runs the start-up benchmark (bench/startup_bench.cpp) in a desktop session of its own: a
+# virtual X server with a window manager, a session bus (which every desktop has; without
+# one each start would spend its time launching one), the test sound server and, as root,
+# the test print queue (a family's printer: the program finds one installed), all stopped
+# afterwards.
 #
 # Usage: bench/startup_bench.sh [number of timed starts] [--starts-only]
 #   STARTUP_BENCH_DISPLAY  display number of the X server (195)
 #   STARTUP_BENCH_SCREEN   its screen size (1024x768)
 #   BUILD_DIR              the build folder (build/ of the source tree)
+#   STARTUP_BENCH_FOLDER   the program folder to measure ($BUILD_DIR/skyquill), for example
+#                          that of an earlier version built elsewhere
 # The sound server and the print queue follow TEST_SERVICES_DIR and SKYQUILL_TEST_QUEUE, as
 # for the tests.
 set -euo pipefail
@@ -14,6 +18,7 @@ root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-$root_dir/build}
 display_number=${STARTUP_BENCH_DISPLAY:-195}
 screen=${STARTUP_BENCH_SCREEN:-1024x768}
+program_folder=${STARTUP_BENCH_FOLDER:-$build_dir/skyquill}
 starts=${1:-7}
 shift || true
 
@@ -40,11 +45,14 @@ rm -f "/tmp/.X${display_number}-lock" "/tmp/.X11-unix/X${display_number}"
 Xvfb "$DISPLAY" -screen 0 "${screen}x24" -nolisten tcp >"$test_services_dir/bench-xvfb.log" 2>&1 &
 bench_pids+=($!)
 wait_for 10 xdpyinfo || { echo "startup bench: Xvfb did not start" >&2; exit 1; }
+bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
+bench_pids+=("$(sed -n 2p <<<"$bus")")
 openbox --sm-disable >"$test_services_dir/bench-openbox.log" 2>&1 &
 bench_pids+=($!)
 wait_for 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" \
     || { echo "startup bench: the window manager did not start" >&2; exit 1; }
 
 echo "startup bench: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the run"
-"$build_dir/bench/startup_bench" "$build_dir/skyquill" "$starts" "$@"
+"$build_dir/bench/startup_bench" "$program_folder" "$starts" "$@"
 echo "startup bench: load average $(cut -d' ' -f1-3 /proc/loadavg) after the run"
