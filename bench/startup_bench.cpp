@@ -1,7 +1,8 @@
 // How quickly the real program comes up and how light it is at rest: the time from starting
 // the process until the splash and then the sign-in are mapped on the X server (several
 // starts), the resident memory at the main menu, after a finished activity and after a
-// finished game, and the processor time of ten seconds at the main menu with nothing done.
+// finished game, and the processor time of ten seconds at the main menu with nothing done,
+// after the start and again after the runs.
 //
 // The program runs as a user starts it, in a copy of the program folder, on the X server of
 // DISPLAY (with a window manager); the benchmark watches the server's windows itself and
@@ -460,6 +461,18 @@ void print_memory(const char* where, const Memory& m)
                 m.anon / 1024.0, m.file / 1024.0);
 }
 
+// Processor time of ten seconds in which nothing is done.
+void print_idle(const char* where, pid_t pid)
+{
+    const double cpu_before = cpu_ns_of(pid);
+    const double wall_before = now_seconds();
+    QThread::sleep(10);
+    const double cpu_ms = (cpu_ns_of(pid) - cpu_before) / 1e6;
+    const double wall = now_seconds() - wall_before;
+    std::printf("%-44s %.1f ms of processor time in %.1f s: %.3f %% of a core\n", where, cpu_ms,
+                wall, cpu_ms / (wall * 10));
+}
+
 // The program folder -------------------------------------------------------------------------
 
 // A short run of the smallest numbers: five questions of level 1; the game is Riri Dove's
@@ -713,13 +726,7 @@ int main(int argc, char* argv[])
     watch.pump(5000); // the greeting ends, the window settles
     print_memory("resident memory at the main menu:", memory_of(program.pid()));
 
-    const double cpu_before = cpu_ns_of(program.pid());
-    const double wall_before = now_seconds();
-    QThread::sleep(10);
-    const double cpu_ms = (cpu_ns_of(program.pid()) - cpu_before) / 1e6;
-    const double wall = now_seconds() - wall_before;
-    std::printf("%-44s %.1f ms of processor time in %.1f s: %.3f %% of a core\n",
-                "idle at the main menu:", cpu_ms, wall, cpu_ms / (wall * 10));
+    print_idle("idle at the main menu:", program.pid());
 
     if (!run_activity(watch)) {
         std::fprintf(stderr, "the activity did not finish; on screen: %s\n",
@@ -737,6 +744,7 @@ int main(int argc, char* argv[])
     }
     watch.pump(3000);
     print_memory("resident memory after a finished game:", memory_of(program.pid()));
+    print_idle("idle at the main menu after the runs:", program.pid());
 
     activate(*watch.mapped(main_title));
     keys({QStringLiteral("alt+e")});

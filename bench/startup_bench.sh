@@ -41,17 +41,34 @@ if xdpyinfo >/dev/null 2>&1; then
     echo "startup bench: the display $DISPLAY is in use; choose another with STARTUP_BENCH_DISPLAY" >&2
     exit 1
 fi
-rm -f "/tmp/.X${display_number}-lock" "/tmp/.X11-unix/X${display_number}"
-Xvfb "$DISPLAY" -screen 0 "${screen}x24" -nolisten tcp >"$test_services_dir/bench-xvfb.log" 2>&1 &
-bench_pids+=($!)
-wait_for 10 xdpyinfo || { echo "startup bench: Xvfb did not start" >&2; exit 1; }
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus")
 bench_pids+=("$(sed -n 2p <<<"$bus")")
-openbox --sm-disable >"$test_services_dir/bench-openbox.log" 2>&1 &
-bench_pids+=($!)
-wait_for 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" \
-    || { echo "startup bench: the window manager did not start" >&2; exit 1; }
+
+# The X server with its window manager; a server that goes away while it starts is started
+# once more.
+start_bench_x_server() {
+    local x_pid wm_pid
+    rm -f "/tmp/.X${display_number}-lock" "/tmp/.X11-unix/X${display_number}"
+    Xvfb "$DISPLAY" -screen 0 "${screen}x24" -nolisten tcp >"$test_services_dir/bench-xvfb.log" 2>&1 &
+    x_pid=$!
+    bench_pids+=($x_pid)
+    if wait_for 10 xdpyinfo; then
+        openbox --sm-disable >"$test_services_dir/bench-openbox.log" 2>&1 &
+        wm_pid=$!
+        bench_pids+=($wm_pid)
+        wait_for 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" && return 0
+        kill "$wm_pid" 2>/dev/null || true
+    fi
+    kill "$x_pid" 2>/dev/null || true
+    wait "$x_pid" 2>/dev/null || true
+    return 1
+}
+if ! start_bench_x_server && ! start_bench_x_server; then
+    echo "startup bench: the X server or its window manager did not start; see" \
+         "$test_services_dir/bench-xvfb.log and bench-openbox.log" >&2
+    exit 1
+fi
 
 echo "startup bench: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the run"
 "$build_dir/bench/startup_bench" "$program_folder" "$starts" "$@"

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <fluidsynth.h>
+#include <malloc.h>
 
 namespace sq {
 
@@ -42,10 +43,6 @@ void silence_fluidsynth_messages()
 FluidTuneRenderer::~FluidTuneRenderer()
 {
     unload();
-    if (synth_)
-        delete_fluid_synth(synth_);
-    if (settings_)
-        delete_fluid_settings(settings_);
 }
 
 bool FluidTuneRenderer::make_synth()
@@ -75,15 +72,25 @@ bool FluidTuneRenderer::make_synth()
     }
     if (!loaded) {
         // Without a soundfont every tune stays silent; do not try again for each one.
-        if (synth_)
-            delete_fluid_synth(synth_);
-        if (settings_)
-            delete_fluid_settings(settings_);
-        synth_ = nullptr;
-        settings_ = nullptr;
+        release_synth();
         synth_failed_ = true;
     }
     return loaded;
+}
+
+void FluidTuneRenderer::release_synth()
+{
+    if (!synth_ && !settings_)
+        return;
+    if (synth_)
+        delete_fluid_synth(synth_);
+    if (settings_)
+        delete_fluid_settings(settings_);
+    synth_ = nullptr;
+    settings_ = nullptr;
+    // The soundfont lay in the heap in many small blocks: without handing the freed pages
+    // back, the program would stay at rest as large as while it played.
+    malloc_trim(0);
 }
 
 bool FluidTuneRenderer::load(const QString& path)
@@ -118,8 +125,7 @@ void FluidTuneRenderer::unload()
         delete_fluid_player(player_);
         player_ = nullptr;
     }
-    if (synth_)
-        fluid_synth_all_sounds_off(synth_, -1);
+    release_synth();
     length_ms_ = 0;
 }
 
