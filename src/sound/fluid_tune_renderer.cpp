@@ -1,12 +1,12 @@
 #include "sound/fluid_tune_renderer.h"
 
+#include "core/free_memory.h"
 #include "sound/midi_duration.h"
 
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <fluidsynth.h>
-#include <malloc.h>
 
 namespace sq {
 
@@ -88,9 +88,8 @@ void FluidTuneRenderer::release_synth()
         delete_fluid_settings(settings_);
     synth_ = nullptr;
     settings_ = nullptr;
-    // The soundfont lay in the heap in many small blocks: without handing the freed pages
-    // back, the program would stay at rest as large as while it played.
-    malloc_trim(0);
+    // The soundfont lay in the heap in many small blocks.
+    return_free_memory();
 }
 
 bool FluidTuneRenderer::load(const QString& path)
