@@ -12,8 +12,11 @@
 // dragging the answer piece onto the number piece.
 //
 // Usage: startup_bench [program folder] [number of timed starts] [--starts-only]
+//                      [--installed ROOT]
 // (defaults: the build's program folder beside this program, 7 starts; --starts-only leaves
-// out the run at rest, the activity and the game). bench/startup_bench.sh
+// out the run at rest, the activity and the game; --installed starts the installed command
+// of ROOT, a package unpacked there or an installation prefix, as the desktop does, for a
+// user of its own whose first start is not timed). bench/startup_bench.sh
 // starts an X server, a window manager and a sound server of its own and runs it.
 
 #include "core/settings.h"
@@ -265,26 +268,39 @@ private:
 
 // The program's process ------------------------------------------------------------------
 
+// What is started, and how: the program itself with its folder as the current directory,
+// or the installed command, which makes the program folder of the user whose home it is
+// given and starts the program there (the process becomes the program).
+struct Launch {
+    QString executable;
+    QString folder;
+    QString home; // empty: the bench's own
+};
+
 class Program {
 public:
-    Program(QString executable, QString folder)
-        : executable_(std::move(executable))
-        , folder_(std::move(folder))
+    explicit Program(Launch launch)
+        : launch_(std::move(launch))
     {
     }
     ~Program() { end(); }
 
-    // Starts the program with its folder as the current directory; returns the time of the
-    // start, taken just before the process is made.
+    // Starts the program; returns the time of the start, taken just before the process is
+    // made.
     double start()
     {
-        const QByteArray path = executable_.toLocal8Bit();
-        const QByteArray dir = folder_.toLocal8Bit();
+        const QByteArray path = launch_.executable.toLocal8Bit();
+        const QByteArray dir = launch_.folder.toLocal8Bit();
+        const QByteArray home = launch_.home.toLocal8Bit();
         const double at = now_seconds();
         pid_ = fork();
         if (pid_ == 0) {
             if (chdir(dir.constData()) != 0)
                 _exit(127);
+            if (!home.isEmpty()) {
+                setenv("HOME", home.constData(), 1);
+                unsetenv("XDG_DATA_HOME");
+            }
             const int null_out = ::open("/dev/null", O_WRONLY);
             if (null_out >= 0) {
                 dup2(null_out, 1);
@@ -335,8 +351,7 @@ public:
     }
 
 private:
-    QString executable_;
-    QString folder_;
+    Launch launch_;
     pid_t pid_ = 0;
 };
 
@@ -494,6 +509,12 @@ Settings bench_settings()
     return s;
 }
 
+bool write_bench_settings(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(format_settings(bench_settings())) >= 0;
+}
+
 bool copy_folder(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -506,6 +527,42 @@ bool copy_folder(const QString& from, const QString& to)
             return false;
     }
     return true;
+}
+
+// The program with a copy of the program folder in scratch.
+std::optional<Launch> program_in_folder(const QString& source_folder, const QString& scratch)
+{
+    const QString executable = QDir(source_folder).absoluteFilePath(QStringLiteral("skyquill"));
+    if (!QFileInfo(executable).isExecutable()) {
+        std::fprintf(stderr, "no program in %s\n", qPrintable(source_folder));
+        return std::nullopt;
+    }
+    if (!copy_folder(source_folder, scratch)) {
+        std::fprintf(stderr, "the program folder could not be copied\n");
+        return std::nullopt;
+    }
+    QFile::remove(QDir(scratch).filePath(QStringLiteral("skyquill")));
+    if (!write_bench_settings(QDir(scratch).filePath(QString::fromLatin1(settings_file_name))))
+        return std::nullopt;
+    return Launch{executable, scratch, {}};
+}
+
+// The installed command of root (a package unpacked there, or an installation prefix) for a
+// user whose home is scratch and who has the benchmark's settings already.
+std::optional<Launch> installed_command(const QString& root, const QString& scratch)
+{
+    QString command = QDir(root).filePath(QStringLiteral("usr/bin/skyquill"));
+    if (!QFileInfo(command).isExecutable())
+        command = QDir(root).filePath(QStringLiteral("bin/skyquill"));
+    if (!QFileInfo(command).isExecutable()) {
+        std::fprintf(stderr, "no installed command in %s\n", qPrintable(root));
+        return std::nullopt;
+    }
+    const QString user_folder = QDir(scratch).filePath(QStringLiteral(".local/share/skyquill"));
+    if (!QDir().mkpath(user_folder)
+        || !write_bench_settings(QDir(user_folder).filePath(QString::fromLatin1(settings_file_name))))
+        return std::nullopt;
+    return Launch{command, scratch, scratch};
 }
 
 // The runs -----------------------------------------------------------------------------------
@@ -650,31 +707,38 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const bool starts_only = arguments.removeAll(QStringLiteral("--starts-only")) > 0;
+    QString installed_root;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--installed")); at >= 0) {
+        installed_root = arguments.value(at + 1);
+        arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+    }
     const QString source_folder = arguments.value(0, QCoreApplication::applicationDirPath()
                                                          + QStringLiteral("/../skyquill"));
     const int starts = std::max(1, arguments.value(1, QStringLiteral("7")).toInt());
-    const QString executable = QDir(source_folder).absoluteFilePath(QStringLiteral("skyquill"));
-    if (!QFileInfo(executable).isExecutable()) {
-        std::fprintf(stderr, "no program in %s\n", qPrintable(source_folder));
-        return 1;
-    }
     WindowWatch watch;
     if (!watch.connect()) {
         std::fprintf(stderr, "no X server (DISPLAY)\n");
         return 1;
     }
-    QTemporaryDir folder;
-    if (!copy_folder(source_folder, folder.path())) {
-        std::fprintf(stderr, "the program folder could not be copied\n");
+    // The program folder's copy, or the home of the user of the installed command.
+    QTemporaryDir scratch;
+    const std::optional<Launch> prepared = installed_root.isEmpty()
+                                               ? program_in_folder(source_folder, scratch.path())
+                                               : installed_command(installed_root, scratch.path());
+    if (!prepared)
         return 1;
-    }
-    QFile::remove(folder.filePath(QStringLiteral("skyquill")));
-    QFile settings_file(folder.filePath(QString::fromLatin1(settings_file_name)));
-    if (!settings_file.open(QIODevice::WriteOnly) || settings_file.write(format_settings(bench_settings())) < 0)
-        return 1;
-    settings_file.close();
+    const Launch launch = *prepared;
     const QSize screen = screen_size();
-    std::printf("screen %dx%d, %d timed starts\n", screen.width(), screen.height(), starts);
+    std::printf("screen %dx%d, %d timed starts%s\n", screen.width(), screen.height(), starts,
+                installed_root.isEmpty() ? "" : " of the installed command");
+    if (!installed_root.isEmpty()) {
+        // Its first start fills the user's folder; the timed starts are those of every day.
+        Program first(launch);
+        const StartTimes t = timed_start(watch, first);
+        first.end();
+        watch.pump(300);
+        std::printf("%-44s %.3f s\n", "first start, to sign-in mapped:", t.sign_in);
+    }
 
     // Timed starts: each ends once the sign-in is up.
     std::vector<double> main_times;
@@ -683,7 +747,7 @@ int main(int argc, char* argv[])
     std::vector<double> splash_shown;
     std::vector<double> splash_to_sign_in;
     for (int i = 0; i < starts; ++i) {
-        Program program(executable, folder.path());
+        Program program(launch);
         const StartTimes t = timed_start(watch, program);
         program.end();
         watch.pump(300);
@@ -708,7 +772,7 @@ int main(int argc, char* argv[])
         return 0;
 
     // One start used as a child does: signed in, at rest, an activity, a game.
-    Program program(executable, folder.path());
+    Program program(launch);
     watch.forget_all();
     program.start();
     if (!wait_for(watch, sign_in_title, 30000)) {

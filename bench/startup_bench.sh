@@ -11,6 +11,8 @@
 #   BUILD_DIR              the build folder (build/ of the source tree)
 #   STARTUP_BENCH_FOLDER   the program folder to measure ($BUILD_DIR/skyquill), for example
 #                          that of an earlier version built elsewhere
+#   STARTUP_BENCH_INSTALLED  measure the installed command of this root instead (a package
+#                          unpacked with dpkg-deb -x, or a cmake --install prefix)
 # The sound server and the print queue follow TEST_SERVICES_DIR and SKYQUILL_TEST_QUEUE, as
 # for the tests.
 set -euo pipefail
@@ -71,5 +73,7 @@ if ! start_bench_x_server && ! start_bench_x_server; then
 fi
 
 echo "startup bench: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the run"
-"$build_dir/bench/startup_bench" "$program_folder" "$starts" "$@"
+installed=()
+[[ -n "${STARTUP_BENCH_INSTALLED:-}" ]] && installed=(--installed "$STARTUP_BENCH_INSTALLED")
+"$build_dir/bench/startup_bench" "$program_folder" "$starts" "${installed[@]}" "$@"
 echo "startup bench: load average $(cut -d' ' -f1-3 /proc/loadavg) after the run"
