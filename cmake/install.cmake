@@ -10,6 +10,17 @@ install(PROGRAMS packaging/skyquill.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAM
 # The pictures are built into the program; the licences go with the documentation.
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/skyquill
         PATTERN pictures EXCLUDE PATTERN LICENSES.md EXCLUDE)
+# The stamp of those files, by which the command sees at once whether a user's program
+# folder has them all as shipped.
+set(SKYQUILL_SHIPPED_STAMP ${CMAKE_BINARY_DIR}/shipped-files.stamp)
+add_custom_target(shipped_stamp ALL
+  COMMAND ${CMAKE_COMMAND} -DASSETS_DIR=${CMAKE_SOURCE_DIR}/assets -DOUTPUT=${SKYQUILL_SHIPPED_STAMP}
+          -P ${CMAKE_SOURCE_DIR}/cmake/shipped_stamp.cmake
+  BYPRODUCTS ${SKYQUILL_SHIPPED_STAMP}
+  COMMENT "Stamping the shipped files")
+add_dependencies(skyquill shipped_stamp)
+install(FILES ${SKYQUILL_SHIPPED_STAMP} DESTINATION ${CMAKE_INSTALL_DATADIR}/skyquill
+        RENAME .shipped-files)
 install(FILES packaging/org.skyquill.Skyquill.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/org.skyquill.Skyquill.metainfo.xml

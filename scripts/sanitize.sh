@@ -25,7 +25,10 @@ source "$root_dir/scripts/test-services.sh"
 trap stop_test_services EXIT
 start_test_services
 status=0
-(cd "$build_dir" && ctest --output-on-failure --timeout 900 "$@") || status=1
+# The installed program is the release package, already tested by the README's test command;
+# this run is for what the sanitizers watch, the build's own programs.
+(cd "$build_dir" && ctest --output-on-failure --timeout 900 -E '^e2e_test_installed_program$' "$@") \
+    || status=1
 if compgen -G "$reports/*" >/dev/null; then
     echo "sanitize: sanitizer reports were written:"
     for report in "$reports"/*; do

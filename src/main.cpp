@@ -1,6 +1,7 @@
+#include "core/day_clock.h"
 #include "core/font_map.h"
 #include "ui/math_form.h"
-#include "ui/program_windows.h"
+#include "ui/program_start.h"
 #include "widgets/window_keeper.h"
 
 #include <QApplication>
@@ -15,9 +16,7 @@ int main(int argc, char* argv[])
     window_keeper.install();
 
     // The program folder is the folder the program is started from.
-    sq::MathForm math_form;
-    math_form.load(QDir::currentPath());
-    sq::connect_program_windows(math_form);
-    math_form.showMaximized();
+    const std::unique_ptr<sq::MathForm> math_form =
+        sq::start_program(QDir::currentPath(), sq::program_clock());
     return app.exec();
 }

@@ -4,8 +4,9 @@
 //   render_pictures png <out_dir> <scale> <file.svg>...   one PNG per picture, at scale x its size
 //   render_pictures sheet <out.png> <file.svg>...         a labelled contact sheet of all pictures
 //
-// Build: g++ -std=c++20 -fPIC render_pictures.cpp -o render_pictures \
-//        $(pkg-config --cflags --libs Qt6Svg Qt6Gui)
+// The program's build makes it (target render_pictures: it draws the splash's picture ahead).
+// By hand: g++ -std=c++20 -fPIC render_pictures.cpp -o render_pictures
+//          $(pkg-config --cflags --libs Qt6Svg Qt6Gui)
 // Run with QT_QPA_PLATFORM=offscreen.
 
 #include <QDir>

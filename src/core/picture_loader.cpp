@@ -4,7 +4,9 @@
 #include "core/shared_state.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -59,6 +61,19 @@ QPixmap load_picture_file(const QString& path, QSize size)
     return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// The build's drawing of the picture, when it has one of the asked size (or of the picture's
+// own size, when none is asked) in screen pixels.
+QPixmap prerendered_picture(const QString& file_name, QSize size)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (ratio != 1.0)
+        return {};
+    QImageReader reader(prerendered_picture_path(file_name), "png");
+    if (!reader.canRead() || (!size.isEmpty() && reader.size() != size))
+        return {};
+    return QPixmap::fromImage(reader.read());
+}
+
 } // namespace
 
 QPixmap load_picture(const QString& relative_name, QSize size)
@@ -71,8 +86,16 @@ QString built_in_picture_path(const QString& file_name)
     return QStringLiteral(":/pictures/") + file_name;
 }
 
+QString prerendered_picture_path(const QString& file_name)
+{
+    return QStringLiteral(":/prerendered/") + QFileInfo(file_name).completeBaseName()
+           + QStringLiteral(".png");
+}
+
 QPixmap load_icon_picture(const QString& file_name, QSize size)
 {
+    if (QPixmap drawn = prerendered_picture(file_name, size); !drawn.isNull())
+        return drawn;
     return load_picture_file(built_in_picture_path(file_name), size);
 }
 

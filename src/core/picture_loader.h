@@ -15,9 +15,16 @@ namespace sq {
 QPixmap load_picture(const QString& relative_name, QSize size = {});
 
 // One of the program's built-in pictures by its file name ("digit0.svg"), drawn the same way.
+// A picture the build has already drawn at the asked size (prerendered_picture_path) is read
+// from that drawing instead.
 QPixmap load_icon_picture(const QString& file_name, QSize size = {});
 
 // Where a built-in picture is found: ":/pictures/digit0.svg".
 QString built_in_picture_path(const QString& file_name);
+
+// Where the build keeps a built-in SVG picture drawn at its own size, as a PNG file:
+// ":/prerendered/title.png" for "title.svg". Only the splash's picture is drawn ahead: it is
+// the first thing the program shows, and its outlined lettering is slow to draw.
+QString prerendered_picture_path(const QString& file_name);
 
 } // namespace sq

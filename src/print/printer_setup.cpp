@@ -16,7 +16,7 @@ void set_printer_font(Printer& printer)
 
 void set_printer_font()
 {
-    set_printer_font(program_printer());
+    with_program_printer([](Printer& printer) { set_printer_font(printer); });
 }
 
 void show_printer_setup(QWidget* parent)

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <memory>
+#include <vector>
 
 namespace sq {
 
@@ -16,6 +17,13 @@ std::unique_ptr<QtPrinter>& system_printer_slot()
 }
 
 Printer* stand_in = nullptr;
+
+// Steps waiting for the system's printer to be made.
+std::vector<std::function<void(Printer&)>>& waiting_steps()
+{
+    static std::vector<std::function<void(Printer&)>> steps;
+    return steps;
+}
 
 // Qt's print support must be let go while the application object still exists.
 void release_system_printer()
@@ -31,8 +39,25 @@ QtPrinter& system_printer()
     if (!slot) {
         slot = std::make_unique<QtPrinter>();
         qAddPostRoutine(release_system_printer);
+        const std::vector<std::function<void(Printer&)>> steps = std::move(waiting_steps());
+        waiting_steps().clear();
+        for (const auto& step : steps)
+            step(*slot);
     }
     return *slot;
+}
+
+bool system_printer_made()
+{
+    return system_printer_slot() != nullptr;
+}
+
+void with_program_printer(std::function<void(Printer&)> step)
+{
+    if (stand_in || system_printer_made())
+        step(program_printer());
+    else
+        waiting_steps().push_back(std::move(step));
 }
 
 Printer& program_printer()

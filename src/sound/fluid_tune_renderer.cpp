@@ -1,5 +1,6 @@
 #include "sound/fluid_tune_renderer.h"
 
+#include "core/free_memory.h"
 #include "core/regular_file.h"
 #include "sound/midi_duration.h"
 
@@ -45,10 +46,6 @@ void silence_fluidsynth_messages()
 FluidTuneRenderer::~FluidTuneRenderer()
 {
     unload();
-    if (synth_)
-        delete_fluid_synth(synth_);
-    if (settings_)
-        delete_fluid_settings(settings_);
 }
 
 bool FluidTuneRenderer::make_synth()
@@ -78,15 +75,24 @@ bool FluidTuneRenderer::make_synth()
     }
     if (!loaded) {
         // Without a soundfont every tune stays silent; do not try again for each one.
-        if (synth_)
-            delete_fluid_synth(synth_);
-        if (settings_)
-            delete_fluid_settings(settings_);
-        synth_ = nullptr;
-        settings_ = nullptr;
+        release_synth();
         synth_failed_ = true;
     }
     return loaded;
+}
+
+void FluidTuneRenderer::release_synth()
+{
+    if (!synth_ && !settings_)
+        return;
+    if (synth_)
+        delete_fluid_synth(synth_);
+    if (settings_)
+        delete_fluid_settings(settings_);
+    synth_ = nullptr;
+    settings_ = nullptr;
+    // The soundfont lay in the heap in many small blocks.
+    return_free_memory();
 }
 
 bool FluidTuneRenderer::load(const QString& path)
@@ -122,8 +128,7 @@ void FluidTuneRenderer::unload()
         delete_fluid_player(player_);
         player_ = nullptr;
     }
-    if (synth_)
-        fluid_synth_all_sounds_off(synth_, -1);
+    release_synth();
     length_ms_ = 0;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // Renders a MIDI tune to 16-bit stereo samples with FluidSynth and a General MIDI soundfont.
+// The synthesizer with its soundfont is made for each tune and let go when the tune is
+// unloaded: it is by far the largest thing the program would hold (some 15 MB), tunes are
+// few, and making it takes a hundredth of a second or two.
 
 #include <QAudioFormat>
 #include <QString>
@@ -16,7 +19,9 @@ public:
 
     // False when the file is no MIDI file or no soundfont can be loaded.
     bool load(const QString& path);
+    // Lets go of the tune and of the synthesizer with its soundfont.
     void unload();
+    bool holds_soundfont() const { return synth_ != nullptr; }
 
     QAudioFormat format() const;
     // The tune's length by its notes, without the fading of the last ones.
@@ -26,6 +31,7 @@ public:
 
 private:
     bool make_synth();
+    void release_synth();
     bool tune_has_ended();
 
     fluid_settings_t* settings_ = nullptr;

@@ -1,12 +1,15 @@
 #include "ui/launcher.h"
 
 #include "activity/activity_form.h"
+#include "core/free_memory.h"
 #include "core/shared_state.h"
 #include "print/print_math_paper.h"
 #include "games/duru_vevodudi_form.h"
 #include "games/game_menu_form.h"
 #include "games/riri_dove_form.h"
 #include "widgets/window_procedures.h"
+
+#include <QPixmapCache>
 
 namespace sq {
 
@@ -66,6 +69,10 @@ void Launcher::launch_activity(int index, Flag print)
         // it close before that, the pointer must not stay busy.
         show_normal_pointer();
     }
+    // The run's windows are gone: back at rest, the program gives back what they used, the
+    // pictures cached for their buttons included.
+    QPixmapCache::clear();
+    return_free_memory();
 }
 
 } // namespace sq

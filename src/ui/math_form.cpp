@@ -229,19 +229,42 @@ void MathForm::launch_activity(int index, bool printing)
 
 void MathForm::load(const QString& program_folder)
 {
-    show_busy_pointer();
-    setWindowTitle(QStringLiteral("Skyquill "));
+    load_records(program_folder);
+    load_window();
+}
+
+void MathForm::load_records(const QString& program_folder)
+{
     const StartupReads reads = init_program(program_folder, program_clock().today());
-    const QPixmap program_icon = load_icon_picture(QStringLiteral("skyquill.svg"), QSize(64, 64));
-    if (!program_icon.isNull())
-        QApplication::setWindowIcon(QIcon(program_icon));
-    if (reads.settings.error != settings_error::none)
+    if (reads.settings.error != settings_error::none) {
+        set_program_icon();
         show_program_message_box(nullptr, QMessageBox::Critical,
                                  settings_read_message(reads.settings, program_state.line_break));
-    if (reads.wave_settings.error != wave_settings_error::none)
+    }
+    if (reads.wave_settings.error != wave_settings_error::none) {
+        set_program_icon();
         show_program_message_box(
             nullptr, QMessageBox::Critical,
             wave_settings_read_message(reads.wave_settings, program_state.line_break));
+    }
+}
+
+void MathForm::set_program_icon()
+{
+    if (!QApplication::windowIcon().isNull())
+        return;
+    const QPixmap program_icon = load_icon_picture(QStringLiteral("skyquill.svg"), QSize(64, 64));
+    if (!program_icon.isNull())
+        QApplication::setWindowIcon(QIcon(program_icon));
+}
+
+void MathForm::load_window()
+{
+    // The busy pointer comes after the title picture: loading its picture from the
+    // pointer theme would hold the title up.
+    show_busy_pointer();
+    setWindowTitle(QStringLiteral("Skyquill "));
+    set_program_icon();
     program_icons();
     set_menu_checks();
     const double seconds = program_clock().seconds_since_midnight();
@@ -259,6 +282,11 @@ void MathForm::load(const QString& program_folder)
 
     for (int i = 0; i < activity_icon_count; ++i)
         icon_labels_[i]->setPixmap(program_icons().activity_icon(i));
+}
+
+void MathForm::set_title_pic(std::unique_ptr<TitlePic> title_pic)
+{
+    title_pic_ = std::move(title_pic);
 }
 
 void MathForm::set_menu_checks()
@@ -302,8 +330,12 @@ void MathForm::showEvent(QShowEvent* event)
 void MathForm::run_first_activation()
 {
     {
-        TitlePic splash;
-        splash.show_for_a_moment(program_clock());
+        std::unique_ptr<TitlePic> title_pic = std::move(title_pic_);
+        if (!title_pic) {
+            title_pic = std::make_unique<TitlePic>();
+            title_pic->show_now(program_clock());
+        }
+        title_pic->wait_out();
     }
     startup_pending_ = false;
     show_busy_pointer();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QTimer;
@@ -21,6 +22,7 @@ class ClickableLabel;
 class GamesPanel;
 class MainMenu;
 class MediaDevice;
+class TitlePic;
 
 class MathForm final : public QMainWindow {
     Q_OBJECT
@@ -31,6 +33,15 @@ public:
     // Load step: reads the settings of program_folder and prepares everything that needs
     // no screen. Call once, before the window is shown.
     void load(const QString& program_folder);
+    // The load step in its two parts, so that the title picture can come up between them:
+    // the shared records with the settings file (a read error is reported at once), then
+    // the window's own steps.
+    static void load_records(const QString& program_folder);
+    void load_window();
+
+    // The title picture, already on the screen since the start: the first activation waits
+    // out its time instead of showing it anew.
+    void set_title_pic(std::unique_ptr<TitlePic> title_pic);
 
     // True from the load step until the first activation has shown the splash and the
     // sign-in; tests clear it to get the window without them.
@@ -86,6 +97,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static void set_program_icon();
     void build_controls();
     void connect_menu();
     void run_first_activation();
@@ -114,6 +126,7 @@ private:
     MediaDevice* music_player_ = nullptr;
     YesNoQuestion question_;
     std::function<void(int, bool)> activity_launcher_;
+    std::unique_ptr<TitlePic> title_pic_;
     bool startup_pending_ = false;
     bool startup_running_ = false;
     bool laid_out_ = false;

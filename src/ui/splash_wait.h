@@ -13,8 +13,11 @@ inline constexpr double splash_seconds = 1.4;
 // a reading that wrapped past midnight to a small number ends the wait at once.
 bool splash_wait_over(double start_seconds, double now_seconds);
 
-// Takes pause_step (a short sleep that keeps the picture painted) until the wait is over.
-// Returns the number of steps taken.
+// Takes pause_step (a short sleep that keeps the picture painted) until the wait is over,
+// counted from the clock's first reading, or from start_seconds when the picture came up
+// earlier. Returns the number of steps taken.
 int wait_for_splash(const DayClock& clock, const std::function<void()>& pause_step);
+int wait_for_splash(const DayClock& clock, double start_seconds,
+                    const std::function<void()>& pause_step);
 
 } // namespace sq

@@ -1,14 +1,17 @@
 #include "ui/title_pic.h"
 
+#include "core/day_clock.h"
 #include "core/picture_loader.h"
 #include "core/twips.h"
 #include "ui/splash_wait.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 
 namespace sq {
 
@@ -17,6 +20,8 @@ namespace {
 const QSize window_size = twips_to_pixels(11520, 6735);
 const QSize picture_size = twips_to_pixels(11520, 6750);
 constexpr int pause_milliseconds = 20;
+// A window manager that never maps the window must not hold up the start.
+constexpr int expose_limit_ms = 500;
 
 } // namespace
 
@@ -45,18 +50,44 @@ void TitlePic::place_on_screen()
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 3);
 }
 
-void TitlePic::show_for_a_moment(const DayClock& clock)
+void TitlePic::show_now(const DayClock& clock)
 {
+    clock_ = &clock;
     show();
     raise();
+    paint_on_screen();
+    shown_at_ = clock.seconds_since_midnight();
+}
+
+void TitlePic::paint_on_screen()
+{
+    // Only the window system's own events (mapping, exposure, painting) are let through
+    // until the window is on the screen; keys and clicks wait until the sign-in is up.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < expose_limit_ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(1);
+    }
     repaint();
-    // Only the window system's own events (mapping, exposure, painting) are let through, so
-    // the picture appears; keys and clicks wait until the sign-in is up.
-    wait_for_splash(clock, [this] {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TitlePic::wait_out()
+{
+    if (!clock_)
+        return;
+    wait_for_splash(*clock_, shown_at_, [] {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(pause_milliseconds);
     });
     close();
+}
+
+void TitlePic::show_for_a_moment(const DayClock& clock)
+{
+    show_now(clock);
+    wait_out();
 }
 
 } // namespace sq

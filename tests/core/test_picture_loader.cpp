@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 
@@ -53,6 +56,21 @@ QList<ShippedPicture> shipped_pictures()
 }
 
 const QString built_in_prefix = QStringLiteral("pictures/");
+
+// The largest difference of any colour channel between two pictures of the same size.
+int largest_difference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
 
 // A program folder holding the pictures that are files of the program folder (the large
 // pictures), copied from assets/; the others are built into the program.
@@ -213,6 +231,34 @@ private slots:
             QVERIFY2(covered_share(pixmap) > 0.1, name);
         }
         QVERIFY(load_icon_picture(QStringLiteral("no_such_picture.svg")).isNull());
+    }
+
+    // The splash's picture is read from the build's drawing of it, which must be the very
+    // picture the SVG draws; at another size the SVG itself is drawn.
+    void prerendered_picture_matches_its_svg_data()
+    {
+        QTest::addColumn<QSize>("asked");
+        QTest::newRow("its own size") << QSize();
+        QTest::newRow("asked by its size") << QSize(768, 450);
+        QTest::newRow("another size") << QSize(384, 225);
+    }
+    void prerendered_picture_matches_its_svg()
+    {
+        QFETCH(QSize, asked);
+        QVERIFY(QFile::exists(prerendered_picture_path(QStringLiteral("title.svg"))));
+        const QSize size = asked.isEmpty() ? QSize(768, 450) : asked;
+        const QImage loaded = load_icon_picture(QStringLiteral("title.svg"), asked)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(loaded.size(), size);
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QSvgRenderer renderer(built_in_picture_path(QStringLiteral("title.svg")));
+        QPainter painter(&drawn);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        painter.end();
+        QVERIFY2(largest_difference(loaded, drawn.convertToFormat(QImage::Format_ARGB32)) <= 2,
+                 "the build's drawing differs from the picture");
     }
 
     void folder_in_place_of_a_picture_is_null()
