@@ -16,12 +16,10 @@ QString message_display_text(const QString& text)
 
 void make_message_box_readable(QMessageBox& box)
 {
-    // The icon says again what the words say.
+    // The icon says again what the words say. (Qt already tells the box as an alert.)
     for (QLabel* label : box.findChildren<QLabel*>())
         if (!label->pixmap().isNull() && label->text().isEmpty())
             hide_from_screen_reader(label);
-    if (box.standardButtons() == QMessageBox::Ok)
-        set_accessible_role(&box, QAccessible::AlertMessage);
 }
 
 void show_program_message_box(QWidget* parent, QMessageBox::Icon icon, const QString& text,

@@ -13,8 +13,8 @@ inline constexpr char program_message_title[] = "Skyquill ";
 // Message texts are composed with CR LF line breaks; a label wants plain line feeds.
 QString message_display_text(const QString& text);
 
-// A screen reader leaves the box's icon out and tells a box with only OK as an alert, which it
-// reads out whole as it comes.
+// A screen reader leaves the box's icon out; it reads the box out whole as it comes, as the
+// alert Qt tells it to be.
 void make_message_box_readable(QMessageBox& box);
 
 // Shows the message modally over parent and returns when it is answered.

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -363,8 +364,12 @@ private slots:
         QCOMPARE(test::names_of_role(children, QAccessible::Heading), QStringList{hall.title()});
         QVERIFY(test::names_of_role(children, QAccessible::Graphic).isEmpty());
         const QStringList texts = test::names_of_role(children, QAccessible::StaticText);
-        QCOMPARE(texts.at(0), QStringLiteral("Place 1: AB, score 987, level 3, 10 questions"));
-        QCOMPARE(texts.at(9), QStringLiteral("Place 10: empty"));
+        QVERIFY(texts.contains(QStringLiteral("Click A Flag")));
+        const QStringList places = texts.filter(QRegularExpression(QStringLiteral("^Place ")));
+        QCOMPARE(places.size(), fame_plate_count);
+        QCOMPARE(places.at(0), QStringLiteral("Place 1: AB, score 987, level 3, 10 questions"));
+        QCOMPARE(places.at(1), QStringLiteral("Place 2: CD, score 12, level 1, 5 questions"));
+        QCOMPARE(places.at(9), QStringLiteral("Place 10: empty"));
         const QStringList buttons = test::names_of_role(children, QAccessible::Button);
         QCOMPARE(buttons.size(), fame_flag_count + 1);
         QCOMPARE(buttons.first(), QStringLiteral("Australia"));

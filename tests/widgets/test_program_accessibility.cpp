@@ -177,7 +177,7 @@ private slots:
         QVERIFY(title->state().invisible);
     }
 
-    // A message with OK alone is an alert; its icon is left out; a question stays a dialog.
+    // A message box is an alert, read out whole as it comes; its icon is left out.
     void message_boxes()
     {
         QMessageBox message(QMessageBox::Critical, QStringLiteral("Skyquill "),
@@ -196,7 +196,7 @@ private slots:
         QMessageBox question(QMessageBox::Question, QStringLiteral("Skyquill "),
                              QStringLiteral("Are you sure?"), QMessageBox::Yes | QMessageBox::No);
         make_message_box_readable(question);
-        QCOMPARE(accessible_role(&question), QAccessible::Dialog);
+        QCOMPARE(accessible_role(&question), QAccessible::AlertMessage);
     }
 
     void spoken_signs_data()
