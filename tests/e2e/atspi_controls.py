@@ -5,7 +5,9 @@
 # control on show of that role and name, as a screen reader does (its "Press" action), and
 # fails when there is none.
 # Usage: atspi_controls.py PID [WINDOW-TITLE] [--press ROLE NAME]
+import os
 import sys
+import threading
 
 import pyatspi
 
@@ -80,8 +82,19 @@ def press(pid, title, role, name):
     action = found[0].queryAction()
     for i in range(action.nActions):
         if action.getName(i) == "Press":
-            return 0 if action.doAction(i) else 1
+            return 0 if pressed(action, i) else 1
     return 1
+
+
+def pressed(action, index):
+    # A press that opens a window waiting for the user (a report card, a question) is not
+    # answered until that window closes: a press still unanswered after a while has been
+    # taken, as a screen reader that moves on takes it.
+    done = []
+    worker = threading.Thread(target=lambda: done.append(action.doAction(index)), daemon=True)
+    worker.start()
+    worker.join(2.0)
+    return done[0] if done else True
 
 
 def main():
@@ -94,7 +107,10 @@ def main():
     pid = int(args[0])
     title = args[1] if len(args) > 1 else None
     if pressing:
-        return press(pid, title, pressing[0], pressing[1])
+        result = press(pid, title, pressing[0], pressing[1])
+        sys.stdout.flush()
+        # Leaves at once, without waiting for a press still unanswered.
+        os._exit(result)
     return list_controls(pid, title)
 
 

@@ -1,5 +1,5 @@
 // The real program as a screen reader (Orca) meets it over the desktop's accessibility bus:
-// an Addition run of three questions started by pressing "Addition" on the main window, each
+// an Addition run of five questions started by pressing "Addition" on the main window, each
 // question read as it is spoken ("7", "plus", "5", "equals", and the answer box that says the
 // question) and answered right by pressing the number-pad keys and "Check"; then the report
 // card read as its painted words and left with "Exit" and "Yes". Nothing the reader meets on
@@ -23,9 +23,9 @@ const QString main_title = QStringLiteral("Skyquill ");
 const QString activity_title = QStringLiteral("Skyquill - Addition");
 const QString card_title = QStringLiteral("Skyquill - Addition - Report Card ");
 const QString student = QStringLiteral("Robin");
-constexpr int question_count = 3;
+constexpr int question_count = 5; // the fewest a run has
 
-// Three questions at level 1, silent, no data log; every place of the halls held by a score
+// Five questions at level 1, silent, no data log; every place of the halls held by a score
 // no run can beat, so that the run goes straight to its report card.
 Settings reader_settings()
 {
@@ -64,6 +64,15 @@ QStringList unnamed(const Controls& controls)
 QString key_name(QChar c)
 {
     return c == u'-' ? QStringLiteral("Minus key") : QStringLiteral("Key %1").arg(c);
+}
+
+// What was read, for a failure's message: one control a line.
+QByteArray reading(const Controls& controls)
+{
+    QStringList lines;
+    for (const Control& c : controls.all)
+        lines << QStringLiteral("%1 | %2 | %3").arg(c.role, c.name, c.description);
+    return lines.join(QLatin1Char('\n')).toLocal8Bit();
 }
 
 } // namespace
@@ -109,7 +118,7 @@ private slots:
                 const std::optional<Control> answer = r.with_name(QStringLiteral("text"), QStringLiteral("Answer"));
                 return r.with_name(QStringLiteral("label"), progress) && shown && answer
                        && answer->description == shown->spoken;
-            }), qPrintable(QStringLiteral("question %1 cannot be read").arg(q)));
+            }), (QStringLiteral("question %1 cannot be read; read:\n").arg(q).toLocal8Bit() + reading(c)).constData());
             const std::optional<test::ShownQuestion> question = test::shown_question(c);
             QVERIFY(question);
             QVERIFY2(question->spoken.contains(QStringLiteral(" plus ")), qPrintable(question->spoken));
@@ -121,7 +130,8 @@ private slots:
             for (const QChar digit : QString::number(question->result))
                 QVERIFY2(test::press_control(program, activity_title, QStringLiteral("push button"), key_name(digit)),
                          qPrintable(key_name(digit)));
-            QVERIFY(test::press_control(program, activity_title, QStringLiteral("push button"), QStringLiteral("Check")));
+            QVERIFY2(test::press_control(program, activity_title, QStringLiteral("push button"), QStringLiteral("Check")),
+                     qPrintable(QStringLiteral("Check could not be pressed at question %1").arg(q)));
             if (q < question_count)
                 QVERIFY2(test::wait_for_controls(program, activity_title, c, [&](const Controls& r) {
                     return r.with_name(QStringLiteral("label"), QStringLiteral("Question %1 of %2").arg(q).arg(question_count))
