@@ -7,6 +7,7 @@
 #include "sound/record_wave_form.h"
 #include "sound/recording_file.h"
 #include "sound/wave_list_form.h"
+#include "support/accessible_tree.h"
 #include "support/recording_media_device.h"
 #include "support/temp_program_folder.h"
 
@@ -79,6 +80,18 @@ private slots:
         set_main_players(nullptr, nullptr);
         settings = saved_settings_;
         program_state = saved_state_;
+    }
+
+    void every_control_is_named_for_a_screen_reader()
+    {
+        test::TempProgramFolder folder;
+        folder.make_current();
+        WaveListForm list;
+        Recorder recorder = open_recorder(list, true);
+        recorder.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(recorder.form.get()));
+        const QStringList unnamed = test::unnamed_controls(recorder.form.get());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
     }
 
     void opens_on_the_first_slot_of_its_set_data()

@@ -10,6 +10,7 @@
 #include "sound/wave_file_usage.h"
 #include "sound/wave_list_form.h"
 #include "sound/wave_list_layout.h"
+#include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/recording_media_device.h"
 #include "support/temp_program_folder.h"
@@ -121,6 +122,22 @@ private slots:
         QVERIFY(form.description_box(true, 0)->isVisible());
         form.reject();
         QVERIFY(!QFile::exists(folder.file(set_file())));
+    }
+
+    // A screen reader meets every box by the voice it describes; the numbers and marks beside
+    // the boxes, which only repeat that, are passed over.
+    void every_control_is_named_for_a_screen_reader()
+    {
+        test::TempProgramFolder folder;
+        folder.make_current();
+        folder.copy_asset(def_file());
+        WaveListForm form;
+        open_window(form);
+        const QStringList unnamed = test::unnamed_controls(&form);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+        QCOMPARE(test::accessible_name(form.description_box(true, 0)), QStringLiteral("Correct answer voice 1"));
+        QCOMPARE(test::accessible_name(form.description_box(false, 38)), QStringLiteral("Incorrect answer voice 39"));
+        form.reject();
     }
 
     void default_descriptions_replace_the_boxes_only_on_yes_data()

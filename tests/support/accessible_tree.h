@@ -36,6 +36,11 @@ QList<Readable> readable_tree(QWidget* window);
 // The names of the readable objects of a role, in order.
 QStringList names_of_role(const QList<Readable>& readables, QAccessible::Role role);
 
+// The controls on show in the window that a reader would say something of (buttons, texts,
+// pictures, bars, boxes, headings) but finds without a name, each as its role number, object
+// name and class ("(painted)" for a painted item); empty when every one is named.
+QStringList unnamed_controls(QWidget* window);
+
 // Presses the widget as a reader does (its press action) and lets the click arrive.
 bool press(QWidget* widget);
 

@@ -1,0 +1,137 @@
+// Every window's controls as a screen reader meets them: nothing a user acts on or reads is
+// without a name, and the pictures that only decorate are passed over. The windows with runs,
+// cards and games read more closely in their own tests (the wave windows too, in theirs);
+// here each window is opened as the user opens it and read whole.
+
+#include "activity/focus_form.h"
+#include "activity/hint_form.h"
+#include "core/shared_state.h"
+#include "games/game_menu_form.h"
+#include "print/math_table_form.h"
+#include "print/printer_selection_form.h"
+#include "print/prompt.h"
+#include "records/data_log_form.h"
+#include "records/hf_input.h"
+#include "support/accessible_tree.h"
+#include "support/recording_printer.h"
+#include "support/temp_program_folder.h"
+#include "ui/environment_form.h"
+#include "ui/help_about.h"
+#include "ui/math_form.h"
+#include "ui/password_form.h"
+#include "ui/setup_form.h"
+#include "ui/sign_in.h"
+#include "widgets/yes_no_question.h"
+
+#include <QPixmap>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace sq;
+
+namespace {
+
+// The windows, as their menus and buttons open them.
+struct Opened {
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<QWidget> owner; // a window the one read stands on, kept while it is read
+};
+
+using Opener = std::function<Opened()>;
+
+// Every question is answered No: nothing is printed or removed while a window is read.
+YesNoQuestion answer_no()
+{
+    return [](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return false; };
+}
+
+test::RecordingPrinter& test_printer()
+{
+    static test::RecordingPrinter printer;
+    return printer;
+}
+
+Opened table(int kind)
+{
+    program_state.table_kind = static_cast<Integer>(kind);
+    return {std::make_unique<MathTableForm>(nullptr, answer_no(), test_printer()), nullptr};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Opener)
+
+class TestAccessibleNames : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        saved_settings_ = settings;
+        saved_state_ = program_state;
+        folder_ = std::make_unique<test::TempProgramFolder>();
+        folder_->make_current();
+        program_state.line_break = QStringLiteral("\r\n");
+        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+        program_state.student_name = QStringLiteral("Robin");
+    }
+
+    void cleanup()
+    {
+        folder_.reset();
+        settings = saved_settings_;
+        program_state = saved_state_;
+    }
+
+    void every_control_is_named_data()
+    {
+        QTest::addColumn<Opener>("open");
+        QTest::newRow("main window") << Opener([] { return Opened{std::make_unique<MathForm>(), nullptr}; });
+        QTest::newRow("sign-in") << Opener([] {
+            QPixmap ok(32, 32);
+            ok.fill(Qt::green);
+            return Opened{std::make_unique<SignIn>(ok), nullptr};
+        });
+        QTest::newRow("setup") << Opener([] { return Opened{std::make_unique<SetupForm>(), nullptr}; });
+        QTest::newRow("password") << Opener([] { return Opened{std::make_unique<PasswordForm>(), nullptr}; });
+        QTest::newRow("allowed options")
+            << Opener([] { return Opened{std::make_unique<EnvironmentForm>(), nullptr}; });
+        QTest::newRow("about") << Opener([] { return Opened{std::make_unique<HelpAbout>(), nullptr}; });
+        QTest::newRow("hint") << Opener([] { return Opened{std::make_unique<HintForm>(), nullptr}; });
+        QTest::newRow("focus") << Opener([] { return Opened{std::make_unique<FocusForm>(), nullptr}; });
+        QTest::newRow("name entry") << Opener([] {
+            return Opened{std::make_unique<HfInput>(nullptr, true, program_state.student_name), nullptr};
+        });
+        QTest::newRow("data log") << Opener([] { return Opened{std::make_unique<DataLogForm>(), nullptr}; });
+        QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(), nullptr}; });
+        QTest::newRow("worksheet") << Opener([] { return Opened{std::make_unique<PrinterSelectionForm>(), nullptr}; });
+        QTest::newRow("addition table") << Opener([] { return table(0); });
+        QTest::newRow("subtraction table") << Opener([] { return table(1); });
+        QTest::newRow("multiplication table") << Opener([] { return table(2); });
+        QTest::newRow("division table") << Opener([] { return table(3); });
+        QTest::newRow("printing pop-up") << Opener([] { return Opened{std::make_unique<Prompt>(), nullptr}; });
+    }
+
+    void every_control_is_named()
+    {
+        QFETCH(Opener, open);
+        Opened opened = open();
+        QWidget* window = opened.window.get();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+
+        const QStringList unnamed = test::unnamed_controls(window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+        window->hide();
+    }
+
+private:
+    std::unique_ptr<test::TempProgramFolder> folder_;
+    Settings saved_settings_;
+    ProgramState saved_state_;
+};
+
+QTEST_MAIN(TestAccessibleNames)
+#include "test_accessible_names.moc"
