@@ -56,7 +56,7 @@ HallOfFame::HallOfFame(QWidget* parent, int hall_of_fame_type, const FameTable& 
     setObjectName(QStringLiteral("hall_of_fame"));
     setWindowTitle(QStringLiteral("Hall Of Fame"));
     // The title is painted on the surface: a screen reader gets it as the window's heading.
-    new PaintedItems(this, [this] { return painted_title(); });
+    new PaintedItems(this, [this] { return painted_title(); }, PaintedItems::Order::before_controls);
     setWindowIcon(owner_window_icon(parent));
     set_colours(this, hall_ground, Qt::white);
 

@@ -13,9 +13,10 @@ constexpr char surface_key[] = "sq_painted_items";
 
 } // namespace
 
-PaintedItems::PaintedItems(QWidget* surface, Source source)
+PaintedItems::PaintedItems(QWidget* surface, Source source, Order order)
     : QObject(surface)
     , source_(std::move(source))
+    , order_(order)
 {
     surface->setProperty(surface_key, QVariant::fromValue<QObject*>(this));
     renew_accessible_interface(surface);

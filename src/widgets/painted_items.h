@@ -26,20 +26,25 @@ class PaintedItems final : public QObject {
     Q_OBJECT
 public:
     using Source = std::function<QList<PaintedItem>()>;
+    // Whether a reader meets the items before the surface's controls (a title above them) or
+    // after them.
+    enum class Order { after_controls, before_controls };
 
     // The items are asked of source whenever they are read, so they are always those on show.
-    PaintedItems(QWidget* surface, Source source);
+    PaintedItems(QWidget* surface, Source source, Order order = Order::after_controls);
 
     // The items of a surface that has them; null for any other widget.
     static PaintedItems* of(const QWidget* surface);
 
     QWidget* surface() const;
+    Order order() const { return order_; }
     QList<PaintedItem> items() const;
     // To be called when the items have changed (another text, more or fewer of them).
     void changed();
 
 private:
     Source source_;
+    Order order_;
 };
 
 } // namespace sq

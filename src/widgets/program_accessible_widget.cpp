@@ -93,8 +93,14 @@ int ProgramAccessibleWidget::childCount() const
 QAccessibleInterface* ProgramAccessibleWidget::child(int index) const
 {
     const QList<QWidget*> controls = child_controls();
-    if (index < 0)
+    const int painted = painted_count();
+    if (index < 0 || index >= controls.size() + painted)
         return nullptr;
+    if (painted_first()) {
+        if (index < painted)
+            return painted_child(index);
+        return QAccessible::queryAccessibleInterface(controls.at(index - painted));
+    }
     if (index < controls.size())
         return QAccessible::queryAccessibleInterface(controls.at(index));
     return painted_child(index - static_cast<int>(controls.size()));
@@ -105,12 +111,21 @@ int ProgramAccessibleWidget::indexOfChild(const QAccessibleInterface* child) con
     if (!child)
         return -1;
     const QList<QWidget*> controls = child_controls();
-    if (QObject* object = child->object())
-        return static_cast<int>(controls.indexOf(qobject_cast<QWidget*>(object)));
-    for (int i = 0; i < painted_ids_.size() && i < painted_count(); ++i)
+    const int painted = painted_count();
+    if (QObject* object = child->object()) {
+        const int control = static_cast<int>(controls.indexOf(qobject_cast<QWidget*>(object)));
+        return control < 0 || !painted_first() ? control : control + painted;
+    }
+    for (int i = 0; i < painted_ids_.size() && i < painted; ++i)
         if (QAccessible::accessibleInterface(painted_ids_.at(i)) == child)
-            return static_cast<int>(controls.size()) + i;
+            return painted_first() ? i : static_cast<int>(controls.size()) + i;
     return -1;
+}
+
+bool ProgramAccessibleWidget::painted_first() const
+{
+    const PaintedItems* items = PaintedItems::of(widget());
+    return items && items->order() == PaintedItems::Order::before_controls;
 }
 
 QAccessibleInterface* ProgramAccessibleWidget::childAt(int x, int y) const

@@ -2,7 +2,7 @@
 // The accessible interface of a control the program has marked (program_accessibility.h):
 // the role it was given, left out when it only decorates, checked when it is a chosen choice,
 // pressable when it is a label acting as a button, and with the items its surface paints as
-// further children after its child controls.
+// further children, after its child controls or before them.
 
 #include <QAccessibleWidget>
 #include <QList>
@@ -30,6 +30,7 @@ public:
 private:
     QList<QWidget*> child_controls() const;
     int painted_count() const;
+    bool painted_first() const;
     QAccessibleInterface* painted_child(int index) const;
     bool is_button() const;
     void press();

@@ -361,6 +361,7 @@ private slots:
         // A screen reader meets the painted title as the heading, the plates' words (not their
         // pictures), the flags as buttons named by their countries, and the button.
         const QList<test::Readable> children = test::readable_children(&hall);
+        QCOMPARE(children.first().role, QAccessible::Heading);
         QCOMPARE(test::names_of_role(children, QAccessible::Heading), QStringList{hall.title()});
         QVERIFY(test::names_of_role(children, QAccessible::Graphic).isEmpty());
         const QStringList texts = test::names_of_role(children, QAccessible::StaticText);

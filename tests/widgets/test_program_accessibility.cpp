@@ -25,12 +25,12 @@ namespace {
 // A window that paints two words and a line and has one control of its own.
 class Surface {
 public:
-    Surface()
+    explicit Surface(PaintedItems::Order order = PaintedItems::Order::after_controls)
     {
         window.resize(300, 200);
         button = new QPushButton(QStringLiteral("OK"), &window);
         button->setGeometry(200, 150, 80, 30);
-        items = new PaintedItems(&window, [this] { return painted; });
+        items = new PaintedItems(&window, [this] { return painted; }, order);
         painted = {{QAccessible::Heading, QStringLiteral("Hall Of Fame"), QRect(10, 10, 120, 30)},
                    {QAccessible::StaticText, QStringLiteral("Less"), QRect(10, 100, 40, 20)},
                    {QAccessible::Graphic, QStringLiteral("Line"), QRect(60, 60, 50, 4)}};
@@ -148,6 +148,20 @@ private slots:
         QCOMPARE(surface->childAt(on_button.x(), on_button.y())->object(), s.button);
         const QPoint on_nothing = s.window.mapToGlobal(QPoint(290, 10));
         QCOMPARE(surface->childAt(on_nothing.x(), on_nothing.y()), nullptr);
+    }
+
+    // A title painted above the controls is met before them.
+    void painted_items_before_the_controls()
+    {
+        Surface s(PaintedItems::Order::before_controls);
+        QAccessibleInterface* surface = accessible(&s.window);
+        QCOMPARE(surface->childCount(), 4);
+        QCOMPARE(surface->child(0)->text(QAccessible::Name), QStringLiteral("Hall Of Fame"));
+        QCOMPARE(surface->indexOfChild(surface->child(0)), 0);
+        QCOMPARE(surface->indexOfChild(surface->child(2)), 2);
+        QCOMPARE(surface->child(3)->object(), s.button);
+        QCOMPARE(surface->indexOfChild(surface->child(3)), 3);
+        QCOMPARE(surface->child(4), nullptr);
     }
 
     // Items are read as they are now: a change of words, then fewer items.
