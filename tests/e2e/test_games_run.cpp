@@ -259,9 +259,7 @@ private slots:
     {
         const QString missing = test::ProgramUnderTest::missing_tools();
         SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing));
-        SQ_REQUIRE_SERVICE(test::AccessibilityBus::tools_present(),
-                           "no accessibility bus tools (at-spi2-core, python3-pyatspi, dbus-x11)");
-        QVERIFY2(bus_.start(), "the accessibility bus did not start");
+        SQ_START_ACCESSIBILITY_BUS(bus_);
     }
 
     // Riri Dove in No View mode, started from the games panel: every answer is worked out

@@ -91,9 +91,7 @@ private slots:
         SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing));
         SQ_REQUIRE_SERVICE(test::CupsTestQueue::exists(),
                            "needs the test print queue (start the test services as root)");
-        SQ_REQUIRE_SERVICE(test::AccessibilityBus::tools_present(),
-                           "no accessibility bus tools (at-spi2-core, python3-pyatspi, dbus-x11)");
-        QVERIFY2(bus_.start(), "the accessibility bus did not start");
+        SQ_START_ACCESSIBILITY_BUS(bus_);
     }
 
     void finish_an_activity_and_keep_its_records()

@@ -6,6 +6,8 @@
 // tests/e2e/atspi_controls.py over the accessibility bus that AccessibilityBus starts; the
 // same script presses a control as a screen reader does.
 
+#include "support/required_service.h"
+
 #include <QList>
 #include <QProcess>
 #include <QRect>
@@ -55,6 +57,18 @@ private:
     QProcess launcher_;
     qint64 bus_pid_ = 0;
 };
+
+} // namespace sq::test
+
+// In a test's initTestCase: the bus must be there (required_service.h) and is started.
+#define SQ_START_ACCESSIBILITY_BUS(bus)                                                          \
+    do {                                                                                          \
+        SQ_REQUIRE_SERVICE(sq::test::AccessibilityBus::tools_present(),                           \
+                           "no accessibility bus tools (at-spi2-core, python3-pyatspi, dbus-x11)"); \
+        QVERIFY2((bus).start(), "the accessibility bus did not start");                           \
+    } while (false)
+
+namespace sq::test {
 
 // The controls of the program's windows titled title, or of all its windows for an empty
 // title.

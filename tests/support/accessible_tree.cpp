@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 namespace sq::test {
 
 namespace {
@@ -20,7 +22,9 @@ bool shown(const QAccessibleInterface* iface)
     return iface && iface->isValid() && !iface->state().invisible;
 }
 
-void walk(const QAccessibleInterface* parent, QList<Readable>& out, int depth)
+// Visits everything a reader meets under parent, depth first, in order.
+void walk(const QAccessibleInterface* parent, const std::function<void(const QAccessibleInterface*)>& visit,
+          int depth = 0)
 {
     if (depth > 20)
         return;
@@ -28,8 +32,8 @@ void walk(const QAccessibleInterface* parent, QList<Readable>& out, int depth)
         const QAccessibleInterface* child = parent->child(i);
         if (!shown(child))
             continue;
-        out.append(readable(child));
-        walk(child, out, depth + 1);
+        visit(child);
+        walk(child, visit, depth + 1);
     }
 }
 
@@ -55,32 +59,12 @@ bool is_read_aloud(QAccessible::Role role)
     }
 }
 
-// The controls on show that a reader would meet without a name: "Graphic Image1".
 // A label that shows nothing at the moment (no words, no picture): a reader has nothing to say
 // of it and passes over it.
 bool shows_nothing(const QAccessibleInterface* iface)
 {
     const auto* label = qobject_cast<const QLabel*>(iface->object());
     return label && label->text().trimmed().isEmpty() && label->pixmap().isNull();
-}
-
-void collect_unnamed(const QAccessibleInterface* parent, QStringList& found, int depth)
-{
-    if (depth > 20)
-        return;
-    for (int i = 0; i < parent->childCount(); ++i) {
-        const QAccessibleInterface* child = parent->child(i);
-        if (!shown(child))
-            continue;
-        if (is_read_aloud(child->role()) && child->text(QAccessible::Name).trimmed().isEmpty()
-            && !shows_nothing(child)) {
-            const QObject* object = child->object();
-            found << QStringLiteral("%1 %2").arg(int(child->role())).arg(
-                object ? object->objectName() + QLatin1Char(' ') + QString::fromLatin1(object->metaObject()->className())
-                       : QStringLiteral("(painted)"));
-        }
-        collect_unnamed(child, found, depth + 1);
-    }
 }
 
 } // namespace
@@ -135,7 +119,7 @@ QList<Readable> readable_tree(QWidget* window)
 {
     QList<Readable> tree;
     if (const QAccessibleInterface* root = accessible(window))
-        walk(root, tree, 0);
+        walk(root, [&tree](const QAccessibleInterface* iface) { tree.append(readable(iface)); });
     return tree;
 }
 
@@ -151,8 +135,18 @@ QStringList names_of_role(const QList<Readable>& readables, QAccessible::Role ro
 QStringList unnamed_controls(QWidget* window)
 {
     QStringList found;
-    if (const QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window))
-        collect_unnamed(root, found, 0);
+    const QAccessibleInterface* root = accessible(window);
+    if (!root)
+        return found;
+    walk(root, [&found](const QAccessibleInterface* iface) {
+        if (!is_read_aloud(iface->role()) || !iface->text(QAccessible::Name).trimmed().isEmpty()
+            || shows_nothing(iface))
+            return;
+        const QObject* object = iface->object();
+        found << QStringLiteral("%1 %2").arg(int(iface->role())).arg(
+            object ? object->objectName() + QLatin1Char(' ') + QString::fromLatin1(object->metaObject()->className())
+                   : QStringLiteral("(painted)"));
+    });
     return found;
 }
 
