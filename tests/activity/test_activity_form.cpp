@@ -330,6 +330,8 @@ private slots:
             return QStringLiteral("%1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text());
         };
         QCOMPARE(test::accessible_description(f.form.answer()), spoken());
+        const QStringList unnamed = test::unnamed_controls(&f.form);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
 
         const QList<test::Readable> tree = test::readable_tree(&f.form);
         // The row in the order it is said, and no other picture than its signs.

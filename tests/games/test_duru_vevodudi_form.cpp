@@ -157,6 +157,8 @@ private slots:
         }
         QCOMPARE(test::accessible_name(f.form.speed_bar()), QStringLiteral("Speed"));
         QCOMPARE(test::accessible_name(f.form.extra_numbers_bar()), QStringLiteral("Extra Numbers"));
+        const QStringList unnamed = test::unnamed_controls(&f.form);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
         const QList<test::Readable> children = test::readable_children(&f.form);
         const QStringList words = test::names_of_role(children, QAccessible::StaticText);
         for (const char* word : {"Less", "More", "Fast", "Slow"})

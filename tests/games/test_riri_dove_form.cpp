@@ -301,6 +301,8 @@ private slots:
             QCOMPARE(test::accessible_name(f.form.number_piece(place)),
                      QStringLiteral("Number %1").arg(f.form.number_piece(place)->text()));
         QVERIFY(!test::is_read(f.form.word_assembly()));
+        const QStringList unnamed = test::unnamed_controls(&f.form);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
         QVERIFY(test::names_of_role(test::readable_children(&f.form), QAccessible::Graphic).isEmpty());
 
         const int right = test::free_place_showing(f.form, r.expected_char());

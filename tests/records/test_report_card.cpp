@@ -536,6 +536,8 @@ private slots:
         QCOMPARE(lines.join(QLatin1Char('\n')), report_card_reading(card.form.card()));
         QVERIFY(lines.join(QLatin1Char('\n')).endsWith(QStringLiteral("Score =  60 %\nKim")));
         QVERIFY(test::accessible_description(&card.form).isEmpty());
+        const QStringList unnamed = test::unnamed_controls(&card.form);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
 
         const QRect window(card.form.mapToGlobal(QPoint(0, 0)), card.form.size());
         QRect title_place;
