@@ -362,6 +362,8 @@ private slots:
         // pictures), the flags as buttons named by their countries, and the button.
         const QList<test::Readable> children = test::readable_children(&hall);
         QCOMPARE(children.first().role, QAccessible::Heading);
+        const QStringList unnamed = test::unnamed_controls(&hall);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
         QCOMPARE(test::names_of_role(children, QAccessible::Heading), QStringList{hall.title()});
         QVERIFY(test::names_of_role(children, QAccessible::Graphic).isEmpty());
         const QStringList texts = test::names_of_role(children, QAccessible::StaticText);

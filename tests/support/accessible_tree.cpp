@@ -67,6 +67,19 @@ bool shows_nothing(const QAccessibleInterface* iface)
     return label && label->text().trimmed().isEmpty() && label->pixmap().isNull();
 }
 
+// The scroll bar of a scrolled text, a list or a table: a reader takes it as part of what it
+// scrolls, by its role and direction alone.
+bool scrolls_an_area(const QAccessibleInterface* iface)
+{
+    const QObject* bar = iface->object();
+    if (!bar || !bar->inherits("QScrollBar"))
+        return false;
+    for (const QObject* up = bar->parent(); up; up = up->parent())
+        if (up->inherits("QAbstractScrollArea"))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QAccessibleInterface* accessible(QWidget* widget)
@@ -140,7 +153,7 @@ QStringList unnamed_controls(QWidget* window)
         return found;
     walk(root, [&found](const QAccessibleInterface* iface) {
         if (!is_read_aloud(iface->role()) || !iface->text(QAccessible::Name).trimmed().isEmpty()
-            || shows_nothing(iface))
+            || shows_nothing(iface) || scrolls_an_area(iface))
             return;
         const QObject* object = iface->object();
         found << QStringLiteral("%1 %2").arg(int(iface->role())).arg(

@@ -38,7 +38,8 @@ QStringList names_of_role(const QList<Readable>& readables, QAccessible::Role ro
 
 // The controls on show in the window that a reader would say something of (buttons, texts,
 // pictures, bars, boxes, headings) but finds without a name, each as its role number, object
-// name and class ("(painted)" for a painted item); empty when every one is named.
+// name and class ("(painted)" for a painted item); empty when every one is named. A label that
+// shows nothing and the scroll bar of a scrolled area are read without a name.
 QStringList unnamed_controls(QWidget* window);
 
 // Presses the widget as a reader does (its press action) and lets the click arrive.

@@ -12,11 +12,13 @@
 #include "print/prompt.h"
 #include "records/data_log_form.h"
 #include "records/hf_input.h"
+#include "sound/message_form.h"
 #include "support/accessible_tree.h"
 #include "support/recording_printer.h"
 #include "support/temp_program_folder.h"
 #include "ui/environment_form.h"
 #include "ui/help_about.h"
+#include "ui/help_window.h"
 #include "ui/math_form.h"
 #include "ui/password_form.h"
 #include "ui/setup_form.h"
@@ -98,6 +100,10 @@ private slots:
         QTest::newRow("allowed options")
             << Opener([] { return Opened{std::make_unique<EnvironmentForm>(), nullptr}; });
         QTest::newRow("about") << Opener([] { return Opened{std::make_unique<HelpAbout>(), nullptr}; });
+        QTest::newRow("help") << Opener([] {
+            return Opened{std::make_unique<HelpWindow>(test::asset_path(QStringLiteral("skyqil.htm"))), nullptr};
+        });
+        QTest::newRow("long message") << Opener([] { return Opened{std::make_unique<MessageForm>(), nullptr}; });
         QTest::newRow("hint") << Opener([] { return Opened{std::make_unique<HintForm>(), nullptr}; });
         QTest::newRow("focus") << Opener([] { return Opened{std::make_unique<FocusForm>(), nullptr}; });
         QTest::newRow("name entry") << Opener([] {
