@@ -7,6 +7,7 @@
 #include "widgets/clickable_label.h"
 #include "widgets/control_names.h"
 #include "widgets/icon_store.h"
+#include "widgets/program_accessibility.h"
 #include "widgets/spoken_texts.h"
 #include "widgets/widget_style.h"
 
@@ -52,7 +53,8 @@ GamesPanel::GamesPanel(QWidget* parent)
         images_[i]->setScaledContents(true);
         images_[i]->resize(twips_to_pixels(designed_game_image_side, designed_game_image_side));
         images_[i]->setCursor(Qt::PointingHandCursor);
-        images_[i]->setAccessibleName(tr("%1 picture").arg(spoken_activity(i + 7)));
+        // Starts the game its caption names: a screen reader meets the caption alone.
+        hide_from_screen_reader(images_[i]);
 
         captions_[i] = new ClickableLabel(this);
         captions_[i]->setObjectName(indexed_name("menu_image_label", i));

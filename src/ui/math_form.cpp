@@ -104,7 +104,8 @@ void MathForm::build_controls()
         picture->setObjectName(indexed_name("Image_graphic", i));
         picture->setScaledContents(true);
         picture->setCursor(Qt::PointingHandCursor);
-        picture->setAccessibleName(tr("%1 picture").arg(choice_name(i)));
+        // Starts what the caption beside it starts: a screen reader meets the caption alone.
+        hide_from_screen_reader(picture);
         picture->hide();
         connect(picture, &ClickableLabel::hovered, this, [this, i] { set_highlight(i); });
         connect(picture, &ClickableLabel::clicked, this, [this, i] { choice_clicked(i); });
@@ -116,7 +117,7 @@ void MathForm::build_controls()
         icon->setScaledContents(true);
         icon->resize(twips_to_pixels(designed_icon_side, designed_icon_side));
         icon->setCursor(Qt::PointingHandCursor);
-        icon->setAccessibleName(tr("%1 picture").arg(choice_name(i)));
+        hide_from_screen_reader(icon);
         icon->hide();
         connect(icon, &ClickableLabel::hovered, this, [this, i] { set_highlight(i); });
         connect(icon, &ClickableLabel::clicked, this, [this, i] { launch_activity(i, false); });

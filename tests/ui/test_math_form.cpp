@@ -2,6 +2,7 @@
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "sound/main_players.h"
+#include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/recording_media_device.h"
 #include "support/scripted_day_clock.h"
@@ -418,6 +419,28 @@ private slots:
         QVERIFY(f.item("mainmnu_options_mode_child")->isChecked());
         for (int i = 1; i <= 4; ++i)
             QVERIFY(f.form.large_picture(i)->isVisible());
+    }
+
+    // A screen reader meets each choice once, as a button named by what it starts (the two
+    // " MIX " captions told apart), and passes over the pictures that start the same; pressing
+    // "Games" opens the games panel, whose games are buttons named the same way.
+    void choices_read_by_a_screen_reader()
+    {
+        FormFixture f;
+        const QStringList buttons = test::names_of_role(test::readable_tree(&f.form), QAccessible::Button);
+        QCOMPARE(buttons, (QStringList{QStringLiteral("Multiplication / Division"), QStringLiteral("Multiplication"),
+                                       QStringLiteral("Addition"), QStringLiteral("Division"),
+                                       QStringLiteral("Subtraction"), QStringLiteral("Addition / Subtraction"),
+                                       QStringLiteral("Mix-Up"), QStringLiteral("Games")}));
+        for (int i = first_large_picture; i <= last_large_picture; ++i)
+            QVERIFY(!test::is_read(f.form.large_picture(i)));
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(!test::is_read(f.form.choice_icon(i)));
+
+        QVERIFY(test::press(f.form.choice_label(games_label_index)));
+        QTRY_VERIFY(f.form.games_panel()->isVisible());
+        const QStringList games = test::names_of_role(test::readable_tree(f.form.games_panel()), QAccessible::Button);
+        QCOMPARE(games, (QStringList{QStringLiteral("Riri Dove game"), QStringLiteral("Duru Vevodudi game")}));
     }
 
     void adult_mode_from_the_settings_file()
