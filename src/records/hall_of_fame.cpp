@@ -186,9 +186,10 @@ void HallOfFame::lay_out()
 void HallOfFame::show_controls()
 {
     for (int i = 0; i < fame_plate_count; ++i) {
+        // The words stand above their plates as made (a raise would also send them after
+        // every other control, where a screen reader would come to them last).
         plates_[i]->show();
         labels_[i]->show();
-        labels_[i]->raise();
     }
     for (ClickableLabel* flag : flags_)
         flag->show();

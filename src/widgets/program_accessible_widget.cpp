@@ -47,6 +47,9 @@ QString ProgramAccessibleWidget::text(QAccessible::Text t) const
     if (t == QAccessible::Name && text.isEmpty())
         if (const auto* label = qobject_cast<const QLabel*>(widget()))
             text = label->text().simplified();
+    // Qt reads a tip as the description: one that only repeats the name is not said twice.
+    if (t == QAccessible::Description && text == ProgramAccessibleWidget::text(QAccessible::Name))
+        return {};
     return text;
 }
 

@@ -373,6 +373,14 @@ private slots:
         QCOMPARE(places.at(0), QStringLiteral("Place 1: AB, score 987, level 3, 10 questions"));
         QCOMPARE(places.at(1), QStringLiteral("Place 2: CD, score 12, level 1, 5 questions"));
         QCOMPARE(places.at(9), QStringLiteral("Place 10: empty"));
+        // Read in the order seen: the title, the plates, then the flags.
+        const auto at = [&children](const QString& name) {
+            for (int i = 0; i < children.size(); ++i)
+                if (children.at(i).name == name)
+                    return i;
+            return -1;
+        };
+        QVERIFY(at(places.at(9)) < at(QStringLiteral("Australia")));
         const QStringList buttons = test::names_of_role(children, QAccessible::Button);
         QCOMPARE(buttons.size(), fame_flag_count + 1);
         QCOMPARE(buttons.first(), QStringLiteral("Australia"));

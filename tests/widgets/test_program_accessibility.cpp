@@ -66,6 +66,11 @@ private slots:
         QCOMPARE(accessible_name(label), QStringLiteral("ADD"));
         label->setAccessibleName(QStringLiteral("Addition"));
         QCOMPARE(accessible_name(label), QStringLiteral("Addition"));
+        // A tip that repeats the name is not read again as the description; another one is.
+        label->setToolTip(QStringLiteral("Addition"));
+        QCOMPARE(test::accessible_description(label), QString());
+        label->setToolTip(QStringLiteral("Sums up to 10"));
+        QCOMPARE(test::accessible_description(label), QStringLiteral("Sums up to 10"));
         QVERIFY(accessible(label)->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
         QVERIFY(test::press(label));
