@@ -477,6 +477,7 @@ void ActivityForm::generate_question()
     // Read out with the answer box, where the keyboard stays: a new question is heard there.
     answer_->setAccessibleDescription(question_row_->spoken_question());
     answer_->setFocus();
+    read_again(answer_);
     emit question_shown();
 }
 

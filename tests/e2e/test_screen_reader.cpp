@@ -1,9 +1,9 @@
 // The real program as a screen reader (Orca) meets it over the desktop's accessibility bus:
 // an Addition run of five questions started by pressing "Addition" on the main window, each
 // question read as it is spoken ("7", "plus", "5", "equals", and the answer box that says the
-// question) and answered right by pressing the number-pad keys and "Check"; then the report
-// card read as its painted words and left with "Exit" and "Yes". Nothing the reader meets on
-// the way is without a name.
+// question, told to the reader again as each new question comes) and answered right by
+// pressing the number-pad keys and "Check"; then the report card read as its painted words
+// and left with "Exit" and "Yes". Nothing the reader meets on the way is without a name.
 
 #include "core/settings_file.h"
 #include "support/accessible_controls.h"
@@ -12,6 +12,8 @@
 #include "support/required_service.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using namespace sq;
 using test::Control;
@@ -108,6 +110,7 @@ private slots:
         QVERIFY2(!program.wait_for_window(QStringLiteral("^") + activity_title + QStringLiteral("$")).isEmpty(),
                  "pressing Addition did not start the activity");
 
+        std::unique_ptr<test::FocusListener> listener;
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
             const QString progress = QStringLiteral("Question %1 of %2").arg(q - 1).arg(question_count);
@@ -125,6 +128,24 @@ private slots:
             if (q == 1)
                 QVERIFY2(unnamed(c).isEmpty(), qPrintable(unnamed(c).join(QStringLiteral("; "))));
 
+            // From the second on, the question was read out in the answer box as it came, where
+            // the keyboard stays.
+            if (listener) {
+                bool heard = false;
+                QStringList told;
+                for (const Control& focused : listener->finish()) {
+                    told << focused.role + QLatin1Char('|') + focused.name + QLatin1Char('|') + focused.description;
+                    heard = heard || (focused.role == QLatin1String("text") && focused.name == QLatin1String("Answer")
+                                      && focused.description == question->spoken);
+                }
+                QVERIFY2(heard, qPrintable(QStringLiteral("question %1 was not read out as it came; told: %2")
+                                               .arg(q).arg(told.join(QStringLiteral("; ")))));
+            }
+            listener = std::make_unique<test::FocusListener>();
+            if (q < question_count)
+                QVERIFY2(listener->start(program, 30), "cannot listen to the accessibility bus");
+            else
+                listener.reset();
             for (const QChar digit : QString::number(question->result))
                 QVERIFY2(test::press_control(program, activity_title, QStringLiteral("push button"), key_name(digit)),
                          qPrintable(key_name(digit)));
