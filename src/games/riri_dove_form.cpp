@@ -104,6 +104,9 @@ void RiriDoveForm::build_pieces()
         alphabet_[i]->installEventFilter(this);
         alphabet_[i]->setAccessibleDescription(tr("Drag it onto the number that shows the same character"));
         letter_[i] = piece_label(this, indexed_name("letter", i));
+        // A screen reader cannot drag: pressing a number takes the piece whose turn it is
+        // there, as a drag onto it does.
+        set_press_action(letter_[i], [this, i] { place_current_piece(i); });
     }
 }
 
@@ -313,6 +316,14 @@ bool RiriDoveForm::start_drag(int answer_piece)
     hide_pending_ = false;
     alphabet_[answer_piece]->setCursor(Qt::ClosedHandCursor);
     return true;
+}
+
+PickResult RiriDoveForm::place_current_piece(int place)
+{
+    if (place < 0 || place >= round().piece_count() || !letter_[place]->isVisible()
+        || !start_drag(round().placed_count()))
+        return PickResult::refused;
+    return drop_at(letter_[place]->geometry().center());
 }
 
 void RiriDoveForm::drag_to(QPoint point)

@@ -62,6 +62,9 @@ public:
     void drag_to(QPoint point);
     // A drop on no number piece is refused: it counts as no pick.
     PickResult drop_at(QPoint point);
+    // The piece whose turn it is dropped on the number at place, as a screen reader's press
+    // of the number does.
+    PickResult place_current_piece(int place);
 
 protected:
     void place_controls() override;

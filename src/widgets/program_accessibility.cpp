@@ -15,6 +15,18 @@ namespace {
 constexpr char role_key[] = "sq_accessible_role";
 constexpr char hidden_key[] = "sq_accessible_hidden";
 constexpr char checked_key[] = "sq_accessible_checked";
+constexpr char press_key[] = "sq_accessible_press";
+
+// Holds a control's press action; a child of the control, so it goes with it.
+class PressAction final : public QObject {
+public:
+    PressAction(QObject* control, std::function<void()> action)
+        : QObject(control)
+        , action_(std::move(action))
+    {
+    }
+    std::function<void()> action_;
+};
 
 bool is_marked(const QWidget* widget)
 {
@@ -69,6 +81,20 @@ void set_accessible_role(QWidget* control, QAccessible::Role role)
 {
     control->setProperty(role_key, static_cast<int>(role));
     renew_accessible_interface(control);
+}
+
+void set_press_action(QWidget* control, std::function<void()> action)
+{
+    auto* holder = new PressAction(control, std::move(action));
+    delete static_cast<PressAction*>(control->property(press_key).value<QObject*>());
+    control->setProperty(press_key, QVariant::fromValue<QObject*>(holder));
+    set_accessible_role(control, QAccessible::Button);
+}
+
+std::function<void()> press_action_of(const QWidget* control)
+{
+    const auto* holder = static_cast<PressAction*>(control->property(press_key).value<QObject*>());
+    return holder ? holder->action_ : std::function<void()>();
 }
 
 std::optional<QAccessible::Role> accessible_role_of(const QWidget* control)

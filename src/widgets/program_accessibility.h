@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -21,6 +22,13 @@ void install_program_accessibility();
 // button unless it is given another role).
 void set_accessible_role(QWidget* control, QAccessible::Role role);
 std::optional<QAccessible::Role> accessible_role_of(const QWidget* control);
+
+// What a screen reader's press of the control does, where the mouse works it otherwise (a
+// number of Riri Dove takes the piece whose turn it is, which the mouse drags there); the
+// control reports itself a button. Without one a press is a click in its middle.
+void set_press_action(QWidget* control, std::function<void()> action);
+// The control's press action, if it has one.
+std::function<void()> press_action_of(const QWidget* control);
 
 // A picture that only decorates: a screen reader passes over it.
 void hide_from_screen_reader(QWidget* decoration);

@@ -178,6 +178,12 @@ void ProgramAccessibleWidget::press()
     // just what a click does. It comes after the reader's request has been answered: a click
     // may open a window that waits for the user.
     QPointer<QWidget> control(widget());
+    if (std::function<void()> action = press_action_of(control)) {
+        QMetaObject::invokeMethod(
+            control.data(), [control, action] { if (control && control->isVisible()) action(); },
+            Qt::QueuedConnection);
+        return;
+    }
     QMetaObject::invokeMethod(
         control.data(),
         [control] {

@@ -323,6 +323,28 @@ private slots:
         QVERIFY(lines.first().rect.contains(f.form.mapToGlobal(join.p2())));
     }
 
+    // A screen reader cannot drag: it presses a number, which takes the piece whose turn it is
+    // there. A click of the mouse still does not: the mouse drags.
+    void numbers_pressed_by_a_screen_reader()
+    {
+        FormFixture f(0, 3, 5);
+        const GameRound& r = f.form.round();
+        const int right = test::free_place_showing(f.form, r.expected_char());
+        QCOMPARE(test::accessible_role(f.form.number_piece(right)), QAccessible::Button);
+        QTest::mouseClick(f.form.number_piece(right), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(r.placed_count(), 0);
+
+        QVERIFY(test::press(f.form.number_piece(right)));
+        QTRY_COMPARE(r.placed_count(), 1);
+        QVERIFY(test::accessible_name(f.form.number_piece(right)).endsWith(QStringLiteral(", used")));
+        QCOMPARE(f.form.joins().size(), size_t(1));
+        // The used number takes nothing more.
+        QVERIFY(test::press(f.form.number_piece(right)));
+        QCoreApplication::processEvents();
+        QCOMPARE(r.placed_count(), 1);
+    }
+
     // With the characters hidden the answer pieces say so instead of what they hide.
     void hidden_characters_are_not_read()
     {

@@ -81,6 +81,29 @@ private slots:
         QVERIFY(!test::press(label));
     }
 
+    // A control the mouse works otherwise gets a press action of its own: a press runs it, and
+    // is no click.
+    void press_action_instead_of_a_click()
+    {
+        QWidget window;
+        auto* label = new ClickableLabel(&window);
+        label->setText(QStringLiteral("7"));
+        label->setGeometry(10, 10, 40, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicks(label, &ClickableLabel::clicked);
+        int pressed = 0;
+        set_press_action(label, [&pressed] { ++pressed; });
+        QCOMPARE(accessible_role(label), QAccessible::Button);
+        QVERIFY(test::press(label));
+        QTRY_COMPARE(pressed, 1);
+        QCOMPARE(clicks.count(), 0);
+        // Another action takes the place of the first.
+        set_press_action(label, [&pressed] { pressed += 10; });
+        QVERIFY(test::press(label));
+        QTRY_COMPARE(pressed, 11);
+    }
+
     void another_role_given_to_a_clickable_label()
     {
         ClickableLabel ground;
