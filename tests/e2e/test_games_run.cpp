@@ -312,7 +312,7 @@ private slots:
                 const std::optional<Control> piece = answer_piece(c, k);
                 QVERIFY(piece);
                 std::optional<Control> target;
-                for (const Control& n : c.named_from(QStringLiteral("label"), QStringLiteral("Number ")))
+                for (const Control& n : c.named_from(QStringLiteral("push button"), QStringLiteral("Number ")))
                     if (n.name == piece_name(answer.at(k)) && !used.contains(n.rect) && !target)
                         target = n;
                 QVERIFY2(target, qPrintable(QStringLiteral("no number piece shows %1").arg(answer.at(k))));
@@ -466,7 +466,7 @@ private:
     {
         const std::optional<Control> piece = answer_piece(c, 0);
         QVERIFY(piece);
-        for (const Control& n : c.named_from(QStringLiteral("label"), QStringLiteral("Number "))) {
+        for (const Control& n : c.named_from(QStringLiteral("push button"), QStringLiteral("Number "))) {
             if (n.name == piece_name(answer.at(0)))
                 continue;
             QVERIFY(drag(piece->rect.center(), QPoint(piece->rect.center().x(), n.rect.bottom() + 80),
