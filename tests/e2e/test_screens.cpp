@@ -377,11 +377,7 @@ private:
         QVERIFY2(test::wait_for_controls(*program_, main_title, panel, [](const Controls& c) {
             return c.with_name(QStringLiteral("label"), QStringLiteral(" DURU VEVODUDI GAME ")).has_value();
         }), "the games panel did not open");
-        // The panel stands over the choices in the middle on purpose: only its own captions
-        // (each ends in "GAME") are checked against each other and the window.
-        STEP(check_whole(main_title, [](const Control& c) {
-            return !c.name.trimmed().isEmpty() && !c.name.contains(QStringLiteral("GAME"));
-        }));
+        STEP(check_whole(main_title));
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("main-games-panel")));
     }
 

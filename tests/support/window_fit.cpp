@@ -53,14 +53,16 @@ bool overlap(const QRect& a, const QRect& b, int tolerance)
            && !b.contains(a);
 }
 
-// The smallest control of the window around c: what it stands on. A text that stands on a
-// panel shown over others (a pop-up panel) may cover what stands beneath it.
+// The smallest control of the window around c that is read before it: what it stands on (a
+// reading lists every control after the one holding it). A text that stands on a panel shown
+// over others (a pop-up panel) may cover what stands beneath it; a text beneath the panel,
+// read before it, does not stand on it however the rectangles lie.
 int enclosing(const QList<Control>& window, int c)
 {
     int found = 0;
     qint64 found_area = std::numeric_limits<qint64>::max();
     const QRect& inner = window[c].rect;
-    for (int i = 1; i < window.size(); ++i) {
+    for (int i = 1; i < c; ++i) {
         const QRect& outer = window[i].rect;
         const qint64 area = qint64(outer.width()) * outer.height();
         if (i != c && outer != inner && outer.contains(inner) && area < found_area) {
