@@ -16,6 +16,7 @@
 #include "support/program_under_test.h"
 #include "support/report_card_words.h"
 #include "support/required_service.h"
+#include "support/test_step.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
@@ -23,14 +24,6 @@
 #include <QtTest>
 
 #include <optional>
-
-// A step of the test in a function of its own: the test ends where the step failed.
-#define STEP(call)                                                                                 \
-    do {                                                                                           \
-        call;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
 
 using namespace sq;
 using test::Control;

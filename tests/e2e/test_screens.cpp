@@ -17,6 +17,7 @@
 #include "support/required_service.h"
 #include "support/screen_photo.h"
 #include "support/sound_fixtures.h"
+#include "support/test_step.h"
 #include "support/window_fit.h"
 
 #include <QDeadlineTimer>
@@ -26,14 +27,6 @@
 #include <QtTest>
 
 #include <optional>
-
-// A step of the test in a function of its own: the test ends where the step failed.
-#define STEP(call)                                                                                 \
-    do {                                                                                           \
-        call;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
 
 using namespace sq;
 using test::Control;
