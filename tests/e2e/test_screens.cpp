@@ -99,14 +99,15 @@ QString number(int n)
     return QString::number(n);
 }
 
-// How many pixels of the picture, below the line y, have the country label's yellow.
-int yellow_below(const QString& png, int y)
+// How many pixels of the area of the picture have exactly this colour.
+int pixels_of(const QImage& picture, QRgb colour, const QRect& area)
 {
-    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect inside = area.intersected(image.rect());
     int count = 0;
-    for (int row = std::max(0, y); row < image.height(); ++row)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, row) == qRgb(0xFF, 0xFF, 0x00))
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (image.pixel(x, y) == colour)
                 ++count;
     return count;
 }
@@ -494,7 +495,11 @@ private:
             return r.with_name(QStringLiteral("label"), QStringLiteral("Password Not Set!")).has_value();
         }), "no warning");
         STEP(check_whole(title));
-        QVERIFY(test::photograph_screen(*program_, QStringLiteral("allowed-options")));
+        // The warning blinks: the picture shows it on.
+        const QRect warning = c.with_name(QStringLiteral("label"), QStringLiteral("Password Not Set!"))->rect;
+        STEP(photograph_when(QStringLiteral("allowed-options"), [&](const QImage& shot) {
+            return pixels_of(shot, qRgb(0xFF, 0x00, 0x00), warning) > 20;
+        }, "the warning did not blink on"));
         QVERIFY(test::click_at(setup->rect.center()));
         QVERIFY(program_->key(QStringLiteral("alt+o")));
         QVERIFY(program_->wait_for_window_gone(exact(title)));
@@ -540,14 +545,25 @@ private:
         const Controls c = test::read_controls(*program_, title);
         const std::optional<Control> answer = c.named(QStringLiteral("number1"));
         QVERIFY(answer);
+        const QRect below_question(0, answer->rect.bottom() + 4, screen_.width(), screen_.height());
+        STEP(photograph_when(QStringLiteral("activity-country"), [&](const QImage& shot) {
+            return pixels_of(shot, qRgb(0xFF, 0xFF, 0x00), below_question) > 60;
+        }, "no country's name came up during the flight"));
+    }
+
+    // Photographs the screen as "<name>-<size>.png" once it shows what shows holds for, which
+    // comes and goes (a blinking text, a passing name); fails with why_not when it never does.
+    void photograph_when(const QString& name, const std::function<bool(const QImage&)>& shows,
+                         const char* why_not)
+    {
         QTemporaryDir dir;
-        const QString shot = dir.filePath(QStringLiteral("flight.png"));
+        const QString shot = dir.filePath(QStringLiteral("shot.png"));
         QDeadlineTimer deadline(8000);
         while (!deadline.hasExpired()) {
             QVERIFY(program_->screenshot(shot));
-            if (yellow_below(shot, answer->rect.bottom() + 4) > 60) {
+            if (shows(QImage(shot))) {
                 const QString path = test::screenshot_path(
-                    QStringLiteral("activity-country-%1x%2.png").arg(screen_.width()).arg(screen_.height()));
+                    QStringLiteral("%1-%2x%3.png").arg(name).arg(screen_.width()).arg(screen_.height()));
                 if (!path.isEmpty()) {
                     QFile::remove(path);
                     QVERIFY(QFile::copy(shot, path));
@@ -555,7 +571,7 @@ private:
                 return;
             }
         }
-        QFAIL("no country's name came up during the flight");
+        QFAIL(why_not);
     }
 
     // The pop-up stands for two seconds before the printing starts.
