@@ -17,6 +17,7 @@
 #include "ui/launcher.h"
 
 #include "bench_clock.h"
+#include "bench_figures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -175,10 +176,9 @@ void print_latency(const char* what, const std::vector<double>& times)
 {
     if (times.empty())
         return;
-    const double median = times[times.size() / 2];
-    const double p90 = times[std::min(times.size() - 1, times.size() * 9 / 10)];
+    const bench::Figures f = bench::figures_of(times);
     std::printf("%-34s median %6.2f ms  90th %6.2f ms  max %6.2f ms  (%zu answers)\n", what,
-                median, p90, times.back(), times.size());
+                f.median, f.p90, f.max, times.size());
 }
 
 } // namespace
@@ -187,9 +187,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     install_font_substitutions();
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                    : QDir(QCoreApplication::applicationDirPath())
-                                          .absoluteFilePath(QStringLiteral("../skyquill"));
+    const QString folder = bench::program_folder_argument(argc, argv);
     if (!QDir(folder).exists(QStringLiteral("pictures"))) {
         std::fprintf(stderr, "no program folder with pictures at %s\n", qPrintable(folder));
         return 2;

@@ -15,6 +15,7 @@
 #include "print/qt_printer.h"
 #include "print/worksheet_questions.h"
 #include "print/worksheet_sheet.h"
+#include "bench_figures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,19 +32,8 @@ using namespace sq;
 
 namespace {
 
-struct Figures {
-    double median = 0;
-    double p90 = 0;
-    double max = 0;
-};
-
-Figures figures(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    if (ms.empty())
-        return {};
-    return {ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back()};
-}
+using bench::Figures;
+using bench::figures_of;
 
 void print_line(const char* what, const Figures& f)
 {
@@ -114,10 +104,10 @@ void bench_tables(const QString& folder)
         settle();
         printing.push_back(elapsed_ms(timer));
     }
-    print_line("table window open until shown", figures(opening));
-    print_line("table click until painted", figures(clicks));
-    print_line("table laid out again", figures(layouts));
-    print_line("table picture printed to PDF (and restored)", figures(printing));
+    print_line("table window open until shown", figures_of(opening));
+    print_line("table click until painted", figures_of(clicks));
+    print_line("table laid out again", figures_of(layouts));
+    print_line("table picture printed to PDF (and restored)", figures_of(printing));
 }
 
 void bench_worksheets(const QString& folder)
@@ -145,8 +135,8 @@ void bench_worksheets(const QString& folder)
                                   QDate::currentDate(), state.question_texts});
         printing.push_back(elapsed_ms(timer));
     }
-    print_line("worksheet of 50 questions drawn", figures(drawing));
-    print_line("worksheet of 50 questions printed to PDF", figures(printing));
+    print_line("worksheet of 50 questions drawn", figures_of(drawing));
+    print_line("worksheet of 50 questions printed to PDF", figures_of(printing));
 }
 
 } // namespace

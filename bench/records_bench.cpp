@@ -16,6 +16,7 @@
 #include "records/report_card_printout.h"
 #include "records/results_form.h"
 #include "records/run_result.h"
+#include "bench_figures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,19 +33,8 @@ using namespace sq;
 
 namespace {
 
-struct Figures {
-    double median = 0;
-    double p90 = 0;
-    double max = 0;
-};
-
-Figures figures_of(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    if (samples.empty())
-        return {};
-    return {samples[samples.size() / 2], samples[samples.size() * 9 / 10], samples.back()};
-}
+using bench::Figures;
+using bench::figures_of;
 
 // Milliseconds that each of n runs of work takes.
 Figures time_ms(int n, const std::function<void()>& work)

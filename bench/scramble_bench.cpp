@@ -16,6 +16,7 @@
 #include "ui/init_program.h"
 
 #include "bench_clock.h"
+#include "bench_figures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,10 +102,9 @@ void print_intervals(const char* what, const std::vector<double>& times)
         return;
     }
     std::sort(gaps.begin(), gaps.end());
-    const double p90 = gaps[std::min(gaps.size() - 1, gaps.size() * 9 / 10)];
-    const double p99 = gaps[std::min(gaps.size() - 1, gaps.size() * 99 / 100)];
     std::printf("%-30s %5zu  median %6.2f ms  90th %6.2f ms  99th %6.2f ms  max %6.2f ms\n", what,
-                gaps.size(), gaps[gaps.size() / 2], p90, p99, gaps.back());
+                gaps.size(), bench::percentile(gaps, 0.5), bench::percentile(gaps, 0.9),
+                bench::percentile(gaps, 0.99), gaps.back());
 }
 
 struct Figure {
@@ -151,9 +151,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     install_font_substitutions();
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                    : QDir(QCoreApplication::applicationDirPath())
-                                          .absoluteFilePath(QStringLiteral("../skyquill"));
+    const QString folder = bench::program_folder_argument(argc, argv);
     if (!QDir(folder).exists()) {
         std::fprintf(stderr, "no program folder at %s\n", qPrintable(folder));
         return 2;

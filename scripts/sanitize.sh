@@ -26,9 +26,11 @@ trap stop_test_services EXIT
 start_test_services
 status=0
 # The installed program is the release package, already tested by the README's test command;
-# this run is for what the sanitizers watch, the build's own programs.
-(cd "$build_dir" && ctest --output-on-failure --timeout 900 -E '^e2e_test_installed_program$' "$@") \
-    || status=1
+# the screens test is a walk through every window for its pictures, which the other tests
+# open too (in-process and end to end), and would add minutes to this run. This run is for
+# what the sanitizers watch in the build's own programs.
+(cd "$build_dir" && ctest --output-on-failure --timeout 900 \
+    -E '^(e2e_test_installed_program|e2e_test_screens)$' "$@") || status=1
 if compgen -G "$reports/*" >/dev/null; then
     echo "sanitize: sanitizer reports were written:"
     for report in "$reports"/*; do

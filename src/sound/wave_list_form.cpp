@@ -17,6 +17,7 @@
 #include "widgets/growing_line_edit.h"
 #include "widgets/widget_style.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -284,6 +285,13 @@ WaveListMetrics WaveListForm::measure() const
     metrics.label2_size = pixels_to_twips(label2_->sizeHint());
     metrics.mark_label_size = pixels_to_twips(mark_label_->sizeHint());
     metrics.frame_size = pixels_to_twips(frame1_->sizeHint());
+    // Room for a description as long as the usual ones ("Say: Think it through once more."),
+    // whatever the boxes hold at the moment, so that the boxes never change width.
+    constexpr int usual_description_length = 32;
+    constexpr int frame_and_margins = 12; // pixels
+    const QFontMetrics font(kerect_[0]->font());
+    metrics.description_width =
+        pixels_to_twips(font.averageCharWidth() * usual_description_length + frame_and_margins);
     return metrics;
 }
 

@@ -91,10 +91,14 @@ WaveListLayout lay_out_wave_list(const WaveListMetrics& metrics)
     layout.label2 = QRectF(w / 2 + (w / 2 - metrics.label2_size.width()) / 2, 0,
                            metrics.label2_size.width(), metrics.label2_size.height());
 
-    const double b = rounded(w * 0.15);
     const double q = rounded(w / 4);
-    const double d = rounded((w / 4 - b) / 2);
     const double e = rounded(w * 0.03);
+    // On a small screen the designed box is narrower than a usual description, which would
+    // show cut off: the box then grows within its quarter, keeping room for its number on the
+    // left (and so for the adult mark on the right).
+    const double b = std::max(rounded(w * 0.15),
+                              std::min(rounded(metrics.description_width), q - 2 * e));
+    const double d = rounded((w / 4 - b) / 2);
 
     double pitch = wave_box_pitch;
     double box_height = wave_box_height;

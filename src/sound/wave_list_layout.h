@@ -40,6 +40,8 @@ struct WaveListMetrics {
     QSizeF label2_size;
     QSizeF mark_label_size;  // mark_label, sized to its caption
     QSizeF frame_size;       // SSFrame1 with its two choices
+    // A box wide enough for a usual description in the boxes' font; 0 keeps the designed width.
+    double description_width = 0;
 };
 
 struct WaveListLayout {

@@ -76,9 +76,12 @@ MainFormLayout lay_out_main_form(const MainFormMetrics& m)
 
     for (const ChoicePlace& place : choice_places) {
         const QSizeF size = m.label_sizes[place.index];
+        // A choice at the right keeps inside the window: at 1024 x 768 the caption of
+        // " SUBTRACT " at its designed place would run a few pixels past the edge.
         const double left = place.centred
                                 ? (m.outer_width - size.width()) / 2 + icon_width / 2
-                                : m.inner_width * place.left;
+                                : std::min(m.inner_width * place.left,
+                                           m.inner_width - size.width());
         const double top = m.inner_height * place.top;
         layout.labels[place.index] = QRectF(left, top, size.width(), size.height());
         layout.icons[place.index] =

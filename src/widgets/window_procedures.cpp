@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -29,6 +30,11 @@ void centre_form(QWidget& window)
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // A window sized by its layout has its size only once the layout has run, which before
+    // the first showing it has not: without this the window would be centred as if it were
+    // Qt's default size.
+    if (QLayout* layout = window.layout())
+        layout->activate();
     const QRect area = screen->geometry();
     const QSize size = window.frameGeometry().size();
     window.move(area.x() + (area.width() - size.width()) / 2,

@@ -17,6 +17,8 @@
 #include "support/program_under_test.h"
 #include "support/report_card_words.h"
 #include "support/required_service.h"
+#include "support/screen_photo.h"
+#include "support/test_step.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
@@ -24,14 +26,6 @@
 #include <QtTest>
 
 #include <optional>
-
-// A step of the test in a function of its own: the test ends where the step failed.
-#define STEP(call)                                                                                 \
-    do {                                                                                           \
-        call;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
 
 using namespace sq;
 using test::Control;
@@ -241,13 +235,10 @@ Settings game_settings(int operation, int view_mode)
     return s;
 }
 
+// A picture for the documentation when one is asked for; the game goes on whatever came of it.
 void save_screenshot(const test::ProgramUnderTest& program, const QString& name)
 {
-    const QSize screen = program.screen_size();
-    const QString path = test::screenshot_path(
-        QStringLiteral("%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height()));
-    if (!path.isEmpty())
-        program.screenshot(path);
+    test::photograph_screen(program, name);
 }
 
 } // namespace

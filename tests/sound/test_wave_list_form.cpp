@@ -666,6 +666,43 @@ private slots:
                 QVERIFY(!l.correct_boxes[n].intersects(l.correct_boxes[n + 1]));
         }
     }
+
+    // A box narrower than a usual description grows within its quarter (at 1024 x 768 the
+    // descriptions showed cut off), as far as its number and the next column allow; one wide
+    // enough keeps the designed width.
+    void boxes_hold_a_usual_description_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("description");
+        QTest::addColumn<double>("box");
+        // 1024: q 3840, e 461, designed 2304.
+        QTest::newRow("1024 grows to the description") << 15360.0 << 2700.0 << 2700.0;
+        QTest::newRow("1024 grows as far as the numbers allow") << 15360.0 << 3600.0 << 3840.0 - 2 * 461;
+        QTest::newRow("1920 keeps the designed width") << 28800.0 << 3000.0 << 4320.0;
+        QTest::newRow("not measured keeps the designed width") << 15360.0 << 0.0 << 2304.0;
+    }
+    void boxes_hold_a_usual_description()
+    {
+        QFETCH(double, width);
+        QFETCH(double, description);
+        QFETCH(double, box);
+        WaveListMetrics m;
+        m.outer_width = width;
+        m.outer_height = width * 0.75;
+        m.screen_type = 31;
+        m.description_width = description;
+        const WaveListLayout l = lay_out_wave_list(m);
+        const double q = std::nearbyint(width / 4);
+        QCOMPARE(l.correct_boxes[0].width(), box);
+        QCOMPARE(l.incorrect_boxes[38].width(), box);
+        // Centred in its quarter; its number inside the window, the adult marks short of the
+        // next column's numbers.
+        QCOMPARE(l.correct_boxes[0].left(), std::nearbyint((width / 4 - box) / 2));
+        QVERIFY(l.correct_numbers[0].x() >= 0);
+        QVERIFY(l.correct_marks[0].x() < l.incorrect_numbers[0].x());
+        QVERIFY(l.incorrect_marks[0].x() < width);
+        QCOMPARE(l.incorrect_boxes[0].left(), 2 * q + l.correct_boxes[0].left());
+    }
 };
 
 QTEST_MAIN(TestWaveListForm)

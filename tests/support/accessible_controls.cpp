@@ -35,7 +35,7 @@ QList<Control> Controls::named_from(const QString& role, const QString& name_sta
 {
     QList<Control> found;
     for (const Control& c : all)
-        if (c.role == role && c.name.startsWith(name_start))
+        if ((role.isEmpty() || c.role == role) && c.name.startsWith(name_start))
             found << c;
     return found;
 }

@@ -34,7 +34,8 @@ struct Controls {
 
     // The first control of this role with this name.
     std::optional<Control> with_name(const QString& role, const QString& name) const;
-    // The controls of this role whose names begin so, as "Number " for the pieces of a game.
+    // The controls of this role (of any for an empty role) whose names begin so, as "Number "
+    // for the pieces of a game.
     QList<Control> named_from(const QString& role, const QString& name_start) const;
     // The names of the controls of this role, in the order read.
     QStringList names(const QString& role) const;

@@ -141,6 +141,32 @@ private slots:
                                 .arg(actual.height())));
     }
 
+    // A caption wider than the room right of its designed place ends at the window's edge,
+    // as " SUBTRACT " at 1024 x 768 does in a font a little wider than designed.
+    void choices_keep_inside_the_window_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("left");
+        QTest::newRow("SUBTRACT 1024 too wide") << "1024x768" << 4 << 4635.0 << 15360.0 - 4635.0;
+        QTest::newRow("SUBTRACT 1024 fits") << "1024x768" << 4 << 4600.0 << 10752.0;
+        QTest::newRow("DIVIDE 1024 too wide") << "1024x768" << 3 << 5000.0 << 15360.0 - 5000.0;
+        QTest::newRow("SUBTRACT 1920 too wide") << "1920x1080" << 4 << 9000.0 << 28800.0 - 9000.0;
+    }
+    void choices_keep_inside_the_window()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, index);
+        QFETCH(double, width);
+        QFETCH(double, left);
+        MainFormMetrics m = metrics_for(screen);
+        m.label_sizes[index].setWidth(width);
+        const QRectF label = lay_out_main_form(m).labels[index];
+        QCOMPARE(label.left(), left);
+        QVERIFY(label.right() <= m.inner_width);
+    }
+
     void label_points_data()
     {
         QTest::addColumn<double>("screen_width");
