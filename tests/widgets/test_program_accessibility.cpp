@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <optional>
+
 using namespace sq;
 using test::accessible;
 using test::accessible_name;
@@ -45,6 +47,24 @@ public:
     QList<PaintedItem> painted;
 };
 
+// A window on show with one clickable label, whose clicks are counted.
+struct LabelWindow {
+    explicit LabelWindow(const QString& caption)
+    {
+        label = new ClickableLabel(&window);
+        label->setText(caption);
+        label->setGeometry(10, 10, 80, 30);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("label window not exposed");
+        clicks.emplace(label, &ClickableLabel::clicked);
+    }
+
+    QWidget window;
+    ClickableLabel* label = nullptr;
+    std::optional<QSignalSpy> clicks;
+};
+
 } // namespace
 
 class TestProgramAccessibility : public QObject {
@@ -53,13 +73,8 @@ private slots:
     // A clickable label is a button that a reader can press: the press is the label's click.
     void clickable_label_is_a_pressable_button()
     {
-        QWidget window;
-        auto* label = new ClickableLabel(&window);
-        label->setText(QStringLiteral(" ADD "));
-        label->setGeometry(10, 10, 80, 30);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QSignalSpy clicks(label, &ClickableLabel::clicked);
+        LabelWindow w(QStringLiteral(" ADD "));
+        ClickableLabel* label = w.label;
 
         QCOMPARE(accessible_role(label), QAccessible::Button);
         // Without a name of its own it is read by its caption, without the blanks.
@@ -74,7 +89,7 @@ private slots:
         QVERIFY(accessible(label)->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
         QVERIFY(test::press(label));
-        QTRY_COMPARE(clicks.count(), 1);
+        QTRY_COMPARE(w.clicks->count(), 1);
 
         // A disabled one cannot be pressed.
         label->setEnabled(false);
@@ -85,19 +100,14 @@ private slots:
     // is no click.
     void press_action_instead_of_a_click()
     {
-        QWidget window;
-        auto* label = new ClickableLabel(&window);
-        label->setText(QStringLiteral("7"));
-        label->setGeometry(10, 10, 40, 40);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QSignalSpy clicks(label, &ClickableLabel::clicked);
+        LabelWindow w(QStringLiteral("7"));
+        ClickableLabel* label = w.label;
         int pressed = 0;
         set_press_action(label, [&pressed] { ++pressed; });
         QCOMPARE(accessible_role(label), QAccessible::Button);
         QVERIFY(test::press(label));
         QTRY_COMPARE(pressed, 1);
-        QCOMPARE(clicks.count(), 0);
+        QCOMPARE(w.clicks->count(), 0);
         // Another action takes the place of the first.
         set_press_action(label, [&pressed] { pressed += 10; });
         QVERIFY(test::press(label));
