@@ -29,6 +29,9 @@ constexpr std::array<ActivityEntry, launchable_count> catalogue{{
      {false, false, false, false}},
 }};
 
+// A game run on all four operations keeps the title "- Mix All".
+[[maybe_unused]] constexpr char game_mix_all_title[] = QT_TRANSLATE_NOOP("ActivityCatalogue", "- Mix All");
+
 int operator_position(Operator op)
 {
     return static_cast<int>(op);
