@@ -203,8 +203,8 @@ void GameForm::build_controls()
     help_label_ = named_label(this, QStringLiteral("help_label"));
     label1_ = named_label(this, QStringLiteral("Label1"));
 
-    buttons_[0] = make_button(indexed_name("but", 0), QStringLiteral("Exit"), QStringLiteral("exit_icon.svg"));
-    buttons_[1] = make_button(indexed_name("but", 1), QStringLiteral("Hint"), QStringLiteral("question_icon.svg"));
+    buttons_[0] = make_button(indexed_name("but", 0), tr("Exit"), QStringLiteral("exit_icon.svg"));
+    buttons_[1] = make_button(indexed_name("but", 1), tr("Hint"), QStringLiteral("question_icon.svg"));
     connect(buttons_[0], &QAbstractButton::clicked, this, &GameForm::close);
     connect(buttons_[1], &QAbstractButton::clicked, this, &GameForm::hint_clicked);
 
