@@ -101,7 +101,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     label2_ = plain_label(this, QStringLiteral("Label2"), tr(" Speed "));
     set_text_colour(label2_, Qt::white);
 
-    scatter_button_ = make_button(indexed_name("but", 2), QStringLiteral("Scatter"),
+    scatter_button_ = make_button(indexed_name("but", 2), tr("Scatter"),
                                   QStringLiteral("arrow_icon.svg"));
     connect(scatter_button_, &QAbstractButton::clicked, this, &DuruVevodudiForm::scatter_pieces);
 
