@@ -76,9 +76,11 @@ MainFormLayout lay_out_main_form(const MainFormMetrics& m)
 
     for (const ChoicePlace& place : choice_places) {
         const QSizeF size = m.label_sizes[place.index];
+        // A label of the right column that a longer caption (a translation) makes wider than
+        // its room moves left, so that it stays whole inside the window.
         const double left = place.centred
                                 ? (m.outer_width - size.width()) / 2 + icon_width / 2
-                                : m.inner_width * place.left;
+                                : std::min(m.inner_width * place.left, m.inner_width - size.width());
         const double top = m.inner_height * place.top;
         layout.labels[place.index] = QRectF(left, top, size.width(), size.height());
         layout.icons[place.index] =
