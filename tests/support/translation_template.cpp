@@ -1,6 +1,15 @@
 #include "support/translation_template.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QWidget>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -87,6 +96,84 @@ bool write_pseudo_translation(const TranslationTemplate& source, const QString& 
     xml.writeEndElement();
     xml.writeEndDocument();
     return file.flush() && !xml.hasError();
+}
+
+QString make_pseudo_translation(const QString& template_path, const QString& lrelease,
+                                const QString& folder, const QString& language, QString* why)
+{
+    if (template_path.isEmpty() || lrelease.isEmpty()) {
+        *why = QStringLiteral("the build found no lupdate or lrelease (package qt6-l10n-tools)");
+        return {};
+    }
+    const TranslationTemplate ts = read_translation_template(template_path);
+    if (!ts.read) {
+        *why = QStringLiteral("no readable template at ") + template_path;
+        return {};
+    }
+    const QString base = QDir(folder).filePath(QStringLiteral("skyquill_") + language);
+    if (!write_pseudo_translation(ts, language, base + QStringLiteral(".ts"))) {
+        *why = QStringLiteral("the pseudo-translation could not be written");
+        return {};
+    }
+    QProcess release;
+    release.start(lrelease, {QStringLiteral("-silent"), base + QStringLiteral(".ts"),
+                             QStringLiteral("-qm"), base + QStringLiteral(".qm")});
+    if (!release.waitForFinished(60000) || release.exitStatus() != QProcess::NormalExit
+        || release.exitCode() != 0 || !QFile::exists(base + QStringLiteral(".qm"))) {
+        *why = QStringLiteral("lrelease failed: ") + QString::fromLocal8Bit(release.readAllStandardError());
+        return {};
+    }
+    return base + QStringLiteral(".qm");
+}
+
+namespace {
+
+bool has_letter(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
+} // namespace
+
+QStringList shown_texts(const QWidget& window)
+{
+    QStringList texts{window.windowTitle()};
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
+        texts << box->title();
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
+        texts << edit->placeholderText();
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        texts << widget->toolTip();
+    texts.removeAll(QString());
+    return texts;
+}
+
+QStringList menu_texts(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions) {
+        texts << action->text();
+        if (action->menu())
+            texts << menu_texts(action->menu()->actions());
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+QStringList untranslated(const QStringList& texts, const QStringList& allowed)
+{
+    QStringList left;
+    for (const QString& text : texts)
+        if (has_letter(text) && !text.contains(QLatin1Char('[')) && !allowed.contains(text))
+            left << text;
+    return left;
 }
 
 } // namespace sq::test

@@ -4,6 +4,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+class QAction;
+class QWidget;
 
 namespace sq::test {
 
@@ -30,5 +34,19 @@ QString pseudo_translated(const QString& source);
 // Writes a .ts file for language whose every message is translated by pseudo_translated.
 bool write_pseudo_translation(const TranslationTemplate& source, const QString& language,
                               const QString& path);
+
+// Makes the pseudo-translation of the template into a .qm file for language in folder with
+// lrelease; returns its path, or an empty text with the reason in why.
+QString make_pseudo_translation(const QString& template_path, const QString& lrelease,
+                                const QString& folder, const QString& language, QString* why);
+
+// Every text a window shows on its controls (title, labels, buttons, frames, placeholders,
+// tips), and every text of a menu tree.
+QStringList shown_texts(const QWidget& window);
+QStringList menu_texts(const QList<QAction*>& actions);
+
+// The texts with words that are not in brackets, that is left out of the pseudo-translation,
+// except those allowed (names, numbers).
+QStringList untranslated(const QStringList& texts, const QStringList& allowed);
 
 } // namespace sq::test

@@ -65,54 +65,6 @@ namespace {
 
 const QDate card_day(2026, 12, 14);
 
-bool has_letter(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.isLetter())
-            return true;
-    return false;
-}
-
-// Every text a window shows on its controls, its title first.
-QStringList shown_texts(const QWidget& window)
-{
-    QStringList texts{window.windowTitle()};
-    for (const QLabel* label : window.findChildren<QLabel*>())
-        texts << label->text();
-    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        texts << button->text();
-    for (const QGroupBox* box : window.findChildren<QGroupBox*>())
-        texts << box->title();
-    for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
-        texts << edit->placeholderText();
-    for (const QWidget* widget : window.findChildren<QWidget*>())
-        texts << widget->toolTip();
-    texts.removeAll(QString());
-    return texts;
-}
-
-QStringList menu_texts(const QList<QAction*>& actions)
-{
-    QStringList texts;
-    for (const QAction* action : actions) {
-        texts << action->text();
-        if (action->menu())
-            texts << menu_texts(action->menu()->actions());
-    }
-    texts.removeAll(QString());
-    return texts;
-}
-
-// The texts with words that are not in brackets: left out of translation.
-QStringList untranslated(const QStringList& texts, const QStringList& allowed)
-{
-    QStringList left;
-    for (const QString& text : texts)
-        if (has_letter(text) && !text.contains(QLatin1Char('[')) && !allowed.contains(text))
-            left << text;
-    return left;
-}
-
 // The shared records of a finished Addition run of three questions at level 1, the last missed.
 void finish_a_run(int activity)
 {
@@ -150,20 +102,11 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString template_path = QStringLiteral(SKYQUILL_TRANSLATION_TEMPLATE);
-        const QString lrelease = QStringLiteral(SKYQUILL_LRELEASE);
-        QVERIFY2(!template_path.isEmpty() && !lrelease.isEmpty(),
-                 "the build found no lupdate or lrelease (package qt6-l10n-tools)");
-        const test::TranslationTemplate ts = test::read_translation_template(template_path);
-        QVERIFY(ts.read);
-        const QString pseudo_ts = work_.filePath(QStringLiteral("skyquill_de.ts"));
-        QVERIFY(test::write_pseudo_translation(ts, QStringLiteral("de"), pseudo_ts));
-        qm_path_ = work_.filePath(QStringLiteral("skyquill_de.qm"));
-        QProcess release;
-        release.start(lrelease, {QStringLiteral("-silent"), pseudo_ts, QStringLiteral("-qm"), qm_path_});
-        QVERIFY(release.waitForFinished(60000));
-        QCOMPARE(release.exitCode(), 0);
-        QVERIFY(QFile::exists(qm_path_));
+        QString why;
+        qm_path_ = test::make_pseudo_translation(QStringLiteral(SKYQUILL_TRANSLATION_TEMPLATE),
+                                                 QStringLiteral(SKYQUILL_LRELEASE), work_.path(),
+                                                 QStringLiteral("de"), &why);
+        QVERIFY2(!qm_path_.isEmpty(), qPrintable(why));
 
         translator_ = std::make_unique<QTranslator>();
         QVERIFY(translator_->load(qm_path_));
@@ -197,8 +140,8 @@ private slots:
     {
         QMenuBar bar;
         MainMenu menu(&bar);
-        const QStringList texts = menu_texts(bar.actions());
-        const QStringList left = untranslated(texts, {});
+        const QStringList texts = test::menu_texts(bar.actions());
+        const QStringList left = test::untranslated(texts, {});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
         for (const char* caption : {"[&Activity]", "[&Options]", "[&Print]", "[&Help]", "[&Exit]"})
             QVERIFY2(texts.contains(QString::fromLatin1(caption)), caption);
@@ -358,8 +301,8 @@ private slots:
             allowed << about_product_text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                     << program_state.windows_version_text;
 
-        const QStringList texts = shown_texts(*shown);
-        const QStringList left = untranslated(texts, allowed);
+        const QStringList texts = test::shown_texts(*shown);
+        const QStringList left = test::untranslated(texts, allowed);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
         for (const QString& text : expected)
             QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not in: ")
