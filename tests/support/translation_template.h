@@ -6,6 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+// The build gives the translation tests the template's path and lrelease's (tests/CMakeLists.txt);
+// empty where it found no lupdate, and the tests then fail saying so.
+#ifndef SKYQUILL_TRANSLATION_TEMPLATE
+#define SKYQUILL_TRANSLATION_TEMPLATE ""
+#endif
+#ifndef SKYQUILL_LRELEASE
+#define SKYQUILL_LRELEASE ""
+#endif
+
 class QAction;
 class QWidget;
 

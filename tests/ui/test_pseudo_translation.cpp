@@ -52,13 +52,6 @@
 
 #include <memory>
 
-#ifndef SKYQUILL_TRANSLATION_TEMPLATE
-#define SKYQUILL_TRANSLATION_TEMPLATE ""
-#endif
-#ifndef SKYQUILL_LRELEASE
-#define SKYQUILL_LRELEASE ""
-#endif
-
 using namespace sq;
 
 namespace {

@@ -10,10 +10,6 @@
 
 #include <QtTest>
 
-#ifndef SKYQUILL_TRANSLATION_TEMPLATE
-#define SKYQUILL_TRANSLATION_TEMPLATE ""
-#endif
-
 using namespace sq;
 using namespace sq::test;
 
