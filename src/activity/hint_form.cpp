@@ -45,7 +45,7 @@ HintForm::HintForm(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("hint_form"));
-    setWindowTitle(QString::fromLatin1(hint_form_caption));
+    setWindowTitle(tr(hint_form_caption));
     const QPixmap question_picture = load_icon_picture(QStringLiteral("question_icon.svg"));
     if (!question_picture.isNull())
         setWindowIcon(QIcon(question_picture));
@@ -59,7 +59,7 @@ HintForm::HintForm(QWidget* parent)
 
     but_ = new QPushButton(this);
     but_->setObjectName(QStringLiteral("but"));
-    but_->setToolTip(QStringLiteral("Close"));
+    but_->setToolTip(tr("Close"));
     but_->setAccessibleName(QStringLiteral("Close"));
     but_->setIcon(QIcon(load_icon_picture(QStringLiteral("exit2_icon.svg"), QSize(128, 128))));
     but_->setDefault(true);

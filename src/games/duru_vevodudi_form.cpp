@@ -33,8 +33,8 @@ const QColor red(0xFF, 0x00, 0x00);
 constexpr int speed_small_step = 25;
 constexpr int speed_large_step = 500;
 constexpr double window_font_points = 12;
-const std::array<QString, 4> bar_words{QStringLiteral("Less"), QStringLiteral("More"),
-                                       QStringLiteral("Fast"), QStringLiteral("Slow")};
+constexpr std::array<const char*, 4> bar_words{QT_TRANSLATE_NOOP("sq::DuruVevodudiForm", "Less"), QT_TRANSLATE_NOOP("sq::DuruVevodudiForm", "More"),
+                                       QT_TRANSLATE_NOOP("sq::DuruVevodudiForm", "Fast"), QT_TRANSLATE_NOOP("sq::DuruVevodudiForm", "Slow")};
 
 QLabel* plain_label(QWidget* parent, const QString& name, const QString& text = {})
 {
@@ -52,7 +52,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     setObjectName(QStringLiteral("scramble"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Skyquill - Word Scramble  "));
+    setWindowTitle(tr("Skyquill - Word Scramble  "));
     set_colours(this, field_blue, Qt::white);
     setFont(designed_font(QStringLiteral("Arial"), window_font_points, true));
     setCursor(Qt::SizeAllCursor);
@@ -73,7 +73,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     set_colours(progress_label(), field_blue, yellow);
     set_colours(activity_label(), palette_colour(palette_light_grey), purple);
     set_text_colour(level_caption(), yellow);
-    help_label_->setText(QStringLiteral(" Click Moving Numbers To Answer Question "));
+    help_label_->setText(tr(" Click Moving Numbers To Answer Question "));
     set_text_colour(help_label_, Qt::white);
 
     speed_bar_ = new QScrollBar(Qt::Horizontal, this);
@@ -96,12 +96,12 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     extra_bar_->setCursor(Qt::ArrowCursor);
     extra_bar_->hide();
     set_text_colour(label1_, Qt::white);
-    set_extra_caption(QStringLiteral(" Extra Numbers (next question):"));
+    set_extra_caption(tr(" Extra Numbers (next question):"));
 
-    label2_ = plain_label(this, QStringLiteral("Label2"), QStringLiteral(" Speed "));
+    label2_ = plain_label(this, QStringLiteral("Label2"), tr(" Speed "));
     set_text_colour(label2_, Qt::white);
 
-    scatter_button_ = make_button(indexed_name("but", 2), QStringLiteral("Scatter"),
+    scatter_button_ = make_button(indexed_name("but", 2), tr("Scatter"),
                                   QStringLiteral("arrow_icon.svg"));
     connect(scatter_button_, &QAbstractButton::clicked, this, &DuruVevodudiForm::scatter_pieces);
 
@@ -323,7 +323,7 @@ void DuruVevodudiForm::paintEvent(QPaintEvent* event)
     const QFontMetrics metrics(word_font_);
     for (int w = 0; w < static_cast<int>(bar_words.size()); ++w)
         painter.drawText(geometry_.word_left[w], geometry_.speed_bar.top() + metrics.ascent(),
-                         bar_words[w]);
+                         tr(bar_words[w]));
 }
 
 } // namespace sq

@@ -17,6 +17,7 @@
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -202,8 +203,8 @@ void GameForm::build_controls()
     help_label_ = named_label(this, QStringLiteral("help_label"));
     label1_ = named_label(this, QStringLiteral("Label1"));
 
-    buttons_[0] = make_button(indexed_name("but", 0), QStringLiteral("Exit"), QStringLiteral("exit_icon.svg"));
-    buttons_[1] = make_button(indexed_name("but", 1), QStringLiteral("Hint"), QStringLiteral("question_icon.svg"));
+    buttons_[0] = make_button(indexed_name("but", 0), tr("Exit"), QStringLiteral("exit_icon.svg"));
+    buttons_[1] = make_button(indexed_name("but", 1), tr("Hint"), QStringLiteral("question_icon.svg"));
     connect(buttons_[0], &QAbstractButton::clicked, this, &GameForm::close);
     connect(buttons_[1], &QAbstractButton::clicked, this, &GameForm::hint_clicked);
 
@@ -298,8 +299,8 @@ GameLayoutInput GameForm::layout_input(QSize word_viewer) const
     in.outer = frameGeometry().size().expandedTo(in.inner);
     in.clock_frame = clock_frame_->size();
     const QFontMetrics metrics(progress_label_->font());
-    const int text_width = std::max({metrics.horizontalAdvance(QStringLiteral("Question")),
-                                     metrics.horizontalAdvance(QStringLiteral("50 of 50"))});
+    const int text_width = std::max({metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "Question")),
+                                     metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(50).arg(50))});
     in.progress = QSize(text_width + 2 * metrics.averageCharWidth() + 4,
                         2 * metrics.lineSpacing() + metrics.height() / 2 + 4);
     in.activity_label = activity_label_->sizeHint();

@@ -2,6 +2,8 @@
 
 #include "records/run_result.h"
 
+#include <QCoreApplication>
+
 namespace sq {
 
 std::optional<int> hall_of_fame_place(const FameTable& table, int score)
@@ -38,7 +40,7 @@ QString hall_of_fame_title(int hall_of_fame_type)
 {
     static const char* const game_words[] = {"Skyquill ", "Riri Dove ", "Duru Vevodudi "};
     const int type = hall_of_fame_type >= 0 && hall_of_fame_type <= 2 ? hall_of_fame_type : 0;
-    return QString::fromLatin1(game_words[type]) + QStringLiteral("Hall Of Fame");
+    return QString::fromLatin1(game_words[type]) + QCoreApplication::translate("HallOfFameRows", "Hall Of Fame");
 }
 
 QString plate_text(const FameRow& row)
