@@ -2,6 +2,7 @@
 #include "core/font_map.h"
 #include "ui/math_form.h"
 #include "ui/program_start.h"
+#include "ui/program_translations.h"
 #include "widgets/window_keeper.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     window_keeper.install();
 
     // The program folder is the folder the program is started from.
+    sq::install_translations(app, QDir::currentPath(), QLocale::system());
     const std::unique_ptr<sq::MathForm> math_form =
         sq::start_program(QDir::currentPath(), sq::program_clock());
     return app.exec();

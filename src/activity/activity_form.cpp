@@ -232,12 +232,12 @@ void ActivityForm::build_number_pad()
 void ActivityForm::build_buttons()
 {
     static constexpr std::array<const char*, activity_button_count> captions{
-        "&Exit", "&Check", "&Help", "&Reset", "&Undo", "&Focus"};
+        QT_TR_NOOP("&Exit"), QT_TR_NOOP("&Check"), QT_TR_NOOP("&Help"), QT_TR_NOOP("&Reset"), QT_TR_NOOP("&Undo"), QT_TR_NOOP("&Focus")};
     const QFont button_font = designed_font(QStringLiteral("MS Sans Serif"), designed_button_points, true);
     for (int i = 0; i < activity_button_count; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(indexed_name("but", i));
-        button->setText(QString::fromLatin1(captions[i]));
+        button->setText(tr(captions[i]));
         button->setFont(button_font);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFocusPolicy(Qt::TabFocus);
@@ -348,9 +348,9 @@ ActivityLayoutInput ActivityForm::layout_input() const
     // Wide enough for the longest run ("50 of 50") so that it never changes size.
     const QFontMetrics metrics(progress_indicator_->font());
     const int text_width = std::max(
-        {metrics.horizontalAdvance(QStringLiteral("Question")),
-         metrics.horizontalAdvance(QStringLiteral("%1 of %1").arg(question_count_)),
-         metrics.horizontalAdvance(QStringLiteral("50 of 50"))});
+        {metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "Question")),
+         metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(question_count_).arg(question_count_)),
+         metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(50).arg(50))});
     input.progress = QSize(text_width + 2 * metrics.averageCharWidth() + 4,
                            2 * metrics.lineSpacing() + metrics.height() / 2 + 4);
     input.answer_height = answer_->sizeHint().height();

@@ -1,6 +1,7 @@
 #include "activity/activity_texts.h"
 
 #include "activity/activity_layout.h"
+#include "core/activity_catalogue.h"
 
 #include <QCoreApplication>
 
@@ -8,24 +9,24 @@ namespace sq {
 
 Text activity_window_caption(const Text& activity_title)
 {
-    return QStringLiteral("Skyquill ") + activity_title;
+    return QStringLiteral("Skyquill ") + shown_activity_title(activity_title);
 }
 
 Text activity_label_text(const Text& activity_title)
 {
-    return QStringLiteral(" ") + activity_title.mid(2) + QStringLiteral(" ");
+    return QStringLiteral(" ") + shown_activity_title(activity_title).mid(2) + QStringLiteral(" ");
 }
 
 Text level_caption_text(int user_level)
 {
     // The level is written as a number with the place of its sign: a blank before it.
-    return QStringLiteral("Level ") + QString::number(user_level);
+    return QCoreApplication::translate("ActivityTexts", "Level %1").arg(user_level);
 }
 
 Text progress_text(int answered, int question_count, const Text& line_break)
 {
-    return QStringLiteral("Question") + line_break
-           + QStringLiteral("%1 of %2").arg(answered).arg(question_count);
+    return QCoreApplication::translate("ActivityTexts", "Question") + line_break
+           + QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(answered).arg(question_count);
 }
 
 Text pad_key_name(int index)

@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "core/user_level.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace sq {
@@ -25,8 +26,8 @@ FocusChoice choose_focus(int current_activity, int clicked_index)
 
 QString division_by_zero_message(const QString& double_line_break)
 {
-    return QStringLiteral("Division By Zero Not Allowed") + double_line_break
-           + QStringLiteral("Cannot focus on zero with division activity.");
+    return QCoreApplication::translate("FocusChoice", "Division By Zero Not Allowed") + double_line_break
+           + QCoreApplication::translate("FocusChoice", "Cannot focus on zero with division activity.");
 }
 
 } // namespace sq

@@ -55,7 +55,7 @@ FocusForm::FocusForm(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("focus_form"));
-    setWindowTitle(QString::fromLatin1(focus_form_caption));
+    setWindowTitle(tr(focus_form_caption));
     const QPixmap focus_picture = load_icon_picture(QStringLiteral("focus_icon.svg"));
     if (!focus_picture.isNull())
         setWindowIcon(QIcon(focus_picture));
@@ -79,7 +79,7 @@ FocusForm::FocusForm(QWidget* parent)
 
 void FocusForm::build_controls()
 {
-    frame_ = new FocusFrame(this, QStringLiteral("Set / Remove Focus"), "Option1");
+    frame_ = new FocusFrame(this, tr("Set / Remove Focus"), "Option1");
     frame_->setObjectName(QStringLiteral("SSFrame1"));
     frame_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
     connect(frame_, &FocusFrame::option_clicked, this, &FocusForm::option_clicked);
@@ -88,9 +88,9 @@ void FocusForm::build_controls()
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75));
     label1_->setAlignment(Qt::AlignCenter);
-    label1_->setText(message_display_text(QStringLiteral("Available Focus Dependent On")
+    label1_->setText(message_display_text(tr("Available Focus Dependent On")
                                           + text_or(program_state.line_break, "\r\n")
-                                          + QStringLiteral("Options / Setup / User Level")));
+                                          + tr("Options / Setup / User Level")));
 
     but_ = new QPushButton(this);
     but_->setObjectName(QStringLiteral("but"));

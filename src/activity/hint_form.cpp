@@ -45,7 +45,7 @@ HintForm::HintForm(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("hint_form"));
-    setWindowTitle(QString::fromLatin1(hint_form_caption));
+    setWindowTitle(tr(hint_form_caption));
     const QPixmap question_picture = load_icon_picture(QStringLiteral("question_icon.svg"));
     if (!question_picture.isNull())
         setWindowIcon(QIcon(question_picture));

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace sq {
 
-inline constexpr char hint_form_caption[] = "Skyquill  -  Help";
+inline constexpr char hint_form_caption[] = QT_TRANSLATE_NOOP("sq::HintForm", "Skyquill  -  Help");
 
 // The text the hint shows: the question text of the current question number, or nothing when
 // that slot does not exist.

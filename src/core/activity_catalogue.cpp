@@ -2,6 +2,8 @@
 
 #include "core/menu_item_names.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace sq {
@@ -10,22 +12,25 @@ namespace {
 
 
 constexpr std::array<ActivityEntry, launchable_count> catalogue{{
-    {"- Multiplication / Division", "activity0.svg", menu_item::activity_mult_div, false,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Multiplication / Division"), "activity0.svg", menu_item::activity_mult_div, false,
      {false, false, true, true}},
-    {"- Multiplication", "activity1.svg", menu_item::activity_multiply, false,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Multiplication"), "activity1.svg", menu_item::activity_multiply, false,
      {false, false, true, false}},
-    {"- Addition", "activity2.svg", menu_item::activity_add, false, {true, false, false, false}},
-    {"- Division", "activity3.svg", menu_item::activity_divide, false,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Addition"), "activity2.svg", menu_item::activity_add, false, {true, false, false, false}},
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Division"), "activity3.svg", menu_item::activity_divide, false,
      {false, false, false, true}},
-    {"- Subtraction", "activity4.svg", menu_item::activity_sub, false,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Subtraction"), "activity4.svg", menu_item::activity_sub, false,
      {false, true, false, false}},
-    {"- Addition / Subtraction", "activity5.svg", menu_item::activity_add_sub, false,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Addition / Subtraction"), "activity5.svg", menu_item::activity_add_sub, false,
      {true, true, false, false}},
-    {"- Mix-Up", "activity6.svg", menu_item::activity_mix_up, false, {true, true, true, true}},
-    {"- Riri Dove ", "game0.svg", menu_item::game_join, true, {false, false, false, false}},
-    {"- Duru Vevodudi ", "game1.svg", menu_item::game_scramble, true,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Mix-Up"), "activity6.svg", menu_item::activity_mix_up, false, {true, true, true, true}},
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Riri Dove "), "game0.svg", menu_item::game_join, true, {false, false, false, false}},
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Duru Vevodudi "), "game1.svg", menu_item::game_scramble, true,
      {false, false, false, false}},
 }};
+
+// A game run on all four operations keeps the title "- Mix All".
+[[maybe_unused]] constexpr char game_mix_all_title[] = QT_TRANSLATE_NOOP("ActivityCatalogue", "- Mix All");
 
 int operator_position(Operator op)
 {
@@ -62,6 +67,11 @@ Text activity_title_for(int index)
 {
     const ActivityEntry* entry = activity_entry(index);
     return entry ? QString::fromLatin1(entry->title) : Text();
+}
+
+Text shown_activity_title(const Text& activity_title)
+{
+    return QCoreApplication::translate("ActivityCatalogue", activity_title.toUtf8().constData());
 }
 
 QString activity_picture_file(int index)

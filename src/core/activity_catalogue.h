@@ -39,8 +39,11 @@ bool is_game(int index);
 // The game number 0 (Riri Dove) or 1 (Duru Vevodudi) of a game index.
 int game_number(int index);
 
-// The title of index 0..8; empty for any other index.
+// The title of index 0..8; empty for any other index. It stays English: the data log
+// stores it.
 Text activity_title_for(int index);
+// An activity title as the user sees it, in the user's language.
+Text shown_activity_title(const Text& activity_title);
 // The file name of the picture of activity 0..6 or game 7..8; empty for any other index.
 QString activity_picture_file(int index);
 // Whether activity 0..6 can ever ask a question with this operator; false for games.

@@ -4,6 +4,7 @@
 #include "core/file_errors.h"
 #include "core/regular_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -74,9 +75,9 @@ KeptFile keep_damaged_file(const QString& path)
 QString kept_file_note(const KeptFile& kept, const QString& line_break)
 {
     if (!kept.path.isEmpty())
-        return line_break + QStringLiteral("The unreadable file was kept as ") + kept.path;
+        return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file was kept as ") + kept.path;
     if (kept.error != file_error::none)
-        return line_break + QStringLiteral("The unreadable file could not be kept (error %1), "
+        return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file could not be kept (error %1), "
                                            "so it is left as it is.")
                                 .arg(kept.error);
     return {};

@@ -1,5 +1,7 @@
 #include "core/number_text.h"
 
+#include <QCoreApplication>
+
 namespace sq {
 
 Text number_text(int value)
@@ -9,7 +11,7 @@ Text number_text(int value)
 
 Text question_count_text(int count)
 {
-    return QStringLiteral("# of Questions:") + number_text(count);
+    return QCoreApplication::translate("NumberText", "# of Questions:") + number_text(count);
 }
 
 Text number_range_text(int largest)

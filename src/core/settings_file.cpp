@@ -8,6 +8,8 @@
 #include "core/regular_file.h"
 #include "core/stored_text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace sq {
@@ -240,12 +242,12 @@ int write_settings_file(const QString& path, const Settings& s)
 
 QString settings_read_error_text(int error_number)
 {
-    return QStringLiteral("Settings File Read Error  ") + QString::number(error_number);
+    return QCoreApplication::translate("SettingsFile", "Settings File Read Error  ") + QString::number(error_number);
 }
 
 QString settings_write_error_text(int error_number)
 {
-    return QStringLiteral("Settings File Write Error  ") + QString::number(error_number);
+    return QCoreApplication::translate("SettingsFile", "Settings File Write Error  ") + QString::number(error_number);
 }
 
 QString settings_read_message(const SettingsLoad& load, const QString& line_break)

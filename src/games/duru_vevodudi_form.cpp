@@ -53,7 +53,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     setObjectName(QStringLiteral("scramble"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Skyquill - Word Scramble  "));
+    setWindowTitle(tr("Skyquill - Word Scramble  "));
     set_colours(this, field_blue, Qt::white);
     setFont(designed_font(QStringLiteral("Arial"), window_font_points, true));
     setCursor(Qt::SizeAllCursor);
@@ -74,7 +74,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     set_colours(progress_label(), field_blue, yellow);
     set_colours(activity_label(), palette_colour(palette_light_grey), purple);
     set_text_colour(level_caption(), yellow);
-    help_label_->setText(QStringLiteral(" Click Moving Numbers To Answer Question "));
+    help_label_->setText(tr(" Click Moving Numbers To Answer Question "));
     set_text_colour(help_label_, Qt::white);
 
     speed_bar_ = new QScrollBar(Qt::Horizontal, this);
@@ -97,9 +97,9 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     extra_bar_->setCursor(Qt::ArrowCursor);
     extra_bar_->hide();
     set_text_colour(label1_, Qt::white);
-    set_extra_caption(QStringLiteral(" Extra Numbers (next question):"));
+    set_extra_caption(tr(" Extra Numbers (next question):"));
 
-    label2_ = plain_label(this, QStringLiteral("Label2"), QStringLiteral(" Speed "));
+    label2_ = plain_label(this, QStringLiteral("Label2"), tr(" Speed "));
     set_text_colour(label2_, Qt::white);
 
     scatter_button_ = make_button(indexed_name("but", 2), tr("Scatter"),

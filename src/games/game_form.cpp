@@ -19,6 +19,7 @@
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -302,8 +303,8 @@ GameLayoutInput GameForm::layout_input(QSize word_viewer) const
     in.outer = frameGeometry().size().expandedTo(in.inner);
     in.clock_frame = clock_frame_->size();
     const QFontMetrics metrics(progress_label_->font());
-    const int text_width = std::max({metrics.horizontalAdvance(QStringLiteral("Question")),
-                                     metrics.horizontalAdvance(QStringLiteral("50 of 50"))});
+    const int text_width = std::max({metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "Question")),
+                                     metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(50).arg(50))});
     in.progress = QSize(text_width + 2 * metrics.averageCharWidth() + 4,
                         2 * metrics.lineSpacing() + metrics.height() / 2 + 4);
     in.activity_label = activity_label_->sizeHint();

@@ -16,6 +16,7 @@
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
@@ -37,8 +38,8 @@ constexpr double inner_width = 6390;
 constexpr double inner_height = 6495;
 
 constexpr std::array<const char*, game_operation_count> operation_captions{
-    " Multiplication / Division ", " Multiplication ", " Addition ", " Division ",
-    " Subtraction ", " Addition / Subtraction ", " Mix All "};
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Multiplication / Division "), QT_TRANSLATE_NOOP("sq::GameMenuForm", " Multiplication "), QT_TRANSLATE_NOOP("sq::GameMenuForm", " Addition "), QT_TRANSLATE_NOOP("sq::GameMenuForm", " Division "),
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Subtraction "), QT_TRANSLATE_NOOP("sq::GameMenuForm", " Addition / Subtraction "), QT_TRANSLATE_NOOP("sq::GameMenuForm", " Mix All ")};
 
 // Where each operation's box stands, by operation index.
 constexpr std::array<std::pair<double, double>, game_operation_count> box_places{{
@@ -47,7 +48,7 @@ constexpr double box_side = 735;
 constexpr double picture_inset = 120;
 constexpr double picture_side = 480;
 
-constexpr std::array<const char*, 4> view_captions{"View", "Preview", "Flash -", "No View"};
+constexpr std::array<const char*, 4> view_captions{QT_TRANSLATE_NOOP("sq::GameMenuForm", "View"), QT_TRANSLATE_NOOP("sq::GameMenuForm", "Preview"), QT_TRANSLATE_NOOP("sq::GameMenuForm", "Flash -"), QT_TRANSLATE_NOOP("sq::GameMenuForm", "No View")};
 constexpr std::array<std::pair<double, double>, 4> option_places{
     {{240, 480}, {2520, 480}, {240, 960}, {2520, 960}}};
 
@@ -78,7 +79,7 @@ void centre_on(QLabel* label, const QRect& designed)
 QString flash_choice_caption(int seconds)
 {
     // The number with the place of its sign: "Flash - 3".
-    return QStringLiteral("Flash - ") + QString::number(seconds);
+    return QCoreApplication::translate("sq::GameMenuForm", "Flash - ") + QString::number(seconds);
 }
 
 // An operation by its name: "Addition", "Mix All".
@@ -107,7 +108,7 @@ GameMenuForm::GameMenuForm(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("game_menu_form"));
-    setWindowTitle(QStringLiteral("Select Game Operation"));
+    setWindowTitle(tr("Select Game Operation"));
     setWindowIcon(owner_window_icon(parent));
     set_back_colour(this, grey);
     // A stored choice the window has no button for becomes a usable one.
@@ -125,7 +126,7 @@ GameMenuForm::GameMenuForm(QWidget* parent)
 
 void GameMenuForm::build_titles()
 {
-    label1_ = new QLabel(QStringLiteral("Select Game Operation"), this);
+    label1_ = new QLabel(tr("Select Game Operation"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
     label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -175,7 +176,7 @@ void GameMenuForm::build_view_frame()
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(twips_rect(360, 3600, 4335, 1455));
-    auto* caption = new QLabel(QStringLiteral("Answer View"), frame);
+    auto* caption = new QLabel(tr("Answer View"), frame);
     caption->setObjectName(QStringLiteral("Frame1_caption"));
     caption->setFont(designed_font(QStringLiteral("MS Sans Serif"), 13.5));
     set_text_colour(caption, blue);
@@ -184,7 +185,7 @@ void GameMenuForm::build_view_frame()
 
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(view_captions[i]), frame);
+        auto* option = new QRadioButton(tr(view_captions[i]), frame);
         option->setObjectName(indexed_name("Option1", i));
         option->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
         set_text_colour(option, dark_red);
@@ -197,7 +198,7 @@ void GameMenuForm::build_view_frame()
     connect(group, &QButtonGroup::idClicked, this,
             [](int i) { settings.game_view_mode = static_cast<Integer>(i); });
 
-    command2_ = new QPushButton(QStringLiteral("Set Flash"), this);
+    command2_ = new QPushButton(tr("Set Flash"), this);
     command2_->setObjectName(QStringLiteral("Command2"));
     command2_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
     command2_->setGeometry(twips_rect(4800, 4080, 1575, 735));
@@ -239,7 +240,7 @@ void GameMenuForm::build_flash_panel()
     set_text_colour(label2_, blue);
     label2_->setGeometry(twips_rect(1700, 300, 2700, 495));
 
-    command1_ = new QPushButton(QStringLiteral("&OK"), flash_word_panel_);
+    command1_ = new QPushButton(tr("&OK"), flash_word_panel_);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
     command1_->setGeometry(twips_rect(4560, 300, 1335, 495));
@@ -251,13 +252,13 @@ void GameMenuForm::build_leave_buttons()
 {
     const int game = game_number(program_state.current_activity);
     const QSize picture = twips_to_pixels(735, 735);
-    start_ = large_button(this, QStringLiteral("SSCommand1"), QStringLiteral("&Start"),
+    start_ = large_button(this, QStringLiteral("SSCommand1"), tr("&Start"),
                           load_icon_picture(IconStore::game_file(std::max(game, 0), false), picture));
     start_->setIconSize(picture);
     start_->setGeometry(twips_rect(3360, 5400, 2895, 975));
     connect(start_, &QToolButton::clicked, this, &GameMenuForm::accept);
 
-    cancel_ = large_button(this, QStringLiteral("Command3D1"), QStringLiteral("&Cancel"),
+    cancel_ = large_button(this, QStringLiteral("Command3D1"), tr("&Cancel"),
                            load_icon_picture(QStringLiteral("exit_icon.svg"), picture));
     cancel_->setIconSize(picture * 0.8);
     cancel_->setGeometry(twips_rect(240, 5400, 2895, 975));
@@ -281,7 +282,7 @@ void GameMenuForm::choose_game_operation(int i)
     program_state.current_activity = static_cast<Integer>(i);
     settings.game_operation = static_cast<Integer>(i);
     const QString caption = QString::fromLatin1(operation_captions[i]);
-    activity_operation_->setText(caption);
+    activity_operation_->setText(tr(operation_captions[i]));
     centre_on(activity_operation_, twips_rect(1560, 1200, 3525, 420));
     // "- Addition": a dash and the caption without its trailing blank.
     program_state.activity_title = QStringLiteral("-") + caption.chopped(1);
@@ -289,7 +290,7 @@ void GameMenuForm::choose_game_operation(int i)
 
 void GameMenuForm::show_flash_time()
 {
-    label2_->setText(QString::number(settings.game_flash_seconds) + QStringLiteral(" Second(s)"));
+    label2_->setText(QString::number(settings.game_flash_seconds) + tr(" Second(s)"));
     option1_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
     label2_->repaint();
 }

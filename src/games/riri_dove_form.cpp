@@ -62,7 +62,7 @@ RiriDoveForm::RiriDoveForm(QWidget* parent, RandomSource& random, DayClock& day_
     setObjectName(QStringLiteral("join_form"));
     // No frame and no title bar, but a title all the same, so that window lists find it.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Skyquill - Riri Dove"));
+    setWindowTitle(tr("Skyquill - Riri Dove"));
     set_back_colour(this, palette_colour(ground));
     at_place_.fill(-1);
 
@@ -79,7 +79,7 @@ RiriDoveForm::RiriDoveForm(QWidget* parent, RandomSource& random, DayClock& day_
     set_colours(progress_label(), dark_blue, QColor(0xFF, 0xFF, 0x00));
     set_colours(activity_label(), palette_colour(palette_light_grey), QColor(0x00, 0x00, 0xFF));
     set_text_colour(level_caption(), Qt::black);
-    help_label_->setText(QStringLiteral(" Drag Blinking Character To Matching Number "));
+    help_label_->setText(tr(" Drag Blinking Character To Matching Number "));
     set_colours(help_label_, light_magenta_label, Qt::white);
 
     extra_bar_ = new QScrollBar(Qt::Vertical, this);
@@ -90,7 +90,7 @@ RiriDoveForm::RiriDoveForm(QWidget* parent, RandomSource& random, DayClock& day_
     extra_bar_->setAccessibleName(tr("Extra Numbers"));
     extra_bar_->hide();
     set_colours(label1_, Qt::white, extra_text);
-    set_extra_caption(QStringLiteral(" Extra Numbers:"));
+    set_extra_caption(tr(" Extra Numbers:"));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());

@@ -16,15 +16,15 @@ struct KindTexts {
 };
 
 constexpr std::array<KindTexts, table_kind_count> kind_texts{{
-    {"Addition", "+"},
-    {"Subtraction", "-"},
-    {"Multiplication", "*"},
-    {"Division", "/"},
+    {QT_TRANSLATE_NOOP("MathTable", "Addition"), "+"},
+    {QT_TRANSLATE_NOOP("MathTable", "Subtraction"), "-"},
+    {QT_TRANSLATE_NOOP("MathTable", "Multiplication"), "*"},
+    {QT_TRANSLATE_NOOP("MathTable", "Division"), "/"},
 }};
 
 QString word_of(TableKind kind)
 {
-    return QString::fromLatin1(kind_texts[kind].word);
+    return QCoreApplication::translate("MathTable", kind_texts[kind].word);
 }
 
 QString symbol_of(TableKind kind)
@@ -70,7 +70,7 @@ TableKind table_kind_from(int value)
 Text table_caption(TableKind kind)
 {
     return QStringLiteral("Skyquill ") + QStringLiteral("-") + table_title_word(kind)
-           + QStringLiteral("Help Table");
+           + QCoreApplication::translate("MathTable", "Help Table");
 }
 
 Text table_title_word(TableKind kind)
@@ -80,8 +80,8 @@ Text table_title_word(TableKind kind)
 
 Text table_instruction(TableKind kind)
 {
-    return kind == division_table ? QStringLiteral(" Click Number For Answer ")
-                                  : QStringLiteral(" Click Numbers On Left And Top For Answer ");
+    return kind == division_table ? QCoreApplication::translate("MathTable", " Click Number For Answer ")
+                                  : QCoreApplication::translate("MathTable", " Click Numbers On Left And Top For Answer ");
 }
 
 Text table_cell_caption(TableKind kind, int cell)

@@ -12,6 +12,7 @@
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -43,8 +44,8 @@ QString print_question_text()
 {
     const QString gap = program_state.double_line_break.isEmpty() ? QStringLiteral("\r\n\r\n")
                                                                   : program_state.double_line_break;
-    return QStringLiteral("Print Math Table?") + gap
-           + QStringLiteral("Printer setup may need to be changed to landscape to print entire "
+    return QCoreApplication::translate("sq::MathTableForm", "Print Math Table?") + gap
+           + QCoreApplication::translate("sq::MathTableForm", "Printer setup may need to be changed to landscape to print entire "
                             "screen.");
 }
 
@@ -107,8 +108,10 @@ void MathTableForm::build_controls()
     label1_ = text_label(this, "Label1", designed_font(QStringLiteral("MS Sans Serif"), 9.75, true),
                          windowTitle());
 
-    but_[table_exit_button] = build_button(table_exit_button, program_icons().exit_icon(), tr("Exit"));
-    but_[table_print_button] = build_button(table_print_button, program_icons().print_icon(), tr("Print"));
+    but_[table_exit_button] = build_button(table_exit_button, program_icons().exit_icon(),
+                                           tr("Exit"));
+    but_[table_print_button] = build_button(table_print_button, program_icons().print_icon(),
+                                            tr("Print"));
     connect(but_[table_exit_button], &QPushButton::clicked, this, &QDialog::accept);
     connect(but_[table_print_button], &QPushButton::clicked, this, &MathTableForm::print_table);
 
@@ -241,7 +244,7 @@ void MathTableForm::show_paper_look()
 
 void MathTableForm::print_table()
 {
-    if (!question_(this, QMessageBox::Question, QString::fromLatin1(print_table_title),
+    if (!question_(this, QMessageBox::Question, tr(print_table_title),
                    print_question_text()))
         return;
 
@@ -262,7 +265,7 @@ void MathTableForm::print_table()
 void MathTableForm::report_print_failure()
 {
     printer_.clear_failure();
-    show_program_message_box(this, QMessageBox::NoIcon, QString::fromLatin1(print_table_failure_text));
+    show_program_message_box(this, QMessageBox::NoIcon, tr(print_table_failure_text));
 }
 
 bool MathTableForm::event(QEvent* event)

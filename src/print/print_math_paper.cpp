@@ -7,6 +7,8 @@
 #include "widgets/program_message_box.h"
 #include "widgets/window_procedures.h"
 
+#include <QCoreApplication>
+
 namespace sq {
 
 void print_math_paper(QWidget* parent, Printer& printer, RandomSource& random,
@@ -17,7 +19,7 @@ void print_math_paper(QWidget* parent, Printer& printer, RandomSource& random,
 
     show_busy_pointer();
     // Modal: printing goes on when the pop-up has closed itself.
-    show_status_popup(QStringLiteral("Printing..."), 1, flag_false, flag_true, 0, 0);
+    show_status_popup(QCoreApplication::translate("PrintMathPaper", "Printing..."), 1, flag_false, flag_true, 0, 0);
 
     generate_printer_questions(program_state, random);
     const WorksheetContent content{program_state.activity_title, settings.user_level,
@@ -27,7 +29,7 @@ void print_math_paper(QWidget* parent, Printer& printer, RandomSource& random,
     show_normal_pointer();
     if (!printed)
         show_program_message_box(parent, QMessageBox::Critical,
-                                 QString::fromLatin1(worksheet_print_failure_text));
+                                 QCoreApplication::translate("PrintMathPaper", worksheet_print_failure_text));
 }
 
 } // namespace sq

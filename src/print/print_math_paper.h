@@ -9,7 +9,7 @@ class QWidget;
 
 namespace sq {
 
-inline constexpr char worksheet_print_failure_text[] = "Unable to print to current printer!";
+inline constexpr char worksheet_print_failure_text[] = QT_TRANSLATE_NOOP("PrintMathPaper", "Unable to print to current printer!");
 
 // The launcher's print step: the "Printing..." pop-up for two seconds, then the sheet for the
 // current activity and title, the user level with its bounds, the focus number and the

@@ -17,6 +17,7 @@
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
@@ -54,19 +55,19 @@ struct ActivityRow {
 };
 // Left column, then right column, top to bottom.
 constexpr std::array<ActivityRow, 4> left_activities{{
-    {activity_addition, "add2", "Addition"},
-    {activity_subtraction, "minus2", "Subtraction"},
-    {activity_multiplication, "times2", "Multiplication"},
-    {activity_division, "divide2", "Division"},
+    {activity_addition, "add2", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Addition")},
+    {activity_subtraction, "minus2", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Subtraction")},
+    {activity_multiplication, "times2", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Multiplication")},
+    {activity_division, "divide2", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Division")},
 }};
 constexpr std::array<ActivityRow, 3> right_activities{{
-    {activity_addition_subtraction, "add_sub", "Addition / Subtraction"},
-    {activity_multiplication_division, "mult_div", "Multiplication / Division"},
-    {activity_mix_up, "mix", "Mix-Up"},
+    {activity_addition_subtraction, "add_sub", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Addition / Subtraction")},
+    {activity_multiplication_division, "mult_div", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Multiplication / Division")},
+    {activity_mix_up, "mix", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Mix-Up")},
 }};
 
 constexpr std::array<const char*, worksheet_sign_options> sign_captions{
-    "Positive Numbers", "Negative Numbers", "Positive / Negative"};
+    QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Positive Numbers"), QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Negative Numbers"), QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Positive / Negative")};
 
 QFont option_font()
 {
@@ -104,7 +105,7 @@ ClickableLabel* make_activity_picture(QWidget* parent, const ActivityRow& row)
     picture->setScaledContents(true);
     picture->setPixmap(program_icons().activity_icon(row.activity));
     picture->setCursor(Qt::PointingHandCursor);
-    picture->setToolTip(QString::fromLatin1(row.caption));
+    picture->setToolTip(QCoreApplication::translate("sq::PrinterSelectionForm", row.caption));
     picture->setAccessibleName(PrinterSelectionForm::tr("%1 picture").arg(spoken_activity(row.activity)));
     return picture;
 }
@@ -121,7 +122,7 @@ PrinterSelectionForm::PrinterSelectionForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("printer_selection_form"));
-    setWindowTitle(QString::fromLatin1(printer_selection_caption));
+    setWindowTitle(tr(printer_selection_caption));
     setWindowIcon(owner_window_icon(parent));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     set_back_colour(this, QColor::fromRgb(window_grey));
@@ -161,7 +162,7 @@ QRadioButton* PrinterSelectionForm::focus_option(int index) const
 
 QWidget* PrinterSelectionForm::build_focus_frame()
 {
-    focus_frame_ = new FocusFrame(this, QStringLiteral("Focus"), "Option3");
+    focus_frame_ = new FocusFrame(this, tr("Focus"), "Option3");
     focus_frame_->setObjectName(QStringLiteral("SSFrame3"));
     // Until the level is chosen only "Remove / No Focus" can be.
     focus_frame_->offer_up_to(-1);
@@ -171,7 +172,7 @@ QWidget* PrinterSelectionForm::build_focus_frame()
 
 QWidget* PrinterSelectionForm::build_activity_frame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Activity"), this);
+    auto* frame = new QGroupBox(tr("Activity"), this);
     frame->setObjectName(QStringLiteral("SSFrame2"));
     activity_group_ = new QButtonGroup(this);
 
@@ -185,7 +186,7 @@ QWidget* PrinterSelectionForm::build_activity_frame()
         activity_pictures_[row.activity] = picture;
 
         QRadioButton* option = option_button(frame, indexed_name("Option2", row.activity),
-                                             QString::fromLatin1(row.caption));
+                                             tr(row.caption));
         activity_group_->addButton(option, row.activity);
         option2_[row.activity] = option;
 
@@ -206,9 +207,9 @@ QWidget* PrinterSelectionForm::build_activity_frame()
 
 QLayout* PrinterSelectionForm::build_count_and_buttons()
 {
-    but_[print_button] = command_button(this, print_button, QStringLiteral("&Print"),
+    but_[print_button] = command_button(this, print_button, tr("&Print"),
                                         program_icons().print_icon());
-    but_[cancel_button] = command_button(this, cancel_button, QStringLiteral("&Cancel"),
+    but_[cancel_button] = command_button(this, cancel_button, tr("&Cancel"),
                                          program_icons().exit_icon());
     but_[print_button]->setDefault(true);
     connect(but_[print_button], &QPushButton::clicked, this, &QDialog::accept);
@@ -239,7 +240,7 @@ QLayout* PrinterSelectionForm::build_count_and_buttons()
     signs->setSpacing(2);
     for (int i = 0; i < worksheet_sign_options; ++i) {
         QRadioButton* option = option_button(this, indexed_name("sign_option", i),
-                                             QString::fromLatin1(sign_captions[i]));
+                                             tr(sign_captions[i]));
         sign_group_->addButton(option, i);
         sign_option_[i] = option;
         signs->addWidget(option);

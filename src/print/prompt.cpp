@@ -30,7 +30,7 @@ QRect inner_twips_rect(double left, double top, double width, double height)
 Prompt::Prompt(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , Label1(new QLabel(this))
-    , Command1(new QPushButton(QStringLiteral("&OK"), this))
+    , Command1(new QPushButton(tr("&OK"), this))
     , Image1(new QLabel(this))
     , Timer1(new QTimer(this))
 {

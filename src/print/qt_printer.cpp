@@ -3,6 +3,7 @@
 #include "core/font_map.h"
 #include "core/twips.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -83,12 +84,12 @@ PrinterFailure QtPrinter::point_at_target(QString* why)
 
     const QStringList installed = QPrinterInfo::availablePrinterNames();
     if (installed.isEmpty()) {
-        *why = QStringLiteral("No printer is installed.");
+        *why = QCoreApplication::translate("QtPrinter", "No printer is installed.");
         return PrinterFailure::no_printer;
     }
     const QString queue = target_ == Target::queue ? chosen_queue_ : system_queue(installed);
     if (!installed.contains(queue)) {
-        *why = QStringLiteral("The printer \"%1\" is not available.").arg(queue);
+        *why = QCoreApplication::translate("QtPrinter", "The printer \"%1\" is not available.").arg(queue);
         return PrinterFailure::printer_unavailable;
     }
     if (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName() != queue
@@ -98,11 +99,11 @@ PrinterFailure QtPrinter::point_at_target(QString* why)
         printer_.setPrinterName(queue);
     }
     if (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName() != queue) {
-        *why = QStringLiteral("The printer \"%1\" cannot be used.").arg(queue);
+        *why = QCoreApplication::translate("QtPrinter", "The printer \"%1\" cannot be used.").arg(queue);
         return PrinterFailure::printer_unavailable;
     }
     if (QPrinterInfo::printerInfo(queue).state() == QPrinter::Error) {
-        *why = QStringLiteral("The printer \"%1\" is stopped.").arg(queue);
+        *why = QCoreApplication::translate("QtPrinter", "The printer \"%1\" is stopped.").arg(queue);
         return PrinterFailure::printer_stopped;
     }
     return PrinterFailure::none;
@@ -122,7 +123,7 @@ bool QtPrinter::set_font_name(const QString& designed_name)
     const QString family = installed_family(designed_name);
     if (!QFontDatabase::hasFamily(family))
         return fail(PrinterFailure::font_unavailable,
-                    QStringLiteral("The font \"%1\" is not installed.").arg(designed_name));
+                    QCoreApplication::translate("QtPrinter", "The font \"%1\" is not installed.").arg(designed_name));
     font_name_ = designed_name;
     return true;
 }
@@ -133,7 +134,7 @@ bool QtPrinter::set_font_size(double points)
         return false;
     if (!(points > 0.0))
         return fail(PrinterFailure::font_unavailable,
-                    QStringLiteral("A font of %1 points cannot be printed.").arg(points));
+                    QCoreApplication::translate("QtPrinter", "A font of %1 points cannot be printed.").arg(points));
     font_size_ = points;
     return true;
 }
@@ -238,13 +239,13 @@ bool QtPrinter::send(const std::vector<Page>& pages)
     QPainter painter;
     if (!painter.begin(&printer_))
         return fail(PrinterFailure::printer_error,
-                    QStringLiteral("The printer did not accept the document."));
+                    QCoreApplication::translate("QtPrinter", "The printer did not accept the document."));
     const int dpi = printer_.resolution();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer_.newPage()) {
             painter.end();
             return fail(PrinterFailure::printer_error,
-                        QStringLiteral("The printer could not start a new page."));
+                        QCoreApplication::translate("QtPrinter", "The printer could not start a new page."));
         }
         for (const TextItem& item : pages[i]) {
             painter.setFont(item.font);
@@ -254,7 +255,7 @@ bool QtPrinter::send(const std::vector<Page>& pages)
     }
     if (!painter.end())
         return fail(PrinterFailure::printer_error,
-                    QStringLiteral("The printer could not finish the document."));
+                    QCoreApplication::translate("QtPrinter", "The printer could not finish the document."));
     return true;
 }
 
@@ -265,7 +266,7 @@ bool QtPrinter::print_window_image(QWidget& window)
     const QPixmap picture = window.grab();
     if (picture.isNull())
         return fail(PrinterFailure::printer_error,
-                    QStringLiteral("The window could not be captured for printing."));
+                    QCoreApplication::translate("QtPrinter", "The window could not be captured for printing."));
     return send_image(picture);
 }
 
@@ -274,7 +275,7 @@ bool QtPrinter::send_image(const QPixmap& picture)
     QPainter painter;
     if (!painter.begin(&printer_))
         return fail(PrinterFailure::printer_error,
-                    QStringLiteral("The printer did not accept the document."));
+                    QCoreApplication::translate("QtPrinter", "The printer did not accept the document."));
     // As large as the page allows, proportions kept, centred across the top of the page.
     const QRectF page = printer_.pageRect(QPrinter::DevicePixel);
     const QSizeF size = QSizeF(picture.size()).scaled(page.size(), Qt::KeepAspectRatio);
@@ -283,7 +284,7 @@ bool QtPrinter::send_image(const QPixmap& picture)
     painter.drawPixmap(target, picture, QRectF(picture.rect()));
     if (!painter.end())
         return fail(PrinterFailure::printer_error,
-                    QStringLiteral("The printer could not finish the document."));
+                    QCoreApplication::translate("QtPrinter", "The printer could not finish the document."));
     return true;
 }
 
@@ -294,7 +295,7 @@ bool QtPrinter::show_setup_dialog(QWidget* parent)
     point_at_target(&ignored);
 
     QPrintDialog dialog(&printer_, parent);
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("QtPrinter", "Printer Setup"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -302,7 +303,7 @@ bool QtPrinter::show_setup_dialog(QWidget* parent)
     // Choosing a printer prints nothing: the dialog's confirming button says "OK", not "Print".
     for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("QtPrinter", "OK"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
 

@@ -1,8 +1,11 @@
 #include "print/worksheet_sheet.h"
 
+#include "core/activity_catalogue.h"
 #include "core/number_text.h"
 #include "print/printer.h"
 #include "print/printer_setup.h"
+
+#include <QCoreApplication>
 
 namespace sq {
 
@@ -15,7 +18,7 @@ const QString program_name = QStringLiteral("Skyquill ");
 
 Text worksheet_heading(const Text& activity_title, int level, const QDate& date)
 {
-    return program_name.toUpper() + activity_title.toUpper() + QStringLiteral(" - LEVEL")
+    return program_name.toUpper() + shown_activity_title(activity_title).toUpper() + QCoreApplication::translate("WorksheetSheet", " - LEVEL")
            + number_text(level) + QStringLiteral(" - ")
            + date.toString(QStringLiteral("MM-dd-yyyy"));
 }
@@ -49,7 +52,7 @@ bool print_worksheet(Printer& printer, const WorksheetContent& content)
 
     printer.end_line();
     printer.set_current_x(margin);
-    printer.print_text(QStringLiteral("Name:"));
+    printer.print_text(QCoreApplication::translate("WorksheetSheet", "Name:"));
     printer.end_line();
     printer.end_line();
     printer.end_line();

@@ -3,6 +3,7 @@
 #include "core/atomic_file.h"
 #include "core/file_errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -121,7 +122,7 @@ int refresh_data_log(const QString& path, const QDate& date, const QTime& time)
 
 QString data_log_error_text(int error_number)
 {
-    return QStringLiteral("Data Log Write Error  ") + QString::number(error_number);
+    return QCoreApplication::translate("DataLog", "Data Log Write Error  ") + QString::number(error_number);
 }
 
 } // namespace sq

@@ -56,19 +56,19 @@ DataLogForm::DataLogForm(QWidget* parent, DayClock& day_clock)
     , desktop_(system_desktop())
 {
     setObjectName(QStringLiteral("data_log_form"));
-    setWindowTitle(QStringLiteral("Data Log"));
+    setWindowTitle(tr("Data Log"));
     setWindowIcon(owner_window_icon(parent));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    label1_ = new QLabel(QStringLiteral("Data log *must* be saved as a Text / Ascii file if using "
+    label1_ = new QLabel(tr("Data log *must* be saved as a Text / Ascii file if using "
                                         "an editor other than the Text Editor."),
                          this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setWordWrap(true);
 
-    command1_ = command_button(this, "Command1", QStringLiteral("&Refresh Log"));
-    command3_ = command_button(this, "Command3", QStringLiteral("&View Log"));
-    command2_ = command_button(this, "Command2", QStringLiteral("&OK"));
+    command1_ = command_button(this, "Command1", tr("&Refresh Log"));
+    command3_ = command_button(this, "Command3", tr("&View Log"));
+    command2_ = command_button(this, "Command2", tr("&OK"));
     command2_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &DataLogForm::refresh_clicked);
     connect(command3_, &QPushButton::clicked, this, &DataLogForm::view_clicked);
@@ -94,12 +94,12 @@ DataLogForm::DataLogForm(QWidget* parent, DayClock& day_clock)
 
 QGroupBox* DataLogForm::build_viewer_frame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("View Data Log Using"), this);
+    auto* frame = new QGroupBox(tr("View Data Log Using"), this);
     frame->setObjectName(QStringLiteral("SSFrame1"));
     viewer_group_ = new QButtonGroup(this);
     // On this system the log opens in the desktop's text editor, where the program was
     // designed to use Notepad.
-    const QString captions[2] = {QString::fromLatin1(text_editor_caption), QStringLiteral("Specify")};
+    const QString captions[2] = {tr(text_editor_caption), tr("Specify")};
     for (int i = 0; i < 2; ++i) {
         ssoption1_[i] = new QRadioButton(captions[i], frame);
         ssoption1_[i]->setObjectName(indexed_name("SSOption1", i));
@@ -108,7 +108,7 @@ QGroupBox* DataLogForm::build_viewer_frame()
     text1_ = new QLineEdit(frame);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setValidator(new StorableTextValidator(false, text1_));
-    text1_->setPlaceholderText(QStringLiteral("a program and its options, such as: mousepad"));
+    text1_->setPlaceholderText(tr("a program and its options, such as: mousepad"));
     text1_->setAccessibleName(tr("Viewer command"));
     text1_->setMinimumWidth(twips_to_pixels(3600, 0).width());
     text1_->setText(storable_text(settings.log_viewer_command));
@@ -131,10 +131,10 @@ QGroupBox* DataLogForm::build_viewer_frame()
 
 QGroupBox* DataLogForm::build_logging_frame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Logging"), this);
+    auto* frame = new QGroupBox(tr("Logging"), this);
     frame->setObjectName(QStringLiteral("SSFrame2"));
     logging_group_ = new QButtonGroup(this);
-    const QString captions[2] = {QStringLiteral("Enable Logging "), QStringLiteral(" Disable Logging")};
+    const QString captions[2] = {tr("Enable Logging "), tr(" Disable Logging")};
     auto* layout = new QHBoxLayout(frame);
     for (int i = 0; i < 2; ++i) {
         ssoption2_[i] = new QRadioButton(captions[i], frame);
@@ -160,10 +160,10 @@ void DataLogForm::refresh_clicked()
 {
     const QString title = QString::fromLatin1(program_message_title);
     if (!question_(this, QMessageBox::Question, title,
-                   QString::fromLatin1(refresh_first_question_text)))
+                   tr(refresh_first_question_text)))
         return;
     if (!question_(this, QMessageBox::Warning, title,
-                   QString::fromLatin1(refresh_second_question_text)))
+                   tr(refresh_second_question_text)))
         return;
     const QTime now = QTime::fromMSecsSinceStartOfDay(
         static_cast<int>(day_clock_.seconds_since_midnight() * 1000) % (24 * 3600 * 1000));
@@ -180,7 +180,7 @@ void DataLogForm::view_clicked()
         return;
     }
     const std::optional<ViewerCommand> editor = text_editor_viewer(desktop_, path);
-    view_with(editor, editor ? editor->program : QString::fromLatin1(text_editor_caption),
+    view_with(editor, editor ? editor->program : tr(text_editor_caption),
               editor ? QString() : text_editor_search_text());
 }
 
@@ -191,7 +191,7 @@ void DataLogForm::view_with(const std::optional<ViewerCommand>& command,
     if (command && start_program_ && start_program_(command->program, command->arguments))
         return;
     message_(this, QMessageBox::Warning,
-             QString::fromLatin1(viewer_failure_text) + program_state.double_line_break
+             tr(viewer_failure_text) + program_state.double_line_break
                  + shown_command + QLatin1Char(' ') + log_path(),
              reason);
 }

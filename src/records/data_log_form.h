@@ -21,10 +21,10 @@ class QRadioButton;
 namespace sq {
 
 inline constexpr char refresh_first_question_text[] =
-    "Refreshing the data log will remove all previous log entries. Do you want to continue?";
+    QT_TRANSLATE_NOOP("sq::DataLogForm", "Refreshing the data log will remove all previous log entries. Do you want to continue?");
 inline constexpr char refresh_second_question_text[] =
-    "Do you really want to refresh the data log by removing all entries?";
-inline constexpr char viewer_failure_text[] = "Unable to execute command line.";
+    QT_TRANSLATE_NOOP("sq::DataLogForm", "Do you really want to refresh the data log by removing all entries?");
+inline constexpr char viewer_failure_text[] = QT_TRANSLATE_NOOP("sq::DataLogForm", "Unable to execute command line.");
 
 class DataLogForm final : public QDialog {
     Q_OBJECT

@@ -54,7 +54,7 @@ HallOfFame::HallOfFame(QWidget* parent, int hall_of_fame_type, const FameTable& 
     , title_(hall_of_fame_title(hall_of_fame_type))
 {
     setObjectName(QStringLiteral("hall_of_fame"));
-    setWindowTitle(QStringLiteral("Hall Of Fame"));
+    setWindowTitle(tr("Hall Of Fame"));
     // The title is painted on the surface: a screen reader gets it as the window's heading.
     new PaintedItems(this, [this] { return painted_title(); }, PaintedItems::Order::before_controls);
     setWindowIcon(owner_window_icon(parent));
@@ -109,10 +109,10 @@ void HallOfFame::build_controls(const FameTable& table)
     hide_from_screen_reader(main_flag_);
 
     country_ = transparent_label(this, QStringLiteral("country"));
-    country_->setText(QStringLiteral("Click A Flag"));
+    country_->setText(tr("Click A Flag"));
     set_text_colour(country_, Qt::white);
 
-    command1_ = new QPushButton(QStringLiteral("&OK"), this);
+    command1_ = new QPushButton(tr("&OK"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);
     // Not the window's white: dark type on the button's own grey.

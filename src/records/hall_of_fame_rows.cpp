@@ -41,7 +41,7 @@ QString hall_of_fame_title(int hall_of_fame_type)
 {
     static const char* const game_words[] = {"Skyquill ", "Riri Dove ", "Duru Vevodudi "};
     const int type = hall_of_fame_type >= 0 && hall_of_fame_type <= 2 ? hall_of_fame_type : 0;
-    return QString::fromLatin1(game_words[type]) + QStringLiteral("Hall Of Fame");
+    return QString::fromLatin1(game_words[type]) + QCoreApplication::translate("HallOfFameRows", "Hall Of Fame");
 }
 
 QString plate_text(const FameRow& row)

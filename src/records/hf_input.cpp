@@ -34,11 +34,11 @@ HfInput::HfInput(QWidget* parent, bool full_names, const QString& student_name)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("hf_input"));
-    setWindowTitle(QStringLiteral("You Did It!"));
+    setWindowTitle(tr("You Did It!"));
     setWindowIcon(owner_window_icon(parent));
     set_back_colour(this, QColor::fromRgb(window_grey));
 
-    Label1 = new QLabel(QStringLiteral("Congratulations!"), this);
+    Label1 = new QLabel(tr("Congratulations!"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(designed_font(QStringLiteral("Arial"), 30, true));
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -65,7 +65,7 @@ HfInput::HfInput(QWidget* parent, bool full_names, const QString& student_name)
     Text1->setValidator(new StorableTextValidator(true, Text1));
     set_colours(Text1, name_ground, Qt::white);
 
-    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1 = new QPushButton(tr("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
     Command1->setDefault(true);
@@ -74,13 +74,13 @@ HfInput::HfInput(QWidget* parent, bool full_names, const QString& student_name)
     connect(Text1, &QLineEdit::returnPressed, this, &QDialog::accept);
 
     if (full_names) {
-        Label2->setText(QStringLiteral("Please enter your name for the Hall of Fame"));
+        Label2->setText(tr("Please enter your name for the Hall of Fame"));
         Text1->setMaxLength(fame_full_name_length);
         Text1->setAccessibleName(tr("Name"));
         Text1->setText(storable_capitals(storable_text(student_name)).left(fame_full_name_length));
         Text1->selectAll();
     } else {
-        Label2->setText(QStringLiteral("Please enter your initials for the Hall of Fame"));
+        Label2->setText(tr("Please enter your initials for the Hall of Fame"));
         Text1->setMaxLength(fame_initials_length);
         Text1->setAccessibleName(tr("Initials"));
     }

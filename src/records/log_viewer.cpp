@@ -1,5 +1,6 @@
 #include "records/log_viewer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -264,7 +265,7 @@ std::optional<ViewerCommand> text_editor_viewer(const DesktopLookup& desktop, co
 
 QString text_editor_search_text()
 {
-    return QStringLiteral("No text editor was found: neither the desktop's program for text files nor ")
+    return QCoreApplication::translate("LogViewer", "No text editor was found: neither the desktop's program for text files nor ")
            + known_text_editors().join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 

@@ -12,7 +12,7 @@
 
 namespace sq {
 
-inline constexpr char text_editor_caption[] = "Text Editor";
+inline constexpr char text_editor_caption[] = QT_TRANSLATE_NOOP("sq::DataLogForm", "Text Editor");
 
 struct ViewerCommand {
     QString program;

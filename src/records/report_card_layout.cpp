@@ -2,6 +2,7 @@
 
 #include "core/palette_colour.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -130,17 +131,17 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     // The title over its light green shadow.
     pen.colour = palette_black;
     pen.move_to(shadow_offset, shadow_offset);
-    pen.print(QStringLiteral("Report Card"));
+    pen.print(QCoreApplication::translate("ReportCardLayout", "Report Card"));
     pen.line_end();
     pen.colour = palette_light_green;
     pen.move_to(0, 0);
-    pen.print(QStringLiteral("Report Card  "));
+    pen.print(QCoreApplication::translate("ReportCardLayout", "Report Card  "));
 
     pen.colour = palette_black;
     pen.font.points = note_size;
     pen.font.bold = false;
     pen.set_y(500);
-    pen.print(QStringLiteral("Skyquill Board of Education"));
+    pen.print(QCoreApplication::translate("ReportCardLayout", "Skyquill Board of Education"));
     pen.line_end();
 
     pen.font.bold = true;
@@ -149,8 +150,8 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
 
     pen.set_y(first_heading_top);
     pen.font.points = heading_size;
-    print_heading(pen, QStringLiteral(" Questions Answered Correctly  "),
-                  QStringLiteral("* Needed Help"), note_size);
+    print_heading(pen, QCoreApplication::translate("ReportCardLayout", " Questions Answered Correctly  "),
+                  QCoreApplication::translate("ReportCardLayout", "* Needed Help"), note_size);
     print_questions(pen, run, run.questions_answered(true));
 
     const QList<int> missed = run.questions_answered(false);
@@ -158,8 +159,8 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
         pen.font.family = QStringLiteral("Arial");
         pen.font.points = heading_size;
         pen.colour = palette_light_blue;
-        print_heading(pen, QStringLiteral(" Questions Answered Incorrectly  "),
-                      QStringLiteral("* Help Given Before First Attempt"), note_size);
+        print_heading(pen, QCoreApplication::translate("ReportCardLayout", " Questions Answered Incorrectly  "),
+                      QCoreApplication::translate("ReportCardLayout", "* Help Given Before First Attempt"), note_size);
         print_questions(pen, run, missed);
     }
 
@@ -167,7 +168,7 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     pen.font.points = score_points * type_scale;
     pen.colour = palette_light_red;
     const int score = score_percent(run);
-    pen.print(QStringLiteral(" Score = ") + str_number(score) + QStringLiteral(" %     "));
+    pen.print(QCoreApplication::translate("ReportCardLayout", " Score = ") + str_number(score) + QCoreApplication::translate("ReportCardLayout", " %     "));
     pen.colour = palette_light_blue;
     pen.print(run.student_name);
     pen.line_end();

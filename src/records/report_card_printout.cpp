@@ -1,8 +1,11 @@
 #include "records/report_card_printout.h"
 
+#include "core/activity_catalogue.h"
 #include "print/printer.h"
 #include "records/data_log.h"
 #include "records/printout_writer.h"
+
+#include <QCoreApplication>
 
 namespace sq {
 
@@ -35,8 +38,8 @@ void print_questions(PrintoutWriter& out, const RunResult& run, const QList<int>
 
 QString printout_heading(const RunResult& run, const QDate& date)
 {
-    return (QStringLiteral("Skyquill ") + run.game_caption + run.activity_title).toUpper()
-           + QStringLiteral(" - REPORT CARD - ") + log_date_text(date);
+    return (QStringLiteral("Skyquill ") + run.game_caption + shown_activity_title(run.activity_title)).toUpper()
+           + QCoreApplication::translate("ReportCardPrintout", " - REPORT CARD - ") + log_date_text(date);
 }
 
 bool print_report_card(Printer& printer, const RunResult& run, const QDate& date)
@@ -49,28 +52,28 @@ bool print_report_card(Printer& printer, const RunResult& run, const QDate& date
     out.line_end();
 
     out.line_end(2);
-    out.text_at(margin, QStringLiteral("Questions Answered Correctly  (* needed help)"));
+    out.text_at(margin, QCoreApplication::translate("ReportCardPrintout", "Questions Answered Correctly  (* needed help)"));
     out.line_end(2);
     print_questions(out, run, run.questions_answered(true));
 
     const QList<int> missed = run.questions_answered(false);
     if (!missed.isEmpty()) {
-        out.text_at(margin, QStringLiteral(
+        out.text_at(margin, QCoreApplication::translate("ReportCardPrintout",
                                 "Questions Answered Incorrectly  (* help given before first attempt)"));
         out.line_end(2);
         print_questions(out, run, missed);
     }
 
-    out.text_at(margin, QStringLiteral("Score = "));
+    out.text_at(margin, QCoreApplication::translate("ReportCardPrintout", "Score = "));
     out.number(score_percent(run));
     out.text(QStringLiteral("%"));
     out.line_end();
     out.line_end(3);
 
-    out.text_at(margin, QStringLiteral("User Level: "));
+    out.text_at(margin, QCoreApplication::translate("ReportCardPrintout", "User Level: "));
     out.number(run.user_level);
     out.line_end(2);
-    out.text_at(margin, QStringLiteral("Number of Questions: "));
+    out.text_at(margin, QCoreApplication::translate("ReportCardPrintout", "Number of Questions: "));
     out.number(run.question_count);
     out.line_end(2);
     out.text_at(margin, run.student_name);

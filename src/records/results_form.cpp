@@ -1,5 +1,6 @@
 #include "records/results_form.h"
 
+#include "core/activity_catalogue.h"
 #include "core/font_map.h"
 #include "core/picture_loader.h"
 #include "core/palette_colour.h"
@@ -19,6 +20,7 @@
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -42,7 +44,7 @@ constexpr char exit_picture[] = "exit2_icon.svg";
 
 void show_printing_popup()
 {
-    show_status_popup(QStringLiteral("Printing..."), 1, flag_false, flag_true, 0, 0);
+    show_status_popup(QCoreApplication::translate("sq::ResultsForm", "Printing..."), 1, flag_false, flag_true, 0, 0);
 }
 
 // A rectangle of the card's frame on a surface of the given size.
@@ -59,8 +61,8 @@ QRect frame_to_pixels(const QRectF& frame_rect, const QSize& surface)
 
 QString report_card_caption(const RunResult& run)
 {
-    return QStringLiteral("Skyquill ") + run.game_caption + run.activity_title
-           + QStringLiteral(" - Report Card ");
+    return QStringLiteral("Skyquill ") + run.game_caption + shown_activity_title(run.activity_title)
+           + ResultsForm::tr(" - Report Card ");
 }
 
 ResultsForm::ResultsForm(QWidget* parent, Printer* printer, DayClock& day_clock)
@@ -83,8 +85,8 @@ ResultsForm::ResultsForm(QWidget* parent, Printer* printer, DayClock& day_clock)
     play_music(program_state.file_in_program_folder(QString::fromLatin1(report_tune)));
     set_printer_font(printer_);
 
-    command3d1_ = make_button("Command3D1", QStringLiteral("&Print"), program_icons().print_icon());
-    command3d2_ = make_button("Command3D2", QStringLiteral("&Exit"), program_icons().exit2_icon());
+    command3d1_ = make_button("Command3D1", tr("&Print"), program_icons().print_icon());
+    command3d2_ = make_button("Command3D2", tr("&Exit"), program_icons().exit2_icon());
     button_pictures_ = {QString::fromLatin1(print_picture), QString::fromLatin1(exit_picture)};
     connect(command3d1_, &QToolButton::clicked, this, &ResultsForm::print_clicked);
     connect(command3d2_, &QToolButton::clicked, this, &ResultsForm::exit_clicked);
@@ -291,7 +293,7 @@ void ResultsForm::print_clicked()
     if (report_printed_
         && !reprint_question_(this, QMessageBox::Question,
                               QString::fromLatin1(program_message_title),
-                              QString::fromLatin1(reprint_question_text)))
+                              tr(reprint_question_text)))
         return;
     show_busy_pointer();
     if (printing_popup_)
@@ -303,7 +305,7 @@ void ResultsForm::print_clicked()
         report_printed_ = true;
         return;
     }
-    message_(this, QMessageBox::Critical, QString::fromLatin1(print_failure_text),
+    message_(this, QMessageBox::Critical, tr(print_failure_text),
              printer_.failure_text());
 }
 
@@ -311,7 +313,7 @@ void ResultsForm::exit_clicked()
 {
     if (report_printed_
         || exit_question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
-                          QString::fromLatin1(exit_unprinted_question_text)))
+                          tr(exit_unprinted_question_text)))
         close();
 }
 

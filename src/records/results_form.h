@@ -25,10 +25,10 @@ struct PaintedItem;
 
 inline constexpr char report_tune[] = "report.mid";
 inline constexpr char reprint_question_text[] =
-    "You have already printed a report card. Do you want to print another?";
+    QT_TRANSLATE_NOOP("sq::ResultsForm", "You have already printed a report card. Do you want to print another?");
 inline constexpr char exit_unprinted_question_text[] =
-    "Do you want to exit before printing a report card?";
-inline constexpr char print_failure_text[] = "Unable to print to current printer!";
+    QT_TRANSLATE_NOOP("sq::ResultsForm", "Do you want to exit before printing a report card?");
+inline constexpr char print_failure_text[] = QT_TRANSLATE_NOOP("sq::ResultsForm", "Unable to print to current printer!");
 
 // "Skyquill - Addition - Report Card "; a game's caption stands after "Skyquill ".
 QString report_card_caption(const RunResult& run);

@@ -4,6 +4,7 @@
 #include "widgets/window_procedures.h"
 #include "sound/message_form.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace sq {
@@ -13,18 +14,18 @@ QString long_message_text(Integer kind)
     if (kind != wave_file_usage_message)
         return {};
     const QStringList paragraphs{
-        QStringLiteral("WAVE FILE USAGE - Correct / Incorrect Voices"),
-        QStringLiteral("To record correct / incorrect wave files enter a text description as a "
+        QCoreApplication::translate("LongMessage", "WAVE FILE USAGE - Correct / Incorrect Voices"),
+        QCoreApplication::translate("LongMessage", "To record correct / incorrect wave files enter a text description as a "
                        "prompt in each description field. Next, use the record buttons to "
                        "activate the recorder and record your wave files, the recorder will "
                        "prompt you with your text descriptions."),
-        QStringLiteral("To specify pre-existing wave files for use you must enter a COMPLETE "
+        QCoreApplication::translate("LongMessage", "To specify pre-existing wave files for use you must enter a COMPLETE "
                        "path, starting at the root folder /, in the description field, ie. "
                        "/home/anna/sounds/yes.wav. The recorder will NOT record over or delete "
                        "files that are specified by a path."),
-        QStringLiteral("Be sure to click the User Defined Wave Files option or the default wave "
+        QCoreApplication::translate("LongMessage", "Be sure to click the User Defined Wave Files option or the default wave "
                        "files will be used."),
-        QStringLiteral("All recorded files will be located in the sub directory called Wave "
+        QCoreApplication::translate("LongMessage", "All recorded files will be located in the sub directory called Wave "
                        "Files."),
     };
     const QString separator = program_state.double_line_break.isEmpty()

@@ -51,7 +51,7 @@ MessageForm::MessageForm(QWidget* parent)
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     set_text_colour(label1_, text_blue);
 
-    command1_ = new QPushButton(QStringLiteral("&OK"), this);
+    command1_ = new QPushButton(tr("&OK"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
     command1_->setDefault(true);

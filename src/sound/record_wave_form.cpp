@@ -32,9 +32,9 @@ namespace {
 const QColor prompt_blue(0x00, 0x00, 0xFF);
 const QColor status_red(0xFF, 0x00, 0x00);
 
-const QString enter_command = QStringLiteral(" Enter Command ");
-const QString recording_status = QStringLiteral(" Recording ");
-const QString playing_status = QStringLiteral(" Playing Recording ");
+const char* const enter_command = QT_TRANSLATE_NOOP("sq::RecordWaveForm", " Enter Command ");
+const char* const recording_status = QT_TRANSLATE_NOOP("sq::RecordWaveForm", " Recording ");
+const char* const playing_status = QT_TRANSLATE_NOOP("sq::RecordWaveForm", " Playing Recording ");
 
 // The window's inner size and the places of its controls, in twips.
 constexpr double form_width = 4575;
@@ -88,7 +88,7 @@ RecordWaveForm::RecordWaveForm(WaveListForm* wave_list, YesNoQuestion question,
     connect(device_.get(), &MediaDevice::done, this, &RecordWaveForm::on_device_done);
 
     setObjectName(QStringLiteral("Record_wave_form"));
-    setWindowTitle(QString::fromLatin1(record_wave_caption));
+    setWindowTitle(tr(record_wave_caption));
     setWindowIcon(owner_window_icon(wave_list));
     set_back_colour(this, QColor::fromRgb(window_grey));
     setFixedSize(twips_to_pixels(form_width, form_height));
@@ -100,11 +100,11 @@ RecordWaveForm::RecordWaveForm(WaveListForm* wave_list, YesNoQuestion question,
     create_wave_directory();
     playing_back_ = flag_false;
     centre_form(*this);
-    set_status(enter_command);
+    set_status(tr(enter_command));
     correct_set_ = is_set(program_state.wave_set_correct);
     file_stem_ = wave_file_stem(correct_set_);
-    slot_caption_ = (correct_set_ ? QStringLiteral("Correct") : QStringLiteral("Incorrect"))
-                    + QStringLiteral(" Wave File #:");
+    slot_caption_ = (correct_set_ ? tr("Correct") : tr("Incorrect"))
+                    + tr(" Wave File #:");
     show_slot(0);
 }
 
@@ -131,20 +131,20 @@ void RecordWaveForm::build_controls()
                                designed_font(QStringLiteral("Arial"), 14.25, true, true),
                                status_red, 1920, 435);
 
-    connect(make_button(record_button, "&Record", own_picture(record_icon_file_name), 240, 2520),
+    connect(make_button(record_button, QT_TR_NOOP("&Record"), own_picture(record_icon_file_name), 240, 2520),
             &QToolButton::clicked, this, &RecordWaveForm::start_record);
-    connect(make_button(stop_button, "&Stop", program_icons().exit_icon(),
+    connect(make_button(stop_button, QT_TR_NOOP("&Stop"), program_icons().exit_icon(),
                         1680, 2520),
             &QToolButton::clicked, this, &RecordWaveForm::end_record);
-    connect(make_button(play_button, "&Play", program_icons().ear_icon(),
+    connect(make_button(play_button, QT_TR_NOOP("&Play"), program_icons().ear_icon(),
                         3120, 2520),
             &QToolButton::clicked, this, &RecordWaveForm::play_record_file);
-    connect(make_button(previous_button, "Pre&vious", own_picture(previous_icon_file_name), 240,
+    connect(make_button(previous_button, QT_TR_NOOP("Pre&vious"), own_picture(previous_icon_file_name), 240,
                         3600),
             &QToolButton::clicked, this, &RecordWaveForm::previous_file);
-    connect(make_button(next_button, "&Next", own_picture(next_icon_file_name), 1680, 3600),
+    connect(make_button(next_button, QT_TR_NOOP("&Next"), own_picture(next_icon_file_name), 1680, 3600),
             &QToolButton::clicked, this, &RecordWaveForm::next_file);
-    connect(make_button(exit_button, "&Exit",
+    connect(make_button(exit_button, QT_TR_NOOP("&Exit"),
                         program_icons().exit2_icon(), 3120, 3600),
             &QToolButton::clicked, this, &RecordWaveForm::accept);
 }
@@ -154,7 +154,7 @@ QToolButton* RecordWaveForm::make_button(int index, const char* caption, const Q
 {
     auto* button = new QToolButton(this);
     button->setObjectName(indexed_name("but", index));
-    button->setText(QString::fromLatin1(caption));
+    button->setText(tr(caption));
     button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIcon(QIcon(picture));
@@ -254,9 +254,9 @@ void RecordWaveForm::start_record()
     QLineEdit* box = slot_box(n);
     const QString description = box ? box->text().trimmed() : QString();
     if (is_explicit_path(description)) {
-        const QString text = QStringLiteral("This description has a explicit path to a wave file: ")
+        const QString text = tr("This description has a explicit path to a wave file: ")
                              + description + double_line_break()
-                             + QStringLiteral("Do you want to remove this path?");
+                             + tr("Do you want to remove this path?");
         if (!question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
                        text))
             return;
@@ -275,7 +275,7 @@ void RecordWaveForm::start_record()
     device_->set_file_name(recording_file_);
     set_moving_enabled(false);
     playing_back_ = flag_false;
-    set_status(recording_status);
+    set_status(tr(recording_status));
     device_->open();
     device_->record();
     recording_ = true;
@@ -283,7 +283,7 @@ void RecordWaveForm::start_record()
 
 void RecordWaveForm::end_record()
 {
-    set_status(enter_command);
+    set_status(tr(enter_command));
     device_->stop();
     if (recording_) {
         recording_ = false;
@@ -297,7 +297,7 @@ void RecordWaveForm::end_record()
 void RecordWaveForm::play_record_file()
 {
     const int n = program_state.record_file_number;
-    set_status(playing_status);
+    set_status(tr(playing_status));
     playing_back_ = flag_true;
     close_wav_mmcontrol();
     const QLineEdit* box = slot_box(n);
@@ -311,13 +311,13 @@ void RecordWaveForm::on_device_done()
 {
     if (!is_set(playing_back_))
         return;
-    set_status(enter_command);
+    set_status(tr(enter_command));
     playing_back_ = flag_false;
 }
 
 void RecordWaveForm::next_file()
 {
-    set_status(enter_command);
+    set_status(tr(enter_command));
     if (program_state.record_file_number < voice_count - 1)
         ++program_state.record_file_number;
     show_slot(program_state.record_file_number);
@@ -325,7 +325,7 @@ void RecordWaveForm::next_file()
 
 void RecordWaveForm::previous_file()
 {
-    set_status(enter_command);
+    set_status(tr(enter_command));
     if (program_state.record_file_number > 0)
         --program_state.record_file_number;
     show_slot(program_state.record_file_number);

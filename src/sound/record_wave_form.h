@@ -20,7 +20,7 @@ namespace sq {
 
 class WaveListForm;
 
-inline constexpr char record_wave_caption[] = "Wave Recorder";
+inline constexpr char record_wave_caption[] = QT_TRANSLATE_NOOP("sq::RecordWaveForm", "Wave Recorder");
 inline constexpr char record_icon_file_name[] = "record_icon.svg";
 inline constexpr char previous_icon_file_name[] = "previous_icon.svg";
 inline constexpr char next_icon_file_name[] = "next_icon.svg";

@@ -5,6 +5,7 @@
 #include "sound/wave_list_form.h"
 #include "widgets/program_message_box.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace sq {
@@ -13,7 +14,7 @@ void open_wave_file_usage(QWidget* parent)
 {
     if (!is_set(settings.voices_on)) {
         show_program_message_box(parent, QMessageBox::Warning,
-                                 QString::fromLatin1(sound_board_not_checked));
+                                 QCoreApplication::translate("WaveFileUsage", sound_board_not_checked));
         return;
     }
     show_busy_pointer();

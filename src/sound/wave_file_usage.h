@@ -1,11 +1,13 @@
 #pragma once
 // Options, "Wa&ve File Usage", once its password question has been passed.
 
+#include <QtGlobal>
+
 class QWidget;
 
 namespace sq {
 
-inline constexpr char sound_board_not_checked[] = "Option/Sound Board not checked!";
+inline constexpr char sound_board_not_checked[] = QT_TRANSLATE_NOOP("WaveFileUsage", "Option/Sound Board not checked!");
 
 // With voices on, opens the wave list modally over parent; otherwise says that the sound
 // board is not checked.

@@ -49,7 +49,7 @@ WaveListForm::WaveListForm(QWidget* parent, YesNoQuestion question)
     , question_(std::move(question))
 {
     setObjectName(QStringLiteral("Wave_list_form"));
-    setWindowTitle(QString::fromLatin1(wave_list_caption));
+    setWindowTitle(tr(wave_list_caption));
     setWindowIcon(owner_window_icon(parent));
     set_back_colour(this, QColor::fromRgb(window_grey));
     setFont(designed_font(sans, 8.25));
@@ -68,7 +68,7 @@ WaveListForm::~WaveListForm() = default;
 
 QLabel* WaveListForm::make_heading(const char* name, const char* caption, const QColor& colour)
 {
-    auto* label = new QLabel(QString::fromLatin1(caption), this);
+    auto* label = new QLabel(tr(caption), this);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(designed_font(sans, 13.5, true));
     set_text_colour(label, colour);
@@ -80,7 +80,7 @@ QLabel* WaveListForm::make_heading(const char* name, const char* caption, const 
 
 QPushButton* WaveListForm::make_button(int index, const char* caption)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), this);
+    auto* button = new QPushButton(tr(caption), this);
     button->setObjectName(indexed_name("but", index));
     button->setFont(designed_font(sans, 8.25, true));
     // Enter in a description box moves between boxes and never presses a button.
@@ -92,15 +92,15 @@ QPushButton* WaveListForm::make_button(int index, const char* caption)
 
 void WaveListForm::build_controls()
 {
-    label1_ = make_heading("Label1", " Correct Wave File Descriptions ", heading_yellow);
-    label2_ = make_heading("Label2", " Incorrect Wave File Descriptions ", heading_red);
+    label1_ = make_heading("Label1", QT_TR_NOOP(" Correct Wave File Descriptions "), heading_yellow);
+    label2_ = make_heading("Label2", QT_TR_NOOP(" Incorrect Wave File Descriptions "), heading_red);
 
     // The frame lies below the buttons, so that a button is never covered by it.
-    frame1_ = new QGroupBox(QStringLiteral("Wave Files Usage"), this);
+    frame1_ = new QGroupBox(tr("Wave Files Usage"), this);
     frame1_->setObjectName(QStringLiteral("SSFrame1"));
-    option2_ = new QRadioButton(QStringLiteral("User Defined Wave Files"), frame1_);
+    option2_ = new QRadioButton(tr("User Defined Wave Files"), frame1_);
     option2_->setObjectName(QStringLiteral("SSOption2"));
-    option1_ = new QRadioButton(QStringLiteral("Default Wave Files"), frame1_);
+    option1_ = new QRadioButton(tr("Default Wave Files"), frame1_);
     option1_->setObjectName(QStringLiteral("SSOption1"));
     auto* options = new QHBoxLayout(frame1_);
     options->setContentsMargins(8, 4, 8, 4);
@@ -157,7 +157,7 @@ void WaveListForm::build_controls()
             (correct ? kerect_mark_ : wrng_mark_)[i] = mark;
         }
     }
-    mark_label_ = new QLabel(QStringLiteral(" *  Used for Adult mode "), this);
+    mark_label_ = new QLabel(tr(" *  Used for Adult mode "), this);
     mark_label_->setObjectName(QStringLiteral("mark_label"));
     mark_label_->setFont(designed_font(sans, 13.5, true));
     mark_label_->setFrameShape(QFrame::Box);
@@ -165,35 +165,35 @@ void WaveListForm::build_controls()
     mark_label_->adjustSize();
     mark_label_->hide();
 
-    connect(make_button(ok_button, "&OK"), &QPushButton::clicked, this,
+    connect(make_button(ok_button, QT_TR_NOOP("&OK")), &QPushButton::clicked, this,
             &WaveListForm::ok_clicked);
-    connect(make_button(cancel_button, "C&ancel"), &QPushButton::clicked, this,
+    connect(make_button(cancel_button, QT_TR_NOOP("C&ancel")), &QPushButton::clicked, this,
             &WaveListForm::reject);
-    connect(make_button(correct_recorder_button, "&Correct Recorder"), &QPushButton::clicked,
+    connect(make_button(correct_recorder_button, QT_TR_NOOP("&Correct Recorder")), &QPushButton::clicked,
             this, [this] { open_recorder(true); });
-    connect(make_button(incorrect_recorder_button, "&Incorrect Recorder"),
+    connect(make_button(incorrect_recorder_button, QT_TR_NOOP("&Incorrect Recorder")),
             &QPushButton::clicked, this, [this] { open_recorder(false); });
-    connect(make_button(play_correct_button, "&Play Correct Files"), &QPushButton::clicked,
+    connect(make_button(play_correct_button, QT_TR_NOOP("&Play Correct Files")), &QPushButton::clicked,
             this, [this] { start_play_all(true); });
-    connect(make_button(play_incorrect_button, "Pla&y Incorrect Files"),
+    connect(make_button(play_incorrect_button, QT_TR_NOOP("Pla&y Incorrect Files")),
             &QPushButton::clicked, this, [this] { start_play_all(false); });
-    connect(make_button(help_button, "&Help"), &QPushButton::clicked, this,
+    connect(make_button(help_button, QT_TR_NOOP("&Help")), &QPushButton::clicked, this,
             &WaveListForm::show_help);
-    connect(make_button(stop_playback_button, "&Stop Playback"), &QPushButton::clicked, this,
+    connect(make_button(stop_playback_button, QT_TR_NOOP("&Stop Playback")), &QPushButton::clicked, this,
             &WaveListForm::stop_playback);
-    connect(make_button(delete_correct_button, "&D&elete Correct"), &QPushButton::clicked,
+    connect(make_button(delete_correct_button, QT_TR_NOOP("&D&elete Correct")), &QPushButton::clicked,
             this, [this] {
                 stop_playback();
                 delete_files(true);
             });
-    connect(make_button(default_descriptions_button, "&Default Descriptons"),
+    connect(make_button(default_descriptions_button, QT_TR_NOOP("&Default Descriptons")),
             &QPushButton::clicked, this, &WaveListForm::ask_default_descriptions);
-    connect(make_button(delete_incorrect_button, "Dele&te Incorrect"), &QPushButton::clicked,
+    connect(make_button(delete_incorrect_button, QT_TR_NOOP("Dele&te Incorrect")), &QPushButton::clicked,
             this, [this] {
                 stop_playback();
                 delete_files(false);
             });
-    connect(make_button(remove_button, "&Remove"), &QPushButton::clicked, this,
+    connect(make_button(remove_button, QT_TR_NOOP("&Remove")), &QPushButton::clicked, this,
             &WaveListForm::ask_remove_descriptions);
 
     timer1_ = new QTimer(this);
@@ -353,7 +353,7 @@ void WaveListForm::get_wave_settings_text(bool default_switch)
 {
     QString path = program_state.file_in_program_folder(
         QString::fromLatin1(default_switch ? wave_defaults_file_name : wave_settings_file_name));
-    // Before the first "&OK" there is no description file of the user's: start from the
+    // Before the first QT_TR_NOOP("&OK") there is no description file of the user's: start from the
     // descriptions that come with the program.
     bool users_file = !default_switch;
     if (users_file && file_error::open_error(path) == file_error::file_not_found) {
@@ -361,7 +361,7 @@ void WaveListForm::get_wave_settings_text(bool default_switch)
         users_file = false;
     }
     WaveDescriptions read;
-    // The user's file is written again by "&OK", so a damaged one is kept now.
+    // The user's file is written again by QT_TR_NOOP("&OK"), so a damaged one is kept now.
     const WaveSettingsRead result = read_wave_settings(path, read, users_file);
     set_boxes(read, result.complete_lines);
     if (result.error != wave_settings_error::none)
@@ -439,12 +439,12 @@ void WaveListForm::play_all_step()
 
 void WaveListForm::delete_files(bool correct_incorrect)
 {
-    const QString kind = correct_incorrect ? QStringLiteral("Correct") : QStringLiteral("Incorrect");
+    const QString kind = correct_incorrect ? tr("Correct") : tr("Incorrect");
     const QString title = QString::fromLatin1(program_message_title);
-    const QString text = QStringLiteral("Delete all ") + kind + QStringLiteral(" wave audio files?");
+    const QString text = tr("Delete all ") + kind + tr(" wave audio files?");
     if (!question_(this, QMessageBox::Question, title, text))
         return;
-    if (!question_(this, QMessageBox::Warning, title, QStringLiteral("Do you really want to ") + text))
+    if (!question_(this, QMessageBox::Warning, title, tr("Do you really want to ") + text))
         return;
     show_busy_pointer();
     // Files that descriptions name themselves are the user's own and never deleted, even
@@ -469,7 +469,7 @@ void WaveListForm::delete_files(bool correct_incorrect)
 void WaveListForm::ask_default_descriptions()
 {
     if (question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
-                  QStringLiteral("Replace current wave file descriptions with default "
+                  tr("Replace current wave file descriptions with default "
                                  "descriptions? Current descriptions will be abandoned.")))
         get_wave_settings_text(true);
 }
@@ -477,7 +477,7 @@ void WaveListForm::ask_default_descriptions()
 void WaveListForm::ask_remove_descriptions()
 {
     if (!question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
-                   QStringLiteral("Remove all wave file descriptions?")))
+                   tr("Remove all wave file descriptions?")))
         return;
     for (int n = 0; n < voice_count; ++n) {
         kerect_[n]->clear();
@@ -520,7 +520,7 @@ bool WaveListForm::box_key_press(bool correct_set, int slot, int key, const QStr
     }
     if (text.contains(QLatin1Char('"'))) {
         show_program_message_box(this, QMessageBox::NoIcon,
-                                 QStringLiteral("\" Double quote character not allowed."));
+                                 tr("\" Double quote character not allowed."));
         return true;
     }
     return false;

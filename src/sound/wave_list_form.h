@@ -23,7 +23,7 @@ namespace sq {
 
 class GrowingLineEdit;
 
-inline constexpr char wave_list_caption[] = "Wave Files";
+inline constexpr char wave_list_caption[] = QT_TRANSLATE_NOOP("sq::WaveListForm", "Wave Files");
 inline constexpr int wave_description_length = 100;
 inline constexpr int play_all_interval_ms = 200;
 

@@ -2,6 +2,8 @@
 
 #include "core/program_state.h"
 
+#include <QCoreApplication>
+
 namespace sq {
 
 WaveSettingsRead read_wave_settings(const QString& path, WaveDescriptions& descriptions,
@@ -27,7 +29,7 @@ int write_wave_settings(const QString& path, const WaveDescriptions& description
 
 QString wave_settings_error_text(int error_number)
 {
-    return QStringLiteral("Wave Settings File Write Error  ") + QString::number(error_number);
+    return QCoreApplication::translate("WaveSettingsFile", "Wave Settings File Write Error  ") + QString::number(error_number);
 }
 
 QString wave_settings_read_message(const WaveSettingsRead& read, const QString& line_break)

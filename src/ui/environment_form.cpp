@@ -33,7 +33,7 @@ EnvironmentForm::EnvironmentForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QString::fromLatin1(environment_form_caption));
+    setWindowTitle(tr(environment_form_caption));
     setWindowIcon(owner_window_icon(parent));
     build_controls();
     tick_from_settings();
@@ -44,7 +44,7 @@ EnvironmentForm::EnvironmentForm(QWidget* parent)
 
 QCheckBox* EnvironmentForm::make_check_box(const char* name, const char* text)
 {
-    auto* box = new QCheckBox(QString::fromLatin1(text), this);
+    auto* box = new QCheckBox(tr(text), this);
     box->setObjectName(QString::fromLatin1(name));
     set_text_colour(box, QColor::fromRgb(check_box_text));
     return box;
@@ -55,27 +55,27 @@ void EnvironmentForm::build_controls()
     set_back_colour(this, QColor::fromRgb(window_grey));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Password These Options"), this);
+    auto* frame1 = new QGroupBox(tr("Password These Options"), this);
     frame1->setObjectName(QStringLiteral("SSFrame1"));
-    pmf_check_ = make_check_box("pmf_Check", "Print Diza Ruz Ureze");
-    os_check_ = make_check_box("os_Check", "Options Setup");
-    wf_check_ = make_check_box("wf_Check", "Wave File Usage");
-    dl_check_ = make_check_box("dl_Check", "Data Log");
+    pmf_check_ = make_check_box("pmf_Check", QT_TR_NOOP("Print Diza Ruz Ureze"));
+    os_check_ = make_check_box("os_Check", QT_TR_NOOP("Options Setup"));
+    wf_check_ = make_check_box("wf_Check", QT_TR_NOOP("Wave File Usage"));
+    dl_check_ = make_check_box("dl_Check", QT_TR_NOOP("Data Log"));
     auto* frame1_layout = new QVBoxLayout(frame1);
     for (QCheckBox* box : {pmf_check_, os_check_, wf_check_, dl_check_})
         frame1_layout->addWidget(box);
 
-    auto* label1 = new QLabel(QStringLiteral("Password options work only if a password is set."),
+    auto* label1 = new QLabel(tr("Password options work only if a password is set."),
                               this);
     label1->setObjectName(QStringLiteral("Label1"));
 
-    auto* frame2 = new QGroupBox(QStringLiteral("Allow These Options"), this);
+    auto* frame2 = new QGroupBox(tr("Allow These Options"), this);
     frame2->setObjectName(QStringLiteral("SSFrame2"));
-    hf_check_ = make_check_box("hf_Check", "Full Name Hall of Fame Entries");
+    hf_check_ = make_check_box("hf_Check", QT_TR_NOOP("Full Name Hall of Fame Entries"));
     auto* frame2_layout = new QVBoxLayout(frame2);
     frame2_layout->addWidget(hf_check_);
 
-    auto* label2 = new QLabel(QStringLiteral("Password not applicable to allowed options."), this);
+    auto* label2 = new QLabel(tr("Password not applicable to allowed options."), this);
     label2->setObjectName(QStringLiteral("Label2"));
 
     label3_ = new QLabel(this);
@@ -86,7 +86,7 @@ void EnvironmentForm::build_controls()
     // The line keeps its height while the warning is off, so the window does not jump.
     label3_->setMinimumHeight(QFontMetrics(label3_->font()).height());
 
-    command1_ = new QPushButton(QStringLiteral("&OK"), this);
+    command1_ = new QPushButton(tr("&OK"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &EnvironmentForm::accept);

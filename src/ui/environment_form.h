@@ -13,7 +13,7 @@ class QTimer;
 
 namespace sq {
 
-inline constexpr char environment_form_caption[] = "Password / Allow Options";
+inline constexpr char environment_form_caption[] = QT_TRANSLATE_NOOP("sq::EnvironmentForm", "Password / Allow Options");
 
 class EnvironmentForm : public QDialog {
     Q_OBJECT

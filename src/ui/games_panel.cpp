@@ -40,8 +40,8 @@ GamesPanel::GamesPanel(QWidget* parent)
     set_colours(this, panel_grey, Qt::black);
     setMouseTracking(true);
 
-    const std::array<QString, 2> captions{QStringLiteral(" RIRI DOVE GAME "),
-                                          QStringLiteral(" DURU VEVODUDI GAME ")};
+    const std::array<QString, 2> captions{tr(" RIRI DOVE GAME "),
+                                          tr(" DURU VEVODUDI GAME ")};
     for (int i = 0; i < 2; ++i) {
         borders_[i] = new QFrame(this);
         borders_[i]->setObjectName(indexed_name("menu_border", i));
@@ -69,7 +69,7 @@ GamesPanel::GamesPanel(QWidget* parent)
         }
     }
 
-    prompt_ = new QLabel(QStringLiteral(" SELECT A MATH GAME "), this);
+    prompt_ = new QLabel(tr(" SELECT A MATH GAME "), this);
     prompt_->setObjectName(QStringLiteral("Label4"));
     prompt_->setAlignment(Qt::AlignCenter);
     prompt_->setFrameStyle(QFrame::Box | QFrame::Plain);

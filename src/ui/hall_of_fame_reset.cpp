@@ -1,26 +1,28 @@
 #include "ui/hall_of_fame_reset.h"
 
+#include <QCoreApplication>
+
 namespace sq {
 
 namespace {
 
 QString eliminated_records_text()
 {
-    return QStringLiteral("Eliminated ALL ") + QStringLiteral("Hall of Fame")
-           + QStringLiteral(" records?");
+    return QCoreApplication::translate("HallOfFameReset", "Eliminated ALL ") + QCoreApplication::translate("HallOfFameReset", "Hall of Fame")
+           + QCoreApplication::translate("HallOfFameReset", " records?");
 }
 
 } // namespace
 
 QString reset_first_question_text(const ProgramState& state)
 {
-    return QStringLiteral("Reset Hall of Fame") + QStringLiteral("?") + state.double_line_break
+    return QCoreApplication::translate("HallOfFameReset", "Reset Hall of Fame") + QStringLiteral("?") + state.double_line_break
            + eliminated_records_text();
 }
 
 QString reset_second_question_text()
 {
-    return QStringLiteral("Do you really want to ") + eliminated_records_text();
+    return QCoreApplication::translate("HallOfFameReset", "Do you really want to ") + eliminated_records_text();
 }
 
 void empty_halls_of_fame(Settings& settings)
@@ -32,7 +34,7 @@ void empty_halls_of_fame(Settings& settings)
 bool reset_halls_of_fame(QWidget* parent, const YesNoQuestion& ask, const ProgramState& state,
                          Settings& settings)
 {
-    const QString title = QString::fromLatin1(reset_hall_of_fame_title);
+    const QString title = QCoreApplication::translate("HallOfFameReset", reset_hall_of_fame_title);
     if (!ask(parent, QMessageBox::Critical, title, reset_first_question_text(state)))
         return false;
     if (!ask(parent, QMessageBox::Question, title, reset_second_question_text()))

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace sq {
 
-inline constexpr char reset_hall_of_fame_title[] = "Reset Hall of Fame";
+inline constexpr char reset_hall_of_fame_title[] = QT_TRANSLATE_NOOP("HallOfFameReset", "Reset Hall of Fame");
 
 QString reset_first_question_text(const ProgramState& state);
 QString reset_second_question_text();

@@ -9,6 +9,7 @@
 #include "widgets/program_message_box.h"
 #include "widgets/widget_style.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -45,13 +46,13 @@ QString about_product_text()
 
 QString about_word_size_text()
 {
-    return QString::number(QSysInfo::WordSize) + QStringLiteral(" Bit");
+    return QString::number(QSysInfo::WordSize) + QCoreApplication::translate("sq::HelpAbout", " Bit");
 }
 
 HelpAbout::HelpAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("About ") + QStringLiteral("Skyquill "));
+    setWindowTitle(tr("About ") + QStringLiteral("Skyquill "));
     set_back_colour(this, QColor::fromRgb(window_grey));
     setFixedSize(twips_to_pixels(inner_width, inner_height));
 
@@ -90,7 +91,7 @@ HelpAbout::HelpAbout(QWidget* parent)
                               designed_font(QStringLiteral("Arial"), 11.25, true, true), info_colour);
     info->setGeometry(twips_rect(line_left, 3360, line_right - line_left, 360));
 
-    auto* command1 = new QPushButton(QStringLiteral("&OK"), this);
+    auto* command1 = new QPushButton(tr("&OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setDefault(true);
     command1->setGeometry(twips_rect((inner_width - 1215) / 2, 3840, 1215, 375));

@@ -7,6 +7,7 @@
 #include "ui/help_window.h"
 #include "widgets/program_message_box.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -37,8 +38,8 @@ void report_missing_file(QWidget* parent, const QString& what, const QString& pa
 {
     show_normal_pointer();
     show_program_message_box(parent, QMessageBox::Warning,
-                             what + program_state.double_line_break + QStringLiteral("The file ")
-                                 + shown_path(path) + QStringLiteral(" could not be read."));
+                             what + program_state.double_line_break + QCoreApplication::translate("HelpActions", "The file ")
+                                 + shown_path(path) + QCoreApplication::translate("HelpActions", " could not be read."));
 }
 
 } // namespace
@@ -53,7 +54,7 @@ void show_help_contents(QWidget* parent)
     }
     const QString path = program_state.file_in_program_folder(QString::fromLatin1(help_file_name));
     if (!readable_file(path)) {
-        report_missing_file(parent, QStringLiteral("Skyquill Help is not available."), path);
+        report_missing_file(parent, QCoreApplication::translate("HelpActions", "Skyquill Help is not available."), path);
         return;
     }
     auto* window = new HelpWindow(path, parent ? parent->window() : nullptr);
@@ -78,7 +79,7 @@ void open_web_page(QWidget* parent, const DocumentOpener& open_document)
     const QString path =
         program_state.file_in_program_folder(QString::fromLatin1(web_page_file_name));
     if (!readable_file(path)) {
-        report_missing_file(parent, QStringLiteral("The Skyquill web page is not available."),
+        report_missing_file(parent, QCoreApplication::translate("HelpActions", "The Skyquill web page is not available."),
                             path);
         return;
     }
@@ -88,9 +89,9 @@ void open_web_page(QWidget* parent, const DocumentOpener& open_document)
         show_normal_pointer();
         show_program_message_box(
             parent, QMessageBox::Warning,
-            QStringLiteral("The Skyquill web page could not be opened.")
+            QCoreApplication::translate("HelpActions", "The Skyquill web page could not be opened.")
                 + program_state.double_line_break
-                + QStringLiteral("No program is set up to show the page ") + shown_path(path)
+                + QCoreApplication::translate("HelpActions", "No program is set up to show the page ") + shown_path(path)
                 + QStringLiteral("."));
     }
 }

@@ -18,7 +18,7 @@ namespace sq {
 HelpWindow::HelpWindow(const QString& help_file_path, QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromLatin1(help_window_title));
+    setWindowTitle(tr(help_window_title));
     setWindowIcon(owner_window_icon(owner));
 
     browser_ = new QTextBrowser(this);
@@ -28,10 +28,10 @@ HelpWindow::HelpWindow(const QString& help_file_path, QWidget* owner) : QWidget(
     // Links that leave the help file go to the desktop's own programs.
     browser_->setOpenExternalLinks(true);
 
-    QToolButton* back = make_button(QStringLiteral("&Back"), QStyle::SP_ArrowBack);
-    QToolButton* forward = make_button(QStringLiteral("&Forward"), QStyle::SP_ArrowForward);
-    QToolButton* contents = make_button(QStringLiteral("C&ontents"), QStyle::SP_DirHomeIcon);
-    QToolButton* close_button = make_button(QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+    QToolButton* back = make_button(tr("&Back"), QStyle::SP_ArrowBack);
+    QToolButton* forward = make_button(tr("&Forward"), QStyle::SP_ArrowForward);
+    QToolButton* contents = make_button(tr("C&ontents"), QStyle::SP_DirHomeIcon);
+    QToolButton* close_button = make_button(tr("&Close"), QStyle::SP_DialogCloseButton);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
@@ -83,7 +83,7 @@ void HelpWindow::place_on_screen()
 
 HelpWindow* HelpWindow::find_open()
 {
-    const QString title = QString::fromLatin1(help_window_title);
+    const QString title = tr(help_window_title);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<HelpWindow*>(widget);
         if (window && window->isVisible() && window->windowTitle() == title)

@@ -9,7 +9,7 @@ class QToolButton;
 
 namespace sq {
 
-inline constexpr char help_window_title[] = "Skyquill Help";
+inline constexpr char help_window_title[] = QT_TRANSLATE_NOOP("sq::HelpWindow", "Skyquill Help");
 
 class HelpWindow : public QWidget {
     Q_OBJECT

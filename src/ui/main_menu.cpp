@@ -13,84 +13,84 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent)
     : QObject(parent)
 {
     // A menu-bar entry that acts at once, without a submenu.
-    QAction* exit = bar->addAction(QStringLiteral("&Exit"));
+    QAction* exit = bar->addAction(tr("&Exit"));
     exit->setParent(bar);
     remember(menu_item::exit, exit);
 
-    QMenu* activity = add_menu(bar, menu_item::activity_menu, QStringLiteral("&Activity"));
-    add_item(activity, menu_item::activity_add, QStringLiteral("&Addition"));
-    add_item(activity, menu_item::activity_add_sub, QStringLiteral("&Mix"));
-    add_item(activity, menu_item::activity_sub, QStringLiteral("&Subtraction"));
+    QMenu* activity = add_menu(bar, menu_item::activity_menu, tr("&Activity"));
+    add_item(activity, menu_item::activity_add, tr("&Addition"));
+    add_item(activity, menu_item::activity_add_sub, tr("&Mix"));
+    add_item(activity, menu_item::activity_sub, tr("&Subtraction"));
     activity->addSeparator();
-    add_item(activity, menu_item::activity_divide, QStringLiteral("&Division"));
-    add_item(activity, menu_item::activity_mult_div, QStringLiteral("Mi&x"));
+    add_item(activity, menu_item::activity_divide, tr("&Division"));
+    add_item(activity, menu_item::activity_mult_div, tr("Mi&x"));
     add_item(activity, menu_item::activity_multiply,
-             QStringLiteral("&Multiplication"));
+             tr("&Multiplication"));
     activity->addSeparator();
-    add_item(activity, menu_item::activity_mix_up, QStringLiteral("Mixu&p"));
+    add_item(activity, menu_item::activity_mix_up, tr("Mixu&p"));
     activity->addSeparator();
-    QMenu* games = add_menu(activity, menu_item::games_menu, QStringLiteral("&Games"));
-    add_item(games, menu_item::game_join, QStringLiteral("Math &Join"));
+    QMenu* games = add_menu(activity, menu_item::games_menu, tr("&Games"));
+    add_item(games, menu_item::game_join, tr("Math &Join"));
     add_item(games, menu_item::game_scramble,
-             QStringLiteral("Math &Scramble"));
+             tr("Math &Scramble"));
 
-    QMenu* options = add_menu(bar, menu_item::options_menu, QStringLiteral("&Options"));
-    add_item(options, menu_item::setup, QStringLiteral("&Setup"));
+    QMenu* options = add_menu(bar, menu_item::options_menu, tr("&Options"));
+    add_item(options, menu_item::setup, tr("&Setup"));
     options->addSeparator();
-    add_item(options, menu_item::data_log, QStringLiteral("&Data Log"));
+    add_item(options, menu_item::data_log, tr("&Data Log"));
     options->addSeparator();
     QMenu* graphics = add_menu(options, menu_item::graphics_menu,
-                               QStringLiteral("&Graphics"));
+                               tr("&Graphics"));
     add_item(graphics, indexed_name(menu_item::graphics_set, 0),
-             QStringLiteral("&Airplane"), true);
+             tr("&Airplane"), true);
     add_item(graphics, indexed_name(menu_item::graphics_set, 1),
-             QStringLiteral("&Nature's Flight"), true);
+             tr("&Nature's Flight"), true);
     options->addSeparator();
     QMenu* hall = add_menu(options, menu_item::hall_of_fame_menu,
-                           QStringLiteral("&Hall of Fame"));
+                           tr("&Hall of Fame"));
     add_item(hall, indexed_name(menu_item::hall_of_fame_type, 0),
-             QStringLiteral("Skyquill &Activity"));
-    add_item(hall, indexed_name(menu_item::hall_of_fame_type, 1), QStringLiteral("Math &Join"));
+             tr("Skyquill &Activity"));
+    add_item(hall, indexed_name(menu_item::hall_of_fame_type, 1), tr("Math &Join"));
     add_item(hall, indexed_name(menu_item::hall_of_fame_type, 2),
-             QStringLiteral("Math &Scramble"));
+             tr("Math &Scramble"));
     add_item(hall, menu_item::hall_of_fame_reset,
-             QStringLiteral("&Reset Hall of Fame"));
+             tr("&Reset Hall of Fame"));
     options->addSeparator();
     QMenu* password = add_menu(options, menu_item::password_allow_menu,
-                               QStringLiteral("Pass&word / Allow Options"));
+                               tr("Pass&word / Allow Options"));
     add_item(password, menu_item::allow_options,
-             QStringLiteral("&Options To Password / Allow"));
-    add_item(password, menu_item::set_password, QStringLiteral("&Set Password"));
+             tr("&Options To Password / Allow"));
+    add_item(password, menu_item::set_password, tr("&Set Password"));
     options->addSeparator();
     add_item(options, menu_item::options_printer_setup,
-             QStringLiteral("&Printer Setup"));
+             tr("&Printer Setup"));
     options->addSeparator();
-    add_item(options, menu_item::sound, QStringLiteral("S&ound"), true);
+    add_item(options, menu_item::sound, tr("S&ound"), true);
     QAction* board = add_item(options, menu_item::sound_board,
-                              QStringLiteral("Sound &Board"), true);
+                              tr("Sound &Board"), true);
     board->setVisible(false);
-    add_item(options, menu_item::wave_file_usage, QStringLiteral("Wa&ve File Usage"));
+    add_item(options, menu_item::wave_file_usage, tr("Wa&ve File Usage"));
     options->addSeparator();
-    add_item(options, menu_item::mode_adult, QStringLiteral("&Adult Mode"),
+    add_item(options, menu_item::mode_adult, tr("&Adult Mode"),
              true);
-    add_item(options, menu_item::mode_child, QStringLiteral("&Youth Mode"),
+    add_item(options, menu_item::mode_child, tr("&Youth Mode"),
              true);
 
-    QMenu* print = add_menu(bar, menu_item::print_menu, QStringLiteral("&Print"));
-    add_item(print, menu_item::print_worksheet, QStringLiteral("&Diza Ruz Ureze"));
-    add_item(print, menu_item::print_printer_setup, QStringLiteral("&Printer Setup"));
+    QMenu* print = add_menu(bar, menu_item::print_menu, tr("&Print"));
+    add_item(print, menu_item::print_worksheet, tr("&Diza Ruz Ureze"));
+    add_item(print, menu_item::print_printer_setup, tr("&Printer Setup"));
 
-    QMenu* help = add_menu(bar, menu_item::help_menu, QStringLiteral("&Help"));
-    add_item(help, menu_item::help_contents, QStringLiteral("&Contents"));
+    QMenu* help = add_menu(bar, menu_item::help_menu, tr("&Help"));
+    add_item(help, menu_item::help_contents, tr("&Contents"));
     help->addSeparator();
-    add_item(help, menu_item::table_addition, QStringLiteral("&Addition Table"));
-    add_item(help, menu_item::table_subtraction, QStringLiteral("&Subtraction Table"));
+    add_item(help, menu_item::table_addition, tr("&Addition Table"));
+    add_item(help, menu_item::table_subtraction, tr("&Subtraction Table"));
     help->addSeparator();
-    add_item(help, menu_item::table_multiplication, QStringLiteral("&Multiplication Table"));
-    add_item(help, menu_item::table_division, QStringLiteral("&Division Table"));
+    add_item(help, menu_item::table_multiplication, tr("&Multiplication Table"));
+    add_item(help, menu_item::table_division, tr("&Division Table"));
     help->addSeparator();
-    add_item(help, menu_item::about, QStringLiteral("&About"));
-    add_item(help, menu_item::web_site, QStringLiteral("&Visit Web Site"));
+    add_item(help, menu_item::about, tr("&About"));
+    add_item(help, menu_item::web_site, tr("&Visit Web Site"));
 }
 
 QMenu* MainMenu::add_menu(QMenuBar* bar, const QString& name, const QString& caption)

@@ -46,7 +46,7 @@ const QColor bright_white(0xFF, 0xFF, 0xFF);
 const QColor games_green(0x00, 0xFF, 0x00);
 
 const std::array<const char*, choice_label_count> choice_captions{
-    " MIX ", " MULTIPLY ", " ADD ", " DIVIDE ", " SUBTRACT ", " MIX ", " MIX-UP ", " Games "};
+    QT_TRANSLATE_NOOP("sq::MathForm", " MIX "), QT_TRANSLATE_NOOP("sq::MathForm", " MULTIPLY "), QT_TRANSLATE_NOOP("sq::MathForm", " ADD "), QT_TRANSLATE_NOOP("sq::MathForm", " DIVIDE "), QT_TRANSLATE_NOOP("sq::MathForm", " SUBTRACT "), QT_TRANSLATE_NOOP("sq::MathForm", " MIX "), QT_TRANSLATE_NOOP("sq::MathForm", " MIX-UP "), QT_TRANSLATE_NOOP("sq::MathForm", " Games ")};
 
 // Items that open windows of their own: disabled until those windows connect to them.
 // Items that open windows of their own: disabled until those windows connect to them.
@@ -126,7 +126,7 @@ void MathForm::build_controls()
     for (int i = 0; i < choice_label_count; ++i) {
         auto* label = new ClickableLabel(picture1_);
         label->setObjectName(indexed_name("Label1", i));
-        label->setText(QString::fromLatin1(choice_captions[i]));
+        label->setText(tr(choice_captions[i]));
         // Two captions read " MIX ": each is named by what it starts.
         label->setAccessibleName(choice_name(i));
         label->setCursor(Qt::PointingHandCursor);

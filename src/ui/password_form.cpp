@@ -32,7 +32,7 @@ PasswordForm::PasswordForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       steps_(program_state)
 {
-    setWindowTitle(QString::fromLatin1(password_form_caption));
+    setWindowTitle(tr(password_form_caption));
     build_controls();
     show_step();
     size_and_place();
@@ -62,14 +62,14 @@ void PasswordForm::build_controls()
     text1_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('W')) * (password_length + 4));
     text1_->installEventFilter(this);
 
-    command1_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    command1_ = new QPushButton(tr("&Cancel"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     // Enter belongs to the password box, never to the button.
     command1_->setAutoDefault(false);
     command1_->setDefault(false);
     connect(command1_, &QPushButton::clicked, this, &PasswordForm::reject);
 
-    label3_ = new QLabel(QString::fromLatin1(removal_hint), this);
+    label3_ = new QLabel(tr(removal_hint), this);
     label3_->setObjectName(QStringLiteral("Label3"));
     label3_->setAlignment(Qt::AlignCenter);
     label3_->setWordWrap(true);
@@ -78,7 +78,7 @@ void PasswordForm::build_controls()
     keep_place.setRetainSizeWhenHidden(true);
     label3_->setSizePolicy(keep_place);
 
-    label2_ = new QLabel(QString::fromLatin1(forgotten_password_hint), this);
+    label2_ = new QLabel(tr(forgotten_password_hint), this);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setAlignment(Qt::AlignCenter);
     label2_->setWordWrap(true);

@@ -1,5 +1,7 @@
 #include "ui/password_steps.h"
 
+#include <QCoreApplication>
+
 namespace sq {
 
 Text upper_case_password(const Text& typed)
@@ -18,10 +20,10 @@ PasswordSteps::PasswordSteps(ProgramState& state)
 {
     if (!state_.password.isEmpty()) {
         entry_step_ = 0;
-        prompt_ = QString::fromLatin1(ask_password_prompt);
+        prompt_ = QCoreApplication::translate("PasswordSteps", ask_password_prompt);
     } else {
         entry_step_ = 1;
-        prompt_ = QString::fromLatin1(ask_new_password_prompt);
+        prompt_ = QCoreApplication::translate("PasswordSteps", ask_new_password_prompt);
     }
 }
 
@@ -49,13 +51,13 @@ PasswordSteps::Outcome PasswordSteps::enter_current_password(const Text& typed)
         if (matches)
             return {{}, MessageIcon::none, true};
         state_.password_accepted = flag_false;
-        return {QString::fromLatin1(invalid_password_text), MessageIcon::stop, true};
+        return {QCoreApplication::translate("PasswordSteps", invalid_password_text), MessageIcon::stop, true};
     }
     if (!matches)
-        return {QString::fromLatin1(invalid_password_text), MessageIcon::stop, true};
+        return {QCoreApplication::translate("PasswordSteps", invalid_password_text), MessageIcon::stop, true};
     prompt_colour_ = prompt_colour_new;
     removal_hint_shown_ = true;
-    prompt_ = QString::fromLatin1(ask_changed_password_prompt);
+    prompt_ = QCoreApplication::translate("PasswordSteps", ask_changed_password_prompt);
     entry_step_ = 1;
     return {};
 }
@@ -64,12 +66,12 @@ PasswordSteps::Outcome PasswordSteps::enter_new_password(const Text& typed)
 {
     if (typed.isEmpty()) {
         state_.password.clear();
-        return {joined("Password Removed", "No Password In Effect!"), MessageIcon::exclamation,
+        return {joined(QT_TRANSLATE_NOOP("PasswordSteps", "Password Removed"), QT_TRANSLATE_NOOP("PasswordSteps", "No Password In Effect!")), MessageIcon::exclamation,
                 true};
     }
     prompt_colour_ = prompt_colour_verify;
     removal_hint_shown_ = false;
-    prompt_ = QString::fromLatin1(verify_password_prompt);
+    prompt_ = QCoreApplication::translate("PasswordSteps", verify_password_prompt);
     first_entry_ = upper_case_password(typed);
     entry_step_ = 2;
     return {};
@@ -79,15 +81,15 @@ PasswordSteps::Outcome PasswordSteps::enter_verification(const Text& typed)
 {
     const Text upper = upper_case_password(typed);
     if (upper != first_entry_)
-        return {joined("Password Not Verified", "Old Password Still In Effect!"),
+        return {joined(QT_TRANSLATE_NOOP("PasswordSteps", "Password Not Verified"), QT_TRANSLATE_NOOP("PasswordSteps", "Old Password Still In Effect!")),
                 MessageIcon::stop, true};
     state_.password = upper;
-    return {joined("Password Verified", "New Password Enabled!"), MessageIcon::exclamation, true};
+    return {joined(QT_TRANSLATE_NOOP("PasswordSteps", "Password Verified"), QT_TRANSLATE_NOOP("PasswordSteps", "New Password Enabled!")), MessageIcon::exclamation, true};
 }
 
 Text PasswordSteps::joined(const char* first, const char* second) const
 {
-    return QString::fromLatin1(first) + state_.double_line_break + QString::fromLatin1(second);
+    return QCoreApplication::translate("PasswordSteps", first) + state_.double_line_break + QCoreApplication::translate("PasswordSteps", second);
 }
 
 } // namespace sq

@@ -10,6 +10,7 @@
 #include "ui/setup_texts.h"
 #include "widgets/widget_style.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
@@ -49,7 +50,7 @@ QLabel* named_label(QWidget* parent, const QString& name, const QString& text)
 // "Slow", "Fast", "Less", "More": white words on dark blue at the ends of a bar.
 QLabel* bar_end(QWidget* parent, const char* name, const char* text)
 {
-    QLabel* label = named_label(parent, QString::fromLatin1(name), QString::fromLatin1(text));
+    QLabel* label = named_label(parent, QString::fromLatin1(name), QCoreApplication::translate("sq::SetupForm", text));
     label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     label->setAlignment(Qt::AlignCenter);
     label->setContentsMargins(6, 2, 6, 2);
@@ -82,11 +83,11 @@ SetupForm::SetupForm(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("setup_form"));
-    setWindowTitle(QStringLiteral("Skyquill ") + QStringLiteral("Setup"));
+    setWindowTitle(QStringLiteral("Skyquill ") + tr("Setup"));
     setWindowIcon(owner_window_icon(parent));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    but_ = new QPushButton(QStringLiteral("&Exit"), this);
+    but_ = new QPushButton(tr("&Exit"), this);
     but_->setObjectName(QStringLiteral("but"));
     const QSize button_picture = twips_to_pixels(360, 360);
     but_->setIcon(QIcon(load_icon_picture(QStringLiteral("exit2_icon.svg"), button_picture)));
@@ -138,9 +139,9 @@ QWidget* SetupForm::build_speed_frame()
             [this](int value) { label2_->setText(flight_speed_text(value)); });
 
     auto* row = new QHBoxLayout;
-    row->addWidget(bar_end(box, "country", "Slow"));
+    row->addWidget(bar_end(box, "country", QT_TR_NOOP("Slow")));
     row->addWidget(flight_speed_, 1);
-    row->addWidget(bar_end(box, "Label3", "Fast"));
+    row->addWidget(bar_end(box, "Label3", QT_TR_NOOP("Fast")));
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(label2_);
     layout->addLayout(row);
@@ -158,9 +159,9 @@ QWidget* SetupForm::build_questions_frame()
             [this](int value) { label6_->setText(question_count_text(value)); });
 
     auto* row = new QHBoxLayout;
-    row->addWidget(bar_end(box, "Label7", "Less"));
+    row->addWidget(bar_end(box, "Label7", QT_TR_NOOP("Less")));
     row->addWidget(questions_, 1);
-    row->addWidget(bar_end(box, "Label5", "More"));
+    row->addWidget(bar_end(box, "Label5", QT_TR_NOOP("More")));
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(label6_);
     layout->addLayout(row);
@@ -172,10 +173,10 @@ QWidget* SetupForm::build_sign_frame()
     QGroupBox* box = frame(this, "SSFrame4");
     sign_group_ = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(box);
-    const char* const texts[sign_option_count] = {"Positive Numbers", "Negative Numbers",
-                                                  "Positive / Negative"};
+    const char* const texts[sign_option_count] = {QT_TR_NOOP("Positive Numbers"), QT_TR_NOOP("Negative Numbers"),
+                                                  QT_TR_NOOP("Positive / Negative")};
     for (int i = 0; i < sign_option_count; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(texts[i]), box);
+        auto* option = new QRadioButton(tr(texts[i]), box);
         option->setObjectName(indexed_name("sign_option", i));
         sign_group_->addButton(option, i);
         sign_option_[i] = option;

@@ -48,11 +48,11 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     setObjectName(QStringLiteral("sign_in"));
     setModal(true);
     // Load step: caption, place, pictures, greeting.
-    setWindowTitle(QStringLiteral("Skyquill ") + QStringLiteral(" -  Sign-In"));
+    setWindowTitle(QStringLiteral("Skyquill ") + tr(" -  Sign-In"));
     setFixedSize(inner_size);
     set_back_colour(this, Qt::white);
 
-    label1_ = new QLabel(QStringLiteral("Name Please!"), this);
+    label1_ = new QLabel(tr("Name Please!"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
     label1_->setAlignment(Qt::AlignCenter);
@@ -69,7 +69,7 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     set_text_colour(text1_, blue);
     text1_->setAccessibleName(tr("Name"));
 
-    command3d1_ = new QPushButton(QStringLiteral("&OK"), this);
+    command3d1_ = new QPushButton(tr("&OK"), this);
     command3d1_->setObjectName(QStringLiteral("Command3D1"));
     command3d1_->setIcon(QIcon(ok_picture));
     command3d1_->setIconSize(ok_picture.isNull() ? QSize() : ok_picture.deviceIndependentSize().toSize());
@@ -90,7 +90,7 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
 
     label4_ = new QLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
-    label4_->setText(QStringLiteral(
+    label4_->setText(tr(
         "Skyquill is protected by copyright. You may copy and share it unchanged,\n"
         "with its pictures, voices and this notice; it comes without any warranty."));
     label4_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25));

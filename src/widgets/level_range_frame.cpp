@@ -56,7 +56,7 @@ QHBoxLayout* picture_pair(QWidget* parent, const char* first, int first_activity
 } // namespace
 
 LevelRangeFrame::LevelRangeFrame(QWidget* parent, const QColor& range_colour)
-    : QGroupBox(QStringLiteral("User Level"), parent)
+    : QGroupBox(tr("User Level"), parent)
     , group_(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("SSFrame1"));
@@ -64,7 +64,7 @@ LevelRangeFrame::LevelRangeFrame(QWidget* parent, const QColor& range_colour)
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(2);
 
-    grid->addWidget(named_label(this, indexed_name("Label1", 0), QStringLiteral("Number Range ")),
+    grid->addWidget(named_label(this, indexed_name("Label1", 0), tr("Number Range ")),
                     0, 1, 1, 2, Qt::AlignHCenter);
     grid->addLayout(picture_pair(this, "add", activity_addition, "minus", activity_subtraction),
                     1, 1, Qt::AlignHCenter);
@@ -76,7 +76,7 @@ LevelRangeFrame::LevelRangeFrame(QWidget* parent, const QColor& range_colour)
     const QFont range_font = designed_font(QStringLiteral("MS Sans Serif"), 9.75, true);
     for (int i = 0; i < user_level_count; ++i) {
         const LevelBounds bounds = *level_bounds(i + lowest_user_level);
-        auto* option = new QRadioButton(QStringLiteral("Level %1").arg(i + 1), this);
+        auto* option = new QRadioButton(tr("Level %1").arg(i + 1), this);
         option->setObjectName(indexed_name("Option1", i));
         option->setFont(option_font);
         set_text_colour(option, QColor::fromRgb(level_text));

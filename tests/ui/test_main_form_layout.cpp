@@ -167,6 +167,19 @@ private slots:
         QVERIFY(label.right() <= m.inner_width);
     }
 
+    // A caption longer than the designed one (as a translation may be) keeps the whole label,
+    // and its icon beside it, inside the window; the left column keeps its place.
+    void a_long_caption_stays_inside_the_window()
+    {
+        MainFormMetrics m = metrics_for(QStringLiteral("1024x768"));
+        m.label_sizes[4] = QSizeF(6000, 800); // SUBTRACT, right column
+        m.label_sizes[2] = QSizeF(6000, 800); // ADD, left column
+        const MainFormLayout layout = lay_out_main_form(m);
+        QVERIFY(near(layout.labels[4], QRectF(9360, 3702.6, 6000, 800)));
+        QVERIFY(near(layout.icons[4], QRectF(9360 - 768, 3760.6, 768, 768)));
+        QVERIFY(near(layout.labels[2], QRectF(1536, 3702.6, 6000, 800)));
+    }
+
     void label_points_data()
     {
         QTest::addColumn<double>("screen_width");
