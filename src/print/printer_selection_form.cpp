@@ -13,7 +13,7 @@
 #include "widgets/level_range_frame.h"
 #include "widgets/owner_window_icon.h"
 #include "widgets/program_message_box.h"
-#include "widgets/spoken_texts.h"
+#include "widgets/program_accessibility.h"
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
@@ -106,7 +106,9 @@ ClickableLabel* make_activity_picture(QWidget* parent, const ActivityRow& row)
     picture->setPixmap(program_icons().activity_icon(row.activity));
     picture->setCursor(Qt::PointingHandCursor);
     picture->setToolTip(QCoreApplication::translate("sq::PrinterSelectionForm", row.caption));
-    picture->setAccessibleName(PrinterSelectionForm::tr("%1 picture").arg(spoken_activity(row.activity)));
+    // The option button beside it reads and chooses the same activity: a screen reader meets
+    // the activity once.
+    hide_from_screen_reader(picture);
     return picture;
 }
 

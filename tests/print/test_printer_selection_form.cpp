@@ -9,6 +9,7 @@
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "widgets/clickable_label.h"
+#include "widgets/program_accessibility.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -254,10 +255,10 @@ private slots:
         QTest::mouseClick(form.activity_picture(activity), Qt::LeftButton);
         QCOMPARE(program_state.paper_activity, Integer(activity));
         QVERIFY(form.activity_option(activity)->isChecked());
-        // A screen reader meets the picture as a button named by its activity.
-        QCOMPARE(test::accessible_role(form.activity_picture(activity)), QAccessible::Button);
-        QCOMPARE(test::accessible_name(form.activity_picture(activity)),
-                 QStringLiteral("%1 picture").arg(form.activity_option(activity)->text()));
+        // A screen reader meets the activity once, as its option button, not again as the
+        // picture beside it.
+        QVERIFY(is_hidden_from_screen_reader(form.activity_picture(activity)));
+        QVERIFY(!test::accessible_name(form.activity_option(activity)).isEmpty());
     }
 
     void a_picture_of_division_refuses_focus_on_zero()
