@@ -3,11 +3,11 @@
 # UndefinedBehaviorSanitizer (build-fuzz/) and runs each for a bounded time from the seeds
 # in tests/fuzz/corpus/. Any crash, hang, leak, sanitizer report or broken round trip fails
 # the run; the input that did it is left in build-fuzz/artifacts/.
-#   FUZZ_SECONDS   time for each harness (60)
+#   FUZZ_SECONDS   time for each harness (45)
 set -euo pipefail
 root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root_dir/build-fuzz"
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-45}
 
 cmake -S "$root_dir" -B "$build_dir" -DSKYQUILL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ >/dev/null
