@@ -56,9 +56,9 @@ void set_up_run(Flag voices_on)
     settings.flight_speed = 5; // the slowest airplane flies longest between answers
     settings.user_level = 3;
     settings.sign_option = 0;
-    settings.sound_on = flag_true;
+    settings.sound_on = true;
     settings.voices_on = voices_on;
-    settings.adult_mode = flag_false;
+    settings.adult_mode = false;
     set_level_bounds(settings.user_level, program_state);
     program_state.current_activity = 2;
     program_state.activity_title = activity_title_for(2);

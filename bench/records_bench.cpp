@@ -6,7 +6,9 @@
 // QT_QPA_PLATFORM=offscreen.
 
 #include "core/font_map.h"
+#include "core/password_codec.h"
 #include "core/settings_file.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "print/printer_setup.h"
 #include "print/qt_printer.h"
@@ -89,7 +91,7 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
     program_state.app_path = folder.path();
     settings = default_settings();
-    settings.sound_on = flag_false;
+    settings.sound_on = false;
     settings.data_log_option = 1;
     fill_longest_run();
     const RunResult run = finished_run(program_state, settings);
@@ -139,5 +141,26 @@ int main(int argc, char* argv[])
             big.write(block);
     }
     report("data log line added, 20 MiB log", time_ms(200, [&] { append_data_log_line(log, line); }));
+
+    // The settings file is written whenever stored data changes: a full file (every hall row
+    // taken, a password, a long viewer command), written through the store as a change does.
+    for (int type = 0; type < 3; ++type)
+        for (int i = 0; i < fame_row_count; ++i)
+            settings.fame_table(type)[static_cast<size_t>(i)] = FameRow{
+                QStringLiteral("PLAYER NUMBER %1-%2").arg(type).arg(i),
+                static_cast<Integer>(990 - i), QStringLiteral("L7 Q50")};
+    settings.log_viewer_command = QStringLiteral("/usr/bin/mousepad --disable-server");
+    settings.password_codes = encode_password(QStringLiteral("LONGPASSWORD"));
+    SettingsStore& store = settings_store();
+    store.set_file_path(folder.filePath(QString::fromLatin1(settings_file_name)));
+    int flip = 0;
+    report("settings file saved after a change (full file)", time_ms(200, [&] {
+              store.set_user_level(1 + (flip++ % 7));
+              store.save_now();
+          }));
+    report("settings file read back (full file)", time_ms(200, [&] {
+              Settings read;
+              read_settings_file(store.file_path(), read);
+          }));
     return 0;
 }

@@ -43,8 +43,8 @@ void set_up_game()
     settings.question_count = 50;
     settings.user_level = 7;
     settings.sign_option = 2;
-    settings.sound_on = flag_false;
-    settings.voices_on = flag_false;
+    settings.sound_on = false;
+    settings.voices_on = false;
     settings.game_view_mode = 0;
     settings.extra_numbers = 8;
     settings.scramble_speed = 10;

@@ -500,9 +500,9 @@ Settings bench_settings()
     s.user_level = 1;
     s.sign_option = 0;
     s.flight_speed = 150;
-    s.sound_on = flag_true;
-    s.voices_on = flag_true;
-    s.adult_mode = flag_false;
+    s.sound_on = true;
+    s.voices_on = true;
+    s.adult_mode = false;
     s.game_operation = 4;
     s.game_view_mode = 0;
     s.extra_numbers = 0;

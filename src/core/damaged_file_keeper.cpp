@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace sq {
@@ -24,6 +27,30 @@ bool exists(const QString& path)
 {
     struct stat status {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
+// A file too large to copy is given the name of a kept copy instead, so that it never stands
+// in the way of the file written anew; a name already taken is never replaced.
+KeptFile move_damaged_file(const QString& path)
+{
+    KeptFile kept;
+    const QByteArray from = QFile::encodeName(path);
+    for (int number = 0; number < max_kept_copies; ++number) {
+        const QString candidate = damaged_copy_name(path, number);
+        const QByteArray to = QFile::encodeName(candidate);
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE)
+            == 0) {
+            kept.path = candidate;
+            kept.moved = true;
+            return kept;
+        }
+        if (errno != EEXIST) {
+            kept.error = file_error::from_errno(errno);
+            return kept;
+        }
+    }
+    kept.error = file_error::path_access;
+    return kept;
 }
 
 } // namespace
@@ -44,6 +71,8 @@ KeptFile keep_damaged_file(const QString& path)
         || open_error == file_error::device_unavailable)
         return kept;
     const FileRead original = read_regular_file(path, max_kept_bytes);
+    if (original.error == file_error::too_large)
+        return move_damaged_file(path);
     if (original.error != file_error::none) {
         kept.error = original.error;
         return kept;
@@ -74,6 +103,8 @@ KeptFile keep_damaged_file(const QString& path)
 
 QString kept_file_note(const KeptFile& kept, const QString& line_break)
 {
+    if (!kept.path.isEmpty() && kept.moved)
+        return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file was moved to ") + kept.path;
     if (!kept.path.isEmpty())
         return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file was kept as ") + kept.path;
     if (kept.error != file_error::none)

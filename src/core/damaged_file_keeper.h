@@ -11,12 +11,14 @@ namespace sq {
 struct KeptFile {
     int error = 0;   // 0 when the file is kept (or there was nothing to keep)
     QString path;    // the kept copy; empty when nothing was kept
+    bool moved = false; // the file itself took the copy's name (too large to copy)
 };
 
 // The names a kept copy of path may take, in the order they are tried.
 QString damaged_copy_name(const QString& path, int number);
 
-// Keeps a copy of the regular file at path. Nothing is kept when there is no such file.
+// Keeps a copy of the regular file at path; one too large to copy is moved to the copy's name.
+// Nothing is kept when there is no such file.
 KeptFile keep_damaged_file(const QString& path);
 
 // The lines added to a read-error message: where the file was kept, or that it could not be

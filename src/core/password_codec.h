@@ -14,6 +14,9 @@ static_assert(255 * password_multiplier + password_addend <= 32767);
 
 using PasswordCodes = std::array<Integer, password_length>;
 
+// Stands in the file for a code that could not be read: it decodes to no character.
+inline constexpr Integer unreadable_password_code = -1;
+
 // Stands in a password for a code that was damaged. No one can type it, so a damaged
 // password keeps the protected options closed instead of opening them.
 inline constexpr char16_t unreadable_password_character = u'\uFFFD';

@@ -1,5 +1,6 @@
 #pragma once
-// The options, password and halls of fame that survive from one run to the next.
+// The options, password and halls of fame that survive from one run to the next. Yes-or-no
+// options are bools here; the file's -1 for true (or 1 for a check box) is its own affair.
 
 #include "core/fame_row.h"
 #include "core/value_types.h"
@@ -16,25 +17,25 @@ struct Settings {
     Integer user_level = 0;          // 1..7
     Integer sign_option = 0;         // 0 positive, 1 negative, 2 positive / negative
     Integer game_flash_seconds = 0;  // 1..32
-    Flag sound_on = flag_false;
-    Flag voices_on = flag_false;
+    bool sound_on = false;
+    bool voices_on = false;
     Integer scramble_speed = 0;      // movement interval of Duru Vevodudi, 10..5000 ms
-    Flag adult_mode = flag_false;
+    bool adult_mode = false;
     Text reserved_code_text;         // kept as read
     Integer game_operation = 0;      // 0..6, numbered as the activities
     Integer game_view_mode = 0;      // 0 View, 1 Preview, 2 Flash, 3 No View
     Integer extra_numbers = 0;       // 0..8
     Integer graphics_set = 0;        // 0 airplane pictures, 1 nature pictures
-    CheckValue allow_full_name_entries = 0;
+    bool allow_full_name_entries = false;
     CheckValue reserved_code_flag = 0; // kept as read
-    Flag default_wave_files = flag_false; // true: built-in voices; false: the user's own
-    CheckValue protect_wave_file_usage = 0;
+    bool default_wave_files = false; // true: built-in voices; false: the user's own
+    bool protect_wave_file_usage = false;
     Integer log_viewer_option = 0;   // 0 the text editor, 1 the command below
     Text log_viewer_command;
     Integer data_log_option = 0;     // 0 logging on, 1 logging off
-    CheckValue protect_math_fun_paper = 0;
-    CheckValue protect_options_setup = 0;
-    CheckValue protect_data_log = 0;
+    bool protect_math_fun_paper = false;
+    bool protect_options_setup = false;
+    bool protect_data_log = false;
     std::array<Integer, password_length> password_codes{}; // positions 1..12 at 0..11
     FameTable activity_fame;
     FameTable join_fame;

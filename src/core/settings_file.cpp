@@ -4,6 +4,7 @@
 #include "core/password_codec.h"
 #include "core/print_zone_writer.h"
 #include "core/settings_item_reader.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "core/regular_file.h"
 #include "core/stored_text.h"
@@ -11,6 +12,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace sq {
 
@@ -22,16 +25,16 @@ Settings default_settings()
     s.user_level = 2;             // numbers up to 10, factors up to 5
     s.sign_option = 0;            // positive numbers
     s.game_flash_seconds = 3;
-    s.sound_on = flag_true;
-    s.voices_on = flag_true;
+    s.sound_on = true;
+    s.voices_on = true;
     s.scramble_speed = 200;
-    s.adult_mode = flag_false;    // youth mode
+    s.adult_mode = false;         // youth mode
     s.game_operation = 2;         // Addition
     s.game_view_mode = 0;
     s.extra_numbers = 2;
     s.graphics_set = 0;
-    s.allow_full_name_entries = 0;
-    s.default_wave_files = flag_true; // the voices that ship with the program
+    s.allow_full_name_entries = false;
+    s.default_wave_files = true;  // the voices that ship with the program
     s.log_viewer_option = 0;
     s.data_log_option = 0;        // logging on
     return s;
@@ -39,68 +42,26 @@ Settings default_settings()
 
 namespace {
 
-Integer clamped(Integer value, int low, int high)
-{
-    return static_cast<Integer>(std::clamp<int>(value, low, high));
-}
-
-Integer in_set_or(Integer value, int low, int high, Integer fallback)
-{
-    return (value >= low && value <= high) ? value : fallback;
-}
-
-Flag normal_flag(Flag value)
-{
-    return to_flag(value != 0);
-}
-
-CheckValue normal_check(CheckValue value)
-{
-    return value != 0 ? 1 : 0;
-}
-
-} // namespace
-
-void bring_into_range(Settings& s)
-{
-    // Counts, speeds and times are clamped to the nearest usable value: a question count
-    // of 0 or 1 would end a run before it starts, a level of 0 has no number bounds, a
-    // speed or interval of 0 or less would stall the airplane or the moving pieces.
-    s.flight_speed = clamped(s.flight_speed, 5, 150);
-    s.question_count = clamped(s.question_count, 5, 50);
-    s.user_level = clamped(s.user_level, 1, 7);
-    s.game_flash_seconds = clamped(s.game_flash_seconds, 1, 32);
-    s.scramble_speed = clamped(s.scramble_speed, 10, 5000);
-    s.extra_numbers = clamped(s.extra_numbers, 0, 8);
-    // Choices that name no option fall back to the first option.
-    s.sign_option = in_set_or(s.sign_option, 0, 2, 0);
-    s.game_operation = in_set_or(s.game_operation, 0, 6, 2);
-    s.game_view_mode = in_set_or(s.game_view_mode, 0, 3, 0);
-    s.graphics_set = in_set_or(s.graphics_set, 0, 1, 0);
-    s.log_viewer_option = in_set_or(s.log_viewer_option, 0, 1, 0);
-    s.data_log_option = in_set_or(s.data_log_option, 0, 1, 0);
-    // A flag other than -1 would not toggle back to false by its complement.
-    s.sound_on = normal_flag(s.sound_on);
-    s.voices_on = normal_flag(s.voices_on);
-    s.adult_mode = normal_flag(s.adult_mode);
-    s.default_wave_files = normal_flag(s.default_wave_files);
-    s.allow_full_name_entries = normal_check(s.allow_full_name_entries);
-    s.protect_wave_file_usage = normal_check(s.protect_wave_file_usage);
-    s.protect_math_fun_paper = normal_check(s.protect_math_fun_paper);
-    s.protect_options_setup = normal_check(s.protect_options_setup);
-    s.protect_data_log = normal_check(s.protect_data_log);
-}
-
-namespace {
-
-// One item of line 2: a number field, a text field, or a reserved number that is written
-// as 0 and discarded when read. Reader and writer both walk this one list.
+// One item of line 2: a number field, a text field, a yes-or-no field, or a reserved number
+// that is written as 0 and discarded when read. Reader and writer both walk this one list.
 struct LineTwoItem {
     Integer Settings::*number = nullptr;
     Text Settings::*text = nullptr;
+    bool Settings::*yes_no = nullptr;
+    Integer written_yes = 0; // -1 for a flag, 1 for a check box; any other number but 0 reads as yes
 };
 
 constexpr LineTwoItem reserved_number{};
+
+constexpr LineTwoItem flag_item(bool Settings::*field)
+{
+    return {nullptr, nullptr, field, flag_true};
+}
+
+constexpr LineTwoItem check_item(bool Settings::*field)
+{
+    return {nullptr, nullptr, field, 1};
+}
 
 constexpr LineTwoItem line_two_items[] = {
     {&Settings::flight_speed},
@@ -108,27 +69,27 @@ constexpr LineTwoItem line_two_items[] = {
     {&Settings::user_level},
     {&Settings::sign_option},
     {&Settings::game_flash_seconds},
-    {&Settings::sound_on},
-    {&Settings::voices_on},
+    flag_item(&Settings::sound_on),
+    flag_item(&Settings::voices_on),
     {&Settings::scramble_speed},
     reserved_number,
-    {&Settings::adult_mode},
+    flag_item(&Settings::adult_mode),
     reserved_number,
     {nullptr, &Settings::reserved_code_text},
     {&Settings::game_operation},
     {&Settings::game_view_mode},
     {&Settings::extra_numbers},
     {&Settings::graphics_set},
-    {&Settings::allow_full_name_entries},
+    check_item(&Settings::allow_full_name_entries),
     {&Settings::reserved_code_flag},
-    {&Settings::default_wave_files},
-    {&Settings::protect_wave_file_usage},
+    flag_item(&Settings::default_wave_files),
+    check_item(&Settings::protect_wave_file_usage),
     {&Settings::log_viewer_option},
     {nullptr, &Settings::log_viewer_command},
     {&Settings::data_log_option},
-    {&Settings::protect_math_fun_paper},
-    {&Settings::protect_options_setup},
-    {&Settings::protect_data_log},
+    check_item(&Settings::protect_math_fun_paper),
+    check_item(&Settings::protect_options_setup),
+    check_item(&Settings::protect_data_log),
 };
 static_assert(std::size(line_two_items) == 26);
 
@@ -149,6 +110,8 @@ QByteArray format_settings(const Settings& s)
         const LineTwoItem& item = line_two_items[i];
         if (item.text)
             out.text(stored_settings_text(s.*item.text));
+        else if (item.yes_no)
+            out.integer(s.*item.yes_no ? item.written_yes : Integer(0));
         else
             out.integer(item.number ? s.*item.number : Integer(0));
         if (i + 1 < std::size(line_two_items))
@@ -177,32 +140,175 @@ QByteArray format_settings(const Settings& s)
 
 int SettingsRead::password_codes_read() const
 {
-    return std::clamp(items_read - first_password_item, 0, int(password_length));
+    return codes_read;
 }
+
+int SettingsRead::items_lost() const
+{
+    return options_lost + 3 * fame_rows_lost + (password_damaged ? password_length : 0)
+           + (password_length - codes_read);
+}
+
+namespace {
+
+bool is_reserved(const LineTwoItem& item)
+{
+    return !item.number && !item.text && !item.yes_no;
+}
+
+void read_options(SettingsItemReader& in, Settings& s, SettingsRead& read)
+{
+    Integer reserved = 0;
+    for (const LineTwoItem& item : line_two_items) {
+        if (item.text) {
+            in.text(s.*item.text);
+        } else if (item.yes_no) {
+            Integer number = 0;
+            in.integer(number);
+            if (in.last_item_read())
+                s.*item.yes_no = number != 0;
+        } else {
+            in.integer(item.number ? s.*item.number : reserved);
+        }
+        if (!in.last_item_read() && !is_reserved(item))
+            ++read.options_lost;
+    }
+}
+
+// A code that is there but is no number marks the password damaged, unless the password
+// had already ended (a 0 before it); codes missing at the end of the data are counted, as a
+// password cut short is damaged only once it has begun.
+void read_password_codes(SettingsItemReader& in, Settings& s, SettingsRead& read)
+{
+    read.codes_read = password_length;
+    bool ended = false;
+    for (int i = 0; i < password_length; ++i) {
+        Integer& code = s.password_codes[static_cast<size_t>(i)];
+        in.integer(code);
+        if (in.last_item_read()) {
+            ended = ended || code == 0;
+            continue;
+        }
+        if (in.at_end()) {
+            read.codes_read = std::min(read.codes_read, i);
+            return;
+        }
+        if (ended) {
+            code = 0;
+            continue;
+        }
+        // Written back as a code of no character, so the password stays one no one can type.
+        code = unreadable_password_code;
+        read.password_damaged = true;
+        ended = true;
+    }
+}
+
+// A row is taken whole or not at all: a bad score loses its row, never the rows after it.
+void read_fame_row(SettingsItemReader& in, FameRow& row, SettingsRead& read)
+{
+    FameRow fresh = row;
+    in.text(fresh.name);
+    bool whole = in.last_item_read();
+    in.integer(fresh.score);
+    whole = whole && in.last_item_read();
+    in.text(fresh.level_tag);
+    whole = whole && in.last_item_read();
+    if (whole)
+        row = fresh;
+    else
+        ++read.fame_rows_lost;
+}
+
+FameRow& fame_row_at(Settings& s, int position)
+{
+    // The rows stand by place, one of each hall in turn.
+    return s.fame_table(position % 3)[static_cast<size_t>(position / 3)];
+}
+
+constexpr int fame_rows_in_file = 3 * fame_row_count;
+
+void note_reader(const SettingsItemReader& in, SettingsRead& read)
+{
+    if (read.error == settings_error::none)
+        read.error = in.error();
+    read.items_read += in.items_read();
+}
+
+// The items in their order, wherever the lines break (commas for zone steps, lines joined).
+SettingsRead parse_as_items(const QByteArray& bytes, Settings& s)
+{
+    SettingsRead read;
+    SettingsItemReader in(bytes);
+    Text ignored;
+    in.text(ignored);
+    read_options(in, s, read);
+    read_password_codes(in, s, read);
+    for (int position = 0; position < fame_rows_in_file; ++position)
+        read_fame_row(in, fame_row_at(s, position), read);
+    note_reader(in, read);
+    return read;
+}
+
+// The file as the program writes it, one line at a time: an item missing or added on one
+// line costs that line only. Empty when the data has not the program's lines.
+std::optional<QList<QByteArray>> program_lines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.size() != 2 + fame_rows_in_file)
+        return std::nullopt;
+    return lines;
+}
+
+SettingsRead parse_by_lines(const QList<QByteArray>& lines, Settings& s)
+{
+    SettingsRead read;
+    {
+        SettingsItemReader in(lines[0]);
+        Text ignored;
+        in.text(ignored);
+        note_reader(in, read);
+    }
+    {
+        SettingsItemReader in(lines[1]);
+        read_options(in, s, read);
+        note_reader(in, read);
+    }
+    for (int position = 0; position < fame_rows_in_file; ++position) {
+        SettingsItemReader in(lines[2 + position]);
+        if (position == 0)
+            read_password_codes(in, s, read);
+        read_fame_row(in, fame_row_at(s, position), read);
+        note_reader(in, read);
+    }
+    return read;
+}
+
+} // namespace
 
 SettingsRead parse_settings(const QByteArray& bytes, Settings& s)
 {
-    SettingsItemReader in(bytes);
-    Integer reserved = 0;
-    Text ignored;
-    in.text(ignored);
-    for (const LineTwoItem& item : line_two_items) {
-        if (item.text)
-            in.text(s.*item.text);
-        else
-            in.integer(item.number ? s.*item.number : reserved);
-    }
-    for (Integer& code : s.password_codes)
-        in.integer(code);
-    for (int row = 0; row < fame_row_count; ++row) {
-        for (int type = 0; type < 3; ++type) {
-            FameRow& fame = s.fame_table(type)[static_cast<size_t>(row)];
-            in.text(fame.name);
-            in.integer(fame.score);
-            in.text(fame.level_tag);
+    const Settings before = s;
+    SettingsRead read = parse_as_items(bytes, s);
+    if (read.error == settings_error::none)
+        return read;
+    // An item lost or added early on shifts every later one: the program's own lines, read
+    // one by one, may save far more.
+    if (const auto lines = program_lines(bytes)) {
+        Settings by_lines = before;
+        SettingsRead line_read = parse_by_lines(*lines, by_lines);
+        if (line_read.items_lost() < read.items_lost()) {
+            s = by_lines;
+            // Lines that hold more than their items are read, but the file is still not as
+            // the program wrote it: it is kept before it is written anew.
+            if (line_read.error == settings_error::none)
+                line_read.error = read.error;
+            return line_read;
         }
     }
-    return {in.error(), in.items_read()};
+    return read;
 }
 
 SettingsRead read_settings(const QString& path, Settings& s)
@@ -250,9 +356,37 @@ QString settings_write_error_text(int error_number)
     return QCoreApplication::translate("SettingsFile", "Settings File Write Error  ") + QString::number(error_number);
 }
 
+QString settings_salvage_note(const SettingsRead& read, const QString& line_break)
+{
+    QString note;
+    if (read.options_lost == 1)
+        note += line_break
+                + QCoreApplication::translate("SettingsFile",
+                                              "1 option could not be read and keeps its usual value.");
+    else if (read.options_lost > 1)
+        note += line_break
+                + QCoreApplication::translate("SettingsFile",
+                                              "%1 options could not be read and keep their usual values.")
+                      .arg(read.options_lost);
+    if (read.password_damaged)
+        note += line_break
+                + QCoreApplication::translate("SettingsFile",
+                                              "The password could not be read, so the protected "
+                                              "options stay closed.");
+    if (read.fame_rows_lost == 1)
+        note += line_break
+                + QCoreApplication::translate("SettingsFile", "1 hall of fame row could not be read.");
+    else if (read.fame_rows_lost > 1)
+        note += line_break
+                + QCoreApplication::translate("SettingsFile", "%1 hall of fame rows could not be read.")
+                      .arg(read.fame_rows_lost);
+    return note;
+}
+
 QString settings_read_message(const SettingsLoad& load, const QString& line_break)
 {
-    return settings_read_error_text(load.error) + kept_file_note(load.kept, line_break);
+    return settings_read_error_text(load.error) + settings_salvage_note(load.read, line_break)
+           + kept_file_note(load.kept, line_break);
 }
 
 SettingsLoad load_settings()
@@ -260,24 +394,32 @@ SettingsLoad load_settings()
     SettingsLoad load;
     const QString path = program_state.file_in_program_folder(settings_file_name);
     settings = default_settings();
-    const SettingsRead read = read_settings(path, settings);
+    load.read = read_settings(path, settings);
     bring_into_range(settings);
-    load.error = read.error;
-    load.password_codes_read = read.password_codes_read();
+    load.error = load.read.error;
+    load.password_codes_read = load.read.password_codes_read();
     if (load.error == file_error::none
         && decode_password_codes(settings.password_codes, load.password_codes_read).damaged)
         load.error = file_error::type_mismatch;
     // Kept now, so that the message can say where, and before the first write replaces it.
     if (load.error != file_error::none)
         load.kept = keep_damaged_file(path);
+    settings_store().set_file_path(path);
     return load;
+}
+
+bool settings_need_writing(const SettingsLoad& load)
+{
+    // What could be read is written back at once, so the next start finds a whole file and
+    // says nothing; a file that could not be kept is left as it is.
+    return load.error != file_error::none && load.kept.error == file_error::none;
 }
 
 int save_settings()
 {
     encode_password();
-    return write_settings_file(program_state.file_in_program_folder(settings_file_name),
-                               settings);
+    settings_store().mark_changed();
+    return settings_store().save_now();
 }
 
 } // namespace sq

@@ -4,6 +4,7 @@
 
 #include "core/damaged_file_keeper.h"
 #include "core/file_errors.h"
+#include "core/setting_ranges.h"
 #include "core/settings.h"
 
 #include <QByteArray>
@@ -19,10 +20,6 @@ namespace settings_error = file_error;
 // What a new user starts with; also fills every field a damaged file does not supply.
 Settings default_settings();
 
-// Brings values that would upset the program into their ranges (see the .cpp for what
-// each becomes). The reserved fields are left exactly as read.
-void bring_into_range(Settings& settings);
-
 // The file's items: the empty first line, 26 of line 2, 12 password codes, 30 rows of 3.
 inline constexpr int first_password_item = 27;
 inline constexpr int settings_item_count = first_password_item + password_length + 90;
@@ -32,15 +29,23 @@ inline constexpr int settings_item_count = first_password_item + password_length
 QByteArray format_settings(const Settings& settings);
 
 struct SettingsRead {
-    int error = settings_error::none;
+    int error = settings_error::none; // the first failure's number
     int items_read = 0; // settings_item_count when the file was read whole
+    int codes_read = password_length; // password codes there before the data ended
+    bool password_damaged = false;    // a code was there but could not be read
+    int options_lost = 0;             // options of line 2 that keep their old values
+    int fame_rows_lost = 0;           // hall of fame rows that keep their old values
 
-    // How many of the twelve password codes the file supplied.
+    // How many of the twelve password codes the file supplied before it ended.
     int password_codes_read() const;
+    // A measure of what could not be read, to choose the better of two readings.
+    int items_lost() const;
 };
 
-// Reads the items of a file's bytes into settings; on a failure the items read so far keep
-// their values, the rest stay as they were.
+// Reads the items of a file's bytes into settings. A damaged item loses only itself: a bad
+// option keeps its old value, a bad hall of fame item its row, a bad password code marks the
+// password damaged, and the items after it are read on. When the program's own lines are
+// there, an item missing or added on one line costs only that line.
 SettingsRead parse_settings(const QByteArray& bytes, Settings& settings);
 
 // The same for the file at path, which must be a regular file. Returns 0 or the error number.
@@ -64,17 +69,26 @@ QString settings_write_error_text(int error_number);
 // stands for no character) and where the damaged file was kept.
 struct SettingsLoad {
     int error = settings_error::none;
+    SettingsRead read;
     int password_codes_read = password_length;
     KeptFile kept;
 };
 
-// The read-error message: the fixed text with its number, and where the file was kept.
+// What a salvaged reading lost, a line each ("3 hall of fame rows could not be read.").
+QString settings_salvage_note(const SettingsRead& read, const QString& line_break);
+
+// The read-error message: the fixed text with its number, what could not be read, and where
+// the file was kept.
 QString settings_read_message(const SettingsLoad& load, const QString& line_break);
 
 // On the shared records, in the program folder. load_settings starts from the defaults,
-// reads the file, brings the values into range and keeps a damaged file; save_settings codes
-// the password first.
+// reads the file, brings the values into range, keeps a damaged file and points the settings
+// store at the file; save_settings codes the password first and writes at once.
 SettingsLoad load_settings();
 int save_settings();
+
+// True when what was read should be written back at once (the file was damaged or missing,
+// and a damaged one was kept).
+bool settings_need_writing(const SettingsLoad& load);
 
 } // namespace sq

@@ -18,6 +18,12 @@ SettingsItemReader::SettingsItemReader(const QByteArray& data)
 {
 }
 
+void SettingsItemReader::fail(int error)
+{
+    if (error_ == 0)
+        error_ = error;
+}
+
 void SettingsItemReader::skip_separators_before_item()
 {
     while (pos_ < data_.size() && (is_blank(data_[pos_]) || is_line_end(data_[pos_])))
@@ -34,18 +40,22 @@ void SettingsItemReader::skip_separators_after_item()
 
 bool SettingsItemReader::next_item(QByteArray& item, bool& quoted)
 {
-    if (error_ != 0)
+    last_item_read_ = false;
+    if (at_end_)
         return false;
     skip_separators_before_item();
     if (pos_ >= data_.size()) {
-        error_ = settings_error::input_past_end;
+        fail(settings_error::input_past_end);
+        at_end_ = true;
         return false;
     }
     quoted = data_[pos_] == '"';
     if (quoted) {
         const qsizetype close = data_.indexOf('"', pos_ + 1);
         if (close < 0) {
-            error_ = settings_error::input_past_end;
+            fail(settings_error::input_past_end);
+            at_end_ = true;
+            pos_ = data_.size();
             return false;
         }
         item = data_.mid(pos_ + 1, close - pos_ - 1);
@@ -73,18 +83,19 @@ void SettingsItemReader::integer(Integer& field)
         && std::all_of(item.begin() + digits_from, item.end(),
                        [](char c) { return c >= '0' && c <= '9'; });
     if (!all_digits) {
-        error_ = settings_error::type_mismatch;
+        fail(settings_error::type_mismatch);
         return;
     }
     bool fits_long = false;
     const long long value = item.toLongLong(&fits_long);
     if (!fits_long || value < std::numeric_limits<Integer>::min()
         || value > std::numeric_limits<Integer>::max()) {
-        error_ = settings_error::overflow;
+        fail(settings_error::overflow);
         return;
     }
     field = static_cast<Integer>(value);
     ++items_read_;
+    last_item_read_ = true;
 }
 
 void SettingsItemReader::text(Text& field)
@@ -95,11 +106,12 @@ void SettingsItemReader::text(Text& field)
         return;
     const Text text = storable_text(QString::fromLatin1(item));
     if (text.size() > max_settings_text_length) {
-        error_ = settings_error::overflow;
+        fail(settings_error::overflow);
         return;
     }
     field = text;
     ++items_read_;
+    last_item_read_ = true;
 }
 
 } // namespace sq

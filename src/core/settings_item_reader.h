@@ -1,7 +1,8 @@
 #pragma once
-// Reads the items of the settings file one after another, wherever its lines break. The
-// first failure is kept and every later read does nothing, so fields read before it keep
-// their new values and the others their old ones.
+// Reads the items of the settings file one after another, wherever its lines break. A bad
+// item (not a number, too big) is passed over and only its field keeps its old value; the
+// items after it are read on. The first failure's number is kept; at the end of the data
+// every later read does nothing.
 
 #include "core/value_types.h"
 
@@ -24,17 +25,22 @@ public:
     void text(Text& field);
     int error() const { return error_; }
     int items_read() const { return items_read_; } // items read without a failure
+    bool last_item_read() const { return last_item_read_; } // the last call assigned its field
+    bool at_end() const { return at_end_; }
 
 private:
     // The next item's characters; false (with error_ set) at the end of the data.
     bool next_item(QByteArray& item, bool& quoted);
     void skip_separators_before_item();
     void skip_separators_after_item();
+    void fail(int error);
 
     QByteArray data_;
     qsizetype pos_ = 0;
     int error_ = 0;
     int items_read_ = 0;
+    bool last_item_read_ = false;
+    bool at_end_ = false;
 };
 
 } // namespace sq

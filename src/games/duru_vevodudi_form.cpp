@@ -5,6 +5,7 @@
 #include "core/font_map.h"
 #include "core/palette_colour.h"
 #include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "sound/main_players.h"
 #include "widgets/control_names.h"
 #include "widgets/painted_items.h"
@@ -269,7 +270,7 @@ void DuruVevodudiForm::piece_placed(int piece, bool complete)
     alphabet_[piece]->hide();
     if (view_mode() == view_mode_preview || view_mode() == view_mode_flash)
         word_viewer_->hide();
-    if (!complete && is_set(settings.sound_on) && is_set(settings.voices_on))
+    if (!complete && settings.sound_on && settings.voices_on)
         system_beep();
 }
 
@@ -297,7 +298,7 @@ void DuruVevodudiForm::stop_game_timers()
 void DuruVevodudiForm::done(int result)
 {
     // The speed chosen here is there for the next game and is saved with the settings.
-    settings.scramble_speed = static_cast<Integer>(speed_bar_->value());
+    settings_store().set_scramble_speed(speed_bar_->value());
     GameForm::done(result);
 }
 

@@ -9,6 +9,7 @@
 #include "core/font_map.h"
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/twips.h"
 #include "sound/spoken_feedback.h"
 #include "widgets/confirm_exit.h"
@@ -269,7 +270,7 @@ void GameForm::set_extra_caption(const QString& caption_start)
 void GameForm::extra_numbers_changed(int value)
 {
     // Read when the next question is set up; the pieces on show stay as they are.
-    settings.extra_numbers = static_cast<Integer>(value);
+    settings_store().set_extra_numbers(value);
     label1_->setText(extra_caption_start_ + QLatin1Char(' ') + QString::number(value));
     label1_->adjustSize();
 }

@@ -6,6 +6,7 @@
 #include "core/palette_colour.h"
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/twips.h"
 #include "games/game_rules.h"
 #include "widgets/control_names.h"
@@ -196,7 +197,7 @@ void GameMenuForm::build_view_frame()
     option1_[settings.game_view_mode]->setChecked(true);
     option1_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
     connect(group, &QButtonGroup::idClicked, this,
-            [](int i) { settings.game_view_mode = static_cast<Integer>(i); });
+            [](int i) { settings_store().set_game_view_mode(i); });
 
     command2_ = new QPushButton(tr("Set Flash"), this);
     command2_->setObjectName(QStringLiteral("Command2"));
@@ -280,7 +281,7 @@ void GameMenuForm::choose_game_operation(int i)
     for (int k = 0; k < game_operation_count; ++k)
         set_accessible_checked(image1_[k], k == i);
     program_state.current_activity = static_cast<Integer>(i);
-    settings.game_operation = static_cast<Integer>(i);
+    settings_store().set_game_operation(i);
     const QString caption = QString::fromLatin1(operation_captions[i]);
     activity_operation_->setText(tr(operation_captions[i]));
     centre_on(activity_operation_, twips_rect(1560, 1200, 3525, 420));
@@ -300,7 +301,7 @@ void GameMenuForm::raise_flash_time()
     // The flash timer holds at most 32 seconds.
     if (settings.game_flash_seconds >= highest_flash_seconds)
         return;
-    settings.game_flash_seconds = static_cast<Integer>(settings.game_flash_seconds + 1);
+    settings_store().set_game_flash_seconds(settings.game_flash_seconds + 1);
     show_flash_time();
 }
 
@@ -308,7 +309,7 @@ void GameMenuForm::lower_flash_time()
 {
     if (settings.game_flash_seconds <= lowest_flash_seconds)
         return;
-    settings.game_flash_seconds = static_cast<Integer>(settings.game_flash_seconds - 1);
+    settings_store().set_game_flash_seconds(settings.game_flash_seconds - 1);
     show_flash_time();
 }
 

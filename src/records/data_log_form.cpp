@@ -2,6 +2,7 @@
 
 #include "core/font_map.h"
 #include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/twips.h"
 #include "records/data_log.h"
 #include "records/storable_text_validator.h"
@@ -116,9 +117,9 @@ QGroupBox* DataLogForm::build_viewer_frame()
     const int chosen = settings.log_viewer_option == specify_option ? specify_option : text_editor_option;
     ssoption1_[chosen]->setChecked(true);
     connect(viewer_group_, &QButtonGroup::idClicked, this,
-            [](int i) { settings.log_viewer_option = static_cast<Integer>(i); });
+            [](int i) { settings_store().set_log_viewer_option(i); });
     connect(text1_, &QLineEdit::textChanged, this,
-            [](const QString& text) { settings.log_viewer_command = text.trimmed(); });
+            [](const QString& text) { settings_store().set_log_viewer_command(text.trimmed()); });
 
     auto* specify_row = new QHBoxLayout;
     specify_row->addWidget(ssoption1_[specify_option]);
@@ -145,7 +146,7 @@ QGroupBox* DataLogForm::build_logging_frame()
     layout->addStretch();
     ssoption2_[settings.data_log_option == 1 ? 1 : 0]->setChecked(true);
     connect(logging_group_, &QButtonGroup::idClicked, this,
-            [](int i) { settings.data_log_option = static_cast<Integer>(i); });
+            [](int i) { settings_store().set_data_log_option(i); });
     return frame;
 }
 

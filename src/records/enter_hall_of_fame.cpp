@@ -1,5 +1,6 @@
 #include "records/enter_hall_of_fame.h"
 
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "records/hall_of_fame.h"
 #include "records/hall_of_fame_rows.h"
@@ -37,6 +38,9 @@ std::optional<int> enter_hall_of_fame(int score, FameTable& table, QWidget* pare
     insert_fame_row(table, *place,
                     FameRow{name, static_cast<Integer>(score),
                             fame_level_tag(settings.user_level, settings.question_count)});
+    // On disk before the hall shows the new row.
+    settings_store().mark_changed();
+    settings_store().save_now();
     if (windows.show_hall)
         windows.show_hall(parent);
     show_normal_pointer();

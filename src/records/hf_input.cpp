@@ -127,7 +127,7 @@ void HfInput::keyPressEvent(QKeyEvent* event)
 QString ask_hall_of_fame_name(QWidget* parent)
 {
     show_busy_pointer();
-    HfInput input(parent, is_set(settings.allow_full_name_entries), program_state.student_name);
+    HfInput input(parent, settings.allow_full_name_entries, program_state.student_name);
     input.exec();
     show_normal_pointer();
     // Closed through the window manager, it keeps what was typed, as "&OK" does.

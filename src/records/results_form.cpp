@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <utility>
 
 namespace sq {
 
@@ -174,14 +175,21 @@ void ResultsForm::draw_card()
     show_normal_pointer();
 }
 
+void ResultsForm::set_run_logged(std::optional<int> log_error)
+{
+    log_appended_ = true;
+    log_error_ = log_error.value_or(0);
+}
+
 void ResultsForm::append_log_line()
 {
-    if (log_appended_ || settings.data_log_option != 0)
-        return;
-    log_appended_ = true;
-    const int error = append_data_log_line(
-        program_state.file_in_program_folder(QString::fromLatin1(data_log_file_name)),
-        data_log_entry(run_, day_clock_.today()));
+    if (!log_appended_ && settings.data_log_option == 0) {
+        log_appended_ = true;
+        log_error_ = append_data_log_line(
+            program_state.file_in_program_folder(QString::fromLatin1(data_log_file_name)),
+            data_log_entry(run_, day_clock_.today()));
+    }
+    const int error = std::exchange(log_error_, 0);
     if (error == 0)
         return;
     // Told once the card stands on the screen; the card stays whatever the log does.
@@ -317,9 +325,10 @@ void ResultsForm::exit_clicked()
         close();
 }
 
-void show_report_card(QWidget* parent)
+void show_report_card(QWidget* parent, std::optional<int> log_error)
 {
     ResultsForm card(parent);
+    card.set_run_logged(log_error);
     card.exec();
 }
 

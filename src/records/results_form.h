@@ -12,6 +12,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include <array>
 #include <functional>
 
@@ -46,6 +48,10 @@ public:
     void set_question(YesNoQuestion question);
     void set_message(RecordMessage message);
     void set_printing_popup(std::function<void()> popup);
+    // The run's data log line was written at the end of the run (log_error: its file error
+    // number, or nothing when logging was off): the card does not write it again, and tells
+    // an error once it stands.
+    void set_run_logged(std::optional<int> log_error);
 
     const RunResult& run() const { return run_; }
     const ReportCardLayout& card() const { return card_; }
@@ -87,6 +93,7 @@ private:
     ReportCardLayout card_;
     bool card_drawn_ = false;
     bool log_appended_ = false;
+    int log_error_ = 0;
     bool report_printed_ = false;
     std::array<QString, 2> button_pictures_;
     QToolButton* command3d1_ = nullptr;
@@ -94,7 +101,8 @@ private:
     PaintedItems* card_read_ = nullptr;
 };
 
-// Shows the report card of the run in the shared records, modally.
-void show_report_card(QWidget* parent);
+// Shows the report card of the run in the shared records, modally; its log line was written
+// already with log_error (see ResultsForm::set_run_logged).
+void show_report_card(QWidget* parent, std::optional<int> log_error);
 
 } // namespace sq

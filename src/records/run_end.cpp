@@ -1,22 +1,40 @@
 #include "records/run_end.h"
 
+#include "core/day_clock.h"
 #include "core/shared_state.h"
+#include "records/data_log.h"
 #include "records/enter_hall_of_fame.h"
 #include "records/results_form.h"
+#include "records/run_result.h"
 #include "widgets/window_procedures.h"
 
 #include <QWidget>
 
 namespace sq {
 
+std::optional<int> log_finished_run(const RunResult& run, const Settings& settings,
+                                    const QString& program_folder, const QDate& date)
+{
+    if (settings.data_log_option != 0)
+        return std::nullopt;
+    return append_data_log_line(program_folder + QLatin1Char('/')
+                                    + QString::fromLatin1(data_log_file_name),
+                                data_log_entry(run, date));
+}
+
 void record_finished_run(QWidget* run_window)
 {
+    // The run is in the log before anything else can go wrong (the name entry, the report
+    // card, the session ending).
+    const std::optional<int> log_error =
+        log_finished_run(finished_run(program_state, settings), settings, program_state.app_path,
+                         program_clock().today());
     enter_hall_of_fame(program_state.clock_seconds,
                        settings.fame_table(program_state.hall_of_fame_type), run_window);
     show_busy_pointer();
     if (run_window)
         run_window->repaint();
-    show_report_card(run_window);
+    show_report_card(run_window, log_error);
     show_normal_pointer();
 }
 

@@ -39,7 +39,7 @@ void close_music_player()
 
 void play_wave(const Text& path)
 {
-    if (!is_set(settings.sound_on))
+    if (!settings.sound_on)
         return;
     play_wave_always(path);
 }
@@ -51,14 +51,14 @@ void play_wave_always(const Text& path)
 
 void play_music(const Text& path)
 {
-    if (!is_set(settings.sound_on) || !is_set(settings.voices_on))
+    if (!settings.sound_on || !settings.voices_on)
         return;
     play_on(main_music_player(), path);
 }
 
 void play_greeting(const Text& path)
 {
-    if (!is_set(settings.voices_on) || is_set(settings.adult_mode))
+    if (!settings.voices_on || settings.adult_mode)
         return;
     play_wave(path);
 }

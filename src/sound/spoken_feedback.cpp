@@ -19,7 +19,7 @@ constexpr Single shake_pause_seconds = 0.2f;
 // last time from the same memory, so that no voice comes twice in a row.
 int pick_voice(RandomSource& random, int first_adult_entry, Integer& last_pick)
 {
-    if (is_set(settings.adult_mode))
+    if (settings.adult_mode)
         return first_adult_entry + random.coin() % adult_voice_count;
     int n = 0;
     do {
@@ -45,7 +45,7 @@ void show_face(QWidget* face, bool visible)
 
 void say_praise(RandomSource& random)
 {
-    if (!is_set(settings.voices_on))
+    if (!settings.voices_on)
         return;
     const int n = pick_voice(random, first_adult_praise, program_state.last_voice_pick[0]);
     // An empty or missing entry plays nothing, as a missing file does.
@@ -54,12 +54,12 @@ void say_praise(RandomSource& random)
 
 void say_encouragement(QWidget* window, RandomSource& random, DayClock& clock)
 {
-    if (is_set(settings.voices_on) && is_set(settings.sound_on)) {
+    if (settings.voices_on && settings.sound_on) {
         const int n = pick_voice(random, first_adult_encouragement, program_state.last_voice_pick[1]);
         play_wave(program_state.incorrect_voices.value(n));
         return;
     }
-    if (!is_set(settings.voices_on) && is_set(settings.sound_on))
+    if (!settings.voices_on && settings.sound_on)
         system_beep();
     shake_faces(window, clock);
 }

@@ -10,7 +10,7 @@ WaveSettingsRead load_voice_lists()
     ProgramState& state = program_state;
     state.correct_voices.clear();
     state.incorrect_voices.clear();
-    if (is_set(settings.default_wave_files)) {
+    if (settings.default_wave_files) {
         for (int n = 0; n < voice_count; ++n) {
             state.correct_voices << state.file_in_program_folder(QStringLiteral("KERECT%1.WAV").arg(n));
             state.incorrect_voices << state.file_in_program_folder(QStringLiteral("WRNG%1.WAV").arg(n));

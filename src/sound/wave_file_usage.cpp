@@ -12,7 +12,7 @@ namespace sq {
 
 void open_wave_file_usage(QWidget* parent)
 {
-    if (!is_set(settings.voices_on)) {
+    if (!settings.voices_on) {
         show_program_message_box(parent, QMessageBox::Warning,
                                  QCoreApplication::translate("WaveFileUsage", sound_board_not_checked));
         return;

@@ -2,6 +2,7 @@
 
 #include "core/font_map.h"
 #include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "sound/long_message.h"
@@ -56,7 +57,7 @@ WaveListForm::WaveListForm(QWidget* parent, YesNoQuestion question)
     build_controls();
 
     layout_pending_ = true;
-    (is_set(settings.default_wave_files) ? option1_ : option2_)->setChecked(true);
+    (settings.default_wave_files ? option1_ : option2_)->setChecked(true);
 
     // The window fills the screen.
     if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
@@ -382,7 +383,8 @@ void WaveListForm::save_wave_settings()
 
 void WaveListForm::ok_clicked()
 {
-    settings.default_wave_files = to_flag(option1_->isChecked());
+    settings_store().set_default_wave_files(option1_->isChecked());
+    settings_store().save_now();
     save_wave_settings();
     load_voice_lists();
     accept();

@@ -2,6 +2,7 @@
 
 #include "core/font_map.h"
 #include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "widgets/window_procedures.h"
 #include "widgets/owner_window_icon.h"
 #include "widgets/widget_style.h"
@@ -21,11 +22,6 @@ namespace {
 
 constexpr QRgb check_box_text = 0x0000FF;
 constexpr QRgb warning_text = 0xFF0000;
-
-CheckValue check_value(const QCheckBox* box)
-{
-    return box->isChecked() ? 1 : 0;
-}
 
 } // namespace
 
@@ -116,11 +112,11 @@ void EnvironmentForm::build_controls()
 
 void EnvironmentForm::tick_from_settings()
 {
-    pmf_check_->setChecked(is_set(settings.protect_math_fun_paper));
-    hf_check_->setChecked(is_set(settings.allow_full_name_entries));
-    os_check_->setChecked(is_set(settings.protect_options_setup));
-    wf_check_->setChecked(is_set(settings.protect_wave_file_usage));
-    dl_check_->setChecked(is_set(settings.protect_data_log));
+    pmf_check_->setChecked(settings.protect_math_fun_paper);
+    hf_check_->setChecked(settings.allow_full_name_entries);
+    os_check_->setChecked(settings.protect_options_setup);
+    wf_check_->setChecked(settings.protect_wave_file_usage);
+    dl_check_->setChecked(settings.protect_data_log);
 }
 
 void EnvironmentForm::timer1_tick()
@@ -136,11 +132,14 @@ void EnvironmentForm::store_check_values()
     if (values_stored_)
         return;
     values_stored_ = true;
-    settings.protect_math_fun_paper = check_value(pmf_check_);
-    settings.allow_full_name_entries = check_value(hf_check_);
-    settings.protect_options_setup = check_value(os_check_);
-    settings.protect_wave_file_usage = check_value(wf_check_);
-    settings.protect_data_log = check_value(dl_check_);
+    SettingsStore& store = settings_store();
+    store.set_protect_math_fun_paper(pmf_check_->isChecked());
+    store.set_allow_full_name_entries(hf_check_->isChecked());
+    store.set_protect_options_setup(os_check_->isChecked());
+    store.set_protect_wave_file_usage(wf_check_->isChecked());
+    store.set_protect_data_log(dl_check_->isChecked());
+    // The parent is told the options are set when this window closes: they are on disk then.
+    store.save_now();
 }
 
 void EnvironmentForm::done(int result)

@@ -3,6 +3,7 @@
 #include "core/os_version.h"
 #include "core/password_codec.h"
 #include "core/settings_file.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "sound/voice_lists.h"
 
@@ -22,6 +23,8 @@ StartupReads init_program(const QString& program_folder, const QDate& today)
     StartupReads reads;
     reads.settings = load_settings();
     decode_password(reads.settings.password_codes_read);
+    if (settings_need_writing(reads.settings))
+        settings_store().mark_changed();
     reads.wave_settings = load_voice_lists();
     state.paper_level = -1;
     state.paper_activity = -1;

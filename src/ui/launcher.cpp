@@ -2,6 +2,7 @@
 
 #include "activity/activity_form.h"
 #include "core/free_memory.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "print/print_math_paper.h"
 #include "games/duru_vevodudi_form.h"
@@ -10,6 +11,8 @@
 #include "widgets/window_procedures.h"
 
 #include <QPixmapCache>
+
+#include <optional>
 
 namespace sq {
 
@@ -22,7 +25,14 @@ Launcher::Launcher(QWidget* owner, QObject* parent)
 template <class RunWindow>
 void Launcher::run_window(RunWindow& window)
 {
-    connect(&window, &RunWindow::run_ended, this, [this, &window] { emit run_ended(&window); });
+    // A run's questions never wait for the disk: what changes during it (a game's bars) is
+    // written when the last answer is given, before the run is recorded.
+    std::optional<SettingsStore::Hold> saves_held;
+    saves_held.emplace(settings_store());
+    connect(&window, &RunWindow::run_ended, this, [this, &window, &saves_held] {
+        saves_held.reset();
+        emit run_ended(&window);
+    });
     window.exec();
 }
 

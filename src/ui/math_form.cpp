@@ -9,6 +9,7 @@
 #include "core/random_source.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/twips.h"
 #include "core/user_level.h"
 #include "widgets/window_procedures.h"
@@ -280,6 +281,14 @@ void MathForm::load_window()
 
     set_printer_font();
     set_level_bounds();
+    // A change that could not be written is told once, over whatever window is open.
+    save_failed_connection_ = connect(&settings_store(), &SettingsStore::save_failed, this,
+                                      [this](int error) {
+        QWidget* over = QApplication::activeModalWidget();
+        show_normal_pointer();
+        show_program_message_box(over ? over : this, QMessageBox::Critical,
+                                 settings_write_error_text(error));
+    });
 
     for (int i = 0; i < activity_icon_count; ++i)
         icon_labels_[i]->setPixmap(program_icons().activity_icon(i));
@@ -292,13 +301,13 @@ void MathForm::set_title_pic(std::unique_ptr<TitlePic> title_pic)
 
 void MathForm::set_menu_checks()
 {
-    menu_item(menu_item::sound)->setChecked(is_set(settings.sound_on));
+    menu_item(menu_item::sound)->setChecked(settings.sound_on);
     menu_item(menu_item::sound_board)
-        ->setChecked(is_set(settings.voices_on));
+        ->setChecked(settings.voices_on);
     menu_item(menu_item::mode_adult)
-        ->setChecked(is_set(settings.adult_mode));
+        ->setChecked(settings.adult_mode);
     menu_item(menu_item::mode_child)
-        ->setChecked(!is_set(settings.adult_mode));
+        ->setChecked(!settings.adult_mode);
 }
 
 // First activation ----------------------------------------------------------------------------
@@ -366,7 +375,7 @@ void MathForm::show_choices()
 
 void MathForm::show_mode_pictures()
 {
-    const bool youth = !is_set(settings.adult_mode);
+    const bool youth = !settings.adult_mode;
     for (int i = first_large_picture; i <= last_large_picture; ++i)
         large_pictures_[i]->setVisible(youth);
 }
@@ -460,7 +469,7 @@ void MathForm::render_large_pictures()
 
 void MathForm::choose_graphics_set(int set)
 {
-    settings.graphics_set = static_cast<Integer>(set);
+    settings_store().set_graphics_set(set);
     load_pictures(set);
 }
 
@@ -514,28 +523,31 @@ void MathForm::start_pointer_timer()
 
 void MathForm::toggle_sound()
 {
-    settings.sound_on = toggle_flag(settings.sound_on);
-    menu_item(menu_item::sound)->setChecked(is_set(settings.sound_on));
+    settings_store().set_sound_on(!settings.sound_on);
+    menu_item(menu_item::sound)->setChecked(settings.sound_on);
 }
 
 void MathForm::toggle_voices()
 {
-    settings.voices_on = toggle_flag(settings.voices_on);
+    settings_store().set_voices_on(!settings.voices_on);
     menu_item(menu_item::sound_board)
-        ->setChecked(is_set(settings.voices_on));
+        ->setChecked(settings.voices_on);
 }
 
 void MathForm::set_adult_mode(bool adult)
 {
     menu_item(menu_item::mode_adult)->setChecked(adult);
     menu_item(menu_item::mode_child)->setChecked(!adult);
-    settings.adult_mode = to_flag(adult);
+    settings_store().set_adult_mode(adult);
     show_mode_pictures();
 }
 
 void MathForm::reset_hall_of_fame()
 {
-    reset_halls_of_fame(this, question_, program_state, settings);
+    if (reset_halls_of_fame(this, question_, program_state, settings)) {
+        settings_store().mark_changed();
+        settings_store().save_now();
+    }
 }
 
 // Close and unload ------------------------------------------------------------------------------
@@ -555,6 +567,8 @@ void MathForm::unload()
     unloaded_ = true;
     close_wave_player();
     close_music_player();
+    // The end tells its own write error, as it always has.
+    disconnect(save_failed_connection_);
     const int write_error = save_settings();
     if (write_error != settings_error::none) {
         show_normal_pointer();

@@ -132,6 +132,7 @@ private:
     bool laid_out_ = false;
     bool label_highlighted_ = false;
     bool unloaded_ = false;
+    QMetaObject::Connection save_failed_connection_;
 };
 
 } // namespace sq

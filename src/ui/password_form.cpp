@@ -5,6 +5,8 @@
 #include "core/shared_state.h"
 #include "widgets/window_procedures.h"
 #include "widgets/program_message_box.h"
+#include "core/password_codec.h"
+#include "core/settings_store.h"
 #include "widgets/spoken_texts.h"
 #include "widgets/widget_style.h"
 
@@ -140,6 +142,10 @@ void PasswordForm::on_enter()
         return;
     }
     text1_->clear();
+    // A new or removed password is on disk before the message says so.
+    encode_password();
+    settings_store().mark_changed();
+    settings_store().save_now();
     show_outcome_message(outcome);
     accept();
 }

@@ -17,4 +17,8 @@ class MathForm;
 // the title picture over it. The event loop does the rest.
 std::unique_ptr<MathForm> start_program(const QString& program_folder, const DayClock& clock);
 
+// The session is ending (a termination signal): the settings are written and every loop of
+// the program, the modal windows' too, is left, so that main returns.
+void end_program_now();
+
 } // namespace sq

@@ -24,9 +24,9 @@ namespace sq {
 namespace {
 
 // A protected option goes on only when it is not protected or the password is given.
-bool gate_allows(CheckValue protection, QWidget* parent)
+bool gate_allows(bool protected_option, QWidget* parent)
 {
-    return !is_set(protection) || check_password(parent);
+    return !protected_option || check_password(parent);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/font_map.h"
 #include "core/picture_loader.h"
 #include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "widgets/control_names.h"
@@ -124,7 +125,7 @@ QWidget* SetupForm::build_level_frame()
 {
     level_frame_ = new LevelRangeFrame(this);
     connect(level_frame_, &LevelRangeFrame::level_clicked, this,
-            [](int index) { settings.user_level = static_cast<Integer>(index + 1); });
+            [](int index) { settings_store().set_user_level(index + 1); });
     return level_frame_;
 }
 
@@ -183,7 +184,7 @@ QWidget* SetupForm::build_sign_frame()
         layout->addWidget(option);
     }
     connect(sign_group_, &QButtonGroup::idClicked, this,
-            [](int index) { settings.sign_option = static_cast<Integer>(index); });
+            [](int index) { settings_store().set_sign_option(index); });
     return box;
 }
 
@@ -204,8 +205,8 @@ void SetupForm::store_bar_values()
     if (values_stored_)
         return;
     values_stored_ = true;
-    settings.flight_speed = static_cast<Integer>(flight_speed_->value());
-    settings.question_count = static_cast<Integer>(questions_->value());
+    settings_store().set_flight_speed(flight_speed_->value());
+    settings_store().set_question_count(questions_->value());
     set_level_bounds();
 }
 

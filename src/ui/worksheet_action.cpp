@@ -1,6 +1,7 @@
 #include "ui/worksheet_action.h"
 
 #include "core/activity_catalogue.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
 #include "print/printer_selection_form.h"
@@ -20,7 +21,8 @@ constexpr Integer first_opening_questions = 25;
 class WorksheetLevel {
 public:
     explicit WorksheetLevel(Integer worksheet_level)
-        : user_level_(settings.user_level)
+        : saves_held_(settings_store())
+        , user_level_(settings.user_level)
     {
         settings.user_level = worksheet_level;
         set_level_bounds();
@@ -34,6 +36,9 @@ public:
     WorksheetLevel& operator=(const WorksheetLevel&) = delete;
 
 private:
+    // Nothing is written while the worksheet's level stands in; the hold goes after the
+    // user's level is back.
+    SettingsStore::Hold saves_held_;
     Integer user_level_;
 };
 

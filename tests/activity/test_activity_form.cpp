@@ -76,8 +76,8 @@ public:
         settings.flight_speed = 40;
         settings.user_level = 1;
         settings.sign_option = static_cast<Integer>(sign_option);
-        settings.sound_on = flag_false;
-        settings.voices_on = flag_false;
+        settings.sound_on = false;
+        settings.voices_on = false;
         set_level_bounds(settings.user_level, program_state);
         program_state.current_activity = static_cast<Integer>(activity);
         program_state.activity_title = activity_title_for(activity);

@@ -39,7 +39,7 @@ Settings lived_in_settings()
     s.user_level = 5;
     s.question_count = 25;
     s.log_viewer_command = QStringLiteral("mousepad");
-    s.protect_options_setup = 1;
+    s.protect_options_setup = true;
     s.password_codes = encode_password(QStringLiteral("OWL"));
     for (int type = 0; type < 3; ++type)
         for (int row = 0; row < fame_row_count; ++row)
@@ -72,11 +72,10 @@ QByteArray as_utf16(const QByteArray& latin)
     return out;
 }
 
-QString kept_message(int error, const QString& kept)
+QString kept_message(int error, const QString& kept, const QString& lost = {})
 {
-    return QStringLiteral("Settings File Read Error  %1\r\nThe unreadable file was kept as %2")
-        .arg(error)
-        .arg(kept);
+    return QStringLiteral("Settings File Read Error  %1%2\r\nThe unreadable file was kept as %3")
+        .arg(QString::number(error), lost, kept);
 }
 
 bool is_fifo(const QString& path)
@@ -155,27 +154,36 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("lost"); // the message's lines on what could not be read
         const QByteArray whole = lived_in_file();
+        const QString one_row = QStringLiteral("\r\n1 hall of fame row could not be read.");
+        const QString everything = QStringLiteral(
+            "\r\n24 options could not be read and keep their usual values."
+            "\r\n30 hall of fame rows could not be read.");
         QTest::newRow("a score too big for 16 bits")
-            << replaced(whole, " 880 ", " 40000 ") << 6;
+            << replaced(whole, " 880 ", " 40000 ") << 6 << one_row;
         QTest::newRow("a text where a number belongs")
-            << replaced(whole, " 25 ", " twenty-five ") << 13;
-        QTest::newRow("ends inside the halls of fame") << whole.left(whole.size() / 2) << 62;
-        QTest::newRow("empty") << QByteArray() << 62;
+            << replaced(whole, " 25 ", " twenty-five ") << 13
+            << QStringLiteral("\r\n1 option could not be read and keeps its usual value.");
+        QTest::newRow("ends inside the halls of fame")
+            << whole.left(whole.size() / 2) << 62
+            << QStringLiteral("\r\n15 hall of fame rows could not be read.");
+        QTest::newRow("empty") << QByteArray() << 62 << everything;
         QTest::newRow("a password code that stands for no character")
-            << replaced(whole, QByteArray::number(encode_password("O")[0]), "5") << 13;
+            << replaced(whole, QByteArray::number(encode_password("O")[0]), "5") << 13 << QString();
         QTest::newRow("random bytes")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20) << 13;
-        QTest::newRow("the same file in UTF-16") << as_utf16(whole) << 13;
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20) << 13 << everything;
+        QTest::newRow("the same file in UTF-16") << as_utf16(whole) << 13 << QStringLiteral("?");
         QTest::newRow("a text far longer than any name")
-            << replaced(whole, "\"KID 0-0\"", '"' + QByteArray(5000, 'A') + '"') << 6;
+            << replaced(whole, "\"KID 0-0\"", '"' + QByteArray(5000, 'A') + '"') << 6 << one_row;
         QTest::newRow("larger than any settings file")
-            << whole + QByteArray(max_data_file_bytes, ' ') << 7;
+            << whole + QByteArray(max_data_file_bytes, ' ') << 7 << QString();
     }
     void a_damaged_file_is_kept_before_it_is_written_anew()
     {
         QFETCH(QByteArray, contents);
         QFETCH(int, error);
+        QFETCH(QString, lost);
         TempProgramFolder folder;
         folder.make_current();
         folder.write(file_name, contents);
@@ -185,15 +193,122 @@ private slots:
         const QString kept = folder.file(file_name + QStringLiteral(".damaged"));
         QCOMPARE(load.kept.path, kept);
         QCOMPARE(folder.read(file_name + QStringLiteral(".damaged")), contents);
-        QCOMPARE(settings_read_message(load, program_state.line_break), kept_message(error, kept));
+        const QString message = settings_read_message(load, program_state.line_break);
+        if (lost != QLatin1String("?"))
+            QCOMPARE(message, kept_message(error, kept, lost));
+        QVERIFY(settings_need_writing(load));
 
-        // The end of the run writes a whole file; the kept copy stays as it was.
+        // What could be read is written whole; the kept copy stays as it was, and the next
+        // start finds nothing to tell.
         decode_password(load.password_codes_read);
         QCOMPARE(save_settings(), 0);
         Settings read;
         QCOMPARE(read_settings_file(folder.file(file_name), read), 0);
         QCOMPARE(folder.read(file_name + QStringLiteral(".damaged")), contents);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        if (error != 13 || !lost.isEmpty())
+            QCOMPARE(load_settings().error, 0);
+    }
+
+    // ---- a damaged item loses only itself ----
+
+    // Which rows of the lived-in settings a damage costs (hall type * 10 + row), and what
+    // else: the reading goes on after a bad item, and the program's own lines are read one
+    // by one when an item is missing or added on one of them.
+    void a_damaged_item_loses_only_itself_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QList<int>>("lost_rows");
+        QTest::addColumn<int>("options_lost");
+        QTest::addColumn<bool>("password_kept");
+        const QByteArray whole = lived_in_file();
+        QTest::newRow("a score out of range loses its row only")
+            << replaced(whole, " 880 ", " 40000 ") << 6 << QList<int>{2} << 0 << true;
+        QTest::newRow("two bad scores")
+            << replaced(replaced(whole, " 880 ", " 99999 "), " 850 ", " x ", 2) << 6
+            << QList<int>{2, 25} << 0 << true;
+        QTest::newRow("a bad option keeps its usual value")
+            << replaced(whole, " 25 ", " many ") << 13 << QList<int>{} << 1 << true;
+        QTest::newRow("an item missing on line 2")
+            << replaced(whole, " 25 ", " ") << 62 << QList<int>{} << 1 << true;
+        QTest::newRow("line 2 cut in half")
+            << [&] {
+                   const qsizetype line2 = whole.indexOf("\r\n") + 2;
+                   const qsizetype end = whole.indexOf("\r\n", line2);
+                   return whole.left(line2 + (end - line2) / 2) + whole.mid(end);
+               }()
+            << 62 << QList<int>{} << 12 << true;
+        QTest::newRow("a stray double quote in a name")
+            << replaced(whole, "\"KID 1-4\"", "\"KID \"1-4\"") << 13 << QList<int>{14} << 0
+            << true;
+        QTest::newRow("a row's line cut short")
+            << replaced(whole, "\"KID 2-7\"", "") << 13 << QList<int>{27} << 0 << true;
+        QTest::newRow("a password code that is no number")
+            << replaced(whole, QByteArray::number(encode_password("W")[0]), "x") << 13
+            << QList<int>{} << 0 << false;
+    }
+    void a_damaged_item_loses_only_itself()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, error);
+        QFETCH(QList<int>, lost_rows);
+        QFETCH(int, options_lost);
+        QFETCH(bool, password_kept);
+        TempProgramFolder folder;
+        folder.make_current();
+        folder.write(file_name, contents);
+
+        const SettingsLoad load = load_settings();
+        QCOMPARE(load.error, error);
+        QCOMPARE(load.read.fame_rows_lost, int(lost_rows.size()));
+        QCOMPARE(load.read.options_lost, options_lost);
+        decode_password(load.password_codes_read);
+        const Settings lived = lived_in_settings();
+        for (int type = 0; type < 3; ++type)
+            for (int row = 0; row < fame_row_count; ++row) {
+                const FameRow& read = settings.fame_table(type)[size_t(row)];
+                const bool lost = lost_rows.contains(type * 10 + row);
+                QCOMPARE(read, lost ? FameRow{} : lived.fame_table(type)[size_t(row)]);
+            }
+        if (options_lost == 0) {
+            QCOMPARE(settings.question_count, lived.question_count);
+            QCOMPARE(settings.log_viewer_command, lived.log_viewer_command);
+            QCOMPARE(settings.protect_options_setup, lived.protect_options_setup);
+        }
+        if (password_kept) {
+            QCOMPARE(program_state.password, QStringLiteral("OWL"));
+        } else {
+            // Damaged, so no one can type it: the protected options stay closed.
+            QVERIFY(program_state.password.contains(QChar(unreadable_password_character)));
+            QVERIFY(load.read.password_damaged);
+            QVERIFY(settings_read_message(load, program_state.line_break)
+                        .contains(QStringLiteral("The password could not be read")));
+        }
+    }
+
+    // A file far too large to copy is moved aside instead, so it never blocks the writes.
+    void a_file_too_large_to_copy_is_moved_aside()
+    {
+        TempProgramFolder folder;
+        folder.make_current();
+        const QString path = folder.file(file_name);
+        {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(qint64(100) << 20)); // sparse: 100 MiB of nothing
+        }
+        const SettingsLoad load = load_settings();
+        QCOMPARE(load.error, 7);
+        QVERIFY(load.kept.moved);
+        QCOMPARE(load.kept.path, path + QStringLiteral(".damaged"));
+        QCOMPARE(QFileInfo(load.kept.path).size(), qint64(100) << 20);
+        QCOMPARE(settings_read_message(load, program_state.line_break),
+                 QStringLiteral("Settings File Read Error  7\r\nThe unreadable file was moved to ")
+                     + load.kept.path);
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(save_settings(), 0);
+        QCOMPARE(load_settings().error, 0);
     }
 
     // A viewer command typed by hand without its quotes and with a double quote in it: the

@@ -25,25 +25,25 @@ Settings fixture_settings()
     s.user_level = 3;
     s.sign_option = 2;
     s.game_flash_seconds = 3;
-    s.sound_on = flag_true;
-    s.voices_on = flag_false;
+    s.sound_on = true;
+    s.voices_on = false;
     s.scramble_speed = 250;
-    s.adult_mode = flag_true;
+    s.adult_mode = true;
     s.reserved_code_text = QStringLiteral("ABC");
     s.game_operation = 5;
     s.game_view_mode = 2;
     s.extra_numbers = 4;
     s.graphics_set = 1;
-    s.allow_full_name_entries = 1;
+    s.allow_full_name_entries = true;
     s.reserved_code_flag = 7;
-    s.default_wave_files = flag_true;
-    s.protect_wave_file_usage = 1;
+    s.default_wave_files = true;
+    s.protect_wave_file_usage = true;
     s.log_viewer_option = 1;
     s.log_viewer_command = QStringLiteral("/usr/bin/mousepad");
     s.data_log_option = 1;
-    s.protect_math_fun_paper = 0;
-    s.protect_options_setup = 1;
-    s.protect_data_log = 1;
+    s.protect_math_fun_paper = false;
+    s.protect_options_setup = true;
+    s.protect_data_log = true;
     s.password_codes = encode_password(QStringLiteral("ABCDEFGHIJKL"));
     s.activity_fame[0] = {QStringLiteral("ANNA"), 812, QStringLiteral("L3 Q20")};
     s.join_fame[0] = {QStringLiteral("ABCDEFGHIJKL"), -5, QStringLiteral("L7 Q50")};
@@ -55,14 +55,15 @@ Settings fixture_settings()
 QByteArray comma_separated(const Settings& s)
 {
     auto num = [](int v) { return QByteArray::number(v); };
+    auto flag = [](bool on) { return QByteArray(on ? "-1" : "0"); };
     auto txt = [](const QString& t) { return '"' + t.toLatin1() + '"'; };
     QByteArrayList line2{num(s.flight_speed), num(s.question_count), num(s.user_level),
-                         num(s.sign_option), num(s.game_flash_seconds), num(s.sound_on),
-                         num(s.voices_on), num(s.scramble_speed), "0", num(s.adult_mode), "0",
+                         num(s.sign_option), num(s.game_flash_seconds), flag(s.sound_on),
+                         flag(s.voices_on), num(s.scramble_speed), "0", flag(s.adult_mode), "0",
                          txt(s.reserved_code_text), num(s.game_operation),
                          num(s.game_view_mode), num(s.extra_numbers), num(s.graphics_set),
                          num(s.allow_full_name_entries), num(s.reserved_code_flag),
-                         num(s.default_wave_files), num(s.protect_wave_file_usage),
+                         flag(s.default_wave_files), num(s.protect_wave_file_usage),
                          num(s.log_viewer_option), txt(s.log_viewer_command),
                          num(s.data_log_option), num(s.protect_math_fun_paper),
                          num(s.protect_options_setup), num(s.protect_data_log)};
@@ -216,15 +217,16 @@ private slots:
         QTest::addColumn<int>("question_count");
         QTest::addColumn<int>("user_level");
         QTest::addColumn<int>("scramble_speed");
-        QTest::addColumn<int>("sound_on");
-        // flight, count, level, sign, flash, sound, voices, scramble
-        QTest::newRow("zeros") << QByteArray("0,0,0,0,0,0,0,0") << 5 << 5 << 1 << 10 << 0;
+        QTest::addColumn<bool>("sound_on");
+        // flight, count, level, sign, flash, sound, voices, scramble; a flag written as 1
+        // instead of -1 is still yes.
+        QTest::newRow("zeros") << QByteArray("0,0,0,0,0,0,0,0") << 5 << 5 << 1 << 10 << false;
         QTest::newRow("one question") << QByteArray("10,1,2,0,3,-1,-1,100") << 10 << 5 << 2
-                                      << 100 << -1;
+                                      << 100 << true;
         QTest::newRow("negative speed") << QByteArray("-40,10,9,0,3,1,-1,-3") << 5 << 10 << 7
-                                        << 10 << -1;
+                                        << 10 << true;
         QTest::newRow("too large") << QByteArray("500,90,7,0,3,-1,-1,9000") << 150 << 50 << 7
-                                   << 5000 << -1;
+                                   << 5000 << true;
     }
     void values_that_would_upset_the_program_are_brought_into_range()
     {
@@ -233,7 +235,7 @@ private slots:
         QFETCH(int, question_count);
         QFETCH(int, user_level);
         QFETCH(int, scramble_speed);
-        QFETCH(int, sound_on);
+        QFETCH(bool, sound_on);
         TempProgramFolder folder;
         folder.make_current();
         folder.write("skyqil.set", "\"\"\r\n" + line2 + "\r\n");
@@ -242,8 +244,10 @@ private slots:
         QCOMPARE(int(settings.question_count), question_count);
         QCOMPARE(int(settings.user_level), user_level);
         QCOMPARE(int(settings.scramble_speed), scramble_speed);
-        QCOMPARE(int(settings.sound_on), sound_on);
-        QCOMPARE(toggle_flag(toggle_flag(settings.sound_on)), settings.sound_on);
+        QCOMPARE(settings.sound_on, sound_on);
+        // Written back as the file's flag.
+        QVERIFY(format_settings(settings).split('\n').at(1).simplified().split(' ').at(5)
+                == (sound_on ? "-1" : "0"));
     }
 
     void shipped_file_is_the_defaults()

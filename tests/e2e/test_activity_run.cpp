@@ -65,9 +65,9 @@ Settings run_settings(Flag voices_on, Integer sign_option = 0)
     s.user_level = 3;
     s.flight_speed = 150;
     s.sign_option = sign_option;
-    s.sound_on = flag_true;
+    s.sound_on = true;
     s.voices_on = voices_on;
-    s.adult_mode = flag_false;
+    s.adult_mode = false;
     return s;
 }
 

@@ -25,7 +25,7 @@ Settings lived_in_settings()
 {
     Settings s = default_settings();
     s.user_level = 5;
-    s.adult_mode = flag_true; // no large pictures, which an empty folder lacks
+    s.adult_mode = true; // no large pictures, which an empty folder lacks
     s.password_codes = encode_password(QStringLiteral("OWL"));
     for (int type = 0; type < 3; ++type)
         for (int row = 0; row < fame_row_count; ++row)

@@ -218,15 +218,15 @@ Settings game_settings(int operation, int view_mode)
     s.question_count = question_count;
     s.user_level = 1;
     s.sign_option = 0;
-    s.sound_on = flag_false;
-    s.voices_on = flag_false;
+    s.sound_on = false;
+    s.voices_on = false;
     s.game_operation = static_cast<Integer>(operation);
     s.game_view_mode = static_cast<Integer>(view_mode);
     s.game_flash_seconds = 2;
     s.extra_numbers = 2;
     s.scramble_speed = 5000;
     s.data_log_option = 0;
-    s.allow_full_name_entries = 0;
+    s.allow_full_name_entries = false;
     for (FameTable* table : {&s.join_fame, &s.scramble_fame}) {
         (*table)[0] = unbeaten_row;
         (*table)[1] = beaten_row;

@@ -110,7 +110,7 @@ private slots:
             QTest::qWait(300);
             QVERIFY2(exit_program(program), program.output().constData());
         }
-        QCOMPARE(read_user_settings(folder).sound_on, flag_false);
+        QVERIFY(!read_user_settings(folder).sound_on);
 
         // The user's own files are theirs: a second start copies nothing over them.
         QFile log(QDir(folder).filePath(QStringLiteral("sq_data.log")));
@@ -130,7 +130,7 @@ private slots:
             QVERIFY2(exit_program(program), program.output().constData());
         }
         // The option chosen before is still chosen, and nothing of the user's was replaced.
-        QCOMPARE(read_user_settings(folder).sound_on, flag_false);
+        QVERIFY(!read_user_settings(folder).sound_on);
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("a line of the user's own\r\n"));
         QVERIFY(recording.open(QIODevice::ReadOnly));

@@ -9,6 +9,7 @@
 #include "records/data_log.h"
 #include "records/hall_of_fame_rows.h"
 #include "support/accessible_controls.h"
+#include "support/activity_answers.h"
 #include "support/cups_test_queue.h"
 #include "support/logged_run.h"
 #include "support/pdf_reader.h"
@@ -42,33 +43,16 @@ Settings run_settings()
     s.sign_option = 0;
     s.flight_speed = 150;
     // Voices on: a wrong answer is spoken and does not hold the window up.
-    s.sound_on = flag_true;
-    s.voices_on = flag_true;
-    s.adult_mode = flag_true;
+    s.sound_on = true;
+    s.voices_on = true;
+    s.adult_mode = true;
     s.data_log_option = 0;
-    s.allow_full_name_entries = 0;
+    s.allow_full_name_entries = false;
     s.activity_fame[0] = FameRow{QStringLiteral("TOP"), 999, QStringLiteral("L7 Q50")};
     s.activity_fame[1] = FameRow{QStringLiteral("OLD"), 5, QStringLiteral("L2 Q10")};
     s.join_fame[0] = FameRow{QStringLiteral("JO"), 400, QStringLiteral("L1 Q5")};
     s.scramble_fame[3] = FameRow{QStringLiteral("SC"), 30, QStringLiteral("L4 Q20")};
     return s;
-}
-
-bool keys(const QStringList& names)
-{
-    return test::run_tool(QStringLiteral("xdotool"),
-                          QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + names,
-                          10000);
-}
-
-// The keys that empty the answer box (a wrong answer stays in it) and enter value.
-QStringList typed_answer(int value)
-{
-    QStringList typed(3, QStringLiteral("BackSpace"));
-    for (const QChar c : QString::number(value))
-        typed << (c == QLatin1Char('-') ? QStringLiteral("minus") : QString(c));
-    typed << QStringLiteral("Return");
-    return typed;
 }
 
 void photograph(const test::ProgramUnderTest& program, const QString& name)
@@ -116,21 +100,10 @@ private slots:
 
         // Each question as the window shows it, answered by typing; one of them first wrongly
         // (the wrong answer stays in the box and is taken back).
-        QStringList missed;
-        for (int q = 1; q <= question_count; ++q) {
-            Controls c;
-            QVERIFY2(test::wait_for_controls(program, activity_window, c, [q](const Controls& r) {
-                return r.with_name(QStringLiteral("label"), QStringLiteral("Question %1 of %2").arg(q - 1).arg(question_count))
-                       && test::shown_question(r);
-            }), qPrintable(QStringLiteral("question %1 did not come").arg(q)));
-            const std::optional<test::ShownQuestion> question = test::shown_question(c);
-            QVERIFY2(question, "the question cannot be read");
-            if (q == missed_question) {
-                QVERIFY(keys(typed_answer(question->result + 1)));
-                missed << question->text;
-            }
-            QVERIFY(keys(typed_answer(question->result)));
-        }
+        const std::optional<QStringList> answered =
+            test::answer_activity_questions(program, activity_window, question_count, missed_question);
+        QVERIFY2(answered, "a question did not come or could not be read");
+        const QStringList missed = *answered;
         const QString name_entry = program.wait_for_window(name_entry_title);
         QVERIFY2(!name_entry.isEmpty(), "the run did not end in the name entry");
         // The clock stopped at the run's score when the last answer was given.

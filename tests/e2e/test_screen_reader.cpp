@@ -35,9 +35,9 @@ Settings reader_settings()
     s.question_count = question_count;
     s.user_level = 1;
     s.sign_option = 0;
-    s.sound_on = flag_false;
-    s.voices_on = flag_false;
-    s.adult_mode = flag_true;
+    s.sound_on = false;
+    s.voices_on = false;
+    s.adult_mode = true;
     s.data_log_option = 1;
     for (FameRow& row : s.activity_fame)
         row = FameRow{QStringLiteral("TOP"), 999, QStringLiteral("L7 Q50")};

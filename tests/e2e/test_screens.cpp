@@ -12,6 +12,7 @@
 
 #include "core/settings_file.h"
 #include "support/accessible_controls.h"
+#include "support/activity_answers.h"
 #include "support/cups_test_queue.h"
 #include "support/program_under_test.h"
 #include "support/required_service.h"
@@ -71,12 +72,12 @@ Settings family_settings()
     s.question_count = 5;
     s.sign_option = 0;
     s.flight_speed = 5; // slow, so that a country's name stays up to be photographed
-    s.sound_on = flag_true;
-    s.voices_on = flag_false;
-    s.adult_mode = flag_false;
+    s.sound_on = true;
+    s.voices_on = false;
+    s.adult_mode = false;
     s.graphics_set = 0;
     s.data_log_option = 0;
-    s.allow_full_name_entries = 1;
+    s.allow_full_name_entries = true;
     s.game_operation = 2;
     s.game_view_mode = 0;
     s.game_flash_seconds = 3;
@@ -201,15 +202,15 @@ private slots:
         // The first question wrongly: the faces shake (the window takes no input meanwhile).
         std::optional<test::ShownQuestion> question;
         STEP(read_question(activity, 0, question));
-        QVERIFY(press_keys(typed_answer(question->result + 1)));
+        QVERIFY(test::press_keys(test::typed_answer(question->result + 1)));
         QTest::qWait(350);
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("activity-faces")));
         QTest::qWait(1500);
-        QVERIFY(press_keys(typed_answer(question->result)));
+        QVERIFY(test::press_keys(test::typed_answer(question->result)));
         STEP(photograph_a_country_name(activity));
         for (int q = 1; q < 5; ++q) {
             STEP(read_question(activity, q, question));
-            QVERIFY(press_keys(typed_answer(question->result)));
+            QVERIFY(test::press_keys(test::typed_answer(question->result)));
         }
 
         STEP(meet(QStringLiteral("You Did It!"), QStringLiteral("name-entry")));
@@ -305,8 +306,8 @@ private slots:
     {
         SQ_REQUIRE_SERVICE(test::sound_server_reachable(), "no sound server to record from");
         Settings s = family_settings();
-        s.voices_on = flag_true;
-        s.default_wave_files = flag_true;
+        s.voices_on = true;
+        s.default_wave_files = true;
         STEP(start(s));
         STEP(sign_in());
         STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("v")}, QStringLiteral("Wave Files"),
@@ -522,20 +523,6 @@ private:
                    && test::shown_question(r).has_value();
         }), qPrintable(QStringLiteral("question %1 did not come").arg(answered + 1)));
         question = test::shown_question(c);
-    }
-
-    static QStringList typed_answer(int value)
-    {
-        QStringList typed(3, QStringLiteral("BackSpace"));
-        for (const QChar c : QString::number(value))
-            typed << (c == QLatin1Char('-') ? QStringLiteral("minus") : QString(c));
-        typed << QStringLiteral("Return");
-        return typed;
-    }
-
-    static bool press_keys(const QStringList& names)
-    {
-        return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + names);
     }
 
     // The airplane flies on after a right answer; as its nose passes a flag, that country's

@@ -23,9 +23,9 @@ Settings starting_settings()
     s.question_count = 20;
     s.flight_speed = 90;
     s.graphics_set = 1;
-    s.sound_on = flag_true;
-    s.voices_on = flag_true;
-    s.adult_mode = flag_false;
+    s.sound_on = true;
+    s.voices_on = true;
+    s.adult_mode = false;
     s.log_viewer_command = QStringLiteral("mousepad");
     s.activity_fame[0] = FameRow{QStringLiteral("ROBIN"), 903, QStringLiteral("L4 Q20")};
     s.scramble_fame[1] = FameRow{QStringLiteral("SAM"), 411, QStringLiteral("L2 Q10")};
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(program.exit_code(), 0);
 
         Settings expected = before;
-        expected.sound_on = flag_false;
+        expected.sound_on = false;
         const QByteArray written = program.read_file(QString::fromLatin1(settings_file_name));
         QCOMPARE(written, format_settings(expected));
         Settings read_back = default_settings();
@@ -150,7 +150,7 @@ private slots:
     {
         test::ProgramUnderTest program(test::ProgramUnderTest::Folder::empty);
         Settings adult = starting_settings();
-        adult.adult_mode = flag_true; // no large pictures, which are files of the folder
+        adult.adult_mode = true; // no large pictures, which are files of the folder
         program.write_file(QString::fromLatin1(settings_file_name), format_settings(adult));
         QVERIFY(program.start());
 
@@ -233,7 +233,7 @@ private slots:
         QVERIFY2(program.wait_for_exit(), "the program did not end after its close box");
         QCOMPARE(program.exit_code(), 0);
         Settings expected = before;
-        expected.adult_mode = flag_true;
+        expected.adult_mode = true;
         QCOMPARE(program.read_file(QString::fromLatin1(settings_file_name)), format_settings(expected));
     }
 };

@@ -36,9 +36,9 @@ private slots:
     {
         test::ProgramUnderTest program;
         Settings start = default_settings();
-        start.voices_on = flag_true;
-        start.sound_on = flag_true;
-        start.default_wave_files = flag_true;
+        start.voices_on = true;
+        start.sound_on = true;
+        start.default_wave_files = true;
         program.write_file(QString::fromLatin1(settings_file_name), format_settings(start));
         const QString recording = program.file(QStringLiteral("Wave Files/KERECT0.WAV"));
         QVERIFY(!QFile::exists(recording));

@@ -43,7 +43,7 @@ QString start_signed_in(ProgramUnderTest& program)
 {
     Settings start = default_settings();
     start.user_level = 2;
-    start.sound_on = flag_false;
+    start.sound_on = false;
     program.write_file(QString::fromLatin1(settings_file_name), format_settings(start));
     if (!program.start())
         return {};

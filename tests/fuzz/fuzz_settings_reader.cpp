@@ -1,6 +1,7 @@
-// libFuzzer harness for the settings file reader. Any input may be read; an input the
-// reader takes whole must give, written and read again, the same values, and the bytes
-// written must then stay the same however often they are read and written.
+// libFuzzer harness for the settings file reader. Any input may be read; whatever the reader
+// takes from it, whole or salvaged from a damaged file, must give, written and read again,
+// the same values, and the bytes written must then stay the same however often they are read
+// and written.
 
 #include "core/password_codec.h"
 #include "core/settings_file.h"
@@ -29,16 +30,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const SettingsRead result = parse_settings(bytes, read);
     if (result.items_read < 0 || result.items_read > settings_item_count)
         fail("items read out of range");
-    if ((result.error == 0) != (result.items_read == settings_item_count))
-        fail("a whole read must read every item, and only a whole read has no error");
+    if (result.error == 0 && result.items_read != settings_item_count)
+        fail("a whole read must read every item");
+    if (result.error == 0 && (result.fame_rows_lost != 0 || result.options_lost != 0
+                              || result.password_damaged))
+        fail("a whole read lost nothing");
     // The password decodes from whatever codes there are, and a damaged one never comes out
     // empty, which would open the protected options.
     const DecodedPassword password =
         decode_password_codes(read.password_codes, result.password_codes_read());
     if (password.damaged && password.password.isEmpty())
         fail("a damaged password decoded as none");
-    if (result.error != 0)
-        return 0;
+    if (result.password_damaged && !password.damaged)
+        fail("a damaged password code decoded as a password one can type");
 
     const QByteArray written = format_settings(read);
     Settings again = default_settings();

@@ -201,8 +201,8 @@ private slots:
             FormFixture f(0, 0, seed);
             if (f.form.round().answer_length() < 2)
                 continue;
-            settings.sound_on = to_flag(sound);
-            settings.voices_on = to_flag(voices);
+            settings.sound_on = sound;
+            settings.voices_on = voices;
             f.click_expected();
             QTEST(f.beeps, "beeps");
             return;

@@ -83,7 +83,7 @@ public:
         settings = default_settings();
         settings.user_level = 3;
         settings.question_count = 10;
-        settings.sound_on = flag_false;
+        settings.sound_on = false;
         program_state.student_name = QStringLiteral("Kim Lee");
     }
     test::TempProgramFolder folder;
@@ -269,7 +269,7 @@ private slots:
     void the_name_is_kept_in_the_shared_records()
     {
         RunFixture run;
-        settings.allow_full_name_entries = 0;
+        settings.allow_full_name_entries = false;
         test::ModalAnswer::next([](QWidget* window) {
             auto* input = qobject_cast<HfInput*>(window);
             if (!input) {
@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(opened, QStringLiteral("data_log_form"));
 
         program_state.password = QStringLiteral("SECRET");
-        settings.protect_data_log = 1;
+        settings.protect_data_log = true;
         QStringList windows;
         test::ModalAnswer::next([&](QWidget* window) {
             windows << window->objectName();

@@ -76,7 +76,7 @@ public:
         settings.question_count = 5;
         settings.user_level = 1;
         settings.data_log_option = 0;
-        settings.sound_on = flag_false;
+        settings.sound_on = false;
         program_state.reset_run_arrays(5);
         const QStringList texts{QStringLiteral("1 + 1 = 2"), QStringLiteral("2 + 3 = 5"),
                                 QStringLiteral("4 + 0 = 4"), QStringLiteral("3 + 3 = 6"),

@@ -127,9 +127,9 @@ class TestSpokenFeedback : public QObject {
 
     void set_flags(bool sound_on, bool voices_on, bool adult_mode)
     {
-        settings.sound_on = to_flag(sound_on);
-        settings.voices_on = to_flag(voices_on);
-        settings.adult_mode = to_flag(adult_mode);
+        settings.sound_on = sound_on;
+        settings.voices_on = voices_on;
+        settings.adult_mode = adult_mode;
     }
 
 private slots:

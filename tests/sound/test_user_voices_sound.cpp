@@ -79,7 +79,7 @@ private slots:
         d.correct[1] = QStringLiteral("Say: nothing recorded");
         d.correct[2] = own;
         folder.write(QString::fromLatin1(wave_settings_file_name), format_wave_descriptions(d));
-        settings.sound_on = flag_false;
+        settings.sound_on = false;
 
         SystemMediaDevice player(MediaDeviceKind::wave_player);
         set_main_players(&player, nullptr);

@@ -206,7 +206,7 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         const Settings saved = settings;
-        settings.default_wave_files = flag_false;
+        settings.default_wave_files = false;
         if (!contents.isNull())
             folder.write(QString::fromLatin1(wave_settings_file_name), contents);
         const WaveSettingsRead read = load_voice_lists();

@@ -87,9 +87,9 @@ private slots:
         program_state.line_break = QStringLiteral("\r\n");
         program_state.double_line_break = QStringLiteral("\r\n\r\n");
         program_state.screen_type = 31;
-        settings.voices_on = flag_true;
-        settings.sound_on = flag_true;
-        settings.default_wave_files = flag_true;
+        settings.voices_on = true;
+        settings.sound_on = true;
+        settings.default_wave_files = true;
         test::ModalAnswer::reset_missed();
     }
 
@@ -200,7 +200,7 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         folder.copy_asset(def_file());
-        settings.default_wave_files = flag_true;
+        settings.default_wave_files = true;
         program_state.correct_voices.clear();
 
         WaveListForm form;
@@ -223,7 +223,7 @@ private slots:
         expected += QByteArray("\"\"            \"\"\r\n").repeated(voice_count - 2);
         QCOMPARE(folder.read(set_file()), expected);
 
-        QCOMPARE(settings.default_wave_files, flag_false);
+        QVERIFY(!settings.default_wave_files);
         const QString voices = QDir(folder.path()).filePath(QStringLiteral("Wave Files"));
         QCOMPARE(program_state.correct_voices.size(), voice_count);
         QCOMPARE(program_state.correct_voices[0], voices + QStringLiteral("/KERECT0.WAV"));
@@ -237,13 +237,13 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         folder.copy_asset(def_file());
-        settings.default_wave_files = flag_false;
+        settings.default_wave_files = false;
         WaveListForm form;
         open_window(form);
         QVERIFY(form.user_defined_option()->isChecked());
         form.default_option()->setChecked(true);
         form.button(ok_button)->click();
-        QCOMPARE(settings.default_wave_files, flag_true);
+        QVERIFY(settings.default_wave_files);
         QCOMPARE(program_state.correct_voices[5], QDir(folder.path()).filePath("KERECT5.WAV"));
         // The descriptions are saved all the same.
         QVERIFY(QFile::exists(folder.file(set_file())));
@@ -265,7 +265,7 @@ private slots:
         mine.correct[2] = QStringLiteral("Say: mine");
         if (had_file)
             write_descriptions(folder, mine);
-        settings.default_wave_files = flag_true;
+        settings.default_wave_files = true;
         program_state.correct_voices = QStringList{QStringLiteral("untouched")};
 
         WaveListForm form;
@@ -274,7 +274,7 @@ private slots:
         form.user_defined_option()->setChecked(true);
         form.button(cancel_button)->click();
         QCOMPARE(form.result(), int(QDialog::Rejected));
-        QCOMPARE(settings.default_wave_files, flag_true);
+        QVERIFY(settings.default_wave_files);
         QCOMPARE(program_state.correct_voices, QStringList{QStringLiteral("untouched")});
         if (had_file)
             QCOMPARE(folder.read(set_file()), format_wave_descriptions(mine));
@@ -473,7 +473,7 @@ private slots:
         write_descriptions(folder, d);
         test::RecordingMediaDevice player;
         set_main_players(&player, nullptr);
-        settings.sound_on = flag_false; // the play-all plays all the same
+        settings.sound_on = false; // the play-all plays all the same
 
         WaveListForm form;
         open_window(form);
@@ -528,7 +528,7 @@ private slots:
 
     void sound_board_off_only_tells_so()
     {
-        settings.voices_on = flag_false;
+        settings.voices_on = false;
         test::SeenMessage seen;
         test::answer_message_box(seen);
         open_wave_file_usage(nullptr);

@@ -14,8 +14,8 @@ GameFixture::GameFixture(int view_mode, int extra_numbers)
     settings.question_count = 5;
     settings.user_level = 1;
     settings.sign_option = 0;
-    settings.sound_on = flag_false;
-    settings.voices_on = flag_false;
+    settings.sound_on = false;
+    settings.voices_on = false;
     settings.game_view_mode = static_cast<Integer>(view_mode);
     settings.extra_numbers = static_cast<Integer>(extra_numbers);
     settings.game_flash_seconds = 1;

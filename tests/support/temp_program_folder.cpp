@@ -1,5 +1,6 @@
 #include "support/temp_program_folder.h"
 
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 
 #include <QDir>
@@ -21,6 +22,11 @@ TempProgramFolder::~TempProgramFolder()
 {
     if (made_current_)
         program_state.app_path = previous_app_path_;
+    // The settings the program loaded from this folder are written there no more: a later
+    // test of the same program must not write into a folder that is gone.
+    SettingsStore& store = settings_store();
+    if (store.file_path().startsWith(path() + QLatin1Char('/')))
+        store.set_file_path({});
 }
 
 void TempProgramFolder::write(const QString& name, const QByteArray& bytes) const

@@ -399,7 +399,7 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             QVERIFY(f.form.large_picture(i)->isVisible());
         f.item("mainmnu_options_mode_adult")->trigger();
-        QCOMPARE(settings.adult_mode, flag_true);
+        QVERIFY(settings.adult_mode);
         QVERIFY(f.item("mainmnu_options_mode_adult")->isChecked());
         QVERIFY(!f.item("mainmnu_options_mode_child")->isChecked());
         for (int i = 1; i <= 4; ++i)
@@ -414,7 +414,7 @@ private slots:
         QVERIFY(f.item("mainmnu_options_mode_adult")->isChecked());
 
         f.item("mainmnu_options_mode_child")->trigger();
-        QCOMPARE(settings.adult_mode, flag_false);
+        QVERIFY(!settings.adult_mode);
         QVERIFY(!f.item("mainmnu_options_mode_adult")->isChecked());
         QVERIFY(f.item("mainmnu_options_mode_child")->isChecked());
         for (int i = 1; i <= 4; ++i)
@@ -446,7 +446,7 @@ private slots:
     void adult_mode_from_the_settings_file()
     {
         Settings start = default_settings();
-        start.adult_mode = flag_true;
+        start.adult_mode = true;
         FormFixture f(start);
         QVERIFY(f.item("mainmnu_options_mode_adult")->isChecked());
         QVERIFY(!f.item("mainmnu_options_mode_child")->isChecked());
@@ -456,19 +456,19 @@ private slots:
     void sound_items_toggle_and_tick()
     {
         Settings start = default_settings();
-        start.sound_on = flag_true;
-        start.voices_on = flag_false;
+        start.sound_on = true;
+        start.voices_on = false;
         FormFixture f(start);
         QVERIFY(f.item("mainmnu_options_sound")->isChecked());
         QVERIFY(!f.item("mainmnu_options_sound_board")->isChecked());
         f.item("mainmnu_options_sound")->trigger();
-        QCOMPARE(settings.sound_on, flag_false);
+        QVERIFY(!settings.sound_on);
         QVERIFY(!f.item("mainmnu_options_sound")->isChecked());
         f.item("mainmnu_options_sound")->trigger();
-        QCOMPARE(settings.sound_on, flag_true);
+        QVERIFY(settings.sound_on);
         QVERIFY(f.item("mainmnu_options_sound")->isChecked());
         f.item("mainmnu_options_sound_board")->trigger();
-        QCOMPARE(settings.voices_on, flag_true);
+        QVERIFY(settings.voices_on);
         QVERIFY(f.item("mainmnu_options_sound_board")->isChecked());
     }
 
@@ -566,9 +566,9 @@ private slots:
     {
         test::TempProgramFolder folder;
         Settings start = default_settings();
-        start.voices_on = flag_true;
-        start.sound_on = flag_true;
-        start.adult_mode = flag_false;
+        start.voices_on = true;
+        start.sound_on = true;
+        start.adult_mode = false;
         folder.write(QString::fromLatin1(settings_file_name), format_settings(start));
         MathForm form;
         form.load(folder.path());
@@ -622,7 +622,7 @@ private slots:
         f.item("mainmnu_options_sound")->trigger();
         f.item("mainmnu_options_graphics_set(1)")->trigger();
         Settings expected = settings_with_fame_rows();
-        expected.sound_on = toggle_flag(expected.sound_on);
+        expected.sound_on = !expected.sound_on;
         expected.graphics_set = 1;
         if (by_menu)
             f.item("mainmnu_exit")->trigger();

@@ -410,7 +410,7 @@ private slots:
         });
         open_password_allow_options(nullptr);
         QVERIFY(options_opened);
-        QCOMPARE(settings.protect_options_setup, CheckValue(1));
+        QVERIFY(settings.protect_options_setup);
     }
 
     void allow_options_stay_closed_on_wrong_password()
@@ -429,7 +429,7 @@ private slots:
         QCOMPARE(seen.text, invalid_text);
         QVERIFY(options_answer);
         options_answer->cancel();
-        QCOMPARE(settings.protect_options_setup, CheckValue(1));
+        QVERIFY(settings.protect_options_setup);
     }
 
     void warning_blinks_without_password_data()
@@ -469,7 +469,7 @@ private slots:
     void no_warning_with_password()
     {
         program_state.password = QStringLiteral("KEY");
-        settings.protect_options_setup = 1;
+        settings.protect_options_setup = true;
         EnvironmentForm form;
         QVERIFY(!form.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
         QVERIFY(form.findChild<QLabel*>(QStringLiteral("Label3"))->text().isEmpty());

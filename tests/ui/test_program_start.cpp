@@ -38,9 +38,9 @@ TitlePic* shown_title_pic()
 Settings youth_with_voices()
 {
     Settings s = default_settings();
-    s.sound_on = flag_true;
-    s.voices_on = flag_true;
-    s.adult_mode = flag_false;
+    s.sound_on = true;
+    s.voices_on = true;
+    s.adult_mode = false;
     return s;
 }
 

@@ -65,8 +65,8 @@ void finish_a_run(int activity)
     settings = default_settings();
     settings.user_level = 1;
     settings.question_count = 3;
-    settings.sound_on = flag_false;
-    settings.voices_on = flag_false;
+    settings.sound_on = false;
+    settings.voices_on = false;
     set_level_bounds(settings.user_level, program_state);
     program_state.current_activity = static_cast<Integer>(activity);
     program_state.activity_title = activity_title_for(activity);

@@ -37,9 +37,9 @@ class TestSignIn : public QObject {
 private slots:
     void init()
     {
-        settings.sound_on = flag_true;
-        settings.voices_on = flag_false;
-        settings.adult_mode = flag_false;
+        settings.sound_on = true;
+        settings.voices_on = false;
+        settings.adult_mode = false;
     }
 
     void caption_has_two_blanks_around_the_dash()
@@ -202,8 +202,8 @@ private slots:
         QFETCH(bool, played);
         test::TempProgramFolder folder;
         folder.make_current();
-        settings.voices_on = to_flag(voices);
-        settings.adult_mode = to_flag(adult);
+        settings.voices_on = voices;
+        settings.adult_mode = adult;
         test::RecordingMediaDevice wave_player;
         test::RecordingMediaDevice music_player;
         set_main_players(&wave_player, &music_player);
