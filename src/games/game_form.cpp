@@ -500,9 +500,19 @@ void GameForm::hint_clicked()
     if (game_finished_)
         return;
     round_->take_hint();
-    LoweredQuestionNumber slot(program_state);
-    if (hint_window_)
-        hint_window_(this);
+    // The hint window is modal but timers still fire under it: the pause after a completed
+    // answer would store the next question while the number is lowered. The pause waits for
+    // the window and then runs what was left of it.
+    const bool pausing = pause_timer_->isActive();
+    const int pause_left = pausing ? std::max(0, pause_timer_->remainingTime()) : 0;
+    pause_timer_->stop();
+    {
+        LoweredQuestionNumber slot(program_state);
+        if (hint_window_)
+            hint_window_(this);
+    }
+    if (pausing && !game_finished_)
+        pause_timer_->start(pause_left);
 }
 
 // Window events ------------------------------------------------------------------------------

@@ -284,6 +284,14 @@ private slots:
         QVERIFY(f.form.word_assembly()->isHidden());
     }
 
+    // A hint asked for while the completed answer is on show: the pause waits for the hint
+    // window, so the finished question keeps its record and the count stays right.
+    void hint_during_the_pause_waits_for_the_window()
+    {
+        FormFixture f(0, 3);
+        QVERIFY(f.hint_during_pause_keeps_records([](auto& form) { test::click_right_answer(form); }));
+    }
+
     // A stored speed outside 10..5000 is brought into range when the window loads.
     void stored_speed_into_range_data()
     {

@@ -477,6 +477,14 @@ private slots:
         QCOMPARE(program_state.hint_given.at(0), flag_false);
     }
 
+    // A hint asked for while the completed answer is on show: the pause waits for the hint
+    // window, so the finished question keeps its record and the count stays right.
+    void hint_during_the_pause_waits_for_the_window()
+    {
+        FormFixture f(0, 3);
+        QVERIFY(f.hint_during_pause_keeps_records([](auto& form) { test::drop_right_answer(form); }));
+    }
+
     // Every close request asks; No leaves the game as it was, Yes closes without results.
     void quit_question_data()
     {

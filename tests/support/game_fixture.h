@@ -50,6 +50,30 @@ public:
             [&] { return program_state.question_number > asked || form.game_finished(); }, 5000);
     }
 
+    // Completes the first question with `answer`, then opens the hint window while the
+    // completed answer is on show and keeps it open past the pause. True when nothing was
+    // stored or advanced under the window and the second question came once it closed, with
+    // the first one's record intact.
+    template <class Answer>
+    bool hint_during_pause_keeps_records(Answer answer)
+    {
+        answer(form);
+        if (!form.pausing())
+            return false;
+        const QString first = program_state.question_texts.value(0);
+        const int number = program_state.question_number;
+        bool still_under_window = false;
+        form.set_hint_window([&](QWidget*) {
+            QTest::qWait(1500);
+            still_under_window = program_state.question_number == number
+                                 && program_state.question_texts.value(0) == first;
+        });
+        QTest::mouseClick(form.button(1), Qt::LeftButton);
+        return still_under_window && wait_for_next_question()
+               && program_state.question_number == number + 1
+               && program_state.question_texts.value(0) == first;
+    }
+
     RacingDayClock day_clock;
     SeededRandom random;
     qint64 steady = 0;
