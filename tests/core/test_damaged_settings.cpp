@@ -167,7 +167,7 @@ private slots:
             << QStringLiteral("\r\n1 option could not be read and keeps its usual value.");
         QTest::newRow("ends inside the halls of fame")
             << whole.left(whole.size() / 2) << 62
-            << QStringLiteral("\r\n15 hall of fame rows could not be read.");
+            << QStringLiteral("\r\n22 hall of fame rows could not be read.");
         QTest::newRow("empty") << QByteArray() << 62 << everything;
         QTest::newRow("a password code that stands for no character")
             << replaced(whole, QByteArray::number(encode_password("O")[0]), "5") << 13 << QString();
@@ -206,8 +206,10 @@ private slots:
         QCOMPARE(read_settings_file(folder.file(file_name), read), 0);
         QCOMPARE(folder.read(file_name + QStringLiteral(".damaged")), contents);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
-        if (error != 13 || !lost.isEmpty())
-            QCOMPARE(load_settings().error, 0);
+        // A password that could not be read stays one no one can type, so the protected
+        // options stay closed at every start until the file is replaced.
+        const bool password_locked = load.read.password_damaged || (error == 13 && lost.isEmpty());
+        QCOMPARE(load_settings().error, password_locked ? 13 : 0);
     }
 
     // ---- a damaged item loses only itself ----
@@ -231,14 +233,14 @@ private slots:
         QTest::newRow("a bad option keeps its usual value")
             << replaced(whole, " 25 ", " many ") << 13 << QList<int>{} << 1 << true;
         QTest::newRow("an item missing on line 2")
-            << replaced(whole, " 25 ", " ") << 62 << QList<int>{} << 1 << true;
+            << replaced(whole, " 25 ", " ") << 13 << QList<int>{} << 2 << true;
         QTest::newRow("line 2 cut in half")
             << [&] {
                    const qsizetype line2 = whole.indexOf("\r\n") + 2;
                    const qsizetype end = whole.indexOf("\r\n", line2);
                    return whole.left(line2 + (end - line2) / 2) + whole.mid(end);
                }()
-            << 62 << QList<int>{} << 12 << true;
+            << 62 << QList<int>{} << 13 << true;
         QTest::newRow("a stray double quote in a name")
             << replaced(whole, "\"KID 1-4\"", "\"KID \"1-4\"") << 13 << QList<int>{14} << 0
             << true;
@@ -412,8 +414,9 @@ private slots:
         QCOMPARE(load.error, 6);
         QCOMPARE(load.kept.error, 61);
         QCOMPARE(settings_read_message(load, program_state.line_break),
-                 QStringLiteral("Settings File Read Error  6\r\nThe unreadable file could not be "
-                                "kept (error 61), so it is left as it is."));
+                 QStringLiteral("Settings File Read Error  6\r\n1 hall of fame row could not be "
+                                "read.\r\nThe unreadable file could not be kept (error 61), so "
+                                "it is left as it is."));
         QCOMPARE(save_settings(), 61);
         QCOMPARE(folder.read(file_name), damaged);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file_name});

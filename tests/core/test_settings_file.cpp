@@ -160,9 +160,9 @@ private slots:
         QTest::newRow("quoted text where a number belongs")
             << QByteArray("\"\"\r\n 40 \"20\"\r\n") << 13 << 40 << int(d.question_count)
             << int(d.user_level) << QString();
-        QTest::newRow("second item too big for 16 bits")
+        QTest::newRow("second item too big for 16 bits, the third still read")
             << QByteArray("\"\"\r\n 40  40000  3\r\n") << 6 << 40 << int(d.question_count)
-            << int(d.user_level) << QString();
+            << 3 << QString();
         QTest::newRow("first item far too big")
             << QByteArray("\"\"\r\n 99999999999999999999999 \r\n") << 6 << int(d.flight_speed)
             << int(d.question_count) << int(d.user_level) << QString();

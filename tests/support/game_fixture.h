@@ -65,7 +65,8 @@ public:
         bool still_under_window = false;
         form.set_hint_window([&](QWidget*) {
             QTest::qWait(1500);
-            still_under_window = program_state.question_number == number
+            // The window shows the finished question's slot, one below the number.
+            still_under_window = program_state.question_number == number - 1
                                  && program_state.question_texts.value(0) == first;
         });
         QTest::mouseClick(form.button(1), Qt::LeftButton);
