@@ -177,7 +177,8 @@ private slots:
             QVERIFY2(!asked.isEmpty(), "the reset was not asked");
             QVERIFY(program.activate(asked));
             QVERIFY(program.key(QStringLiteral("alt+y")));
-            QVERIFY(program.wait_for_window_gone(question_title, 3000) || question == 1);
+            // The second question has the first one's title; the last one has to go.
+            QVERIFY(question == 0 || program.wait_for_window_gone(question_title, 3000));
             QTest::qWait(300);
         }
         QTRY_COMPARE_WITH_TIMEOUT(settings_file(program).activity_fame, FameTable{}, 5000);
