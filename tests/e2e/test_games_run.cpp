@@ -312,6 +312,8 @@ private slots:
                 QVERIFY(drag(piece->rect.center(), through, target->rect.center()));
                 const QString built = answer.left(k + 1);
                 const bool last = k + 1 == answer.size();
+                if (last && played.missed.value(0) == question->text)
+                    STEP(hint_while_the_answer_is_on_show(program, c));
                 QVERIFY2(test::wait_for_controls(program, riri_title, c, [&](const Controls& r) {
                     return pick_taken(r, built, last, q);
                 }, 5000), qPrintable(QStringLiteral("the drop of %1 was not taken").arg(answer.at(k))));
@@ -433,6 +435,23 @@ private slots:
     }
 
 private:
+    // The hint asked for at once after the last drop (in the second the completed answer is
+    // on show) and held open past the pause: the finished question, with its miss, must still
+    // reach the report card, and the game must end after five questions.
+    void hint_while_the_answer_is_on_show(test::ProgramUnderTest& program, const Controls& c)
+    {
+        const std::optional<Control> hint = c.with_name(QStringLiteral("push button"), QStringLiteral("Hint"));
+        QVERIFY(hint);
+        QVERIFY(test::click_at(hint->rect.center()));
+        const QString help_title = QStringLiteral("^Skyquill  -  Help$");
+        const QString help = program.wait_for_window(help_title);
+        QVERIFY2(!help.isEmpty(), "the hint window did not open");
+        QTest::qWait(1500);
+        QVERIFY(program.activate(help));
+        QVERIFY(program.key(QStringLiteral("Escape")));
+        QVERIFY2(program.wait_for_window_gone(help_title), "the hint window did not close");
+    }
+
     void sign_in(test::ProgramUnderTest& program)
     {
         QVERIFY(program.start());
