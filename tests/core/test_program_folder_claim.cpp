@@ -146,7 +146,8 @@ private slots:
             QCOMPARE(wait_for_outcome(*second, output), outcome);
             QVERIFY2(clock.elapsed() >= timeout_ms, "gave up before its time");
         }
-        QVERIFY2(second->waitForFinished(10000), output.constData());
+        QVERIFY2(second->state() == QProcess::NotRunning || second->waitForFinished(10000),
+                 output.constData());
         QCOMPARE(second->exitCode(), 0);
         QVERIFY2(clock.elapsed() < 10000, "the second start took too long");
 
@@ -269,7 +270,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, whole);
         QFETCH(bool, error);
-        QByteArray buffer = bytes + "next";
+        // A whole message leaves what follows it for the next.
+        QByteArray buffer = whole ? bytes + "next" : bytes;
         const HandOverRead read = read_hand_over_message(buffer);
         QCOMPARE(read.whole, whole);
         QCOMPARE(read.error, error);

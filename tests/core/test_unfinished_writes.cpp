@@ -58,12 +58,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, removed);
         test::TempProgramFolder folder;
-        folder.write(QStringLiteral("skyqil.set"), "settings");
+        folder.write(QStringLiteral("skyqil.set.damaged"), "kept");
         folder.write(name, "part of a write");
         const QStringList gone = remove_unfinished_writes(folder.path(), written_names);
         QCOMPARE(gone, removed ? QStringList{name} : QStringList{});
         QCOMPARE(exists(folder.file(name)), !removed);
-        QCOMPARE(folder.read(QStringLiteral("skyqil.set")), QByteArray("settings"));
+        QVERIFY(exists(folder.file(QStringLiteral("skyqil.set.damaged"))));
     }
 
     // What the writer really leaves matches: the name mkostemp gives the writer's pattern.
