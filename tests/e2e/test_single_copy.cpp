@@ -53,6 +53,24 @@ bool wait_until_active(const QString& window, int timeout_ms = 5000)
     return false;
 }
 
+// The window's size as the X server has it ("1024x741"), empty when it cannot be read.
+QString window_size(const QString& window)
+{
+    QByteArray out;
+    test::run_tool(QStringLiteral("xdotool"),
+                   {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, 5000,
+                   &out);
+    QString width;
+    QString height;
+    for (const QString& line : QString::fromLatin1(out).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("WIDTH=")))
+            width = line.mid(6);
+        if (line.startsWith(QLatin1String("HEIGHT=")))
+            height = line.mid(7);
+    }
+    return width.isEmpty() || height.isEmpty() ? QString() : width + QLatin1Char('x') + height;
+}
+
 // Everything in the folder with its size and time, to see that a start wrote nothing.
 QStringList folder_state(const QString& folder)
 {
@@ -93,10 +111,13 @@ private slots:
         first.write_file(QString::fromLatin1(settings_file_name), lived_in_settings());
         QVERIFY(first.start());
         QString front;
+        QString size_before;
         test::ProgramUnderTest other;
         if (main_window_minimised) {
             const QString main = first.sign_in(QStringLiteral("Kim"));
             QVERIFY2(!main.isEmpty(), first.output().constData());
+            size_before = window_size(main);
+            QVERIFY(!size_before.isEmpty());
             QVERIFY(first.minimise(main));
             QTRY_COMPARE_WITH_TIMEOUT(first.window_state(main), QStringLiteral("Iconic"), 5000);
             front = main;
@@ -124,8 +145,11 @@ private slots:
                  qPrintable(QStringLiteral("the second start took %1 ms").arg(took_ms)));
 
         QVERIFY2(wait_until_active(front), "the running copy did not come to the front");
-        if (main_window_minimised)
+        if (main_window_minimised) {
+            // Back as it was: maximised, not shrunk to a normal window.
             QCOMPARE(first.window_state(front), QStringLiteral("Normal"));
+            QTRY_COMPARE_WITH_TIMEOUT(window_size(front), size_before, 5000);
+        }
         QVERIFY(first.is_running());
         QCOMPARE(first.windows(main_window_minimised ? main_title : sign_in_title),
                  QStringList{front});
