@@ -9,7 +9,7 @@
 set(SKYQUILL_LAYERS ui records games print activity sound widgets core)
 
 # The Qt modules and libraries a folder needs beyond what the folders below it bring.
-set(SKYQUILL_LAYER_LIBS_core Qt6::Gui Qt6::Svg)
+set(SKYQUILL_LAYER_LIBS_core Qt6::Gui Qt6::Svg Qt6::Network)
 set(SKYQUILL_LAYER_LIBS_widgets Qt6::Widgets)
 set(SKYQUILL_LAYER_LIBS_sound Qt6::Multimedia PkgConfig::FLUIDSYNTH PkgConfig::SNDFILE)
 set(SKYQUILL_LAYER_LIBS_activity)

@@ -13,6 +13,10 @@ namespace sq {
 
 namespace {
 
+// mkostemp puts six letters or digits in place of these.
+constexpr char temporary_suffix[] = ".XXXXXX";
+constexpr int temporary_random_length = 6;
+
 mode_t new_file_mode()
 {
     // The process's umask can only be read by setting it; the program has one thread.
@@ -86,7 +90,7 @@ int write_file(const QString& path, const QByteArray& bytes, bool replace)
     const QFileInfo info(QFile::decodeName(target));
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     QByteArray temporary =
-        folder + '/' + '.' + QFile::encodeName(info.fileName()) + ".XXXXXX";
+        folder + '/' + '.' + QFile::encodeName(info.fileName()) + temporary_suffix;
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? file_error::path_access : file_error::from_errno(errno);
@@ -112,6 +116,18 @@ int write_file(const QString& path, const QByteArray& bytes, bool replace)
 }
 
 } // namespace
+
+bool is_temporary_file_of(const QString& entry_name, const QString& file_name)
+{
+    const QString start = QLatin1Char('.') + file_name + QLatin1Char('.');
+    if (entry_name.size() != start.size() + temporary_random_length
+        || !entry_name.startsWith(start))
+        return false;
+    for (const QChar c : QStringView(entry_name).mid(start.size()))
+        if (c.unicode() > 127 || !c.isLetterOrNumber())
+            return false;
+    return true;
+}
 
 int write_file_atomically(const QString& path, const QByteArray& bytes)
 {

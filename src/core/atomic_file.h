@@ -19,4 +19,9 @@ int write_file_atomically(const QString& path, const QByteArray& bytes);
 // writing, is never replaced (75).
 int write_new_file_atomically(const QString& path, const QByteArray& bytes);
 
+// The new file is written as ".<file name>." and six letters or digits in the file's folder.
+// A write cut short (the program killed, the power gone) leaves it there; true when
+// entry_name is such a file of file_name.
+bool is_temporary_file_of(const QString& entry_name, const QString& file_name);
+
 } // namespace sq

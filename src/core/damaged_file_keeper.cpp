@@ -61,6 +61,20 @@ QString damaged_copy_name(const QString& path, int number)
     return number == 0 ? first : first + QLatin1Char('.') + QString::number(number);
 }
 
+bool is_damaged_copy_name(const QString& name, const QString& file_name)
+{
+    const QString first = damaged_copy_name(file_name, 0);
+    if (name == first)
+        return true;
+    if (!name.startsWith(first + QLatin1Char('.')))
+        return false;
+    bool is_number = false;
+    const QStringView number = QStringView(name).mid(first.size() + 1);
+    const int value = number.toInt(&is_number);
+    return is_number && value > 0 && value < max_kept_copies
+           && number == QString::number(value);
+}
+
 KeptFile keep_damaged_file(const QString& path)
 {
     KeptFile kept;

@@ -16,6 +16,8 @@ struct KeptFile {
 
 // The names a kept copy of path may take, in the order they are tried.
 QString damaged_copy_name(const QString& path, int number);
+// True when name is one of the names a kept copy of the file file_name takes.
+bool is_damaged_copy_name(const QString& name, const QString& file_name);
 
 // Keeps a copy of the regular file at path; one too large to copy is moved to the copy's name.
 // Nothing is kept when there is no such file.

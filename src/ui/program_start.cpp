@@ -3,11 +3,50 @@
 #include "ui/math_form.h"
 #include "ui/program_windows.h"
 #include "ui/title_pic.h"
+#include "records/data_log.h"
+#include "sound/wave_descriptions.h"
+#include "widgets/program_message_box.h"
+#include "widgets/window_to_front.h"
+#include "core/program_folder_claim.h"
 #include "core/settings_file.h"
+#include "core/unfinished_writes.h"
 
 #include <QCoreApplication>
 
 namespace sq {
+
+std::optional<int> claim_program_folder(ProgramFolderClaim& claim, WindowToFront& front,
+                                        const QString& program_folder,
+                                        const QStringList& arguments)
+{
+    switch (claim.claim(arguments)) {
+    case ProgramFolderClaim::Outcome::handed_over:
+        return 0;
+    case ProgramFolderClaim::Outcome::no_answer:
+        show_program_message_box(
+            nullptr, QMessageBox::Information,
+            QCoreApplication::translate("ProgramStart",
+                                        "Skyquill is already running on this program folder.")
+                + QStringLiteral("\r\n")
+                + QCoreApplication::translate(
+                    "ProgramStart",
+                    "It does not answer just now, so it cannot come to the front. Wait a "
+                    "moment and start Skyquill again, or end the Skyquill that is running "
+                    "first."));
+        return 1;
+    case ProgramFolderClaim::Outcome::only_copy:
+        break;
+    }
+    QObject::connect(&claim.server(), &RunningCopyServer::arguments_received, &front,
+                     [&front] { front.bring_to_front(); });
+    // Only the holder of the lock may remove them: no other copy is writing.
+    if (claim.holds_lock())
+        remove_unfinished_writes(program_folder,
+                                 {QString::fromLatin1(settings_file_name),
+                                  QString::fromLatin1(wave_settings_file_name),
+                                  QString::fromLatin1(data_log_file_name)});
+    return std::nullopt;
+}
 
 std::unique_ptr<MathForm> start_program(const QString& program_folder, const DayClock& clock)
 {

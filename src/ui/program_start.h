@@ -5,13 +5,27 @@
 // activation waits out the picture's time and asks for the student's name.
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace sq {
 
 class DayClock;
 class MathForm;
+class ProgramFolderClaim;
+class WindowToFront;
+
+// Makes this start the one copy of the program on program_folder before anything is read
+// or shown. When a copy runs there already, the arguments go to it and the start ends with
+// 0; when that copy does not answer, the user is told and the start ends with 1. Otherwise
+// what writes cut short left in the folder is removed, and from now on a later start brings
+// the program's window to the front (through front). Returns the exit code when this start
+// ends here.
+std::optional<int> claim_program_folder(ProgramFolderClaim& claim, WindowToFront& front,
+                                        const QString& program_folder,
+                                        const QStringList& arguments);
 
 // Starts the program from program_folder; returns the main window, shown maximised, with
 // the title picture over it. The event loop does the rest.

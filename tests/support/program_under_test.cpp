@@ -42,9 +42,16 @@ bool run_tool(const QString& program, const QStringList& arguments, int timeout_
 }
 
 ProgramUnderTest::ProgramUnderTest(Folder folder)
+    : folder_(dir_.path())
 {
     if (folder == Folder::copy_of_program_folder)
         copy_program_folder();
+}
+
+ProgramUnderTest::ProgramUnderTest(SameFolderAs same)
+    : folder_(same.first.folder())
+{
+    dir_.remove();
 }
 
 ProgramUnderTest::~ProgramUnderTest()

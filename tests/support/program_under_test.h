@@ -21,6 +21,12 @@ public:
 
     // Lays out the program folder; the program is not started yet.
     explicit ProgramUnderTest(Folder folder = Folder::copy_of_program_folder);
+    // Another start of the program in the folder of first, as a second double-click on its
+    // icon; the folder stays first's.
+    struct SameFolderAs {
+        const ProgramUnderTest& first;
+    };
+    explicit ProgramUnderTest(SameFolderAs same);
     // Ends the program if it still runs.
     ~ProgramUnderTest();
 
@@ -30,8 +36,8 @@ public:
     // Why end-to-end runs cannot happen here (no DISPLAY, no xdotool), or empty.
     static QString missing_tools();
 
-    QString folder() const { return dir_.path(); }
-    QString file(const QString& name) const { return dir_.filePath(name); }
+    QString folder() const { return folder_; }
+    QString file(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
     void write_file(const QString& name, const QByteArray& bytes) const;
     QByteArray read_file(const QString& name) const;
 
@@ -88,6 +94,7 @@ private:
     void copy_program_folder();
 
     QTemporaryDir dir_;
+    QString folder_;
     QProcess process_;
     QByteArray output_;
 };
