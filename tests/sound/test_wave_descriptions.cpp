@@ -176,7 +176,7 @@ private slots:
             << QByteArray("\"Sag: Gut gemacht, J\xC3\xBCrgen\" \"/home/j\xC3\xBCrgen/nochmal.wav\"")
             << true << juergen << path;
         QTest::newRow("UTF-8 beyond Latin-1")
-            << QByteArray("\"Brawo, \xC5\x81ukasz \xF0\x9F\x98\x80\" \"Pr\xC3\xB3buj\"") << false
+            << QByteArray("\"Brawo, \xC5\x81ukasz \xF0\x9F\x98\x80\" \"Pr\xC3\xB3" "buj\"") << false
             << "Brawo, Lukasz ?" << "Pr\u00F3buj";
         QTest::newRow("Latin-1")
             << QByteArray("\"Sag: Gut gemacht, J\xFCrgen\" \"/home/j\xFCrgen/nochmal.wav\"")

@@ -204,6 +204,15 @@ struct Opened {
     std::unique_ptr<QWidget> window;
     std::unique_ptr<QWidget> owner; // the window it stands on, kept while it is read
     QStringList must_show;          // labels, boxes or readers that show the words whole
+
+    ~Opened()
+    {
+        // The window first: it may be the owner's child.
+        window.reset();
+    }
+    Opened(std::unique_ptr<QWidget> w, std::unique_ptr<QWidget> o, QStringList shown)
+        : window(std::move(w)), owner(std::move(o)), must_show(std::move(shown)) {}
+    Opened(Opened&&) = default;
 };
 
 using Opener = std::function<Opened()>;
