@@ -349,8 +349,8 @@ ActivityLayoutInput ActivityForm::layout_input() const
     const QFontMetrics metrics(progress_indicator_->font());
     const int text_width = std::max(
         {metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "Question")),
-         metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(question_count_).arg(question_count_)),
-         metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(50).arg(50))});
+         metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(QString::number(question_count_), QString::number(question_count_))),
+         metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(QStringLiteral("50"), QStringLiteral("50")))});
     input.progress = QSize(text_width + 2 * metrics.averageCharWidth() + 4,
                            2 * metrics.lineSpacing() + metrics.height() / 2 + 4);
     input.answer_height = answer_->sizeHint().height();

@@ -26,7 +26,7 @@ Text level_caption_text(int user_level)
 Text progress_text(int answered, int question_count, const Text& line_break)
 {
     return QCoreApplication::translate("ActivityTexts", "Question") + line_break
-           + QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(answered).arg(question_count);
+           + QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(QString::number(answered), QString::number(question_count));
 }
 
 Text pad_key_name(int index)

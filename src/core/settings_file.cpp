@@ -135,7 +135,7 @@ QByteArray format_settings(const Settings& s)
             out.line_end();
         }
     }
-    return out.bytes();
+    return bytes_that_read_back(out.bytes());
 }
 
 int SettingsRead::password_codes_read() const
@@ -236,10 +236,10 @@ void note_reader(const SettingsItemReader& in, SettingsRead& read)
 }
 
 // The items in their order, wherever the lines break (commas for zone steps, lines joined).
-SettingsRead parse_as_items(const QByteArray& bytes, Settings& s)
+SettingsRead parse_as_items(const QByteArray& bytes, bool utf8, Settings& s)
 {
     SettingsRead read;
-    SettingsItemReader in(bytes);
+    SettingsItemReader in(bytes, utf8);
     Text ignored;
     in.text(ignored);
     read_options(in, s, read);
@@ -262,22 +262,22 @@ std::optional<QList<QByteArray>> program_lines(const QByteArray& bytes)
     return lines;
 }
 
-SettingsRead parse_by_lines(const QList<QByteArray>& lines, Settings& s)
+SettingsRead parse_by_lines(const QList<QByteArray>& lines, bool utf8, Settings& s)
 {
     SettingsRead read;
     {
-        SettingsItemReader in(lines[0]);
+        SettingsItemReader in(lines[0], utf8);
         Text ignored;
         in.text(ignored);
         note_reader(in, read);
     }
     {
-        SettingsItemReader in(lines[1]);
+        SettingsItemReader in(lines[1], utf8);
         read_options(in, s, read);
         note_reader(in, read);
     }
     for (int position = 0; position < fame_rows_in_file; ++position) {
-        SettingsItemReader in(lines[2 + position]);
+        SettingsItemReader in(lines[2 + position], utf8);
         if (position == 0)
             read_password_codes(in, s, read);
         read_fame_row(in, fame_row_at(s, position), read);
@@ -291,14 +291,16 @@ SettingsRead parse_by_lines(const QList<QByteArray>& lines, Settings& s)
 SettingsRead parse_settings(const QByteArray& bytes, Settings& s)
 {
     const Settings before = s;
-    SettingsRead read = parse_as_items(bytes, s);
+    // A file an editor saved in UTF-8 is read as UTF-8 throughout, any other as Latin-1.
+    const bool utf8 = is_utf8_text(bytes);
+    SettingsRead read = parse_as_items(bytes, utf8, s);
     if (read.error == settings_error::none)
         return read;
     // An item lost or added early on shifts every later one: the program's own lines, read
     // one by one, may save far more.
     if (const auto lines = program_lines(bytes)) {
         Settings by_lines = before;
-        SettingsRead line_read = parse_by_lines(*lines, by_lines);
+        SettingsRead line_read = parse_by_lines(*lines, utf8, by_lines);
         if (line_read.items_lost() < read.items_lost()) {
             s = by_lines;
             // Lines that hold more than their items are read, but the file is still not as

@@ -25,7 +25,8 @@ inline constexpr int first_password_item = 27;
 inline constexpr int settings_item_count = first_password_item + password_length + 90;
 
 // The exact bytes of the file for these settings. Texts are written as the file can hold
-// them (storable_text), so that every file written reads back.
+// them (storable_text), in Latin-1 (bytes_that_read_back), so that every file written reads
+// back. A file is read as UTF-8 when it is UTF-8 (is_utf8_text), else as Latin-1.
 QByteArray format_settings(const Settings& settings);
 
 struct SettingsRead {

@@ -13,8 +13,9 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 } // namespace
 
-SettingsItemReader::SettingsItemReader(const QByteArray& data)
+SettingsItemReader::SettingsItemReader(const QByteArray& data, bool utf8)
     : data_(data)
+    , utf8_(utf8)
 {
 }
 
@@ -104,7 +105,7 @@ void SettingsItemReader::text(Text& field)
     bool quoted = false;
     if (!next_item(item, quoted))
         return;
-    const Text text = storable_text(QString::fromLatin1(item));
+    const Text text = storable_text(decoded_file_text(item, utf8_));
     if (text.size() > max_settings_text_length) {
         fail(settings_error::overflow);
         return;

@@ -16,7 +16,8 @@ inline constexpr int max_settings_text_length = 1024;
 
 class SettingsItemReader {
 public:
-    explicit SettingsItemReader(const QByteArray& data);
+    // utf8: the whole file is UTF-8 (is_utf8_text), so its texts are read as UTF-8, not Latin-1.
+    explicit SettingsItemReader(const QByteArray& data, bool utf8 = false);
 
     void integer(Integer& field); // assigns only on success
     // Assigns only on success. A double quote in an unquoted item, or a line break in a
@@ -36,6 +37,7 @@ private:
     void fail(int error);
 
     QByteArray data_;
+    bool utf8_ = false;
     qsizetype pos_ = 0;
     int error_ = 0;
     int items_read_ = 0;

@@ -305,7 +305,7 @@ GameLayoutInput GameForm::layout_input(QSize word_viewer) const
     in.clock_frame = clock_frame_->size();
     const QFontMetrics metrics(progress_label_->font());
     const int text_width = std::max({metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "Question")),
-                                     metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(50).arg(50))});
+                                     metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(QStringLiteral("50"), QStringLiteral("50")))});
     in.progress = QSize(text_width + 2 * metrics.averageCharWidth() + 4,
                         2 * metrics.lineSpacing() + metrics.height() / 2 + 4);
     in.activity_label = activity_label_->sizeHint();

@@ -403,11 +403,10 @@ void RiriDoveForm::name_pieces()
     for (int i = 0; i < count; ++i) {
         const QString character = alphabet_[i]->text();
         QString name = character == hidden_char
-                           ? tr("Answer character %1 of %2, hidden").arg(i + 1).arg(count)
+                           ? tr("Answer character %1 of %2, hidden").arg(QString::number(i + 1), QString::number(count))
                            : tr("Answer character %1 of %2: %3")
-                                 .arg(i + 1)
-                                 .arg(count)
-                                 .arg(spoken_character(character));
+                                 .arg(QString::number(i + 1), QString::number(count),
+                                      spoken_character(character));
         if (i < r.placed_count())
             name += tr(", placed");
         alphabet_[i]->setAccessibleName(name);
@@ -428,8 +427,8 @@ QList<PaintedItem> RiriDoveForm::painted_joins() const
         const QRect around = QRect(line.p1(), line.p2()).normalized().adjusted(-2, -2, 2, 2);
         items.append({QAccessible::Graphic,
                       tr("Line from answer character %1 to number %2")
-                          .arg(join.answer + 1)
-                          .arg(spoken_character(letter_.at(join.place)->text())),
+                          .arg(QString::number(join.answer + 1),
+                               spoken_character(letter_.at(join.place)->text())),
                       around});
     }
     return items;

@@ -6,6 +6,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -18,7 +23,79 @@ namespace {
 
 const QByteArray line_end_bytes("\r\n");
 
+// Characters that a fixed-width font shows two columns wide (East Asian wide and full-width
+// characters, and the emoji shown as pictures), first and last code point.
+constexpr std::pair<char32_t, char32_t> wide_ranges[] = {
+    {0x1100, 0x115F},   {0x231A, 0x231B},   {0x2329, 0x232A},   {0x23E9, 0x23EC},
+    {0x23F0, 0x23F0},   {0x23F3, 0x23F3},   {0x25FD, 0x25FE},   {0x2614, 0x2615},
+    {0x2648, 0x2653},   {0x267F, 0x267F},   {0x2693, 0x2693},   {0x26A1, 0x26A1},
+    {0x26AA, 0x26AB},   {0x26BD, 0x26BE},   {0x26C4, 0x26C5},   {0x26CE, 0x26CE},
+    {0x26D4, 0x26D4},   {0x26EA, 0x26EA},   {0x26F2, 0x26F3},   {0x26F5, 0x26F5},
+    {0x26FA, 0x26FA},   {0x26FD, 0x26FD},   {0x2705, 0x2705},   {0x270A, 0x270B},
+    {0x2728, 0x2728},   {0x274C, 0x274C},   {0x274E, 0x274E},   {0x2753, 0x2755},
+    {0x2757, 0x2757},   {0x2795, 0x2797},   {0x27B0, 0x27B0},   {0x27BF, 0x27BF},
+    {0x2B1B, 0x2B1C},   {0x2B50, 0x2B50},   {0x2B55, 0x2B55},   {0x2E80, 0x303E},
+    {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},
+    {0xA960, 0xA97F},   {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE10, 0xFE19},
+    {0xFE30, 0xFE6F},   {0xFF00, 0xFF60},   {0xFFE0, 0xFFE6},   {0x16FE0, 0x16FE4},
+    {0x17000, 0x18CFF}, {0x1B000, 0x1B2FF}, {0x1F004, 0x1F004}, {0x1F0CF, 0x1F0CF},
+    {0x1F18E, 0x1F18E}, {0x1F191, 0x1F19A}, {0x1F200, 0x1F251}, {0x1F300, 0x1F320},
+    {0x1F32D, 0x1F335}, {0x1F337, 0x1F37C}, {0x1F37E, 0x1F393}, {0x1F3A0, 0x1F3CA},
+    {0x1F3CF, 0x1F3D3}, {0x1F3E0, 0x1F3F0}, {0x1F3F4, 0x1F3F4}, {0x1F3F8, 0x1F43E},
+    {0x1F440, 0x1F440}, {0x1F442, 0x1F4FC}, {0x1F4FF, 0x1F53D}, {0x1F54B, 0x1F54E},
+    {0x1F550, 0x1F567}, {0x1F57A, 0x1F57A}, {0x1F595, 0x1F596}, {0x1F5A4, 0x1F5A4},
+    {0x1F5FB, 0x1F64F}, {0x1F680, 0x1F6C5}, {0x1F6CC, 0x1F6CC}, {0x1F6D0, 0x1F6D2},
+    {0x1F6D5, 0x1F6D7}, {0x1F6DC, 0x1F6DF}, {0x1F6EB, 0x1F6EC}, {0x1F6F4, 0x1F6FC},
+    {0x1F7E0, 0x1F7EB}, {0x1F7F0, 0x1F7F0}, {0x1F90C, 0x1F93A}, {0x1F93C, 0x1F945},
+    {0x1F947, 0x1F9FF}, {0x1FA70, 0x1FAFF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+};
+
+constexpr char16_t emoji_presentation = 0xFE0F;
+
+// The columns of one character as a reader sees it (a grapheme cluster).
+int character_columns(const QString& character)
+{
+    if (character.contains(QChar(emoji_presentation)))
+        return 2;
+    const char32_t first = character.toUcs4().value(0);
+    const bool wide = std::any_of(std::begin(wide_ranges), std::end(wide_ranges),
+                                  [first](const auto& range) {
+                                      return first >= range.first && first <= range.second;
+                                  });
+    return wide ? 2 : 1;
+}
+
 } // namespace
+
+int text_columns(const QString& text)
+{
+    int columns = 0;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > start; end = characters.toNextBoundary()) {
+        columns += character_columns(text.mid(start, end - start));
+        start = end;
+    }
+    return columns;
+}
+
+QString fixed_columns(const QString& text, int columns)
+{
+    QString kept;
+    int used = 0;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > start; end = characters.toNextBoundary()) {
+        const QString character = text.mid(start, end - start);
+        const int width = character_columns(character);
+        if (used + width > columns)
+            break;
+        kept += character;
+        used += width;
+        start = end;
+    }
+    return kept + QString(columns - used, QLatin1Char(' '));
+}
 
 QString log_date_text(const QDate& date)
 {
@@ -47,8 +124,8 @@ QString data_log_entry(const RunResult& run, const QDate& date)
     for (int index : run.questions_answered(false))
         missed << marked_question(run, index);
     return log_date_text(date) + QStringLiteral("  ")
-           + run.student_name.leftJustified(log_name_width, QLatin1Char(' '), true)
-           + log_activity_text(run).leftJustified(log_activity_width, QLatin1Char(' '), true)
+           + fixed_columns(run.student_name, log_name_width)
+           + fixed_columns(log_activity_text(run), log_activity_width)
            + score_field(score_percent(run)) + str_number(run.user_level) + QStringLiteral("    ")
            + missed.join(QStringLiteral(", "));
 }

@@ -26,8 +26,18 @@ QString log_activity_text(const RunResult& run);
 // The score in three places and "%   ": "  5%   ", " 87%   ", "100%   ".
 QString score_field(int score);
 
+// How many columns a text editor's fixed-width font gives the text: one for each character
+// as a reader sees it (a letter with its marks, an emoji of several code points), two for a
+// wide one (Chinese, Japanese and Korean characters, most emoji).
+int text_columns(const QString& text);
+
+// The text in exactly `columns` columns: cut after its last whole character that fits (never
+// inside a character), then filled with blanks.
+QString fixed_columns(const QString& text, int columns);
+
 // The run's line, without its line end: date, name, activity, score, level and the questions
-// not answered right at the first try. A name longer than its column is cut to it.
+// not answered right at the first try. A name longer than its column is cut to it, at a
+// whole character, so that the columns after it stay in place.
 QString data_log_entry(const RunResult& run, const QDate& date);
 
 // The four lines a refreshed log begins with.

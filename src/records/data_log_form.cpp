@@ -5,6 +5,7 @@
 #include "core/settings_store.h"
 #include "core/twips.h"
 #include "records/data_log.h"
+#include "core/stored_text.h"
 #include "records/storable_text_validator.h"
 #include "widgets/control_names.h"
 #include "widgets/owner_window_icon.h"

@@ -42,6 +42,8 @@ QLabel* transparent_label(QWidget* parent, const QString& name)
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
+    // The plates show names as they were typed or read from the settings file: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->hide();
     return label;

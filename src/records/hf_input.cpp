@@ -3,6 +3,7 @@
 #include "core/font_map.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
+#include "core/stored_text.h"
 #include "records/storable_text_validator.h"
 #include "widgets/owner_window_icon.h"
 #include "widgets/widget_style.h"

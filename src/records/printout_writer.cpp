@@ -4,6 +4,9 @@
 #include "core/twips.h"
 #include "print/printer.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 #include <cmath>
 
 namespace sq {
@@ -23,7 +26,17 @@ int break_position(const QString& text, int room)
     for (int i = std::min<int>(room, text.size() - 1); i > 0; --i)
         if (text.at(i) == QLatin1Char(' '))
             return i;
-    return room;
+    // A word longer than the line is cut between whole characters, never inside one (an
+    // emoji's two halves, a letter and its mark).
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(room);
+    if (characters.isAtBoundary())
+        return room;
+    const qsizetype before = characters.toPreviousBoundary();
+    if (before > 0)
+        return static_cast<int>(before);
+    characters.setPosition(room);
+    return static_cast<int>(characters.toNextBoundary());
 }
 
 } // namespace

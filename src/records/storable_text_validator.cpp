@@ -1,28 +1,14 @@
 #include "records/storable_text_validator.h"
 
+#include "core/stored_text.h"
+
 namespace sq {
 
 namespace {
 
 constexpr char16_t last_latin1 = 0xFF;
 
-bool storable(QChar c)
-{
-    return c != QLatin1Char('"') && c.category() != QChar::Other_Control
-           && c != QChar::LineSeparator && c != QChar::ParagraphSeparator;
-}
-
 } // namespace
-
-QString storable_text(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if (storable(c))
-            out += c;
-    return out;
-}
 
 QString storable_capitals(const QString& text)
 {
@@ -44,13 +30,12 @@ StorableTextValidator::StorableTextValidator(bool capitals, QObject* parent)
 
 QValidator::State StorableTextValidator::validate(QString& input, int& position) const
 {
-    const QString before_cursor = input.left(position);
     QString cleaned = storable_text(input);
     if (capitals_)
         cleaned = storable_capitals(cleaned);
     if (cleaned != input) {
-        // The cursor stays after what was typed, less what was dropped before it.
-        position = static_cast<int>(storable_text(before_cursor).size());
+        // The cursor stays after what was typed, as that part is kept.
+        position = static_cast<int>(storable_text(input.left(position)).size());
         input = cleaned;
     }
     return Acceptable;

@@ -1,16 +1,14 @@
 #pragma once
-// Texts that end up between double quotes in the settings file (a hall of fame name, the
-// viewer's command line) can hold neither a double quote nor a control character: the file
-// could not be read back, and the password and the halls would be lost at the next start.
-// Such characters are dropped where they are typed or pasted.
+// A box whose text is stored in a data file (a hall of fame name, the viewer's command line)
+// takes only what the file can hold, by the one rule of core/stored_text:
+// a double quote or a control character is dropped where it is typed or pasted, and a letter
+// beyond Latin-1 becomes its plain letter at once ("Ő" -> "O"), so the box shows what will
+// be kept.
 
 #include <QString>
 #include <QValidator>
 
 namespace sq {
-
-// The text without double quotes and control characters.
-QString storable_text(const QString& text);
 
 // The text in capitals where a capital can be stored: a character whose capital is not a
 // Latin-1 character, or is more than one character ("ß"), stays as it is.

@@ -193,7 +193,7 @@ QLineEdit* RecordWaveForm::slot_box(int slot) const
 QString RecordWaveForm::slot_file(int slot) const
 {
     return QDir(wave_files_folder(program_state.app_path))
-        .filePath(QStringLiteral("%1%2.WAV").arg(file_stem_).arg(slot));
+        .filePath(QStringLiteral("%1%2.WAV").arg(file_stem_, QString::number(slot)));
 }
 
 void RecordWaveForm::show_slot(int slot)

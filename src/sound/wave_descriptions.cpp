@@ -42,7 +42,7 @@ bool only_blank_lines_from(const QList<QByteArray>& lines, qsizetype first)
 }
 
 // Reads the two quoted fields of line n into the slot; returns 0 or the error number.
-int parse_line(const QList<QByteArray>& lines, int n, WaveDescriptions& descriptions)
+int parse_line(const QList<QByteArray>& lines, int n, bool utf8, WaveDescriptions& descriptions)
 {
     QByteArray line = lines[n];
     if (line.endsWith('\r'))
@@ -61,7 +61,7 @@ int parse_line(const QList<QByteArray>& lines, int n, WaveDescriptions& descript
         if (close < 0)
             return file_error::input_past_end;
         const QString text =
-            storable_text(QString::fromLatin1(line.mid(pos + 1, close - pos - 1))).trimmed();
+            storable_text(decoded_file_text(line.mid(pos + 1, close - pos - 1), utf8)).trimmed();
         if (text.size() > max_wave_description_length)
             return file_error::overflow;
         (field == 0 ? descriptions.correct : descriptions.incorrect)[n] = text;
@@ -77,7 +77,12 @@ WaveDescriptionsRead parse_wave_descriptions(const QByteArray& bytes,
 {
     WaveDescriptionsRead result;
     descriptions = empty_wave_descriptions();
-    QList<QByteArray> lines = bytes.split('\n');
+    // A file an editor saved in UTF-8 is read as UTF-8 throughout, any other as Latin-1; the
+    // mark some editors put before UTF-8 is passed over.
+    const bool utf8 = is_utf8_text(bytes);
+    const QByteArray utf8_mark("\xEF\xBB\xBF");
+    QList<QByteArray> lines =
+        (utf8 && bytes.startsWith(utf8_mark) ? bytes.mid(utf8_mark.size()) : bytes).split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast(); // what follows the last line end
     for (int n = 0; n < voice_count; ++n) {
@@ -85,7 +90,7 @@ WaveDescriptionsRead parse_wave_descriptions(const QByteArray& bytes,
             result.error = file_error::input_past_end;
             break;
         }
-        result.error = parse_line(lines, n, descriptions);
+        result.error = parse_line(lines, n, utf8, descriptions);
         if (result.error != file_error::none)
             break;
         ++result.complete_lines;
@@ -119,7 +124,7 @@ QByteArray format_wave_descriptions(const WaveDescriptions& descriptions)
         out.text(stored_description(descriptions.incorrect.value(n)));
         out.line_end();
     }
-    return out.bytes();
+    return bytes_that_read_back(out.bytes());
 }
 
 int write_wave_description_file(const QString& path, const WaveDescriptions& descriptions)
@@ -152,8 +157,8 @@ QString user_voice_file(const QString& program_folder, bool correct_set, int slo
         return description;
     const QString stem = correct_set ? QStringLiteral("KERECT") : QStringLiteral("WRNG");
     return QDir(program_folder)
-        .filePath(QStringLiteral("%1/%2%3.WAV").arg(QLatin1String(wave_files_folder_name), stem)
-                      .arg(slot));
+        .filePath(QStringLiteral("%1/%2%3.WAV")
+                      .arg(QLatin1String(wave_files_folder_name), stem, QString::number(slot)));
 }
 
 } // namespace sq

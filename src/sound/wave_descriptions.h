@@ -36,7 +36,9 @@ struct WaveDescriptionsRead {
 // after them. The reading stops at the first fault: 62 when the file ends (or a line ends)
 // before the 39th line's second description, 13 for a line in another form, 6 for a
 // description longer than a box holds. Descriptions read before it keep their new values;
-// the others are empty. Lines after the 39th are not read.
+// the others are empty. Lines after the 39th are not read. A file that is UTF-8
+// (is_utf8_text) is read as UTF-8, a mark of UTF-8 before its first line passed over; any
+// other is read as Latin-1.
 WaveDescriptionsRead parse_wave_descriptions(const QByteArray& bytes,
                                              WaveDescriptions& descriptions);
 
@@ -48,7 +50,8 @@ WaveDescriptionsRead read_wave_description_file(const QString& path,
 bool read_wave_descriptions(const QString& path, WaveDescriptions& descriptions);
 
 // The exact bytes of the file: each description as the file can hold it (storable_text),
-// trimmed and at most a box long, quoted, the second field in the next 14-column zone, CR LF.
+// trimmed and at most a box long, quoted, the second field in the next 14-column zone, CR LF,
+// in Latin-1 (bytes_that_read_back).
 QByteArray format_wave_descriptions(const WaveDescriptions& descriptions);
 
 // Writes beside the old file and replaces it only when complete; an old file that cannot be

@@ -1,6 +1,7 @@
 #pragma once
 // What may be typed as the student's name. The name later stands between double quotes in
-// the settings file's hall of fame items, so a double quote can never be part of it.
+// the settings file's hall of fame items, so a double quote can never be part of it, and
+// in the data log, so it holds only whole characters (no half of an emoji).
 
 #include <QString>
 #include <QValidator>

@@ -7,7 +7,7 @@ namespace sq {
 
 inline QString indexed_name(const char* name, int index)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name), QString::number(index));
 }
 
 } // namespace sq

@@ -2,6 +2,9 @@
 
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -54,6 +57,22 @@ void GrowingLineEdit::text_changed(const QString& text)
 {
     setToolTip(text);
     fit();
+}
+
+bool GrowingLineEdit::event(QEvent* event)
+{
+    // The tooltip is the user's own text: Qt would take "<b>" in it for markup and load the
+    // file an "<img src=...>" names, so it is shown as the plain text it is.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (toolTip().isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(toolTip(), Qt::WhiteSpaceNoWrap),
+                               this, QRect(), toolTipDuration());
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void GrowingLineEdit::focusInEvent(QFocusEvent* event)

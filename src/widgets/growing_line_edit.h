@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text box that shows its whole text while it is being edited: with the focus it
 // grows to the right over its neighbours, as far as its window allows, and goes back to its
-// place when the focus leaves. Its whole text is always its tooltip too.
+// place when the focus leaves. Its whole text is always its tooltip too, shown as plain text.
 
 #include <QLineEdit>
 #include <QRect>
@@ -22,6 +22,7 @@ public:
     int grown_width() const;
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

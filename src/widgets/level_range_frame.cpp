@@ -95,8 +95,7 @@ LevelRangeFrame::LevelRangeFrame(QWidget* parent, const QColor& range_colour)
         }
         option->setAccessibleDescription(
             tr("Addition and subtraction up to %1, multiplication and division up to %2")
-                .arg(bounds.max_number)
-                .arg(bounds.max_factor));
+                .arg(QString::number(bounds.max_number), QString::number(bounds.max_factor)));
         grid->addWidget(option, i + 2, 0);
         grid->addWidget(number_range, i + 2, 1);
         grid->addWidget(factor_range, i + 2, 2);

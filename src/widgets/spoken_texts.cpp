@@ -35,18 +35,14 @@ QString spoken_operator(Operator op)
 QString spoken_question(int first, Operator op, int second)
 {
     return translated(QT_TRANSLATE_NOOP("sq::SpokenTexts", "%1 %2 %3 equals"))
-        .arg(first)
-        .arg(spoken_operator(op))
-        .arg(second);
+        .arg(QString::number(first), spoken_operator(op), QString::number(second));
 }
 
 QString spoken_sum(int first, Operator op, int second, int result)
 {
     return translated(QT_TRANSLATE_NOOP("sq::SpokenTexts", "%1 %2 %3 equals %4"))
-        .arg(first)
-        .arg(spoken_operator(op))
-        .arg(second)
-        .arg(result);
+        .arg(QString::number(first), spoken_operator(op), QString::number(second),
+             QString::number(result));
 }
 
 QString spoken_character(const QString& character)

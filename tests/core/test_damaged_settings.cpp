@@ -431,8 +431,12 @@ private slots:
         QTest::newRow("a double quote") << "mouse\"pad" << "mousepad";
         QTest::newRow("line breaks") << "gedit\r\n--new-window\n" << "gedit--new-window";
         QTest::newRow("Latin-1 letters stay") << "J\u00F6rg \u00C9mile" << "J\u00F6rg \u00C9mile";
-        QTest::newRow("letters beyond Latin-1") << "\u0150d\u00F6n \u0141ukasz" << "Od\u00F6n ?ukasz";
+        QTest::newRow("letters beyond Latin-1") << "\u0150d\u00F6n \u0141ukasz" << "Od\u00F6n Lukasz";
         QTest::newRow("a character beyond the BMP") << "Ann\U0001F600" << "Ann?";
+        QTest::newRow("a letter and a combining mark") << "ZOE\u0301" << "ZO\u00C9";
+        // In Latin-1 the same bytes as "é" in UTF-8: the file is written in UTF-8 then.
+        QTest::newRow("Latin-1 letters that look like UTF-8") << "\u00C3\u00A9T\u00C3\u00A9"
+                                                              << "\u00C3\u00A9T\u00C3\u00A9";
         QTest::newRow("commas and blanks") << " a, b ,c " << " a, b ,c ";
         QTest::newRow("very long") << QString(3000, QLatin1Char('x'))
                                    << QString(max_settings_text_length, QLatin1Char('x'));
@@ -484,6 +488,58 @@ private slots:
         Settings again;
         QCOMPARE(parse_settings(format_settings(read), again).error, 0);
         QCOMPARE(again, read);
+    }
+
+    // A file an editor saved in UTF-8 is read as UTF-8, any other as Latin-1. It is written
+    // back in Latin-1 with the same letters, and nothing is kept as damaged.
+    void a_file_in_another_encoding_keeps_its_letters_data()
+    {
+        QTest::addColumn<QByteArray>("first");  // the first two names as the file holds them
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QString>("first_read");
+        QTest::addColumn<QString>("second_read");
+        QTest::newRow("UTF-8 from an editor") << QByteArray("J\xC3\x9CRGEN") << QByteArray("\xC3\x89MILE")
+                                              << "J\u00DCRGEN" << "\u00C9MILE";
+        QTest::newRow("UTF-8 beyond Latin-1")
+            << QByteArray("\xC5\x90RS \xC5\x81UK") << QByteArray("ZOE\xCC\x81 \xF0\x9F\x98\x80")
+            << "ORS LUK" << "ZO\u00C9 ?";
+        QTest::newRow("Latin-1") << QByteArray("J\xDCRGEN") << QByteArray("\xC9MILE")
+                                 << "J\u00DCRGEN" << "\u00C9MILE";
+        QTest::newRow("Latin-1 that looks like UTF-8, beside a Latin-1 letter")
+            << QByteArray("\xC3\xA9T\xC3\xA9") << QByteArray("J\xDCRGEN")
+            << "\u00C3\u00A9T\u00C3\u00A9" << "J\u00DCRGEN";
+        // Nothing tells these bytes from UTF-8; taken as UTF-8, they are a name more likely.
+        QTest::newRow("Latin-1 that looks like UTF-8, alone") << QByteArray("\xC3\xA9T\xC3\xA9")
+                                                              << QByteArray("ANN") << "\u00E9T\u00E9" << "ANN";
+    }
+    void a_file_in_another_encoding_keeps_its_letters()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(QString, first_read);
+        QFETCH(QString, second_read);
+        TempProgramFolder folder;
+        folder.make_current();
+        const QByteArray contents = replaced(replaced(lived_in_file(), "\"KID 0-0\"", '"' + first + '"'),
+                                             "\"KID 0-1\"", '"' + second + '"');
+        folder.write(file_name, contents);
+
+        const SettingsLoad load = load_settings();
+        QCOMPARE(load.error, 0);
+        QVERIFY(!settings_need_writing(load));
+        QCOMPARE(settings.activity_fame[0].name, first_read);
+        QCOMPARE(settings.activity_fame[1].name, second_read);
+        QCOMPARE(settings.activity_fame[2].name, QStringLiteral("KID 0-2"));
+
+        QCOMPARE(save_settings(), 0);
+        const QByteArray written = folder.read(file_name);
+        QVERIFY(written.contains('"' + first_read.toLatin1() + '"'));
+        QVERIFY(written.contains('"' + second_read.toLatin1() + '"'));
+        QVERIFY(!is_utf8_text(written));
+        QVERIFY(!QFile::exists(folder.file(file_name + QStringLiteral(".damaged"))));
+        Settings again = default_settings();
+        QCOMPARE(read_settings_file(folder.file(file_name), again), 0);
+        QCOMPARE(again.activity_fame, settings.activity_fame);
     }
 
     // ---- things that are not files ----

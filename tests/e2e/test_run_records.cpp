@@ -3,7 +3,10 @@
 // accessibility bus and answered by typing, right the first time but for one deliberate
 // miss; initials for the hall of fame, the hall, the report card printed through the test
 // print queue, and the program left; then the data log line, the printed text and the hall
-// rows of the settings file, with the score and the missed question known exactly.
+// rows of the settings file, with the score and the missed question known exactly. The
+// settings file was saved by an editor in UTF-8, with a name that is markup and holds the place
+// of a number: the hall shows and tells each name as it is, and the file is written back in
+// Latin-1 with the same letters.
 
 #include "core/settings_file.h"
 #include "records/data_log.h"
@@ -48,8 +51,9 @@ Settings run_settings()
     s.adult_mode = true;
     s.data_log_option = 0;
     s.allow_full_name_entries = false;
-    s.activity_fame[0] = FameRow{QStringLiteral("TOP"), 999, QStringLiteral("L7 Q50")};
-    s.activity_fame[1] = FameRow{QStringLiteral("OLD"), 5, QStringLiteral("L2 Q10")};
+    s.activity_fame[0] = FameRow{QStringLiteral("<img src=/dev/zero>%1&lt;"), 999, QStringLiteral("L7 Q50")};
+    // As the UTF-8 file's "ŐRS JÜRGEN" is read.
+    s.activity_fame[1] = FameRow{QStringLiteral("ORS J\u00DCRGEN"), 5, QStringLiteral("L2 Q10")};
     s.join_fame[0] = FameRow{QStringLiteral("JO"), 400, QStringLiteral("L1 Q5")};
     s.scramble_fame[3] = FameRow{QStringLiteral("SC"), 30, QStringLiteral("L4 Q20")};
     return s;
@@ -82,7 +86,10 @@ private slots:
     {
         test::ProgramUnderTest program;
         const Settings before = run_settings();
-        program.write_file(QString::fromLatin1(settings_file_name), format_settings(before));
+        program.write_file(QString::fromLatin1(settings_file_name),
+                           QString::fromLatin1(format_settings(before))
+                               .toUtf8()
+                               .replace("\"ORS J\xC3\x9CRGEN\"", "\"\xC5\x90RS J\xC3\x9CRGEN\""));
         const QString student = QStringLiteral("Robin%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
         const QDate first_day = QDate::currentDate();
         QVERIFY(program.start());
@@ -131,9 +138,14 @@ private slots:
             return c.with_name(QStringLiteral("push button"), QStringLiteral("OK")).has_value();
         }));
         QVERIFY(hall_controls.with_name(QStringLiteral("heading"), QStringLiteral("Skyquill Hall Of Fame")));
-        QVERIFY(hall_controls.with_name(QStringLiteral("label"), spoken_plate(1, before.activity_fame[0])));
+        QVERIFY2(hall_controls.with_name(QStringLiteral("label"),
+                                         QStringLiteral("Place 1: <img src=/dev/zero>%1&lt;, score 999, "
+                                                        "level 7, 50 questions")),
+                 qPrintable(hall_controls.names(QStringLiteral("label")).join(QStringLiteral("; "))));
         QVERIFY2(hall_controls.with_name(QStringLiteral("label"), spoken_plate(2, new_row)),
                  qPrintable(spoken_plate(2, new_row)));
+        QVERIFY(hall_controls.with_name(QStringLiteral("label"),
+                                        QStringLiteral("Place 3: ORS J\u00DCRGEN, score 5, level 2, 10 questions")));
         QVERIFY(program.key(QStringLiteral("Return")));
         QVERIFY(program.wait_for_window_gone(hall_title));
 
@@ -201,6 +213,9 @@ private slots:
         // halls as they were.
         Settings after = default_settings();
         QCOMPARE(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), after), 0);
+        const QByteArray written = program.read_file(QString::fromLatin1(settings_file_name));
+        QVERIFY(written.contains("\"<img src=/dev/zero>%1&lt;\""));
+        QVERIFY(written.contains("\"ORS J\xDCRGEN\""));
         QCOMPARE(after.activity_fame[0], before.activity_fame[0]);
         QCOMPARE(after.activity_fame[1], new_row);
         QCOMPARE(after.activity_fame[2], before.activity_fame[1]);

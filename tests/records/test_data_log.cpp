@@ -6,6 +6,7 @@
 #include "records/data_log.h"
 #include "records/data_log_form.h"
 #include "records/log_viewer.h"
+#include "core/stored_text.h"
 #include "records/storable_text_validator.h"
 #include "support/required_service.h"
 #include "support/small_file_system.h"
@@ -192,6 +193,52 @@ private slots:
         QCOMPARE(entry.mid(66, 7), score_field(score_percent(run)));
         QCOMPARE(entry.mid(73, 2), QStringLiteral(" %1").arg(run.user_level));
         QCOMPARE(entry.mid(75, 4), blanks(4));
+    }
+
+    // A name is cut at its last whole character that fits the column, never inside one, and
+    // the columns after it stay where a text editor's fixed-width font shows them: a wide
+    // character (an emoji, a Chinese one) takes two.
+    void names_are_cut_at_whole_characters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("blanks");
+        const QString twenty = QStringLiteral("Alexandra Konstantin");
+        QTest::newRow("20 letters and an emoji") << twenty + "\U0001F600" << twenty << 1;
+        QTest::newRow("19 letters and an emoji") << twenty.left(19) + "\U0001F600"
+                                                 << twenty.left(19) + "\U0001F600" << 0;
+        QTest::newRow("21 letters, the last with a combining mark")
+            << twenty + "e\u0301" << twenty + "e\u0301" << 0;
+        QTest::newRow("22 letters with combining marks")
+            << twenty + "e\u0301e\u0301" << twenty + "e\u0301" << 0;
+        QTest::newRow("a family of joined emoji")
+            << "Sam \U0001F468\u200D\U0001F469\u200D\U0001F467" << "Sam \U0001F468\u200D\U0001F469\u200D\U0001F467"
+            << 15;
+        QTest::newRow("a Chinese name") << "\u738B\u5C0F\u660E" << "\u738B\u5C0F\u660E" << 15;
+        QTest::newRow("eleven Chinese characters") << QString(11, QChar(0x738B)) << QString(10, QChar(0x738B))
+                                                   << 1;
+        QTest::newRow("Latin-1 and beyond") << "J\u00FCrgen \u0141ukasz" << "J\u00FCrgen \u0141ukasz" << 8;
+    }
+    void names_are_cut_at_whole_characters()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kept);
+        QFETCH(int, blanks);
+        const QString line =
+            data_log_entry(run_missing(name, QStringLiteral("- Addition"), 10, 1, {}), log_day);
+        QCOMPARE(line.mid(12, kept.size() + blanks), kept + QString(blanks, QLatin1Char(' ')));
+        QCOMPARE(text_columns(kept) + blanks, log_name_width);
+
+        // In the file, read back as a text editor reads it: whole UTF-8, the activity in its
+        // column.
+        FolderFixture f;
+        QCOMPARE(append_data_log_line(f.log_path(), line), 0);
+        const QByteArray bytes = f.folder.read(QString::fromLatin1(data_log_file_name));
+        const QString read = QString::fromUtf8(bytes);
+        QCOMPARE(read.toUtf8(), bytes);
+        QVERIFY(!read.contains(QChar::ReplacementCharacter));
+        const qsizetype activity = read.indexOf(QStringLiteral("Addition"));
+        QCOMPARE(text_columns(read.left(activity)), 33);
     }
 
     void score_fields()

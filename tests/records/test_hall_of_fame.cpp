@@ -5,6 +5,7 @@
 #include "core/menu_item_names.h"
 #include "core/print_zone_writer.h"
 #include "core/settings_file.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "records/data_log_form.h"
 #include "records/enter_hall_of_fame.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,6 +265,58 @@ private slots:
         QCOMPARE(input.Text1->text(), QStringLiteral("  ANN B XYZÉ"));
         QTest::keyClicks(input.Text1, QString(30, QLatin1Char('q')));
         QCOMPARE(input.Text1->text().size(), 25);
+    }
+
+    // Letters beyond Latin-1 become their plain letters as they are typed, and the settings
+    // file holds just what the box showed.
+    void letters_beyond_latin1_become_plain_letters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Hungarian and Polish") << "\u0150RS \u0141UK" << false << "ORS LUK";
+        QTest::newRow("small letters in capitals") << "\u0151rs \u0142uk \u0161\u00E1rka" << false
+                                                   << "ORS LUK S\u00C1RKA";
+        QTest::newRow("a pasted letter with a combining mark") << "zoe\u0301" << true << "ZO\u00C9";
+        QTest::newRow("a pasted emoji") << "ann \U0001F600" << true << "ANN ?";
+    }
+    void letters_beyond_latin1_become_plain_letters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, pasted);
+        QFETCH(QString, kept);
+        RunFixture run;
+        settings.allow_full_name_entries = true;
+        const QString path = run.folder.file(QString::fromLatin1(settings_file_name));
+        settings_store().set_file_path(path);
+        QString shown;
+        test::ModalAnswer::next([&](QWidget* window) {
+            auto* input = qobject_cast<HfInput*>(window);
+            if (!input) {
+                window->close();
+                return;
+            }
+            input->Text1->clear();
+            if (pasted) {
+                input->Text1->insert(typed);
+            } else {
+                // As a keyboard with these letters types them (QTest::keyClicks knows Latin-1 only).
+                for (const QChar c : typed) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                    QCoreApplication::sendEvent(input->Text1, &press);
+                }
+            }
+            shown = input->Text1->text();
+            QTest::mouseClick(input->Command1, Qt::LeftButton);
+        });
+        const FameEntryWindows windows{ask_hall_of_fame_name, nullptr};
+        QCOMPARE(enter_hall_of_fame(900, settings.activity_fame, nullptr, windows).value_or(-1), 0);
+        QCOMPARE(shown, kept);
+        QCOMPARE(settings.activity_fame[0].name, kept);
+        QVERIFY(run.folder.read(QString::fromLatin1(settings_file_name)).contains('"' + kept.toLatin1() + '"'));
+        Settings read = default_settings();
+        QCOMPARE(read_settings_file(path, read), 0);
+        QCOMPARE(read.activity_fame[0].name, kept);
     }
 
     // What the entry leaves in the shared records, answered through the real window.

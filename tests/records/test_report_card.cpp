@@ -465,6 +465,30 @@ private slots:
             QVERIFY2(line.size() <= 11520 / 144, qPrintable(line));
     }
 
+    // A word longer than the line (a name of emoji on a narrow page) is broken between whole
+    // characters, never between the two halves of one.
+    void a_word_longer_than_the_line_breaks_between_whole_characters()
+    {
+        RunResult run = run_with_right(1, 1);
+        QString name;
+        for (int i = 0; i < 12; ++i)
+            name += QStringLiteral("\U0001F600");
+        run.student_name = name;
+        // 15 characters fit at the margin: the 8th emoji would be cut in two.
+        test::RecordingPrinter printer(16 * 144);
+        QVERIFY(print_report_card(printer, run, card_day));
+        QString printed_name;
+        for (const test::PrinterOperation& op : printer.operations()) {
+            if (op.kind != test::PrinterOperation::Kind::print_text || op.text.isEmpty())
+                continue;
+            QVERIFY2(!op.text.front().isLowSurrogate() && !op.text.back().isHighSurrogate(),
+                     qPrintable(op.text));
+            if (op.text.front().isHighSurrogate())
+                printed_name += op.text;
+        }
+        QCOMPARE(printed_name, name);
+    }
+
     // A failure at any step: nothing reaches the paper and the card does not count as printed.
     void a_failing_printer_prints_nothing()
     {

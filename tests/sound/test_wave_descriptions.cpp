@@ -1,5 +1,6 @@
 #include "core/program_state.h"
 #include "core/shared_state.h"
+#include "core/stored_text.h"
 #include "sound/voice_lists.h"
 #include "sound/wave_descriptions.h"
 #include "sound/wave_settings_file.h"
@@ -137,7 +138,8 @@ private slots:
         QTest::newRow("a double quote") << "Say \"yes\"" << "Say yes";
         QTest::newRow("a line break") << "Say:\r\nwell done" << "Say:well done";
         QTest::newRow("blanks at the ends") << "  Say: hello\t " << "Say: hello";
-        QTest::newRow("beyond Latin-1") << "\u0141ukasz \u00E9t\u00E9" << "?ukasz \u00E9t\u00E9";
+        QTest::newRow("beyond Latin-1") << "\u0141ukasz \u00E9t\u00E9 \U0001F600" << "Lukasz \u00E9t\u00E9 ?";
+        QTest::newRow("Latin-1 that looks like UTF-8") << "\u00C3\u00A9" << "\u00C3\u00A9";
         QTest::newRow("longer than a box") << QString(60, 'a') + "  " + QString(60, 'b')
                                            << QString(60, 'a') + "  " + QString(38, 'b');
         QTest::newRow("cut at a blank") << QString(100, 'a') + " b" << QString(100, 'a');
@@ -155,6 +157,56 @@ private slots:
         QCOMPARE(read.incorrect[38], stored);
         QCOMPARE(read.correct[21], d.correct[21]);
         QCOMPARE(format_wave_descriptions(read), format_wave_descriptions(d));
+    }
+
+    // A file an editor saved in UTF-8 (with or without the mark some editors put first) is read
+    // as UTF-8, any other as Latin-1; "&OK" writes it in Latin-1 with the same letters.
+    void a_file_in_another_encoding_keeps_its_letters_data()
+    {
+        QTest::addColumn<QByteArray>("line"); // the first line as the file holds it
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<QString>("correct");
+        QTest::addColumn<QString>("incorrect");
+        const QString juergen = QStringLiteral("Sag: Gut gemacht, J\u00FCrgen");
+        const QString path = QStringLiteral("/home/j\u00FCrgen/nochmal.wav");
+        QTest::newRow("UTF-8")
+            << QByteArray("\"Sag: Gut gemacht, J\xC3\xBCrgen\" \"/home/j\xC3\xBCrgen/nochmal.wav\"")
+            << false << juergen << path;
+        QTest::newRow("UTF-8 with its mark")
+            << QByteArray("\"Sag: Gut gemacht, J\xC3\xBCrgen\" \"/home/j\xC3\xBCrgen/nochmal.wav\"")
+            << true << juergen << path;
+        QTest::newRow("UTF-8 beyond Latin-1")
+            << QByteArray("\"Brawo, \xC5\x81ukasz \xF0\x9F\x98\x80\" \"Pr\xC3\xB3" "buj\"") << false
+            << "Brawo, Lukasz ?" << "Pr\u00F3buj";
+        QTest::newRow("Latin-1")
+            << QByteArray("\"Sag: Gut gemacht, J\xFCrgen\" \"/home/j\xFCrgen/nochmal.wav\"")
+            << false << juergen << path;
+    }
+    void a_file_in_another_encoding_keeps_its_letters()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, mark);
+        QFETCH(QString, correct);
+        QFETCH(QString, incorrect);
+        test::TempProgramFolder folder;
+        const QString path = folder.file(QString::fromLatin1(wave_settings_file_name));
+        folder.write(QString::fromLatin1(wave_settings_file_name),
+                     (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + with_line(0, line));
+        WaveDescriptions read;
+        QCOMPARE(read_wave_description_file(path, read).error, 0);
+        QCOMPARE(read.correct[0], correct);
+        QCOMPARE(read.incorrect[0], incorrect);
+        QCOMPARE(read.correct[1], typed_descriptions().correct[1]);
+
+        QCOMPARE(write_wave_description_file(path, read), 0);
+        const QByteArray written = test::read_file(path);
+        QVERIFY(written.startsWith('"' + correct.toLatin1() + '"'));
+        QVERIFY(!is_utf8_text(written));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".damaged")));
+        WaveDescriptions again;
+        QCOMPARE(read_wave_description_file(path, again).error, 0);
+        QCOMPARE(again.correct, read.correct);
+        QCOMPARE(again.incorrect, read.incorrect);
     }
 
     // "&OK" writes the file anew; a file there that could not be read whole is kept first,

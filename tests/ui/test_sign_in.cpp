@@ -143,6 +143,18 @@ private slots:
         QCOMPARE(box->font().pointSizeF(), designed);
     }
 
+    // An emoji pasted where only one place is left would be cut in two: it is refused.
+    void a_character_is_never_cut_in_two()
+    {
+        SignInFixture f;
+        f.type(QString(24, QLatin1Char('a')));
+        f.window.name_box()->insert(QStringLiteral("\U0001F600"));
+        QCOMPARE(f.window.name_box()->text(), QString(24, QLatin1Char('a')));
+        f.window.name_box()->backspace();
+        f.window.name_box()->insert(QStringLiteral("\U0001F600"));
+        QCOMPARE(f.window.name_box()->text(), QString(23, QLatin1Char('a')) + QStringLiteral("\U0001F600"));
+    }
+
     void double_quote_cannot_be_typed()
     {
         SignInFixture f;
@@ -165,6 +177,9 @@ private slots:
         QTest::newRow("double quote") << "A\"B" << false;
         QTest::newRow("tab") << "A\tB" << false;
         QTest::newRow("26 characters") << QString(26, QLatin1Char('x')) << false;
+        QTest::newRow("an emoji") << "Ann \U0001F600" << true;
+        QTest::newRow("half an emoji at the end") << QString("Ann ") + QChar(0xD83D) << false;
+        QTest::newRow("the other half") << QString("Ann ") + QChar(0xDE00) << false;
     }
     void validator_rules()
     {
