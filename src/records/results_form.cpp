@@ -207,11 +207,9 @@ void ResultsForm::paintEvent(QPaintEvent* event)
     if (!card_drawn_)
         return;
     painter.setRenderHint(QPainter::TextAntialiasing);
-    // The card's frame of 9600 by 7200 units stands for the whole inner area.
-    painter.setWindow(0, 0, static_cast<int>(card_frame_width), static_cast<int>(card_frame_height));
-    painter.setViewport(rect());
-    const QTransform to_surface = painter.combinedTransform();
-    painter.setViewTransformEnabled(false);
+    // Only the places are stretched, never the letters; in the window's own (logical) pixels,
+    // so that a scaled screen draws the same card at its finer resolution.
+    const QTransform to_surface = card_to_window();
     for (const CardText& text : card_.texts) {
         const QFont font = designed_font(text.font.family, text.font.points, text.font.bold,
                                          text.font.italic);
@@ -222,18 +220,22 @@ void ResultsForm::paintEvent(QPaintEvent* event)
     }
 }
 
+QTransform ResultsForm::card_to_window() const
+{
+    // The card's frame of 9600 by 7200 units stands for the whole inner area.
+    return QTransform::fromScale(width() / card_frame_width, height() / card_frame_height);
+}
+
 QList<PaintedItem> ResultsForm::painted_lines() const
 {
     QList<PaintedItem> lines;
     if (!card_drawn_)
         return lines;
-    // Where paintEvent draws each text: the frame of the card stretched over the window.
-    const double sx = width() / card_frame_width;
-    const double sy = height() / card_frame_height;
+    const QTransform to_surface = card_to_window();
     for (const CardText& text : report_card_read_texts(card_)) {
         const QFontMetricsF metrics(designed_font(text.font.family, text.font.points, text.font.bold,
                                                   text.font.italic));
-        const QPointF top_left(text.at.x() * sx, text.at.y() * sy);
+        const QPointF top_left = to_surface.map(text.at);
         lines.append({QAccessible::StaticText, text.text.trimmed(),
                       QRectF(top_left, QSizeF(metrics.horizontalAdvance(text.text), metrics.height()))
                           .toAlignedRect()});

@@ -11,6 +11,7 @@
 #include "widgets/yes_no_question.h"
 
 #include <QDialog>
+#include <QTransform>
 
 #include <optional>
 
@@ -80,6 +81,8 @@ private:
     void lay_out_card();
     void append_log_line();
     QToolButton* make_button(const char* name, const QString& caption, const QPixmap& picture);
+    // Where the card's frame stands in the window, in the window's own pixels.
+    QTransform card_to_window() const;
     // The card's texts where they are painted, for a screen reader.
     QList<PaintedItem> painted_lines() const;
 

@@ -10,6 +10,7 @@
 #include "records/report_card_printout.h"
 #include "records/results_form.h"
 #include "records/run_result.h"
+#include "support/child_process_test.h"
 #include "support/cups_test_queue.h"
 #include "support/finished_runs.h"
 #include "support/accessible_tree.h"
@@ -69,7 +70,8 @@ std::optional<CardText> find_text(const ReportCardLayout& card, const QString& t
 // with help, the third and the fifth missed (the fifth with help).
 class SharedRunFixture {
 public:
-    SharedRunFixture()
+    // The run of five, or (ten_right) ten right answers: a card of three columns.
+    explicit SharedRunFixture(bool ten_right = false)
     {
         folder.make_current();
         settings = default_settings();
@@ -92,6 +94,14 @@ public:
         program_state.game_caption.clear();
         program_state.is_game_run = flag_false;
         program_state.double_line_break = QStringLiteral("\r\n\r\n");
+        if (ten_right) {
+            settings.question_count = 10;
+            program_state.reset_run_arrays(10);
+            for (int i = 0; i < 10; ++i) {
+                program_state.question_texts[i] = QStringLiteral("%1 + %1 = %2").arg(i).arg(2 * i);
+                program_state.answered_correctly[i] = flag_true;
+            }
+        }
     }
 
     QString log_path() const { return folder.file(QString::fromLatin1(data_log_file_name)); }
@@ -102,8 +112,9 @@ public:
 // A report card window of the shared run, shown, printing on a recording printer.
 class CardFixture : public SharedRunFixture {
 public:
-    CardFixture()
-        : form(nullptr, &printer, day_clock)
+    explicit CardFixture(bool ten_right = false)
+        : SharedRunFixture(ten_right)
+        , form(nullptr, &printer, day_clock)
     {
         form.set_printing_popup([this] { ++popups; });
         form.set_question([this](QWidget*, QMessageBox::Icon icon, const QString& title,
@@ -159,7 +170,49 @@ QStringList file_lines(const QString& path)
     return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
 }
 
+// The card's texts that have no ink where a screen reader is told they stand: each text is
+// looked for in the window's picture (at the screen's resolution) at its readable place.
+QStringList texts_drawn_elsewhere(CardFixture& card)
+{
+    const QImage picture = card.form.grab().toImage();
+    const double ratio = picture.devicePixelRatio();
+    QStringList missing;
+    for (const test::Readable& line : test::readable_children(&card.form)) {
+        if (line.role != QAccessible::StaticText)
+            continue;
+        const QRect place(card.form.mapFromGlobal(line.rect.topLeft()), line.rect.size());
+        const QRect pixels = QRect(QPoint(qFloor(place.left() * ratio), qFloor(place.top() * ratio)),
+                                   QPoint(qCeil(place.right() * ratio), qCeil(place.bottom() * ratio)))
+                                 .intersected(picture.rect());
+        int inked = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                inked += qGray(picture.pixel(x, y)) < 200 ? 1 : 0;
+        if (inked == 0)
+            missing << line.name;
+    }
+    return missing;
+}
+
+
 } // namespace
+
+// Run in a process of its own on a screen scaled by QT_SCALE_FACTOR.
+class ScaledReportCard : public QObject {
+    Q_OBJECT
+private slots:
+    void every_text_drawn_where_it_is_read()
+    {
+        CardFixture card(true);
+        card.show();
+        card.form.showNormal();
+        card.form.resize(900, 640);
+        QTRY_COMPARE(card.form.size(), QSize(900, 640));
+        QTRY_VERIFY(card.form.card_drawn());
+        const QStringList missing = texts_drawn_elsewhere(card);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(" | "))));
+    }
+};
 
 class TestReportCard : public QObject {
     Q_OBJECT
@@ -580,6 +633,25 @@ private slots:
         QTRY_VERIFY(test::readable_children(&card.form).at(2).rect.width() < title_place.width());
     }
 
+    // The card is laid out in the window's own pixels: on a screen scaled 1.5 or 2 times each
+    // text is painted where it is read (a card stretched by the screen's scale again would
+    // lose its third column and its last lines off the window).
+    void drawn_alike_on_scaled_screens_data()
+    {
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("100 %") << QStringLiteral("1");
+        QTest::newRow("150 %") << QStringLiteral("1.5");
+        QTest::newRow("200 %") << QStringLiteral("2");
+    }
+    void drawn_alike_on_scaled_screens()
+    {
+        QFETCH(QString, scale);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        const test::ChildOutcome child = test::run_child_checks(environment);
+        QVERIFY2(child.finished && child.exit_code == 0, qPrintable(child.output));
+    }
+
     void logging_off_leaves_the_log_alone()
     {
         CardFixture card;
@@ -712,5 +784,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportCard)
+SQ_TEST_MAIN_WITH_CHILD(QApplication, TestReportCard, ScaledReportCard)
 #include "test_report_card.moc"
