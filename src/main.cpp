@@ -16,6 +16,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skyquill"));
+    // The desktop pairs the window with its launcher and icon: by this name under Wayland (the
+    // app id), by the window class "Skyquill" (StartupWMClass) under X11.
+    QApplication::setDesktopFileName(QStringLiteral("org.skyquill.Skyquill"));
     sq::install_font_substitutions();
     sq::WindowKeeper window_keeper;
     window_keeper.install();

@@ -198,6 +198,7 @@ void ActivityForm::build_question_row()
     answer_->setDragEnabled(false);
     answer_->installEventFilter(this);
     answer_->setAccessibleName(tr("Answer"));
+    announcer_ = new Announcer(this);
     answer_->hide();
 
     // The faces that shake their heads after a wrong answer; hidden until then.
@@ -474,11 +475,20 @@ void ActivityForm::generate_question()
     store_question(program_state, question, question_text(question));
     correct_answer_ = question.result;
     answer_->clear();
-    // Read out with the answer box, where the keyboard stays: a new question is heard there.
-    answer_->setAccessibleDescription(question_row_->spoken_question());
     answer_->setFocus();
-    read_again(answer_);
+    answer_heard_ = program_state.question_number == 0 ? AnswerHeard::nothing : AnswerHeard::right;
+    // The box where the keyboard stays carries the question for a reader who comes back to it;
+    // the announcer says it at once.
+    answer_->setAccessibleDescription(question_reading(AnswerHeard::nothing, program_state.question_number,
+                                                       question_count_, question_row_->spoken_question()));
+    say_question();
     emit question_shown();
+}
+
+void ActivityForm::say_question()
+{
+    announcer_->say(question_reading(answer_heard_, program_state.question_number, question_count_,
+                                     question_row_->spoken_question()));
 }
 
 void ActivityForm::update_progress_indicator()
@@ -486,7 +496,7 @@ void ActivityForm::update_progress_indicator()
     // Shown with a plain line feed; the texts of the run use the program's line break.
     progress_indicator_->setText(
         progress_text(program_state.question_number, question_count_, QStringLiteral("\n")));
-    progress_indicator_->setAccessibleName(one_line(progress_indicator_->text()));
+    progress_indicator_->setAccessibleName(progress_reading(program_state.question_number, question_count_));
 }
 
 void ActivityForm::check_answer()
@@ -508,6 +518,8 @@ void ActivityForm::answer_wrong()
     // The typed text stays, so that the student can see and mend it.
     first_try_ = flag_false;
     program_state.answered_correctly[program_state.question_number] = flag_false;
+    answer_heard_ = answer_heard_ == AnswerHeard::wrong ? AnswerHeard::wrong_again : AnswerHeard::wrong;
+    say_question();
     say_encouragement(this, random_, day_clock_);
 }
 

@@ -6,12 +6,14 @@
 
 #include "activity/activity_layout.h"
 #include "activity/flight.h"
+#include "activity/activity_texts.h"
 #include "activity/pad_key_colours.h"
 #include "activity/question_row.h"
 #include "activity/question_generator.h"
 #include "core/day_clock.h"
 #include "core/random_source.h"
 #include "core/value_types.h"
+#include "widgets/announcer.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -73,6 +75,7 @@ public:
     QLabel* number2() const { return question_row_->number2(); }
     QLabel* sign() const { return question_row_->sign(); }
     QLabel* progress_indicator() const { return progress_indicator_; }
+    const Announcer* announcer() const { return announcer_; }
     QLabel* country() const { return country_; }
     QLabel* flight_icon() const { return flight_icon_; }
     QLabel* flag(int n) const { return flags_.at(n); }
@@ -98,6 +101,8 @@ protected:
 
 private:
     void build_controls();
+    // Tells a screen reader the question on show, after what is said of the last answer.
+    void say_question();
     void build_question_row();
     void build_number_pad();
     void build_buttons();
@@ -139,6 +144,8 @@ private:
     bool run_finished_ = false;
     Integer correct_answer_ = 0;
     Flag first_try_ = flag_true;
+    AnswerHeard answer_heard_ = AnswerHeard::nothing;
+    Announcer* announcer_ = nullptr;
     std::optional<Flight> flight_;
     int key_count_ = pad_key_count;
     std::array<PadKeyColours, largest_pad_key_count> key_colours_{};

@@ -29,6 +29,31 @@ Text progress_text(int answered, int question_count, const Text& line_break)
            + QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(QString::number(answered), QString::number(question_count));
 }
 
+Text progress_reading(int answered, int question_count)
+{
+    return QCoreApplication::translate("ActivityTexts", "%1 of %2 answered")
+        .arg(QString::number(answered), QString::number(question_count));
+}
+
+Text question_reading(AnswerHeard heard, int question_index, int question_count,
+                      const Text& spoken_question)
+{
+    const QString question = QCoreApplication::translate("ActivityTexts", "Question %1 of %2: %3")
+                                 .arg(QString::number(question_index + 1),
+                                      QString::number(question_count), spoken_question);
+    switch (heard) {
+    case AnswerHeard::nothing:
+        return question;
+    case AnswerHeard::right:
+        return QCoreApplication::translate("ActivityTexts", "Right. %1").arg(question);
+    case AnswerHeard::wrong:
+        return QCoreApplication::translate("ActivityTexts", "Not right, try again. %1").arg(question);
+    case AnswerHeard::wrong_again:
+        return QCoreApplication::translate("ActivityTexts", "Still not right, try again. %1").arg(question);
+    }
+    return question;
+}
+
 Text pad_key_name(int index)
 {
     const QString caption = pad_key_caption(index);

@@ -22,7 +22,7 @@ constexpr double label_top_share = 0.4;
 constexpr double button_width_share = 0.1;
 constexpr double button_height_share = 0.27;
 constexpr double button_corner = 120;
-constexpr double button_picture_share = 0.7;
+constexpr double hint_button_picture_share = 0.7;
 
 QRect screen_area(const QWidget& window)
 {
@@ -89,7 +89,7 @@ void HintForm::place_controls()
     const QSize button(static_cast<int>(w * button_width_share),
                        static_cast<int>(h * button_height_share));
     but_->setGeometry(QRect(corner, button));
-    const int side = static_cast<int>(qMin(button.width(), button.height()) * button_picture_share);
+    const int side = static_cast<int>(qMin(button.width(), button.height()) * hint_button_picture_share);
     but_->setIconSize(QSize(side, side));
 }
 

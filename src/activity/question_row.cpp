@@ -30,7 +30,7 @@ QLabel* boxed_number(QWidget* parent, const char* name)
     return label;
 }
 
-QLabel* picture(QWidget* parent, const char* name)
+QLabel* sign_picture(QWidget* parent, const char* name)
 {
     QLabel* label = named_part(parent, name);
     label->setAlignment(Qt::AlignCenter);
@@ -42,9 +42,9 @@ QLabel* picture(QWidget* parent, const char* name)
 
 QuestionRow::QuestionRow(QWidget* parent)
     : number1_(boxed_number(parent, "number1"))
-    , sign_(picture(parent, "sign"))
+    , sign_(sign_picture(parent, "sign"))
     , number2_(boxed_number(parent, "number2"))
-    , equal_(picture(parent, "equal"))
+    , equal_(sign_picture(parent, "equal"))
 {
     // The pictures are read out as the signs they show.
     equal_->setAccessibleName(QCoreApplication::translate("sq::SpokenTexts", "equals"));

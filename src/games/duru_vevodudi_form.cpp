@@ -31,9 +31,7 @@ namespace sq {
 namespace {
 
 const QColor field_blue(0x00, 0x00, 0xC0);
-const QColor yellow(0xFF, 0xFF, 0x00);
 const QColor purple(0x80, 0x00, 0x80);
-const QColor red(0xFF, 0x00, 0x00);
 constexpr int speed_small_step = 25;
 constexpr int speed_large_step = 500;
 constexpr double window_font_points = 12;
@@ -70,11 +68,11 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     word_viewer_ = plain_label(this, QStringLiteral("Word_viewer"));
     word_viewer_->setFrameStyle(QFrame::Box | QFrame::Plain);
     word_viewer_->setAlignment(Qt::AlignCenter);
-    set_colours(word_viewer_, field_blue, red);
+    set_colours(word_viewer_, field_blue, palette_colour(palette_light_red));
 
-    set_colours(progress_label(), field_blue, yellow);
+    set_colours(progress_label(), field_blue, palette_colour(palette_yellow));
     set_colours(activity_label(), palette_colour(palette_light_grey), purple);
-    set_text_colour(level_caption(), yellow);
+    set_text_colour(level_caption(), palette_colour(palette_yellow));
     help_label_->setText(tr(" Click Moving Numbers To Answer Question "));
     set_text_colour(help_label_, Qt::white);
 

@@ -44,8 +44,6 @@ constexpr int help_interval_ms = 500;
 constexpr int help_blinks = 10;
 constexpr int milliseconds_per_second = 1000;
 
-const QColor yellow(0xFF, 0xFF, 0x00);
-const QColor red(0xFF, 0x00, 0x00);
 
 // The question's box and its parts as designed, in twips.
 constexpr double viewer_width = 6375;
@@ -231,14 +229,14 @@ void GameForm::build_question_viewer()
     question_viewer_->setAccessibleName(tr("Question"));
     question_row_.emplace(question_viewer_);
     for (QLabel* number : {question_row_->number1(), question_row_->number2()})
-        set_colours(number, yellow, Qt::black);
+        set_colours(number, palette_colour(palette_yellow), Qt::black);
     question_row_->set_visible(true);
 
     word_assembly_ = new QLabel(question_viewer_);
     word_assembly_->setObjectName(QStringLiteral("word_assembly"));
     word_assembly_->setFrameStyle(QFrame::Box | QFrame::Plain);
     word_assembly_->setAlignment(Qt::AlignCenter);
-    set_colours(word_assembly_, yellow, red);
+    set_colours(word_assembly_, palette_colour(palette_yellow), palette_colour(palette_light_red));
     word_assembly_->hide();
 }
 

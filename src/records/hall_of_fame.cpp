@@ -30,7 +30,7 @@ namespace {
 const QColor hall_ground(0x80, 0x40, 0x00);
 const QColor plate_text_colour(0x00, 0x00, 0x06);
 constexpr double country_points = 12;
-constexpr double button_points = 12;
+constexpr double hall_button_points = 12;
 
 QString flag_file(int n)
 {
@@ -91,6 +91,7 @@ void HallOfFame::build_controls(const FameTable& table)
         labels_[i] = label;
     }
 
+    announcer_ = new Announcer(this);
     trophy_ = transparent_label(this, QStringLiteral("Image1"));
     hide_from_screen_reader(trophy_);
     for (int i = 0; i < fame_flag_count; ++i) {
@@ -152,7 +153,7 @@ void HallOfFame::lay_out()
         label->setFont(label_font);
     country_->setFont(designed_font(QStringLiteral("Arial"), country_points * scale, true));
     country_->adjustSize();
-    command1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), button_points * scale, true));
+    command1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), hall_button_points * scale, true));
     const QSize button = command1_->sizeHint().expandedTo(twips_to_pixels(1215 * scale, 495 * scale));
 
     HallOfFameSizes sizes;
@@ -234,6 +235,12 @@ void HallOfFame::showEvent(QShowEvent* event)
     laid_out_ = true;
     lay_out();
     show_controls();
+    // A screen reader reads the window's texts row by row, the two columns of places mixed;
+    // the places are said once more in their order.
+    QStringList reading{title_};
+    for (const QLabel* label : labels_)
+        reading << label->accessibleName();
+    announcer_->say(reading.join(QStringLiteral(". ")));
 }
 
 void HallOfFame::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 // The hall of fame window: one table of ten places on name plates, the trophy, and the 24
 // flags along the bottom, of which a click shows one enlarged with its country's name.
 
+#include "widgets/announcer.h"
 #include "core/fame_row.h"
 #include "records/hall_of_fame_layout.h"
 
@@ -38,6 +39,7 @@ public:
     QLabel* main_flag() const { return main_flag_; }
     QLabel* country() const { return country_; }
     QPushButton* ok_button() const { return command1_; }
+    const Announcer* announcer() const { return announcer_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -68,6 +70,7 @@ private:
     QLabel* main_flag_ = nullptr;
     QLabel* country_ = nullptr;
     QPushButton* command1_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 // The picture files of the window.

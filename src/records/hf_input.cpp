@@ -26,8 +26,8 @@ const QColor request_yellow(0xFF, 0xFF, 0x00);
 const QColor name_ground(0x80, 0x00, 0x00);
 
 // The designed inner area, twips.
-constexpr double designed_width = 6600;
-constexpr double designed_height = 3000;
+constexpr double entry_designed_width = 6600;
+constexpr double entry_designed_height = 3000;
 
 } // namespace
 
@@ -97,7 +97,7 @@ HfInput::HfInput(QWidget* parent, bool full_names, const QString& student_name)
     layout->addWidget(Text1, 0, Qt::AlignHCenter);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
 
-    setFixedSize(twips_to_pixels(designed_width, designed_height).expandedTo(sizeHint()));
+    setFixedSize(twips_to_pixels(entry_designed_width, entry_designed_height).expandedTo(sizeHint()));
     centre_form(*this);
 }
 

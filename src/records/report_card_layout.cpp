@@ -105,6 +105,13 @@ void print_questions(CardPen& pen, const RunResult& run, const QList<int>& indic
     pen.line_end();
 }
 
+// " Score = 60 %     " as the card shows it.
+QString score_line(const RunResult& run)
+{
+    return QCoreApplication::translate("ReportCardLayout", " Score = ") + str_number(score_percent(run))
+           + QCoreApplication::translate("ReportCardLayout", " %     ");
+}
+
 } // namespace
 
 double card_type_scale(double outer_width_twips, double inner_height_twips)
@@ -167,8 +174,7 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     pen.font.family = QStringLiteral("Arial");
     pen.font.points = score_points * type_scale;
     pen.colour = palette_light_red;
-    const int score = score_percent(run);
-    pen.print(QCoreApplication::translate("ReportCardLayout", " Score = ") + str_number(score) + QCoreApplication::translate("ReportCardLayout", " %     "));
+    pen.print(score_line(run));
     pen.colour = palette_light_blue;
     pen.print(run.student_name);
     pen.line_end();
@@ -191,6 +197,15 @@ std::vector<CardText> report_card_read_texts(const ReportCardLayout& card)
         before = &text;
     }
     return read;
+}
+
+QString report_card_summary(const RunResult& run)
+{
+    QStringList said{QCoreApplication::translate("ReportCardLayout", "Report Card")};
+    if (!run.student_name.trimmed().isEmpty())
+        said << run.student_name.trimmed();
+    said << score_line(run).simplified();
+    return said.join(QStringLiteral(". "));
 }
 
 QString report_card_reading(const ReportCardLayout& card)

@@ -46,6 +46,8 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
 // The texts a screen reader reads, in the order drawn: the title once (not its shadow), the
 // headings with their notes, the questions, the score and the name; blank texts are left out.
 std::vector<CardText> report_card_read_texts(const ReportCardLayout& card);
+// What a screen reader is told first of the card: "Report Card. Kim. Score = 60 %".
+QString report_card_summary(const RunResult& run);
 // Their words, one text a line.
 QString report_card_reading(const ReportCardLayout& card);
 

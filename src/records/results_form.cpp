@@ -94,6 +94,7 @@ ResultsForm::ResultsForm(QWidget* parent, Printer* printer, DayClock& day_clock)
     report_printed_ = false;
     // The card is painted: its texts are given to screen readers as the window's children.
     card_read_ = new PaintedItems(this, [this] { return painted_lines(); });
+    announcer_ = new Announcer(this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
@@ -171,6 +172,8 @@ void ResultsForm::draw_card()
     command3d1_->show();
     command3d2_->show();
     command3d2_->setFocus();
+    // What a reader wants first, which the card's texts read row by row would give last.
+    announcer_->say(report_card_summary(run_));
     append_log_line();
     show_normal_pointer();
 }

@@ -8,6 +8,7 @@
 #include "records/record_message.h"
 #include "records/report_card_layout.h"
 #include "records/run_result.h"
+#include "widgets/announcer.h"
 #include "widgets/yes_no_question.h"
 
 #include <QDialog>
@@ -55,6 +56,7 @@ public:
     void set_run_logged(std::optional<int> log_error);
 
     const RunResult& run() const { return run_; }
+    const Announcer* announcer() const { return announcer_; }
     const ReportCardLayout& card() const { return card_; }
     bool card_drawn() const { return card_drawn_; }
     bool report_printed() const { return report_printed_; }
@@ -102,6 +104,7 @@ private:
     QToolButton* command3d1_ = nullptr;
     QToolButton* command3d2_ = nullptr;
     PaintedItems* card_read_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 // Shows the report card of the run in the shared records, modally; its log line was written

@@ -41,8 +41,8 @@ constexpr double form_width = 4575;
 constexpr double form_height = 4845;
 constexpr double label_left = 480;
 constexpr double label_width = 3615;
-constexpr double button_width = 1215;
-constexpr double button_height = 975;
+constexpr double recorder_button_width = 1215;
+constexpr double recorder_button_height = 975;
 constexpr double icon_side = 480;
 // The prompt shrinks to fit a long description, but no further than this.
 constexpr double prompt_points = 14.25;
@@ -159,7 +159,7 @@ QToolButton* RecordWaveForm::make_button(int index, const char* caption, const Q
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIcon(QIcon(picture));
     button->setIconSize(twips_to_pixels(icon_side, icon_side));
-    button->setGeometry(twips_rect(left, top, button_width, button_height));
+    button->setGeometry(twips_rect(left, top, recorder_button_width, recorder_button_height));
     button->setFocusPolicy(Qt::StrongFocus);
     buttons_[index] = button;
     return button;

@@ -130,14 +130,6 @@ void set_accessible_checked(QWidget* control, bool checked)
     QAccessible::updateAccessibility(&event);
 }
 
-void read_again(QWidget* control)
-{
-    if (!QAccessible::isActive() || !control->isVisible() || control->window()->focusWidget() != control)
-        return;
-    QAccessibleEvent event(control, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-}
-
 std::optional<bool> accessible_checked(const QWidget* control)
 {
     const QVariant checked = control->property(checked_key);

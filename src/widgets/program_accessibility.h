@@ -38,11 +38,6 @@ bool is_hidden_from_screen_reader(const QWidget* control);
 void set_accessible_checked(QWidget* control, bool checked);
 std::optional<bool> accessible_checked(const QWidget* control);
 
-// Has a screen reader read the control out again, as when it takes the focus, if it holds the
-// focus of its window: the keyboard stays in the activity's answer box while the question
-// beside it changes, and the new question must be heard.
-void read_again(QWidget* control);
-
 // Drops an interface Qt may have made for the control before it was marked, so that the next
 // reading gets the program's.
 void renew_accessible_interface(QWidget* control);

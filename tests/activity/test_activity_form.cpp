@@ -218,8 +218,10 @@ private slots:
         f.form.resize(size);
         QTRY_COMPARE(f.form.size(), size);
         QList<QWidget*> shown;
+        // What takes no room (the screen reader's announcer) stands nowhere.
         for (QWidget* child : f.form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (child->isVisible() || child->objectName() == QStringLiteral("face_left"))
+            if ((child->isVisible() && !child->size().isEmpty())
+                || child->objectName() == QStringLiteral("face_left"))
                 shown.append(child);
         QVERIFY(shown.size() >= 25);
         const QRect area = f.form.rect();
@@ -323,13 +325,14 @@ private slots:
     {
         SeededRandom random(17);
         FormFixture f(random, 2, 5, 2);
-        QCOMPARE(test::accessible_name(f.form.progress_indicator()), QStringLiteral("Question 0 of 5"));
+        QCOMPARE(test::accessible_name(f.form.progress_indicator()), QStringLiteral("0 of 5 answered"));
         QCOMPARE(test::accessible_role(f.form.answer()), QAccessible::EditableText);
-        QCOMPARE(test::accessible_name(f.form.answer()), QStringLiteral("Answer"));
         const auto spoken = [&f] {
             return QStringLiteral("%1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text());
         };
-        QCOMPARE(test::accessible_description(f.form.answer()), spoken());
+        QCOMPARE(test::accessible_name(f.form.answer()), QStringLiteral("Answer"));
+        QCOMPARE(test::accessible_description(f.form.answer()), QStringLiteral("Question 1 of 5: ") + spoken());
+        QCOMPARE(f.form.announcer()->last_said(), QStringLiteral("Question 1 of 5: ") + spoken());
         const QStringList unnamed = test::unnamed_controls(&f.form);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
 
@@ -367,8 +370,31 @@ private slots:
         QCOMPARE(f.form.answer()->text(), answer);
         QVERIFY(test::press(f.form.button(1)));
         QTRY_COMPARE(program_state.question_number, Integer(1));
-        QCOMPARE(test::accessible_name(f.form.progress_indicator()), QStringLiteral("Question 1 of 5"));
-        QCOMPARE(test::accessible_description(f.form.answer()), spoken());
+        QCOMPARE(test::accessible_name(f.form.progress_indicator()), QStringLiteral("1 of 5 answered"));
+        QCOMPARE(test::accessible_description(f.form.answer()), QStringLiteral("Question 2 of 5: ") + spoken());
+        QCOMPARE(f.form.announcer()->last_said(), QStringLiteral("Right. Question 2 of 5: ") + spoken());
+    }
+
+    // A screen reader is told of each wrong answer with the question again, while the keyboard
+    // stays in the answer box; two wrong answers in a row are said differently.
+    void each_answer_heard_where_the_keyboard_stays()
+    {
+        SeededRandom random(18);
+        FormFixture f(random, 2, 5, 2);
+        QVERIFY(f.form.answer()->hasFocus());
+        const QString question = QStringLiteral("Question 1 of 5: %1 plus %2 equals")
+                                     .arg(f.form.number1()->text(), f.form.number2()->text());
+        const QString wrong = QString::number(f.form.correct_answer() + 1);
+        const QStringList expected{QStringLiteral("Not right, try again. ") + question,
+                                   QStringLiteral("Still not right, try again. ") + question,
+                                   QStringLiteral("Not right, try again. ") + question};
+        for (const QString& heard : expected) {
+            f.form.answer()->setText(wrong);
+            QTest::keyClick(f.form.answer(), Qt::Key_Return);
+            QCOMPARE(f.form.announcer()->last_said(), heard);
+        }
+        QVERIFY(f.form.answer()->hasFocus());
+        QCOMPARE(program_state.question_number, Integer(0));
     }
 
     // The flag set follows the coin: odd 0..11, even 12..23.

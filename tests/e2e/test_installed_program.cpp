@@ -43,6 +43,18 @@ QString desktop_command(const QString& root, QString* exec_line)
     return {};
 }
 
+// The value of key in the desktop entry ("" when it has none).
+QString desktop_entry_value(const QString& root, const QByteArray& key)
+{
+    QFile entry(QDir(root).filePath(desktop_entry_path));
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : entry.readAll().split('\n'))
+        if (line.startsWith(key + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1)).trimmed();
+    return {};
+}
+
 Settings read_user_settings(const QString& folder)
 {
     Settings settings = default_settings();
@@ -99,6 +111,16 @@ private slots:
             test::ProgramUnderTest program(test::ProgramUnderTest::Folder::empty);
             const QString main = start_and_sign_in(program, command, home.path(), QStringLiteral("Ana"));
             QVERIFY2(!main.isEmpty(), program.output().constData());
+            // The desktop pairs the window with its launcher and icon by the window's class
+            // (X11) or its app id (Wayland, the desktop entry's name).
+            QByteArray window_class;
+            QVERIFY(test::run_tool(QStringLiteral("xprop"), {QStringLiteral("-id"), main,
+                                                            QStringLiteral("WM_CLASS")},
+                                   10000, &window_class));
+            const QString wm_class = desktop_entry_value(installed_root(), "StartupWMClass");
+            QVERIFY(!wm_class.isEmpty());
+            QVERIFY2(window_class.trimmed().endsWith(", \"" + wm_class.toUtf8() + '"'),
+                     window_class.constData());
             for (const char* shipped : {"skyqil.set", "sq_wave.def", "skyqil.hlp", "skyqil.htm",
                                         "KERECT0.WAV", "WRNG38.WAV", "report.mid", "trophy1.jpg",
                                         "mnugra1.svg"})

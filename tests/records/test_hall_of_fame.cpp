@@ -435,6 +435,9 @@ private slots:
             return -1;
         };
         QVERIFY(at(places.at(9)) < at(QStringLiteral("Australia")));
+        // The window's texts are read row by row, the two columns mixed; the announcer says the
+        // places once more in their order.
+        QCOMPARE(hall.announcer()->last_said(), (QStringList{hall.title()} + places).join(QStringLiteral(". ")));
         const QStringList buttons = test::names_of_role(children, QAccessible::Button);
         QCOMPARE(buttons.size(), fame_flag_count + 1);
         QCOMPARE(buttons.first(), QStringLiteral("Australia"));

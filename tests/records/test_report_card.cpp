@@ -613,6 +613,8 @@ private slots:
         QCOMPARE(lines.join(QLatin1Char('\n')), report_card_reading(card.form.card()));
         QVERIFY(lines.join(QLatin1Char('\n')).endsWith(QStringLiteral("Score =  60 %\nKim")));
         QVERIFY(test::accessible_description(&card.form).isEmpty());
+        // Told first, in this order: what the card is, whose, and the score.
+        QCOMPARE(card.form.announcer()->last_said(), QStringLiteral("Report Card. Kim. Score = 60 %"));
         const QStringList unnamed = test::unnamed_controls(&card.form);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
 

@@ -14,7 +14,7 @@ namespace {
 const QString system_python = QStringLiteral("/usr/bin/python3");
 const QString bus_launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
 const QString dbus_launch = QStringLiteral("/usr/bin/dbus-launch");
-constexpr int poll_ms = 150;
+constexpr int controls_poll_ms = 150;
 
 QString controls_script()
 {
@@ -118,7 +118,7 @@ bool wait_for_controls(const ProgramUnderTest& program, const QString& title, Co
             if (done(controls))
                 return true;
         }
-        QThread::msleep(poll_ms);
+        QThread::msleep(controls_poll_ms);
     } while (!deadline.hasExpired());
     return false;
 }

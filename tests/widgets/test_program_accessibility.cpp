@@ -3,6 +3,7 @@
 // the items a surface paints as children, message boxes, and the spoken words of signs.
 
 #include "support/accessible_tree.h"
+#include "widgets/announcer.h"
 #include "widgets/clickable_label.h"
 #include "widgets/painted_items.h"
 #include "widgets/program_accessibility.h"
@@ -10,6 +11,7 @@
 #include "widgets/spoken_texts.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -283,6 +285,43 @@ private slots:
         QCOMPARE(spoken_activity(-1), QString());
         QCOMPARE(one_line(QStringLiteral("Question\n3 of 10")), QStringLiteral("Question 3 of 10"));
         QCOMPARE(one_line(QStringLiteral(" ADD ")), QStringLiteral("ADD"));
+    }
+
+    // Each text is a notification that comes into view anew (what Orca speaks), without
+    // taking the keyboard from the control that has it or any room in the window.
+    void announcer_says_each_text_anew()
+    {
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        Announcer announcer(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setFocus();
+        QVERIFY(!announcer.isVisible());
+
+        int shown = 0;
+        struct ShowCounter : QObject {
+            int* count;
+            explicit ShowCounter(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                *count += event->type() == QEvent::Show ? 1 : 0;
+                return false;
+            }
+        } counter(&shown);
+        announcer.installEventFilter(&counter);
+        const QStringList texts{QStringLiteral("Question 1 of 5: 2 plus 3 equals"),
+                                QStringLiteral("Not right, try again."),
+                                QStringLiteral("Not right, try again.")};
+        for (const QString& text : texts) {
+            announcer.say(text);
+            QVERIFY(announcer.isVisible());
+            QCOMPARE(accessible_name(&announcer), text);
+            QCOMPARE(accessible_role(&announcer), QAccessible::Notification);
+        }
+        QCOMPARE(shown, texts.size());
+        QVERIFY(box->hasFocus());
+        QVERIFY(announcer.size().isEmpty());
     }
 };
 
