@@ -4,9 +4,7 @@
 # Only controls on show are listed. With --press ROLE NAME it presses instead the first
 # control on show of that role and name, as a screen reader does (its "Press" action), and
 # fails when there is none.
-# With --focus-events SECONDS it prints "ready", then for that long each control of the
-# program that a screen reader is told has taken the focus: role, name, description.
-# Usage: atspi_controls.py PID [WINDOW-TITLE] [--press ROLE NAME | --focus-events SECONDS]
+# Usage: atspi_controls.py PID [WINDOW-TITLE] [--press ROLE NAME]
 import os
 import sys
 import threading
@@ -99,26 +97,6 @@ def pressed(action, index):
     return done[0] if done else True
 
 
-def focus_events(pid, seconds):
-    from gi.repository import GLib
-
-    def on_focus(event):
-        try:
-            node = event.source
-            if event.detail1 != 1 or node.get_process_id() != pid:
-                return
-            print("\t".join([node.getRoleName(), one_line(node.name), one_line(node.description)]),
-                  flush=True)
-        except Exception:
-            pass
-
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
-    print("ready", flush=True)
-    pyatspi.Registry.start()
-    return 0
-
-
 def main():
     args = sys.argv[1:]
     pressing = None
@@ -126,9 +104,6 @@ def main():
         at = args.index("--press")
         pressing = args[at + 1:at + 3]
         args = args[:at]
-    if "--focus-events" in args:
-        at = args.index("--focus-events")
-        return focus_events(int(args[0]), float(args[at + 1]))
     pid = int(args[0])
     title = args[1] if len(args) > 1 else None
     if pressing:

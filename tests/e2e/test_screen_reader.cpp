@@ -10,10 +10,10 @@
 #include "support/program_under_test.h"
 #include "support/report_card_words.h"
 #include "support/required_service.h"
+#include "support/screen_reader_speech.h"
 
 #include <QtTest>
 
-#include <memory>
 
 using namespace sq;
 using test::Control;
@@ -110,15 +110,17 @@ private slots:
         QVERIFY2(!program.wait_for_window(QStringLiteral("^") + activity_title + QStringLiteral("$")).isEmpty(),
                  "pressing Addition did not start the activity");
 
-        std::unique_ptr<test::FocusListener> listener;
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
-            const QString progress = QStringLiteral("Question %1 of %2").arg(q - 1).arg(question_count);
+            const QString progress = QStringLiteral("%1 of %2 answered").arg(q - 1).arg(question_count);
+            const auto numbered = [q](const QString& spoken) {
+                return QStringLiteral("Question %1 of %2: %3").arg(q).arg(question_count).arg(spoken);
+            };
             QVERIFY2(test::wait_for_controls(program, activity_title, c, [&](const Controls& r) {
                 const std::optional<test::ShownQuestion> shown = test::shown_question(r);
                 const std::optional<Control> answer = r.with_name(QStringLiteral("text"), QStringLiteral("Answer"));
                 return r.with_name(QStringLiteral("label"), progress) && shown && answer
-                       && answer->description == shown->spoken;
+                       && answer->description == numbered(shown->spoken);
             }), (QStringLiteral("question %1 cannot be read; read:\n").arg(q).toLocal8Bit() + reading(c)).constData());
             const std::optional<test::ShownQuestion> question = test::shown_question(c);
             QVERIFY(question);
@@ -127,25 +129,11 @@ private slots:
             QVERIFY(test::clock_seconds(c));
             if (q == 1)
                 QVERIFY2(unnamed(c).isEmpty(), qPrintable(unnamed(c).join(QStringLiteral("; "))));
+            // The question was told as it came, after the verdict on the last answer, while the
+            // keyboard stayed in the answer box.
+            const QString told = (q == 1 ? QString() : QStringLiteral("Right. ")) + numbered(question->spoken);
+            QVERIFY2(c.with_name(QStringLiteral("notification"), told), reading(c).constData());
 
-            // From the second on, the question was read out in the answer box as it came, where
-            // the keyboard stays.
-            if (listener) {
-                bool heard = false;
-                QStringList told;
-                for (const Control& focused : listener->finish()) {
-                    told << focused.role + QLatin1Char('|') + focused.name + QLatin1Char('|') + focused.description;
-                    heard = heard || (focused.role == QLatin1String("text") && focused.name == QLatin1String("Answer")
-                                      && focused.description == question->spoken);
-                }
-                QVERIFY2(heard, qPrintable(QStringLiteral("question %1 was not read out as it came; told: %2")
-                                               .arg(q).arg(told.join(QStringLiteral("; ")))));
-            }
-            listener = std::make_unique<test::FocusListener>();
-            if (q < question_count)
-                QVERIFY2(listener->start(program, 30), "cannot listen to the accessibility bus");
-            else
-                listener.reset();
             for (const QChar digit : QString::number(question->result))
                 QVERIFY2(test::press_control(program, activity_title, QStringLiteral("push button"), key_name(digit)),
                          qPrintable(key_name(digit)));
@@ -153,7 +141,7 @@ private slots:
                      qPrintable(QStringLiteral("Check could not be pressed at question %1").arg(q)));
             if (q < question_count)
                 QVERIFY2(test::wait_for_controls(program, activity_title, c, [&](const Controls& r) {
-                    return r.with_name(QStringLiteral("label"), QStringLiteral("Question %1 of %2").arg(q).arg(question_count))
+                    return r.with_name(QStringLiteral("label"), QStringLiteral("%1 of %2 answered").arg(q).arg(question_count))
                         .has_value();
                 }), qPrintable(QStringLiteral("the answer to question %1 was not taken").arg(q)));
         }
@@ -190,6 +178,64 @@ private slots:
         QVERIFY(program.key(QStringLiteral("alt+e")));
         QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
         QCOMPARE(program.exit_code(), 0);
+    }
+
+    // What a blind child hears from a real screen reader (Orca, through speech-dispatcher):
+    // each question as it comes, with its number and the verdict on the last answer, a wrong
+    // answer with the question again, and the report card's name and score first.
+    void a_run_heard_through_a_screen_reader()
+    {
+        SQ_REQUIRE_SERVICE(test::ScreenReaderSpeech::tools_present(),
+                           "no screen reader (orca, speech-dispatcher)");
+        test::ProgramUnderTest program;
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(reader_settings()));
+        QVERIFY(program.start());
+        // Signed in before the reader starts, which would have every typed key pass through it.
+        const QString main = program.sign_in(student);
+        QVERIFY2(!main.isEmpty(), program.output().constData());
+        test::ScreenReaderSpeech reader;
+        QVERIFY2(reader.start(), reader.log_tail().constData());
+        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"), QStringLiteral("Addition")));
+        QVERIFY2(!program.wait_for_window(QStringLiteral("^") + activity_title + QStringLiteral("$")).isEmpty(),
+                 "pressing Addition did not start the activity");
+
+        int heard_at = 0;
+        const auto hear = [&](const QString& text) {
+            heard_at = reader.wait_for(text, heard_at);
+            return heard_at >= 0;
+        };
+        const auto press = [&](const QString& name) {
+            return test::press_control(program, activity_title, QStringLiteral("push button"), name);
+        };
+        for (int q = 1; q <= question_count; ++q) {
+            Controls c;
+            QVERIFY2(test::wait_for_controls(program, activity_title, c, [&](const Controls& r) {
+                return r.with_name(QStringLiteral("label"), QStringLiteral("%1 of %2 answered").arg(q - 1).arg(question_count))
+                       && test::shown_question(r);
+            }), reading(c).constData());
+            const test::ShownQuestion question = *test::shown_question(c);
+            const QString numbered = QStringLiteral("Question %1 of %2: %3").arg(q).arg(question_count).arg(question.spoken);
+            QVERIFY2(hear((q == 1 ? QString() : QStringLiteral("Right. ")) + numbered), reader.log_tail().constData());
+            if (q == 2) {
+                for (const QChar digit : QString::number(question.result + 1))
+                    QVERIFY(press(key_name(digit)));
+                QVERIFY(press(QStringLiteral("Check")));
+                QVERIFY2(hear(QStringLiteral("Not right, try again. ") + numbered), reader.log_tail().constData());
+                QVERIFY(press(QStringLiteral("Reset")));
+            }
+            for (const QChar digit : QString::number(question.result))
+                QVERIFY(press(key_name(digit)));
+            QVERIFY(press(QStringLiteral("Check")));
+        }
+        // The second question was missed at its first try: four of five.
+        QVERIFY2(!program.wait_for_window(QStringLiteral("^") + card_title + QStringLiteral("$")).isEmpty(),
+                 "the run did not end in its report card");
+        QVERIFY2(hear(QStringLiteral("Report Card. %1. Score = 80 %").arg(student)), reader.log_tail().constData());
+
+        QVERIFY(test::press_control(program, card_title, QStringLiteral("push button"), QStringLiteral("Exit")));
+        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"), QStringLiteral("Yes")));
+        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + activity_title + QStringLiteral("$")),
+                 "the activity did not close after its report card");
     }
 
 private:

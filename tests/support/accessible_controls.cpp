@@ -123,43 +123,6 @@ bool wait_for_controls(const ProgramUnderTest& program, const QString& title, Co
     return false;
 }
 
-FocusListener::~FocusListener()
-{
-    if (process_.state() != QProcess::NotRunning) {
-        process_.kill();
-        process_.waitForFinished(3000);
-    }
-}
-
-bool FocusListener::start(const ProgramUnderTest& program, int seconds)
-{
-    process_.start(system_python, {controls_script(), QString::number(program.pid()),
-                                   QStringLiteral("--focus-events"), QString::number(seconds)});
-    if (!process_.waitForStarted(5000))
-        return false;
-    while (process_.waitForReadyRead(10000))
-        if (process_.canReadLine() && process_.readLine().trimmed() == "ready")
-            return true;
-    return false;
-}
-
-QList<Control> FocusListener::finish()
-{
-    QList<Control> told;
-    // What was told is written out as it comes; a moment for the last of it.
-    QThread::msleep(300);
-    if (process_.state() != QProcess::NotRunning) {
-        process_.terminate();
-        process_.waitForFinished(3000);
-    }
-    for (const QString& line : QString::fromUtf8(process_.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() == 3)
-            told.append({f[0], f[1], f[2], QRect()});
-    }
-    return told;
-}
-
 bool click_at(QPoint at)
 {
     return run_tool(QStringLiteral("xdotool"),

@@ -90,24 +90,6 @@ bool click_at(QPoint at);
 bool press_control(const ProgramUnderTest& program, const QString& title, const QString& role,
                    const QString& name);
 
-// Listens for a while to what a screen reader is told takes the focus in the program (as
-// Orca reads out a control when it is told so).
-class FocusListener {
-public:
-    FocusListener() = default;
-    ~FocusListener();
-    FocusListener(const FocusListener&) = delete;
-    FocusListener& operator=(const FocusListener&) = delete;
-
-    // Listens from now on for at most seconds; true once listening.
-    bool start(const ProgramUnderTest& program, int seconds);
-    // Stops listening and gives the controls told so far, in order (without places).
-    QList<Control> finish();
-
-private:
-    QProcess process_;
-};
-
 // The question a window's question row shows, read as a screen reader reads it: the picture
 // of the sign by its word ("plus"), the numbers on either side of it in its row; worked out.
 struct ShownQuestion {
