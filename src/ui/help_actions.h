@@ -17,7 +17,7 @@ inline constexpr char web_page_file_name[] = "skyqil.htm";
 // to the front.
 void show_help_contents(QWidget* parent);
 
-// Help, "&About": the about box, modally.
+// Help, "A&bout": the about box, modally.
 void show_about_box(QWidget* parent);
 
 // Opens a document with the desktop's associated program; false when that failed.

@@ -19,7 +19,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent)
 
     QMenu* activity = add_menu(bar, menu_item::activity_menu, tr("&Activity"));
     add_item(activity, menu_item::activity_add, tr("&Addition"));
-    add_item(activity, menu_item::activity_add_sub, tr("&Mix"));
+    add_item(activity, menu_item::activity_add_sub, tr("M&ix"));
     add_item(activity, menu_item::activity_sub, tr("&Subtraction"));
     activity->addSeparator();
     add_item(activity, menu_item::activity_divide, tr("&Division"));
@@ -89,7 +89,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent)
     add_item(help, menu_item::table_multiplication, tr("&Multiplication Table"));
     add_item(help, menu_item::table_division, tr("&Division Table"));
     help->addSeparator();
-    add_item(help, menu_item::about, tr("&About"));
+    add_item(help, menu_item::about, tr("A&bout"));
     add_item(help, menu_item::web_site, tr("&Visit Web Site"));
 }
 

@@ -173,8 +173,7 @@ private slots:
                      QStringLiteral("Return")));
         STEP(dialog({QStringLiteral("alt+p"), QStringLiteral("p")}, QStringLiteral("Printer Setup"),
                     QStringLiteral("printer-setup"), {QStringLiteral("Escape")}));
-        // "&Addition Table" shares the About box's letter: the second press reaches About.
-        STEP(dialog({QStringLiteral("alt+h"), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("Return")},
+        STEP(dialog({QStringLiteral("alt+h"), QStringLiteral("b")},
                     QStringLiteral("About Skyquill "), QStringLiteral("about"), {QStringLiteral("Return")}));
         STEP(dialog({QStringLiteral("alt+h"), QStringLiteral("c")}, QStringLiteral("Skyquill Help"),
                     QStringLiteral("help-window"), {QStringLiteral("alt+F4")}));
@@ -290,7 +289,7 @@ private slots:
         STEP(sign_in());
         STEP(dialog({QStringLiteral("alt+p"), QStringLiteral("d")}, QStringLiteral("Print Diza Ruz Ureze"),
                     QStringLiteral("worksheet"), {QStringLiteral("Escape")}));
-        STEP(table({QStringLiteral("alt+h"), QStringLiteral("a"), QStringLiteral("Return")},
+        STEP(table({QStringLiteral("alt+h"), QStringLiteral("a")},
                    QStringLiteral("Addition"), 3, 5, QStringLiteral("addition-table")));
         STEP(table({QStringLiteral("alt+h"), QStringLiteral("s")}, QStringLiteral("Subtraction"), 3, 5,
                    QStringLiteral("subtraction-table")));

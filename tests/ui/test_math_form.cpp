@@ -122,7 +122,7 @@ private slots:
         row("mainmnu_exit", "&Exit", true);
         row("mainmnu_activity", "&Activity", true);
         row("mainmnu_activity_add", "&Addition", false);
-        row("mainmnu_activity_add_sub", "&Mix", false);
+        row("mainmnu_activity_add_sub", "M&ix", false);
         row("mainmnu_activity_sub", "&Subtraction", false);
         row("mainmnu_activity_divide", "&Division", false);
         row("mainmnu_activity_milt_div", "Mi&x", false);
@@ -160,7 +160,7 @@ private slots:
         row("mainmnu_hep_sub", "&Subtraction Table", false);
         row("mainmnu_hep_mult", "&Multiplication Table", false);
         row("mainmnu_hep_div", "&Division Table", false);
-        row("mainmnu_hep_about", "&About", false);
+        row("mainmnu_hep_about", "A&bout", false);
         row("mainmnu_hep_web", "&Visit Web Site", false);
     }
     // Every item is there with its caption; items whose windows are not connected are off.
@@ -191,9 +191,33 @@ private slots:
         QStringList activity;
         for (QAction* action : f.form.main_menu().submenu(QStringLiteral("mainmnu_activity"))->actions())
             activity << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(activity, (QStringList{"&Addition", "&Mix", "&Subtraction", "-", "&Division", "Mi&x",
+        QCOMPARE(activity, (QStringList{"&Addition", "M&ix", "&Subtraction", "-", "&Division", "Mi&x",
                                         "&Multiplication", "-", "Mixu&p", "-", "&Games"}));
         QCOMPARE(f.form.main_menu().item_names().size(), 43);
+    }
+
+    // A keyboard user reaches every item of a menu by its own key: no two items on show in one
+    // menu (or the menu bar) share one.
+    void access_keys_unique_in_each_menu()
+    {
+        FormFixture f;
+        QList<QList<QAction*>> menus{f.form.menuBar()->actions()};
+        for (QMenu* menu : f.form.menuBar()->findChildren<QMenu*>())
+            menus << menu->actions();
+        QVERIFY(menus.size() >= 9);
+        for (const QList<QAction*>& actions : menus) {
+            QHash<QChar, QString> taken;
+            for (QAction* action : actions) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                const QString caption = action->text();
+                const qsizetype at = caption.indexOf(QLatin1Char('&'));
+                QVERIFY2(at >= 0 && at + 1 < caption.size(), qPrintable(caption + " has no access key"));
+                const QChar key = caption.at(at + 1).toLower();
+                QVERIFY2(!taken.contains(key), qPrintable(caption + " and " + taken.value(key) + " share a key"));
+                taken.insert(key, caption);
+            }
+        }
     }
 
     // Every activity and game of the catalogue has its item in the Activity menu.
