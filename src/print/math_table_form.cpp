@@ -221,7 +221,7 @@ void MathTableForm::show_screen_look()
     for (int i = 0; i < table_cell_count; ++i)
         paint_cell(i, screen_cell_colours(table_cell_look({}, i)));
     label1_->hide();
-    set_text_colour(title_label_, palette_colour(palette_yellow));
+    set_colours(title_label_, QColor::fromRgb(title_ground), palette_colour(palette_yellow));
     set_text_colour(instruct_label_, palette_colour(palette_black));
     set_text_colour(label1_, palette_colour(palette_black));
 }
@@ -232,7 +232,7 @@ void MathTableForm::show_paper_look()
     answer_label_->hide();
     for (QPushButton* button : but_)
         button->hide();
-    set_text_colour(title_label_, palette_colour(palette_black));
+    set_colours(title_label_, palette_colour(palette_white), palette_colour(palette_black));
     panel_->set_bevels(0, 0);
     set_back_colour(panel_, palette_colour(palette_white));
     set_back_colour(this, palette_colour(palette_white));

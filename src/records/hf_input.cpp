@@ -10,7 +10,6 @@
 #include "widgets/window_procedures.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,13 +50,8 @@ HfInput::HfInput(QWidget* parent, bool full_names, const QString& student_name)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(designed_font(QStringLiteral("Arial"), 15, true));
     Label2->setAlignment(Qt::AlignCenter);
-    set_text_colour(Label2, request_yellow);
-    // Yellow on grey needs a dark edge to be read.
-    auto* edge = new QGraphicsDropShadowEffect(Label2);
-    edge->setColor(QColor(0x40, 0x20, 0x00));
-    edge->setOffset(1.2, 1.2);
-    edge->setBlurRadius(0);
-    Label2->setGraphicsEffect(edge);
+    set_colours(Label2, QColor::fromRgb(title_ground), request_yellow);
+    Label2->setMargin(4);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

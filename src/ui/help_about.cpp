@@ -74,6 +74,7 @@ HelpAbout::HelpAbout(QWidget* parent)
 
     QLabel* label2 = make_label("Label2", QStringLiteral("Skyquill "),
                                 designed_font(QStringLiteral("Arial"), 30, true, true), title_colour);
+    set_back_colour(label2, QColor::fromRgb(title_ground));
     label2->setGeometry(twips_rect(720, 150, 3960, 720));
 
     QLabel* label1 = make_label("Label1", message_display_text(about_product_text()),

@@ -11,6 +11,9 @@ namespace sq {
 
 // The grey ground of the program's windows (palette colour 7).
 inline constexpr QRgb window_grey = palette_rgb(palette_light_grey);
+// The ground of a yellow title on a grey window, which yellow alone would not be read on
+// (1.7:1): the palette's navy, on which it reads at 14:1.
+inline constexpr QRgb title_ground = palette_rgb(palette_blue);
 // Text on a grey window that is shown but cannot be chosen (palette colour 8).
 inline constexpr QRgb unavailable_grey = palette_rgb(palette_dark_grey);
 

@@ -8,6 +8,7 @@
 #include "print/qt_printer.h"
 #include "print/table_panel.h"
 #include "sound/main_players.h"
+#include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/recording_printer.h"
@@ -173,8 +174,11 @@ private slots:
         QVERIFY(form.panel()->isVisible() && form.title_label()->isVisible()
                 && form.instruct_label()->isVisible());
         QVERIFY(!form.answer_label()->isVisible());
-        QCOMPARE(ground(form.title_label()), ground(&form)); // transparent on the grey
+        // The yellow title on a navy band, which the grey alone would not let it be read on.
+        QCOMPARE(ground(form.title_label()), QColor(0x00, 0x00, 0x80));
         QCOMPARE(text(form.title_label()), QColor(0xFF, 0xFF, 0x00));
+        const QStringList hard = test::hard_to_read_texts(&form);
+        QVERIFY2(hard.isEmpty(), qPrintable(hard.join(QStringLiteral("; "))));
         QVERIFY(!form.windowIcon().isNull());
         QVERIFY(form.button(table_exit_button)->isVisible() && form.button(table_print_button)->isVisible());
         QVERIFY(!form.button(table_exit_button)->icon().isNull());
@@ -386,6 +390,7 @@ private slots:
         QCOMPARE(count_colour(paper, 0x0000FF, 0), 0);
         QCOMPARE(count_colour(paper, 0xFF0000, 0), 0);
         QCOMPARE(count_colour(paper, 0xFFFF00, 0), 0);
+        QCOMPARE(count_colour(paper, 0x000080, 0), 0); // the title's band is the screen's
 
         // Back on screen: the screen colours, no selection, no example, both buttons.
         QVERIFY(in_screen_colours_without_selection(form));

@@ -13,6 +13,7 @@
 #include "records/hall_of_fame_layout.h"
 #include "records/hall_of_fame_rows.h"
 #include "records/hf_input.h"
+#include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/temp_program_folder.h"
@@ -235,6 +236,8 @@ private slots:
         QCOMPARE(test::accessible_name(input.Text1), QStringLiteral("Initials"));
         input.show();
         QVERIFY(QTest::qWaitForWindowExposed(&input));
+        const QStringList hard = test::hard_to_read_texts(&input);
+        QVERIFY2(hard.isEmpty(), qPrintable(hard.join(QStringLiteral("; "))));
         QTest::keyClicks(input.Text1, QStringLiteral("abc"));
         QCOMPARE(input.Text1->text(), QStringLiteral("AB"));
         QCOMPARE(input.entered_name(), QStringLiteral("AB"));

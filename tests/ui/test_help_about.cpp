@@ -1,6 +1,7 @@
 // The help window, the about box and the web page action.
 
 #include "core/shared_state.h"
+#include "support/text_contrast.h"
 #include "support/modal_answer.h"
 #include "support/temp_program_folder.h"
 #include "ui/help_about.h"
@@ -157,9 +158,11 @@ private slots:
         program_state.maker_line = QStringLiteral("Made by us");
         QMap<QString, QString> texts;
         QString caption;
+        QStringList hard_to_read{QStringLiteral("not read")};
         bool closed_by_ok = false;
         ModalAnswer::next([&](QWidget* box) {
             caption = box->windowTitle();
+            hard_to_read = test::hard_to_read_texts(box);
             for (const char* name : {"Label1", "Label2", "Label4", "Lbl_Info"})
                 texts[QString::fromLatin1(name)] =
                     box->findChild<QLabel*>(QString::fromLatin1(name))->text();
@@ -169,6 +172,7 @@ private slots:
         });
         show_about_box(nullptr);
         QVERIFY(closed_by_ok);
+        QVERIFY2(hard_to_read.isEmpty(), qPrintable(hard_to_read.join(QStringLiteral("; "))));
         QCOMPARE(caption, QStringLiteral("About Skyquill "));
         QCOMPARE(texts[QStringLiteral("Label2")], QStringLiteral("Skyquill "));
         QCOMPARE(texts[QStringLiteral("Label1")],
