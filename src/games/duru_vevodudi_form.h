@@ -29,8 +29,9 @@ public:
     const FlightBounds& bounds() const { return bounds_; }
     const DuruVevodudiGeometry& layout() const { return geometry_; }
 
-    // A click on piece i (any mouse button); the mouse handler calls it.
-    void click_piece(int i);
+    // A click on piece i (any mouse button); the mouse handler calls it, and Enter or Space on
+    // the piece.
+    PickResult click_piece(int i);
     // The arrow button: every piece to a new place with new colours, keeping its direction.
     void scatter_pieces();
     // One tick of the movement timer.
@@ -48,6 +49,8 @@ protected:
     void question_done() override;
     void stop_game_timers() override;
     void show_game_controls() override;
+    // A typed character clicks a piece in play showing it; when none does, the pick is wrong.
+    PickResult type_character(QChar typed) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,7 @@
 #include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
+#include "games/focus_mark.h"
 #include "sound/spoken_feedback.h"
 #include "widgets/confirm_exit.h"
 #include "widgets/icon_store.h"
@@ -229,6 +230,10 @@ void GameForm::build_question_viewer()
     // The box of the question, read out as a whole when a reader comes to it.
     set_accessible_role(question_viewer_, QAccessible::Grouping);
     question_viewer_->setAccessibleName(tr("Question"));
+    // The keyboard's home in a game: the question is read here, and typed answers go to the
+    // game from here (or from any other of its controls).
+    question_viewer_->setFocusPolicy(Qt::StrongFocus);
+    FocusMark::mark(question_viewer_);
     question_row_.emplace(question_viewer_);
     for (QLabel* number : {question_row_->number1(), question_row_->number2()})
         set_colours(number, yellow, Qt::black);
@@ -251,9 +256,26 @@ QToolButton* GameForm::make_button(const QString& name, const QString& accessibl
     button->setToolTip(accessible);
     button->setAccessibleName(accessible);
     button->setFocusPolicy(Qt::TabFocus);
+    FocusMark::mark(button);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->hide();
     return button;
+}
+
+void GameForm::make_keyboard_bar(QScrollBar* bar)
+{
+    bar->setFocusPolicy(Qt::StrongFocus);
+    FocusMark::mark(bar);
+}
+
+void GameForm::set_focus_order(std::initializer_list<QWidget*> order)
+{
+    QWidget* before = nullptr;
+    for (QWidget* control : order) {
+        if (before)
+            setTabOrder(before, control);
+        before = control;
+    }
 }
 
 void GameForm::set_extra_caption(const QString& caption_start)
@@ -386,6 +408,7 @@ void GameForm::first_showing()
     next_question();
     show_shared_controls();
     show_game_controls();
+    question_viewer_->setFocus(Qt::OtherFocusReason);
     show_normal_pointer();
     clock_timer_->start();
     program_state.help_blink_count = 0;
@@ -411,6 +434,7 @@ void GameForm::next_question()
     progress_label_->setText(round_->progress(QStringLiteral("\n")));
     progress_label_->setAccessibleName(one_line(progress_label_->text()));
     set_up_pieces();
+    announce_question();
     if (view_mode() == view_mode_flash)
         delay_timer_->start();
     emit question_shown();
@@ -418,7 +442,16 @@ void GameForm::next_question()
 
 PickResult GameForm::pick_piece(int piece)
 {
-    const PickResult result = round_->pick(piece, steady_ms());
+    return show_pick(piece, round_->pick(piece, steady_ms()));
+}
+
+PickResult GameForm::pick_missing_character()
+{
+    return show_pick(-1, round_->pick_missing_character());
+}
+
+PickResult GameForm::show_pick(int piece, PickResult result)
+{
     switch (result) {
     case PickResult::refused:
         break;
@@ -444,6 +477,19 @@ void GameForm::show_assembled(const QString& answer)
     for (const QChar c : answer)
         characters << spoken_character(QString(c));
     word_assembly_->setAccessibleName(tr("Answer so far: %1").arg(characters.join(QLatin1Char(' '))));
+}
+
+void GameForm::announce_question()
+{
+    // A reader speaks the new name of the control it is on, once; the number in the name
+    // makes a question asked twice in a row a new name too.
+    question_viewer_->setAccessibleName(tr("%1: %2", "the question's number, then the question in words")
+                                            .arg(one_line(progress_label_->text()),
+                                                 question_row_->spoken_question()));
+    // Elsewhere the keyboard comes back to the question, and the reader with it (the pieces
+    // it may have been on are gone with the question before).
+    if (question_viewer_->isVisible() && focusWidget() != question_viewer_)
+        question_viewer_->setFocus(Qt::OtherFocusReason);
 }
 
 void GameForm::complete_question()
@@ -565,6 +611,13 @@ void GameForm::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         close();
+        return;
+    }
+    if (const std::optional<QChar> typed = typed_answer_character(event->text(), event->modifiers())) {
+        event->accept();
+        // A key held down types its character once: its repeats would be wrong picks.
+        if (!event->isAutoRepeat())
+            type_character(*typed);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -52,6 +52,8 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The seven pictures are one stop of Tab, wherever the arrows took the focus among them.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void build_titles();
@@ -63,6 +65,11 @@ private:
     void open_flash_panel();
     void close_flash_panel();
     void cancel();
+    void set_focus_order();
+    // The operation whose picture (or its box) the control is; -1 for any other control.
+    int operation_of(const QObject* control) const;
+    // The arrows move the focus through the pictures in the order they are read.
+    void move_among_operations(int operation, int step);
 
     QLabel* label1_ = nullptr;
     QLabel* activity_label_ = nullptr;

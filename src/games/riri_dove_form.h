@@ -73,6 +73,9 @@ protected:
     void piece_placed(int piece, bool complete) override;
     void flash_over() override;
     void stop_game_timers() override;
+    // A typed character drops the piece whose turn it is on a free number showing it, as a
+    // drag would; on a used one, or on none, the drop is wrong.
+    PickResult type_character(QChar typed) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -86,6 +89,8 @@ private:
     void blink();
     void stop_blinking();
     void end_drag();
+    // After a drop on a number: a piece still to be placed blinks again.
+    PickResult after_drop(PickResult result);
     int answer_piece_count() const;
     // Names for a screen reader: each piece with its character and whether it is used.
     void name_pieces();
