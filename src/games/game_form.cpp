@@ -21,6 +21,7 @@
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -486,6 +487,11 @@ void GameForm::announce_question()
     question_viewer_->setAccessibleName(tr("%1: %2", "the question's number, then the question in words")
                                             .arg(one_line(progress_label_->text()),
                                                  question_row_->spoken_question()));
+    if (QAccessible::isActive()) {
+        // Qt 6.4 changes the name without telling the reader.
+        QAccessibleEvent changed(question_viewer_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     // Elsewhere the keyboard comes back to the question, and the reader with it (the pieces
     // it may have been on are gone with the question before).
     if (question_viewer_->isVisible() && focusWidget() != question_viewer_)
