@@ -21,7 +21,6 @@
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -267,6 +266,7 @@ void GameForm::make_keyboard_bar(QScrollBar* bar)
 {
     bar->setFocusPolicy(Qt::StrongFocus);
     FocusMark::mark(bar);
+    bar->installEventFilter(this);
 }
 
 void GameForm::set_focus_order(std::initializer_list<QWidget*> order)
@@ -483,15 +483,12 @@ void GameForm::show_assembled(const QString& answer)
 void GameForm::announce_question()
 {
     // A reader speaks the new name of the control it is on, once; the number in the name
-    // makes a question asked twice in a row a new name too.
+    // makes a question asked twice in a row a new name too. Setting the name sends the
+    // reader its NameChanged event (QWidget::setAccessibleName does, through
+    // QAccessible::updateAccessibility); a second one would have it spoken twice.
     question_viewer_->setAccessibleName(tr("%1: %2", "the question's number, then the question in words")
                                             .arg(one_line(progress_label_->text()),
                                                  question_row_->spoken_question()));
-    if (QAccessible::isActive()) {
-        // Qt 6.4 changes the name without telling the reader.
-        QAccessibleEvent changed(question_viewer_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
     // Elsewhere the keyboard comes back to the question, and the reader with it (the pieces
     // it may have been on are gone with the question before).
     if (question_viewer_->isVisible() && focusWidget() != question_viewer_)
@@ -574,6 +571,22 @@ bool GameForm::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate && !layout_pending_)
         show_normal_pointer();
     return QDialog::event(event);
+}
+
+bool GameForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt's horizontal scroll bar raises its value with Left (its keys are turned round for
+    // the wheel's sake); these bars grow from left to right, so Left lowers and Right raises.
+    auto* bar = qobject_cast<QScrollBar*>(watched);
+    if (bar && bar->orientation() == Qt::Horizontal && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            bar->triggerAction(key == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                   : QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void GameForm::showEvent(QShowEvent* event)

@@ -126,12 +126,13 @@ protected:
     QToolButton* make_button(const QString& name, const QString& accessible, const QString& picture_file);
     static void fit_button(QToolButton* button, const QRect& place);
     // A bar the keyboard reaches and moves with its arrows, marked while it has the focus.
-    static void make_keyboard_bar(QScrollBar* bar);
+    void make_keyboard_bar(QScrollBar* bar);
     // Tab goes through the controls in this order: the game's own and the shared ones as the
     // window shows them, read top to bottom and left to right.
     static void set_focus_order(std::initializer_list<QWidget*> order);
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -10,7 +10,6 @@
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "games/focus_mark.h"
 #include "games/riri_dove_form.h"
 #include "sound/main_players.h"
 #include "support/accessible_tree.h"
@@ -23,7 +22,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
@@ -87,19 +85,6 @@ FirstQuestionRecord first_question_record()
 {
     return {program_state.question_texts.value(0), program_state.answered_correctly.value(0),
             program_state.hint_given.value(0)};
-}
-
-// Whether the control shows the focus ring where the ring belongs, in its colour.
-bool shows_focus_ring(QWidget* control)
-{
-    const QImage picture = control->grab().toImage();
-    const auto* frame = qobject_cast<QFrame*>(control);
-    const QRect ring = focus_mark_rect(control->size(), frame ? frame->frameWidth() : 0);
-    const QColor colour =
-        focus_mark_colour(control->palette().color(control->backgroundRole()));
-    const qreal ratio = picture.devicePixelRatio();
-    const QPoint left_middle(ring.left() + 1, ring.center().y());
-    return picture.pixelColor((QPointF(left_middle) * ratio).toPoint()) == colour;
 }
 
 } // namespace
@@ -510,9 +495,9 @@ private slots:
         // From the question, round the window and back.
         const QList<QWidget*> after_question = read.mid(read.size() - 1) + read.mid(0, read.size() - 1);
         QCOMPARE(test::press_tab(int(read.size())), after_question);
-        QVERIFY(shows_focus_ring(f.form.question_viewer()));
+        QVERIFY(test::shows_focus_ring(f.form.question_viewer()));
         QCOMPARE(test::press_tab(1, true), QList<QWidget*>{f.form.button(0)});
-        QVERIFY(!shows_focus_ring(f.form.question_viewer()));
+        QVERIFY(!test::shows_focus_ring(f.form.question_viewer()));
 
         f.form.extra_numbers_bar()->setFocus();
         const int extra = f.form.extra_numbers_bar()->value();
@@ -523,7 +508,7 @@ private slots:
 
         const int wrong = f.wrong_place();
         f.form.number_piece(wrong)->setFocus();
-        QVERIFY(shows_focus_ring(f.form.number_piece(wrong)));
+        QVERIFY(test::shows_focus_ring(f.form.number_piece(wrong)));
         test::press_key(Qt::Key_Return);
         QVERIFY(!r.first_try());
         const int right = test::free_place_showing(f.form, r.expected_char());

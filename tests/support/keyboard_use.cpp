@@ -1,6 +1,10 @@
 #include "support/keyboard_use.h"
 
+#include "games/focus_mark.h"
+
 #include <QApplication>
+#include <QFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QtTest>
@@ -60,6 +64,16 @@ void repeat_key(Qt::Key key)
 {
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+}
+
+bool shows_focus_ring(QWidget* control)
+{
+    const QImage picture = control->grab().toImage();
+    const auto* frame = qobject_cast<QFrame*>(control);
+    const QRect ring = focus_mark_rect(control->size(), frame ? frame->frameWidth() : 0);
+    const QColor colour = focus_mark_colour(control->palette().color(control->backgroundRole()));
+    const QPointF left_middle(ring.left() + 1, ring.center().y());
+    return picture.pixelColor((left_middle * picture.devicePixelRatio()).toPoint()) == colour;
 }
 
 FocusArrivals::FocusArrivals(QWidget* control)

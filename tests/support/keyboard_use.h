@@ -31,6 +31,9 @@ void repeat_key(QChar c);
 // The same for a key that types nothing, such as Enter.
 void repeat_key(Qt::Key key);
 
+// Whether the control shows the games' focus ring (games/focus_mark) where it belongs.
+bool shows_focus_ring(QWidget* control);
+
 // Counts the times the keyboard comes to a control while it lives.
 class FocusArrivals : public QObject {
 public:
