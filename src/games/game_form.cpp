@@ -632,6 +632,14 @@ void GameForm::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
+    // Enter presses the picture button that has the keyboard, as Space does.
+    auto* button = qobject_cast<QToolButton*>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            button->click();
+        return;
+    }
     if (const std::optional<QChar> typed = typed_answer_character(event->text(), event->modifiers())) {
         event->accept();
         // A key held down types its character once: its repeats would be wrong picks.

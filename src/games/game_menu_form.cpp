@@ -470,6 +470,15 @@ void GameMenuForm::keyPressEvent(QKeyEvent* event)
             cancel();
         return;
     }
+    // Enter presses the picture button that has the keyboard (Start, Cancel, the arrows), as
+    // Space does; the dialog would give it to Set Flash, its default button.
+    auto* button = qobject_cast<QToolButton*>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            button->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -224,7 +224,8 @@ private slots:
         QCOMPARE(f.form.word_assembly()->text(), r.answer_text().left(placed));
     }
 
-    // The whole answer typed completes the question as clicks do.
+    // The whole answer typed completes the question as clicks do; a key in the pause after
+    // it is nobody's pick.
     void typed_answer_completes_the_question()
     {
         FormFixture f(0, 2, 5);
@@ -234,6 +235,10 @@ private slots:
         QVERIFY(f.form.pausing());
         QVERIFY(!f.form.movement_timer()->isActive());
         QCOMPARE(f.form.word_assembly()->text(), f.form.round().answer_text());
+        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        const int in_play = f.pieces_in_play();
+        test::type_keys(QStringLiteral("0123456789-"));
+        QCOMPARE(f.pieces_in_play(), in_play);
         QCOMPARE(program_state.answered_correctly.at(0), flag_true);
         QCOMPARE(test::accessible_name(f.form.question_viewer()),
                  QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));

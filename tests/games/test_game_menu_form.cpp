@@ -260,7 +260,8 @@ private slots:
         QVERIFY(form.set_flash_button()->isEnabled());
     }
 
-    // Start and the close box start the game; Cancel does not, but the choices stay.
+    // Start and the close box start the game; Cancel does not, but the choices stay. Enter
+    // presses the large button that has the keyboard.
     void leaving_data()
     {
         QTest::addColumn<int>("way");
@@ -269,6 +270,8 @@ private slots:
         QTest::newRow("close box") << 1 << flag_false;
         QTest::newRow("cancel") << 2 << flag_true;
         QTest::newRow("Escape") << 3 << flag_true;
+        QTest::newRow("Enter on Start") << 4 << flag_false;
+        QTest::newRow("Enter on Cancel") << 5 << flag_true;
     }
 
     void leaving()
@@ -287,8 +290,13 @@ private slots:
                 form->close();
             else if (way == 2)
                 QTest::mouseClick(form->cancel_button(), Qt::LeftButton);
-            else
+            else if (way == 3)
                 QTest::keyClick(form, Qt::Key_Escape);
+            else {
+                QToolButton* button = way == 4 ? form->start_button() : form->cancel_button();
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Return);
+            }
         });
         open_game_setup(nullptr);
         QCOMPARE(program_state.game_setup_cancelled, cancelled);

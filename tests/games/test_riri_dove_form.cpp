@@ -412,6 +412,10 @@ private slots:
         QCOMPARE(f.form.word_assembly()->text(), answer);
         QVERIFY(r.question_complete());
         QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        // A key in the pause after the answer is nobody's pick.
+        test::type_keys(answer.left(1) + QStringLiteral("9"));
+        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(f.form.joins().size(), std::size_t(answer.size()));
         QVERIFY(f.wait_for_next_question());
         QCOMPARE(r.placed_count(), 0);
     }
@@ -479,8 +483,9 @@ private slots:
     }
 
     // Tab goes through every control in the order the window is read: the number row, the
-    // bar, Exit, the question, Hint; the arrows move the bar, Enter or Space on a number
-    // drops the piece whose turn it is there, and the control with the keyboard is ringed.
+    // bar, Exit, the question, Hint; Enter presses a button, the arrows move the bar, Enter
+    // or Space on a number drops the piece whose turn it is there, and the control with the
+    // keyboard is ringed.
     void keyboard_stops_in_reading_order()
     {
         FormFixture f(0, 3, 5);
@@ -498,6 +503,8 @@ private slots:
         QVERIFY(test::shows_focus_ring(f.form.question_viewer()));
         QCOMPARE(test::press_tab(1, true), QList<QWidget*>{f.form.button(0)});
         QVERIFY(!test::shows_focus_ring(f.form.question_viewer()));
+        test::press_key(Qt::Key_Return);
+        QCOMPARE(f.exit_questions, 1);
 
         f.form.extra_numbers_bar()->setFocus();
         const int extra = f.form.extra_numbers_bar()->value();
