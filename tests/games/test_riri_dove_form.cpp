@@ -418,6 +418,7 @@ private slots:
         QCOMPARE(f.form.joins().size(), std::size_t(answer.size()));
         QVERIFY(f.wait_for_next_question());
         QCOMPARE(r.placed_count(), 0);
+        QCOMPARE(QApplication::focusWidget(), f.form.question_viewer());
     }
 
     // A wrong key is a wrong drop: the piece stays, blinks again and the question is missed,
