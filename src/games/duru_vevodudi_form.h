@@ -1,8 +1,9 @@
 #pragma once
 // Duru Vevodudi: the result's characters and decoy digits fly about the upper part of the
 // window as coloured pieces, each in one of eight directions, bouncing off the edges of
-// their field. The student clicks them in the order of the result. Bars set the speed and
-// the number of decoys; the arrow button scatters the pieces.
+// their field. The student clicks them in the order of the result (or types their
+// characters). Bars set the speed and the number of decoys; the arrow button scatters the
+// pieces.
 
 #include "games/duru_vevodudi_layout.h"
 #include "games/game_form.h"

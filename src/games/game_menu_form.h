@@ -1,7 +1,8 @@
 #pragma once
 // The game set-up window: before each game the student chooses the operation of its
 // questions (seven pictures), how much of the result the game shows (View, Preview, Flash,
-// No View) and the flash time, then starts the game or cancels. Every choice goes straight
+// No View) and the flash time, then starts the game or cancels. The keyboard reaches the
+// pictures as one stop of Tab and goes among them with the arrows. Every choice goes straight
 // into the settings and stays there however the window is left.
 
 #include <QDialog>

@@ -1,6 +1,7 @@
 #pragma once
 // Small rules of the two games that need no window: the colours of a piece, the order of
-// the Riri Dove number row, the Duru Vevodudi moves, and the game options kept in range.
+// the Riri Dove number row, the Duru Vevodudi moves, the game options kept in range, and the
+// keys that play.
 
 #include "activity/pad_key_colours.h"
 #include "core/random_source.h"

@@ -2,7 +2,8 @@
 // Riri Dove: the result's characters stand in the answer row; the student drags the blinking
 // one up onto a number piece of the row along the top that shows the same character. A white
 // guide line follows the drag; a right drop joins the two pieces with a thick coloured line
-// and strikes both through. The window fills the screen without a frame.
+// and strikes both through. From the keyboard, typing the character (or Enter on a number)
+// drops the piece as the drag would. The window fills the screen without a frame.
 
 #include "games/game_form.h"
 #include "games/riri_dove_layout.h"
