@@ -6,6 +6,7 @@
 #include "core/palette_colour.h"
 #include "core/shared_state.h"
 #include "core/settings_store.h"
+#include "games/focus_mark.h"
 #include "sound/main_players.h"
 #include "widgets/control_names.h"
 #include "widgets/painted_items.h"
@@ -15,6 +16,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -86,6 +88,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     speed_bar_->setCursor(Qt::ArrowCursor);
     speed_bar_->hide();
     connect(speed_bar_, &QScrollBar::valueChanged, this, &DuruVevodudiForm::speed_changed);
+    make_keyboard_bar(speed_bar_);
 
     extra_bar_ = new QScrollBar(Qt::Horizontal, this);
     extra_bar_->setObjectName(QStringLiteral("VScroll1"));
@@ -97,6 +100,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     extra_bar_->hide();
     set_text_colour(label1_, Qt::white);
     set_extra_caption(tr(" Extra Numbers (next question):"));
+    make_keyboard_bar(extra_bar_);
 
     label2_ = plain_label(this, QStringLiteral("Label2"), tr(" Speed "));
     set_text_colour(label2_, Qt::white);
@@ -104,6 +108,13 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     scatter_button_ = make_button(indexed_name("but", 2), tr("Scatter"),
                                   QStringLiteral("arrow_icon.svg"));
     connect(scatter_button_, &QAbstractButton::clicked, this, &DuruVevodudiForm::scatter_pieces);
+
+    // As read: the arrow button in the corner, the field's pieces, the two bars, then the row
+    // of Exit, the question and Hint.
+    set_focus_order({scatter_button_, alphabet_[0], alphabet_[1], alphabet_[2], alphabet_[3],
+                     alphabet_[4], alphabet_[5], alphabet_[6], alphabet_[7], alphabet_[8],
+                     alphabet_[9], alphabet_[10], alphabet_[11], alphabet_[12], extra_bar_,
+                     speed_bar_, button(0), question_viewer(), button(1)});
 
     // The words at the ends of the bars are painted: a screen reader gets them as children.
     new PaintedItems(this, [this] { return painted_words(); });
@@ -126,6 +137,8 @@ void DuruVevodudiForm::build_pieces()
         piece->setAlignment(Qt::AlignCenter);
         piece->setMargin(4);
         piece->installEventFilter(this);
+        piece->setFocusPolicy(Qt::TabFocus);
+        FocusMark::mark(piece);
         // The field lies under every other control.
         piece->lower();
         alphabet_[i] = piece;
@@ -256,11 +269,19 @@ void DuruVevodudiForm::speed_changed(int value)
 
 // Picks ----------------------------------------------------------------------------------------
 
-void DuruVevodudiForm::click_piece(int i)
+PickResult DuruVevodudiForm::click_piece(int i)
 {
     if (i < 0 || i >= round().piece_count() || !alphabet_[i]->isVisible())
-        return;
-    pick_piece(i);
+        return PickResult::refused;
+    return pick_piece(i);
+}
+
+PickResult DuruVevodudiForm::type_character(QChar typed)
+{
+    for (int i = 0; i < round().piece_count(); ++i)
+        if (alphabet_[i]->isVisible() && round().piece_char(i) == typed)
+            return click_piece(i);
+    return pick_missing_character();
 }
 
 void DuruVevodudiForm::piece_placed(int piece, bool complete)
@@ -302,10 +323,14 @@ void DuruVevodudiForm::done(int result)
 
 bool DuruVevodudiForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    const bool press = event->type() == QEvent::KeyPress
+                       && presses_control(static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::MouseButtonPress || press) {
         const auto found = std::find(alphabet_.begin(), alphabet_.end(), watched);
         if (found != alphabet_.end()) {
-            click_piece(static_cast<int>(found - alphabet_.begin()));
+            // Held down, a key clicks once.
+            if (!press || !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+                click_piece(static_cast<int>(found - alphabet_.begin()));
             return true;
         }
     }

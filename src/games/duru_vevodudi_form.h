@@ -1,8 +1,9 @@
 #pragma once
 // Duru Vevodudi: the result's characters and decoy digits fly about the upper part of the
 // window as coloured pieces, each in one of eight directions, bouncing off the edges of
-// their field. The student clicks them in the order of the result. Bars set the speed and
-// the number of decoys; the arrow button scatters the pieces.
+// their field. The student clicks them in the order of the result (or types their
+// characters). Bars set the speed and the number of decoys; the arrow button scatters the
+// pieces.
 
 #include "games/duru_vevodudi_layout.h"
 #include "games/game_form.h"
@@ -29,8 +30,9 @@ public:
     const FlightBounds& bounds() const { return bounds_; }
     const DuruVevodudiGeometry& layout() const { return geometry_; }
 
-    // A click on piece i (any mouse button); the mouse handler calls it.
-    void click_piece(int i);
+    // A click on piece i (any mouse button); the mouse handler calls it, and Enter or Space on
+    // the piece.
+    PickResult click_piece(int i);
     // The arrow button: every piece to a new place with new colours, keeping its direction.
     void scatter_pieces();
     // One tick of the movement timer.
@@ -48,6 +50,8 @@ protected:
     void question_done() override;
     void stop_game_timers() override;
     void show_game_controls() override;
+    // A typed character clicks a piece in play showing it; when none does, the pick is wrong.
+    PickResult type_character(QChar typed) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -11,6 +11,7 @@
 #include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
+#include "games/focus_mark.h"
 #include "sound/spoken_feedback.h"
 #include "widgets/confirm_exit.h"
 #include "widgets/icon_store.h"
@@ -227,6 +228,10 @@ void GameForm::build_question_viewer()
     // The box of the question, read out as a whole when a reader comes to it.
     set_accessible_role(question_viewer_, QAccessible::Grouping);
     question_viewer_->setAccessibleName(tr("Question"));
+    // The keyboard's home in a game: the question is read here, and typed answers go to the
+    // game from here (or from any other of its controls).
+    question_viewer_->setFocusPolicy(Qt::StrongFocus);
+    FocusMark::mark(question_viewer_);
     question_row_.emplace(question_viewer_);
     for (QLabel* number : {question_row_->number1(), question_row_->number2()})
         set_colours(number, palette_colour(palette_yellow), Qt::black);
@@ -249,9 +254,27 @@ QToolButton* GameForm::make_button(const QString& name, const QString& accessibl
     button->setToolTip(accessible);
     button->setAccessibleName(accessible);
     button->setFocusPolicy(Qt::TabFocus);
+    FocusMark::mark(button);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->hide();
     return button;
+}
+
+void GameForm::make_keyboard_bar(QScrollBar* bar)
+{
+    bar->setFocusPolicy(Qt::StrongFocus);
+    FocusMark::mark(bar);
+    bar->installEventFilter(this);
+}
+
+void GameForm::set_focus_order(std::initializer_list<QWidget*> order)
+{
+    QWidget* before = nullptr;
+    for (QWidget* control : order) {
+        if (before)
+            setTabOrder(before, control);
+        before = control;
+    }
 }
 
 void GameForm::set_extra_caption(const QString& caption_start)
@@ -384,6 +407,7 @@ void GameForm::first_showing()
     next_question();
     show_shared_controls();
     show_game_controls();
+    question_viewer_->setFocus(Qt::OtherFocusReason);
     show_normal_pointer();
     clock_timer_->start();
     program_state.help_blink_count = 0;
@@ -409,6 +433,7 @@ void GameForm::next_question()
     progress_label_->setText(round_->progress(QStringLiteral("\n")));
     progress_label_->setAccessibleName(one_line(progress_label_->text()));
     set_up_pieces();
+    announce_question();
     if (view_mode() == view_mode_flash)
         delay_timer_->start();
     emit question_shown();
@@ -416,7 +441,16 @@ void GameForm::next_question()
 
 PickResult GameForm::pick_piece(int piece)
 {
-    const PickResult result = round_->pick(piece, steady_ms());
+    return show_pick(piece, round_->pick(piece, steady_ms()));
+}
+
+PickResult GameForm::pick_missing_character()
+{
+    return show_pick(-1, round_->pick_missing_character());
+}
+
+PickResult GameForm::show_pick(int piece, PickResult result)
+{
     switch (result) {
     case PickResult::refused:
         break;
@@ -442,6 +476,21 @@ void GameForm::show_assembled(const QString& answer)
     for (const QChar c : answer)
         characters << spoken_character(QString(c));
     word_assembly_->setAccessibleName(tr("Answer so far: %1").arg(characters.join(QLatin1Char(' '))));
+}
+
+void GameForm::announce_question()
+{
+    // A reader speaks the new name of the control it is on, once; the number in the name
+    // makes a question asked twice in a row a new name too. Setting the name sends the
+    // reader its NameChanged event (QWidget::setAccessibleName does, through
+    // QAccessible::updateAccessibility); a second one would have it spoken twice.
+    question_viewer_->setAccessibleName(tr("%1: %2", "the question's number, then the question in words")
+                                            .arg(one_line(progress_label_->text()),
+                                                 question_row_->spoken_question()));
+    // Elsewhere the keyboard comes back to the question, and the reader with it (the pieces
+    // it may have been on are gone with the question before).
+    if (question_viewer_->isVisible() && focusWidget() != question_viewer_)
+        question_viewer_->setFocus(Qt::OtherFocusReason);
 }
 
 void GameForm::complete_question()
@@ -522,6 +571,22 @@ bool GameForm::event(QEvent* event)
     return QDialog::event(event);
 }
 
+bool GameForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt's horizontal scroll bar raises its value with Left (its keys are turned round for
+    // the wheel's sake); these bars grow from left to right, so Left lowers and Right raises.
+    auto* bar = qobject_cast<QScrollBar*>(watched);
+    if (bar && bar->orientation() == Qt::Horizontal && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            bar->triggerAction(key == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                   : QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void GameForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -563,6 +628,21 @@ void GameForm::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         close();
+        return;
+    }
+    // Enter presses the picture button that has the keyboard, as Space does.
+    auto* button = qobject_cast<QToolButton*>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            button->click();
+        return;
+    }
+    if (const std::optional<QChar> typed = typed_answer_character(event->text(), event->modifiers())) {
+        event->accept();
+        // A key held down types its character once: its repeats would be wrong picks.
+        if (!event->isAutoRepeat())
+            type_character(*typed);
         return;
     }
     QDialog::keyPressEvent(event);

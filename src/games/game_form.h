@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QAbstractButton;
@@ -98,9 +99,15 @@ protected:
     // Shows the game's own controls after the layout, beside the shared ones.
     virtual void show_game_controls() {}
 
+    // A character typed on the keyboard (a digit or the minus sign): the game takes it as
+    // its own pick of a piece showing it.
+    virtual PickResult type_character(QChar typed) = 0;
+
     // The shared steps.
     void next_question();
     PickResult pick_piece(int piece);
+    // A typed character that no piece in play shows: a wrong pick.
+    PickResult pick_missing_character();
     void show_shared_controls();
     // The size-free facts of the present window for the layouts.
     GameLayoutInput layout_input(QSize word_viewer = {}) const;
@@ -118,8 +125,14 @@ protected:
     // A button showing one of the program's pictures, drawn anew whenever its size changes.
     QToolButton* make_button(const QString& name, const QString& accessible, const QString& picture_file);
     static void fit_button(QToolButton* button, const QRect& place);
+    // A bar the keyboard reaches and moves with its arrows, marked while it has the focus.
+    void make_keyboard_bar(QScrollBar* bar);
+    // Tab goes through the controls in this order: the game's own and the shared ones as the
+    // window shows them, read top to bottom and left to right.
+    static void set_focus_order(std::initializer_list<QWidget*> order);
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -138,8 +151,11 @@ private:
     void stop_timers();
     void help_tick();
     void hint_clicked();
+    PickResult show_pick(int piece, PickResult result);
     // The answer built so far, shown and named for a screen reader.
     void show_assembled(const QString& answer);
+    // The new question, said to a screen reader once.
+    void announce_question();
     void extra_numbers_changed(int value);
 
     GameKind kind_;

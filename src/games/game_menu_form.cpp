@@ -8,6 +8,7 @@
 #include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
+#include "games/focus_mark.h"
 #include "games/game_rules.h"
 #include "widgets/control_names.h"
 #include "widgets/icon_store.h"
@@ -29,6 +30,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <numeric>
 
 namespace sq {
 
@@ -52,6 +54,19 @@ constexpr double picture_side = 480;
 constexpr std::array<const char*, 4> view_captions{QT_TRANSLATE_NOOP("sq::GameMenuForm", "View"), QT_TRANSLATE_NOOP("sq::GameMenuForm", "Preview"), QT_TRANSLATE_NOOP("sq::GameMenuForm", "Flash -"), QT_TRANSLATE_NOOP("sq::GameMenuForm", "No View")};
 constexpr std::array<std::pair<double, double>, 4> option_places{
     {{240, 480}, {2520, 480}, {240, 960}, {2520, 960}}};
+
+// The operations in the order a reader meets their boxes: by rows from the top, each row
+// from the left.
+std::array<int, game_operation_count> operations_as_read()
+{
+    std::array<int, game_operation_count> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [](int a, int b) {
+        return std::pair(box_places[a].second, box_places[a].first)
+               < std::pair(box_places[b].second, box_places[b].first);
+    });
+    return order;
+}
 
 const QColor magenta(0xFF, 0x00, 0xFF);
 const QColor blue(0x00, 0x00, 0xFF);
@@ -120,6 +135,7 @@ GameMenuForm::GameMenuForm(QWidget* parent)
     build_view_frame();
     build_leave_buttons();
     build_flash_panel();
+    set_focus_order();
 
     setFixedSize(twips_to_pixels(inner_width, inner_height));
     centre_form(*this);
@@ -166,6 +182,9 @@ void GameMenuForm::build_operations()
         set_accessible_role(picture, QAccessible::Button);
         set_accessible_checked(picture, false);
         picture->installEventFilter(this);
+        // Only the chosen picture is a stop of Tab; the arrows reach the others.
+        picture->setFocusPolicy(i == settings.game_operation ? Qt::StrongFocus : Qt::ClickFocus);
+        FocusMark::mark(box, picture);
         picture1_[i] = box;
         image1_[i] = picture;
     }
@@ -278,8 +297,10 @@ void GameMenuForm::choose_game_operation(int i)
     }
     picture1_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
     set_back_colour(picture1_[i], palette_colour(palette_yellow));
-    for (int k = 0; k < game_operation_count; ++k)
+    for (int k = 0; k < game_operation_count; ++k) {
         set_accessible_checked(image1_[k], k == i);
+        image1_[k]->setFocusPolicy(k == i ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     program_state.current_activity = static_cast<Integer>(i);
     settings_store().set_game_operation(i);
     const QString caption = QString::fromLatin1(operation_captions[i]);
@@ -287,6 +308,54 @@ void GameMenuForm::choose_game_operation(int i)
     centre_on(activity_operation_, twips_rect(1560, 1200, 3525, 420));
     // "- Addition": a dash and the caption without its trailing blank.
     program_state.activity_title = QStringLiteral("-") + caption.chopped(1);
+}
+
+void GameMenuForm::set_focus_order()
+{
+    // As read: the pictures, the view choices, Set Flash and the flash panel over the large
+    // buttons, then Cancel at the left and Start at the right.
+    std::vector<QWidget*> order;
+    for (const int operation : operations_as_read())
+        order.push_back(image1_[operation]);
+    order.insert(order.end(), option1_.begin(), option1_.end());
+    order.insert(order.end(), {command2_, spin_up_, spin_down_, command1_, cancel_, start_});
+    for (std::size_t k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1], order[k]);
+}
+
+int GameMenuForm::operation_of(const QObject* control) const
+{
+    for (int i = 0; i < game_operation_count; ++i)
+        if (control == image1_[i] || control == picture1_[i])
+            return i;
+    return -1;
+}
+
+void GameMenuForm::move_among_operations(int operation, int step)
+{
+    const std::array<int, game_operation_count> order = operations_as_read();
+    const auto here = std::find(order.begin(), order.end(), operation);
+    const int place = static_cast<int>(here - order.begin());
+    const int next = (place + step + game_operation_count) % game_operation_count;
+    image1_[order[next]]->setFocus(Qt::OtherFocusReason);
+}
+
+bool GameMenuForm::focusNextPrevChild(bool next)
+{
+    QWidget* from = focusWidget();
+    if (operation_of(from) < 0)
+        return QDialog::focusNextPrevChild(next);
+    // From any picture Tab leaves the group, to the control after (or before) the pictures.
+    QWidget* to = from;
+    do {
+        to = next ? to->nextInFocusChain() : to->previousInFocusChain();
+    } while (to != from
+             && (operation_of(to) >= 0 || (to->focusPolicy() & Qt::TabFocus) != Qt::TabFocus
+                 || !to->isVisibleTo(this) || !to->isEnabled() || !isAncestorOf(to)));
+    if (to == from)
+        return false;
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void GameMenuForm::show_flash_time()
@@ -358,6 +427,26 @@ bool GameMenuForm::event(QEvent* event)
 
 bool GameMenuForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && operation_of(watched) >= 0) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int operation = operation_of(watched);
+        if (presses_control(key->key())) {
+            choose_game_operation(operation);
+            return true;
+        }
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            move_among_operations(operation, -1);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            move_among_operations(operation, 1);
+            return true;
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < game_operation_count; ++i) {
@@ -379,6 +468,15 @@ void GameMenuForm::keyPressEvent(QKeyEvent* event)
             close_flash_panel();
         else
             cancel();
+        return;
+    }
+    // Enter presses the picture button that has the keyboard (Start, Cancel, the arrows), as
+    // Space does; the dialog would give it to Set Flash, its default button.
+    auto* button = qobject_cast<QToolButton*>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            button->click();
         return;
     }
     QDialog::keyPressEvent(event);

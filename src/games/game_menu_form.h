@@ -1,7 +1,8 @@
 #pragma once
 // The game set-up window: before each game the student chooses the operation of its
 // questions (seven pictures), how much of the result the game shows (View, Preview, Flash,
-// No View) and the flash time, then starts the game or cancels. Every choice goes straight
+// No View) and the flash time, then starts the game or cancels. The keyboard reaches the
+// pictures as one stop of Tab and goes among them with the arrows. Every choice goes straight
 // into the settings and stays there however the window is left.
 
 #include <QDialog>
@@ -52,6 +53,8 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The seven pictures are one stop of Tab, wherever the arrows took the focus among them.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void build_titles();
@@ -63,6 +66,11 @@ private:
     void open_flash_panel();
     void close_flash_panel();
     void cancel();
+    void set_focus_order();
+    // The operation whose picture (or its box) the control is; -1 for any other control.
+    int operation_of(const QObject* control) const;
+    // The arrows move the focus through the pictures in the order they are read.
+    void move_among_operations(int operation, int step);
 
     QLabel* label1_ = nullptr;
     QLabel* activity_label_ = nullptr;

@@ -51,11 +51,8 @@ PickResult GameRound::pick(int piece, qint64 now_ms)
 {
     if (!takes_picks() || piece < 0 || piece >= piece_count_)
         return PickResult::refused;
-    if (used_[piece] || piece_chars_[piece] != expected_char()) {
-        first_try_ = false;
-        set_slot(state_.answered_correctly, slot(), flag_false);
-        return PickResult::wrong;
-    }
+    if (used_[piece] || piece_chars_[piece] != expected_char())
+        return wrong_pick();
     used_[piece] = true;
     placed_count_ = std::min(placed_count_ + 1, max_pieces);
     last_correct_ms_ = now_ms;
@@ -65,6 +62,18 @@ PickResult GameRound::pick(int piece, qint64 now_ms)
     if (first_try_)
         set_slot(state_.answered_correctly, slot(), flag_true);
     return PickResult::complete;
+}
+
+PickResult GameRound::pick_missing_character()
+{
+    return takes_picks() ? wrong_pick() : PickResult::refused;
+}
+
+PickResult GameRound::wrong_pick()
+{
+    first_try_ = false;
+    set_slot(state_.answered_correctly, slot(), flag_false);
+    return PickResult::wrong;
 }
 
 void GameRound::take_hint()

@@ -39,6 +39,8 @@ public:
 
     // A pick of piece 0..piece_count()-1 at a time on a steady clock (milliseconds).
     PickResult pick(int piece, qint64 now_ms);
+    // A character typed that no piece in play shows: wrong, as a pick of a wrong piece is.
+    PickResult pick_missing_character();
 
     // The hint was asked for: marked only while no wrong pick was made.
     void take_hint();
@@ -72,6 +74,8 @@ public:
     QString progress(const QString& line_break) const;
 
 private:
+    PickResult wrong_pick();
+
     ProgramState& state_;
     RandomSource& random_;
     int question_count_;

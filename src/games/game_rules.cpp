@@ -115,4 +115,19 @@ PieceFlight move_piece(PieceFlight p, const FlightBounds& b)
     return p;
 }
 
+std::optional<QChar> typed_answer_character(const QString& key_text, Qt::KeyboardModifiers modifiers)
+{
+    if (key_text.size() != 1 || (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return std::nullopt;
+    const QChar c = key_text.at(0);
+    if ((c >= u'0' && c <= u'9') || c == u'-')
+        return c;
+    return std::nullopt;
+}
+
+bool presses_control(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select;
+}
+
 } // namespace sq

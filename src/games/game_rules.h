@@ -1,13 +1,18 @@
 #pragma once
 // Small rules of the two games that need no window: the colours of a piece, the order of
-// the Riri Dove number row, the Duru Vevodudi moves, and the game options kept in range.
+// the Riri Dove number row, the Duru Vevodudi moves, the game options kept in range, and the
+// keys that play.
 
 #include "activity/pad_key_colours.h"
 #include "core/random_source.h"
 #include "core/settings.h"
 #include "games/game_round.h"
 
+#include <QChar>
+#include <QString>
+
 #include <array>
+#include <optional>
 
 namespace sq {
 
@@ -63,5 +68,12 @@ struct FlightBounds {
 PieceFlight move_piece(PieceFlight piece, const FlightBounds& bounds);
 
 inline constexpr int piece_directions = 8;
+
+// The character a key types into a game, if it types one a piece can show: a digit or the
+// minus sign, from the main keys or the number pad, without Ctrl, Alt or Meta (those are the
+// window's shortcuts).
+std::optional<QChar> typed_answer_character(const QString& key_text, Qt::KeyboardModifiers modifiers);
+// Whether a key presses the control that has the focus, as a click would: Enter or Space.
+bool presses_control(int key);
 
 } // namespace sq

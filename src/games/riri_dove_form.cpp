@@ -4,6 +4,7 @@
 #include "core/font_map.h"
 #include "core/palette_colour.h"
 #include "core/shared_state.h"
+#include "games/focus_mark.h"
 #include "sound/main_players.h"
 #include "widgets/control_names.h"
 #include "widgets/painted_items.h"
@@ -13,6 +14,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,6 +93,13 @@ RiriDoveForm::RiriDoveForm(QWidget* parent, RandomSource& random, DayClock& day_
     extra_bar_->hide();
     set_colours(label1_, Qt::white, extra_text);
     set_extra_caption(tr(" Extra Numbers:"));
+    make_keyboard_bar(extra_bar_);
+
+    // As read: the number row along the top, the bar at the left, then the row of Exit, the
+    // question and Hint.
+    set_focus_order({letter_[0], letter_[1], letter_[2], letter_[3], letter_[4], letter_[5],
+                     letter_[6], letter_[7], letter_[8], letter_[9], letter_[10], letter_[11],
+                     letter_[12], extra_bar_, button(0), question_viewer(), button(1)});
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
@@ -107,6 +116,10 @@ void RiriDoveForm::build_pieces()
         // A screen reader cannot drag: pressing a number takes the piece whose turn it is
         // there, as a drag onto it does.
         set_press_action(letter_[i], [this, i] { place_current_piece(i); });
+        // The keyboard does the same with Enter or Space on the number.
+        letter_[i]->setFocusPolicy(Qt::TabFocus);
+        letter_[i]->installEventFilter(this);
+        FocusMark::mark(letter_[i]);
     }
 }
 
@@ -363,10 +376,36 @@ PickResult RiriDoveForm::drop_at(QPoint point)
         blink_timer_->start();
         return PickResult::refused;
     }
-    const PickResult result = pick_piece(piece_at_place(*place));
+    return after_drop(pick_piece(piece_at_place(*place)));
+}
+
+PickResult RiriDoveForm::after_drop(PickResult result)
+{
     if ((result == PickResult::wrong || result == PickResult::refused) && round().takes_picks())
         blink_timer_->start();
     return result;
+}
+
+PickResult RiriDoveForm::type_character(QChar typed)
+{
+    const QString shown(typed);
+    std::optional<int> used_place;
+    for (int place = 0; place < round().piece_count(); ++place) {
+        if (!letter_[place]->isVisible() || letter_[place]->text() != shown)
+            continue;
+        if (!is_used_place(place))
+            return place_current_piece(place);
+        if (!used_place)
+            used_place = place;
+    }
+    if (used_place)
+        return place_current_piece(*used_place);
+    // No number shows it: a drop on a number that shows something else.
+    if (!start_drag(round().placed_count()))
+        return PickResult::refused;
+    end_drag();
+    update();
+    return after_drop(pick_missing_character());
 }
 
 void RiriDoveForm::piece_placed(int piece, bool complete)
@@ -436,6 +475,16 @@ QList<PaintedItem> RiriDoveForm::painted_joins() const
 
 bool RiriDoveForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const auto number = std::find(letter_.begin(), letter_.end(), watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (number != letter_.end() && presses_control(key->key())) {
+            // Held down, the key takes the piece once.
+            if (!key->isAutoRepeat())
+                place_current_piece(static_cast<int>(number - letter_.begin()));
+            return true;
+        }
+    }
     const auto found = std::find(alphabet_.begin(), alphabet_.end(), watched);
     if (found == alphabet_.end())
         return GameForm::eventFilter(watched, event);

@@ -2,7 +2,8 @@
 // Riri Dove: the result's characters stand in the answer row; the student drags the blinking
 // one up onto a number piece of the row along the top that shows the same character. A white
 // guide line follows the drag; a right drop joins the two pieces with a thick coloured line
-// and strikes both through. The window fills the screen without a frame.
+// and strikes both through. From the keyboard, typing the character (or Enter on a number)
+// drops the piece as the drag would. The window fills the screen without a frame.
 
 #include "games/game_form.h"
 #include "games/riri_dove_layout.h"
@@ -73,6 +74,9 @@ protected:
     void piece_placed(int piece, bool complete) override;
     void flash_over() override;
     void stop_game_timers() override;
+    // A typed character drops the piece whose turn it is on a free number showing it, as a
+    // drag would; on a used one, or on none, the drop is wrong.
+    PickResult type_character(QChar typed) override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -86,6 +90,8 @@ private:
     void blink();
     void stop_blinking();
     void end_drag();
+    // After a drop on a number: a piece still to be placed blinks again.
+    PickResult after_drop(PickResult result);
     int answer_piece_count() const;
     // Names for a screen reader: each piece with its character and whether it is used.
     void name_pieces();

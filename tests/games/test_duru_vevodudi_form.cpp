@@ -1,6 +1,6 @@
 // The Duru Vevodudi window on the offscreen platform: moving pieces, clicks and their
-// judging, the result shown by view mode, the speed and extra-numbers bars, the scatter
-// button, the beep of a right click and the end of the game.
+// judging, the keyboard's way of playing, the result shown by view mode, the speed and
+// extra-numbers bars, the scatter button, the beep of a right click and the end of the game.
 
 #include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
@@ -12,11 +12,13 @@
 #include "support/accessible_tree.h"
 #include "support/game_fixture.h"
 #include "support/game_play.h"
+#include "support/keyboard_use.h"
 #include "support/modal_answer.h"
 #include "support/racing_day_clock.h"
 #include "support/temp_program_folder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
@@ -42,6 +44,23 @@ public:
     void click_expected()
     {
         form.click_piece(piece_showing(form.round().expected_char()));
+    }
+
+    // A digit that no piece in play shows.
+    QChar digit_on_no_piece() const
+    {
+        for (char digit = '0'; digit <= '9'; ++digit)
+            if (piece_showing(QLatin1Char(digit)) < 0)
+                return QLatin1Char(digit);
+        return {};
+    }
+
+    int pieces_in_play() const
+    {
+        int shown = 0;
+        for (int i = 0; i < form.round().piece_count(); ++i)
+            shown += form.piece(i)->isVisible() ? 1 : 0;
+        return shown;
     }
 };
 
@@ -171,6 +190,93 @@ private slots:
         const int right = f.piece_showing(r.expected_char());
         QVERIFY(test::press(f.form.piece(right)));
         QCOMPARE(r.placed_count(), 1);
+    }
+
+    // A typed character clicks a piece showing it, as the mouse does: the next character of
+    // the answer goes into it; one that another piece shows, or none, is a wrong pick that
+    // leaves every piece in play. A key held down clicks once.
+    void typed_characters_click_pieces_data()
+    {
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("placed");
+        QTest::newRow("the next character") << 0 << 1;
+        QTest::newRow("a character another piece shows") << 1 << 0;
+        QTest::newRow("a character no piece shows") << 2 << 0;
+    }
+
+    void typed_characters_click_pieces()
+    {
+        QFETCH(int, typed);
+        QFETCH(int, placed);
+        FormFixture f(0, 3, 4);
+        QVERIFY(test::take_keyboard(&f.form));
+        const GameRound& r = f.form.round();
+        const QChar keys[] = {r.expected_char(), r.piece_char(f.piece_showing(r.expected_char(), true)),
+                              f.digit_on_no_piece()};
+        const QChar key = keys[typed];
+        QVERIFY(!key.isNull());
+        const int in_play = f.pieces_in_play();
+        test::type_keys(QString(key));
+        test::repeat_key(key);
+        QCOMPARE(r.placed_count(), placed);
+        QCOMPARE(r.first_try(), placed == 1);
+        QCOMPARE(f.pieces_in_play(), in_play - placed);
+        QCOMPARE(f.form.word_assembly()->text(), r.answer_text().left(placed));
+    }
+
+    // The whole answer typed completes the question as clicks do; a key in the pause after
+    // it is nobody's pick.
+    void typed_answer_completes_the_question()
+    {
+        FormFixture f(0, 2, 5);
+        QVERIFY(test::take_keyboard(&f.form));
+        test::type_keys(f.form.round().answer_text());
+        QVERIFY(f.form.round().question_complete());
+        QVERIFY(f.form.pausing());
+        QVERIFY(!f.form.movement_timer()->isActive());
+        QCOMPARE(f.form.word_assembly()->text(), f.form.round().answer_text());
+        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        const int in_play = f.pieces_in_play();
+        test::type_keys(QStringLiteral("0123456789-"));
+        QCOMPARE(f.pieces_in_play(), in_play);
+        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(test::accessible_name(f.form.question_viewer()),
+                 QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
+    }
+
+    // Tab goes through every control in the order the window is read: the arrow button in the
+    // corner, the pieces, the two bars, Exit, the question and Hint. The arrows move the bars,
+    // Enter on a piece clicks it, and the control with the keyboard is ringed.
+    void keyboard_stops_in_reading_order()
+    {
+        FormFixture f(0, 2, 4);
+        QVERIFY(test::take_keyboard(&f.form));
+        QCOMPARE(QApplication::focusWidget(), f.form.question_viewer());
+        auto* scatter = f.form.findChild<QAbstractButton*>(QStringLiteral("but(2)"));
+        QList<QWidget*> read{scatter};
+        for (int i = 0; i < f.form.round().piece_count(); ++i)
+            read << f.form.piece(i);
+        read << f.form.extra_numbers_bar() << f.form.speed_bar() << f.form.button(0)
+             << f.form.question_viewer() << f.form.button(1);
+        QCOMPARE(test::tab_stops(read.first()), read);
+        QCOMPARE(test::press_tab(2), (QList<QWidget*>{f.form.button(1), scatter}));
+        QVERIFY(test::shows_focus_ring(scatter));
+
+        f.form.speed_bar()->setFocus();
+        QVERIFY(test::shows_focus_ring(f.form.speed_bar()));
+        test::press_key(Qt::Key_Left);
+        QCOMPARE(f.form.speed_bar()->value(), 5000 - 25);
+        QCOMPARE(f.form.movement_timer()->interval(), 5000 - 25);
+        f.form.extra_numbers_bar()->setFocus();
+        test::press_key(Qt::Key_Right);
+        QCOMPARE(settings.extra_numbers, Integer(3));
+
+        const int right = f.piece_showing(f.form.round().expected_char());
+        f.form.piece(right)->setFocus();
+        QVERIFY(test::shows_focus_ring(f.form.piece(right)));
+        test::press_key(Qt::Key_Return);
+        QCOMPARE(f.form.round().placed_count(), 1);
+        QVERIFY(!f.form.piece(right)->isVisible());
     }
 
     // A real mouse press on a piece, with any button, is a click.

@@ -1,5 +1,5 @@
 // The game set-up window: what it shows when it opens, the choice of operation, view mode
-// and flash time, and the three ways of leaving it.
+// and flash time, from the mouse and from the keyboard, and the three ways of leaving it.
 
 #include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
@@ -7,10 +7,12 @@
 #include "core/shared_state.h"
 #include "games/game_menu_form.h"
 #include "support/accessible_tree.h"
+#include "support/keyboard_use.h"
 #include "support/modal_answer.h"
 #include "support/temp_program_folder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -156,6 +158,66 @@ private slots:
             QVERIFY2(buttons.contains(QLatin1String(name)), name);
     }
 
+    // From the keyboard: the chosen operation has the keyboard when the window opens, the
+    // arrows go through the pictures in the order they are read (Addition, Subtraction,
+    // Addition / Subtraction, Mix All, then Multiplication, Division, Multiplication /
+    // Division, and round again), and Enter or Space chooses the one with the keyboard.
+    void choosing_an_operation_from_the_keyboard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("Right, Right, Enter") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << 6;
+        QTest::newRow("Down, Down, Down, Space") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space} << 1;
+        QTest::newRow("Left, Enter") << QList<int>{Qt::Key_Left, Qt::Key_Return} << 2;
+        QTest::newRow("Up, Up, Enter: round to the last") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter} << 0;
+        QTest::newRow("arrows without Enter choose nothing") << QList<int>{Qt::Key_Right, Qt::Key_Right} << 4;
+    }
+
+    void choosing_an_operation_from_the_keyboard()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, chosen);
+        SetupFixture fixture;
+        GameMenuForm form;
+        form.show();
+        QVERIFY(test::take_keyboard(&form));
+        QCOMPARE(QApplication::focusWidget(), form.operation_picture(4));
+        for (const int key : keys)
+            test::press_key(Qt::Key(key));
+        QCOMPARE(settings.game_operation, Integer(chosen));
+        QCOMPARE(program_state.current_activity, Integer(chosen));
+        QVERIFY(test::is_checked(form.operation_picture(chosen)));
+    }
+
+    // Tab stops once at the pictures, at the chosen one, whichever picture the arrows left
+    // the keyboard on; then the view choices, Set Flash, Cancel and Start as they are read.
+    // The box of the picture with the keyboard is ringed.
+    void keyboard_stops_in_reading_order()
+    {
+        SetupFixture fixture;
+        GameMenuForm form;
+        form.show();
+        QVERIFY(test::take_keyboard(&form));
+        QList<QWidget*> read{form.operation_picture(4)};
+        for (int i = 0; i < 4; ++i)
+            read << form.view_option(i);
+        read << form.set_flash_button() << form.cancel_button() << form.start_button();
+        QCOMPARE(test::tab_stops(form.operation_picture(4)), read);
+
+        QVERIFY(test::shows_focus_ring(form.operation_box(4)));
+        QVERIFY(!test::shows_focus_ring(form.operation_box(2)));
+        test::press_key(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), form.operation_picture(2));
+        QVERIFY(test::shows_focus_ring(form.operation_box(2)));
+        QVERIFY(!test::shows_focus_ring(form.operation_box(4)));
+        // Tab leaves the pictures from there, and Shift+Tab comes back to the chosen one.
+        QCOMPARE(test::press_tab(1), QList<QWidget*>{form.view_option(0)});
+        QCOMPARE(test::press_tab(1, true), QList<QWidget*>{form.operation_picture(4)});
+        // From Start, Tab goes round to the chosen picture.
+        form.start_button()->setFocus();
+        QCOMPARE(test::press_tab(1), QList<QWidget*>{form.operation_picture(4)});
+    }
+
     void choosing_a_view_mode()
     {
         SetupFixture fixture;
@@ -198,7 +260,8 @@ private slots:
         QVERIFY(form.set_flash_button()->isEnabled());
     }
 
-    // Start and the close box start the game; Cancel does not, but the choices stay.
+    // Start and the close box start the game; Cancel does not, but the choices stay. Enter
+    // presses the large button that has the keyboard.
     void leaving_data()
     {
         QTest::addColumn<int>("way");
@@ -207,6 +270,8 @@ private slots:
         QTest::newRow("close box") << 1 << flag_false;
         QTest::newRow("cancel") << 2 << flag_true;
         QTest::newRow("Escape") << 3 << flag_true;
+        QTest::newRow("Enter on Start") << 4 << flag_false;
+        QTest::newRow("Enter on Cancel") << 5 << flag_true;
     }
 
     void leaving()
@@ -225,8 +290,13 @@ private slots:
                 form->close();
             else if (way == 2)
                 QTest::mouseClick(form->cancel_button(), Qt::LeftButton);
-            else
+            else if (way == 3)
                 QTest::keyClick(form, Qt::Key_Escape);
+            else {
+                QToolButton* button = way == 4 ? form->start_button() : form->cancel_button();
+                button->setFocus();
+                QTest::keyClick(button, Qt::Key_Return);
+            }
         });
         open_game_setup(nullptr);
         QCOMPARE(program_state.game_setup_cancelled, cancelled);

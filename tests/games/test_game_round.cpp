@@ -162,6 +162,25 @@ private slots:
         QCOMPARE(f.round.pick(2, 3), PickResult::complete);
     }
 
+    // A typed character no piece shows is wrong like a wrong piece: the question is missed;
+    // in the pause after a complete answer it is refused and the answer keeps its mark.
+    void missing_character()
+    {
+        RoundFixture f;
+        f.begin(QStringLiteral("12"), {});
+        QCOMPARE(f.round.pick_missing_character(), PickResult::wrong);
+        QVERIFY(!f.round.first_try());
+        QCOMPARE(f.round.placed_count(), 0);
+        QCOMPARE(f.round.pick(0, 0), PickResult::right);
+        QCOMPARE(f.round.pick(1, 1), PickResult::complete);
+        QCOMPARE(f.state.answered_correctly.at(0), flag_false);
+
+        f.begin(QStringLiteral("3"), {});
+        QCOMPARE(f.round.pick(0, 0), PickResult::complete);
+        QCOMPARE(f.round.pick_missing_character(), PickResult::refused);
+        QCOMPARE(f.state.answered_correctly.at(1), flag_true);
+    }
+
     // Question slots: k-th question in slot k-1; a clean question is correct, also after a
     // hint; one wrong pick makes it incorrect for good; a hint after a wrong pick is not
     // marked.

@@ -63,6 +63,35 @@ GameLayoutInput input_for(QSize outer, QSize inner)
 class TestGameRules : public QObject {
     Q_OBJECT
 private slots:
+    // The keys that type into a game: digits and the minus sign, from the main keys or the
+    // number pad; with Ctrl, Alt or Meta they are the window's, and other keys type nothing.
+    void typed_answer_characters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("digit") << "7" << int(Qt::NoModifier) << "7";
+        QTest::newRow("zero on the number pad") << "0" << int(Qt::KeypadModifier) << "0";
+        QTest::newRow("minus") << "-" << int(Qt::NoModifier) << "-";
+        QTest::newRow("minus with Shift") << "-" << int(Qt::ShiftModifier) << "-";
+        QTest::newRow("Ctrl+1") << "1" << int(Qt::ControlModifier) << "";
+        QTest::newRow("Alt+2") << "2" << int(Qt::AltModifier) << "";
+        QTest::newRow("letter") << "a" << int(Qt::NoModifier) << "";
+        QTest::newRow("plus") << "+" << int(Qt::KeypadModifier) << "";
+        QTest::newRow("a digit of another script") << QStringLiteral("\u0663") << int(Qt::NoModifier) << "";
+        QTest::newRow("no text (an arrow)") << "" << int(Qt::NoModifier) << "";
+        QTest::newRow("two characters (a dead key)") << "12" << int(Qt::NoModifier) << "";
+    }
+
+    void typed_answer_characters()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        const std::optional<QChar> c = typed_answer_character(text, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(c ? QString(*c) : QString(), typed);
+    }
+
     // Colours --------------------------------------------------------------------------------
 
     void colours_over_many_draws_data()

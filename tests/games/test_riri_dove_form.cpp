@@ -1,8 +1,10 @@
 // The Riri Dove window on the offscreen platform, with the shared game flow: the start, the
-// pieces, the view modes, dragging and the judging of drops, the pause after an answer, the
-// hint, the quit question, the extra numbers and the end of the game.
+// pieces, the view modes, dragging and the judging of drops, the keyboard's way of playing,
+// the pause after an answer, the hint, the quit question, the extra numbers and the end of
+// the game.
 
 #include "activity/hint_form.h"
+#include "activity/question_generator.h"
 #include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
 #include "core/settings_file.h"
@@ -13,11 +15,13 @@
 #include "support/accessible_tree.h"
 #include "support/game_fixture.h"
 #include "support/game_play.h"
+#include "support/keyboard_use.h"
 #include "support/modal_answer.h"
 #include "support/racing_day_clock.h"
 #include "support/temp_program_folder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
@@ -54,7 +58,34 @@ public:
                 return place;
         return -1;
     }
+
+    // A digit that no number of the row shows.
+    QChar digit_on_no_number() const
+    {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            bool shown = false;
+            for (int place = 0; place < form.round().piece_count(); ++place)
+                shown = shown || form.number_piece(place)->text() == QLatin1Char(digit);
+            if (!shown)
+                return QLatin1Char(digit);
+        }
+        return {};
+    }
 };
+
+// What the report card keeps of the first question.
+struct FirstQuestionRecord {
+    QString text;
+    Flag correct = flag_false;
+    Flag hint = flag_false;
+    bool operator==(const FirstQuestionRecord&) const = default;
+};
+
+FirstQuestionRecord first_question_record()
+{
+    return {program_state.question_texts.value(0), program_state.answered_correctly.value(0),
+            program_state.hint_given.value(0)};
+}
 
 } // namespace
 
@@ -290,7 +321,8 @@ private slots:
         const GameRound& r = f.form.round();
         QCOMPARE(test::accessible_name(f.form.progress_label()), QStringLiteral("Question 1 of 5"));
         QCOMPARE(test::accessible_role(f.form.question_viewer()), QAccessible::Grouping);
-        QCOMPARE(test::accessible_name(f.form.question_viewer()), QStringLiteral("Question"));
+        QCOMPARE(test::accessible_name(f.form.question_viewer()),
+                 QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
         QCOMPARE(test::accessible_description(f.form.question_viewer()),
                  QStringLiteral("%1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
         const int count = r.answer_length();
@@ -343,6 +375,184 @@ private slots:
         QVERIFY(test::press(f.form.number_piece(right)));
         QCoreApplication::processEvents();
         QCOMPARE(r.placed_count(), 1);
+    }
+
+    // Typed on the keyboard, wherever it is in the window, the answer's characters join the
+    // pieces as drags do: each goes to a free number showing it, struck through and joined.
+    void typed_answer_joins_as_drags_do_data()
+    {
+        QTest::addColumn<int>("keyboard_at");
+        QTest::newRow("on the question") << 0;
+        QTest::newRow("on the Exit button") << 1;
+        QTest::newRow("on the extra numbers bar") << 2;
+        QTest::newRow("on a number") << 3;
+    }
+
+    void typed_answer_joins_as_drags_do()
+    {
+        QFETCH(int, keyboard_at);
+        FormFixture f(0, 3, 5);
+        QVERIFY(test::take_keyboard(&f.form));
+        QCOMPARE(QApplication::focusWidget(), f.form.question_viewer());
+        QWidget* const at[] = {f.form.question_viewer(), f.form.button(0),
+                               f.form.extra_numbers_bar(), f.form.number_piece(0)};
+        at[keyboard_at]->setFocus();
+        const GameRound& r = f.form.round();
+        const QString answer = r.answer_text();
+        for (int i = 0; i < answer.size(); ++i) {
+            test::type_keys(answer.mid(i, 1));
+            QCOMPARE(r.placed_count(), i + 1);
+            QCOMPARE(f.form.joins().size(), std::size_t(i + 1));
+            const int place = f.form.joins().back().place;
+            QCOMPARE(f.form.number_piece(place)->text(), answer.mid(i, 1));
+            QVERIFY(f.form.number_piece(place)->font().strikeOut());
+            QVERIFY(f.form.answer_piece(i)->font().strikeOut());
+        }
+        QCOMPARE(f.beeps, int(answer.size()));
+        QCOMPARE(f.form.word_assembly()->text(), answer);
+        QVERIFY(r.question_complete());
+        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        // A key in the pause after the answer is nobody's pick.
+        test::type_keys(answer.left(1) + QStringLiteral("9"));
+        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(f.form.joins().size(), std::size_t(answer.size()));
+        QVERIFY(f.wait_for_next_question());
+        QCOMPARE(r.placed_count(), 0);
+        QCOMPARE(QApplication::focusWidget(), f.form.question_viewer());
+    }
+
+    // A wrong key is a wrong drop: the piece stays, blinks again and the question is missed,
+    // and the report card keeps the question as after a wrong drag. A key held down counts once.
+    void wrong_key_is_a_wrong_drop_data()
+    {
+        QTest::addColumn<bool>("on_no_number");
+        QTest::newRow("a digit another number shows") << false;
+        QTest::newRow("a digit no number shows") << true;
+    }
+
+    void wrong_key_is_a_wrong_drop()
+    {
+        QFETCH(bool, on_no_number);
+        FirstQuestionRecord dragged;
+        {
+            FormFixture f(0, 3, 5);
+            f.drop_on(f.wrong_place());
+            test::drop_right_answer(f.form);
+            dragged = first_question_record();
+        }
+        FormFixture f(0, 3, 5);
+        QVERIFY(test::take_keyboard(&f.form));
+        const GameRound& r = f.form.round();
+        const QChar wrong = on_no_number ? f.digit_on_no_number()
+                                         : f.form.number_piece(f.wrong_place())->text().at(0);
+        QVERIFY(!wrong.isNull());
+        test::type_keys(QString(wrong));
+        QCOMPARE(r.placed_count(), 0);
+        QVERIFY(!r.first_try());
+        QCOMPARE(program_state.answered_correctly.at(0), flag_false);
+        QVERIFY(f.form.joins().empty());
+        QVERIFY(f.form.blink_timer()->isActive());
+        // Held down, the right key places one character only.
+        test::type_keys(QString(r.expected_char()));
+        test::repeat_key(r.expected_char());
+        QCOMPARE(r.placed_count(), 1);
+        test::type_keys(r.answer_text().mid(1));
+        QVERIFY(r.question_complete());
+        QCOMPARE(first_question_record(), dragged);
+    }
+
+    // A negative result is typed with its minus sign first.
+    void minus_key_for_a_negative_result()
+    {
+        test::GameFixture game;
+        settings.sign_option = sign_negative;
+        SeededRandom random(3);
+        test::RacingDayClock day_clock;
+        RiriDoveForm form(nullptr, random, day_clock);
+        form.set_exit_question([](QWidget*) { return true; });
+        form.show();
+        QVERIFY(test::take_keyboard(&form));
+        const QString answer = form.round().answer_text();
+        QVERIFY2(answer.startsWith(u'-'), qPrintable(answer));
+        QCOMPARE(test::accessible_description(form.question_viewer()),
+                 QStringLiteral("%1 plus %2 equals").arg(form.number1()->text(), form.number2()->text()));
+        test::type_keys(answer);
+        QVERIFY(form.round().question_complete());
+        QCOMPARE(form.word_assembly()->text(), answer);
+        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        form.close();
+    }
+
+    // Tab goes through every control in the order the window is read: the number row, the
+    // bar, Exit, the question, Hint; Enter presses a button, the arrows move the bar, Enter
+    // or Space on a number drops the piece whose turn it is there, and the control with the
+    // keyboard is ringed.
+    void keyboard_stops_in_reading_order()
+    {
+        FormFixture f(0, 3, 5);
+        QVERIFY(test::take_keyboard(&f.form));
+        const GameRound& r = f.form.round();
+        QList<QWidget*> read;
+        for (int place = 0; place < r.piece_count(); ++place)
+            read << f.form.number_piece(place);
+        read << f.form.extra_numbers_bar() << f.form.button(0) << f.form.question_viewer()
+             << f.form.button(1);
+        QCOMPARE(test::tab_stops(read.first()), read);
+        // From the question, round the window and back.
+        const QList<QWidget*> after_question = read.mid(read.size() - 1) + read.mid(0, read.size() - 1);
+        QCOMPARE(test::press_tab(int(read.size())), after_question);
+        QVERIFY(test::shows_focus_ring(f.form.question_viewer()));
+        QCOMPARE(test::press_tab(1, true), QList<QWidget*>{f.form.button(0)});
+        QVERIFY(!test::shows_focus_ring(f.form.question_viewer()));
+        test::press_key(Qt::Key_Return);
+        QCOMPARE(f.exit_questions, 1);
+
+        f.form.extra_numbers_bar()->setFocus();
+        const int extra = f.form.extra_numbers_bar()->value();
+        test::press_key(Qt::Key_Down);
+        test::press_key(Qt::Key_Down);
+        QVERIFY(f.form.extra_numbers_bar()->value() != extra);
+        QCOMPARE(settings.extra_numbers, Integer(f.form.extra_numbers_bar()->value()));
+
+        const int wrong = f.wrong_place();
+        f.form.number_piece(wrong)->setFocus();
+        QVERIFY(test::shows_focus_ring(f.form.number_piece(wrong)));
+        test::press_key(Qt::Key_Return);
+        QVERIFY(!r.first_try());
+        const int right = test::free_place_showing(f.form, r.expected_char());
+        f.form.number_piece(right)->setFocus();
+        test::press_key(Qt::Key_Space);
+        QCOMPARE(r.placed_count(), 1);
+        QVERIFY(f.form.is_used_place(right));
+    }
+
+    // A screen reader hears each new question once, where the keyboard is: the question's
+    // number and words are the name of the question box, and a reader speaks the new name of
+    // the control it is on. Where the keyboard was elsewhere it comes back to the question,
+    // once; where it was on the question it stays (a second focus there would not be heard).
+    void each_question_heard_once()
+    {
+        FormFixture f(0, 1, 5);
+        QVERIFY(test::take_keyboard(&f.form));
+        QWidget* question = f.form.question_viewer();
+        auto said = [&f](int number) {
+            return QStringLiteral("Question %1 of 5: %2 plus %3 equals")
+                .arg(QString::number(number), f.form.number1()->text(), f.form.number2()->text());
+        };
+        QCOMPARE(test::accessible_name(question), said(1));
+        QCOMPARE(test::accessible_role(question), QAccessible::Grouping);
+        test::FocusArrivals arrivals(question);
+        f.form.button(0)->setFocus();
+        test::type_keys(f.form.round().answer_text());
+        QVERIFY(f.wait_for_next_question());
+        QCOMPARE(test::accessible_name(question), said(2));
+        QCOMPARE(QApplication::focusWidget(), question);
+        QCOMPARE(arrivals.count(), 1);
+        test::type_keys(f.form.round().answer_text());
+        QVERIFY(f.wait_for_next_question());
+        QCOMPARE(test::accessible_name(question), said(3));
+        QCOMPARE(QApplication::focusWidget(), question);
+        QCOMPARE(arrivals.count(), 1);
     }
 
     // With the characters hidden the answer pieces say so instead of what they hide.
