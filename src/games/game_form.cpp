@@ -228,6 +228,7 @@ void GameForm::build_question_viewer()
     // The box of the question, read out as a whole when a reader comes to it.
     set_accessible_role(question_viewer_, QAccessible::Grouping);
     question_viewer_->setAccessibleName(tr("Question"));
+    announcer_ = new Announcer(this);
     // The keyboard's home in a game: the question is read here, and typed answers go to the
     // game from here (or from any other of its controls).
     question_viewer_->setFocusPolicy(Qt::StrongFocus);
@@ -429,7 +430,6 @@ void GameForm::next_question()
     word_assembly_->hide();
     show_assembled({});
     round_->begin_question(QString::number(question.result), settings.extra_numbers);
-    question_viewer_->setAccessibleDescription(question_row_->spoken_question());
     progress_label_->setText(round_->progress(QStringLiteral("\n")));
     progress_label_->setAccessibleName(one_line(progress_label_->text()));
     set_up_pieces();
@@ -480,13 +480,13 @@ void GameForm::show_assembled(const QString& answer)
 
 void GameForm::announce_question()
 {
-    // A reader speaks the new name of the control it is on, once; the number in the name
-    // makes a question asked twice in a row a new name too. Setting the name sends the
-    // reader its NameChanged event (QWidget::setAccessibleName does, through
-    // QAccessible::updateAccessibility); a second one would have it spoken twice.
-    question_viewer_->setAccessibleName(tr("%1: %2", "the question's number, then the question in words")
-                                            .arg(one_line(progress_label_->text()),
-                                                 question_row_->spoken_question()));
+    // Said at once by the announcer (a reader speaks neither a changed name or description of
+    // the control it is on nor a second focus there), and kept by the question box for a
+    // reader who comes back to it.
+    const QString question = tr("%1: %2", "the question's number, then the question in words")
+                                 .arg(one_line(progress_label_->text()), question_row_->spoken_question());
+    question_viewer_->setAccessibleDescription(question);
+    announcer_->say(question);
     // Elsewhere the keyboard comes back to the question, and the reader with it (the pieces
     // it may have been on are gone with the question before).
     if (question_viewer_->isVisible() && focusWidget() != question_viewer_)

@@ -8,6 +8,7 @@
 #include "activity/question_generator.h"
 #include "activity/question_row.h"
 #include "core/day_clock.h"
+#include "widgets/announcer.h"
 #include "core/random_source.h"
 #include "games/game_layout.h"
 #include "games/game_round.h"
@@ -54,6 +55,7 @@ public:
     QLabel* number2() const { return question_row_->number2(); }
     QLabel* sign() const { return question_row_->sign(); }
     QFrame* question_viewer() const { return question_viewer_; }
+    const Announcer* announcer() const { return announcer_; }
     QLabel* word_assembly() const { return word_assembly_; }
     QLabel* progress_label() const { return progress_label_; }
     QLabel* activity_label() const { return activity_label_; }
@@ -171,6 +173,7 @@ private:
     QString extra_caption_start_;
 
     QFrame* question_viewer_ = nullptr;
+    Announcer* announcer_ = nullptr;
     std::optional<QuestionRow> question_row_;
     QLabel* word_assembly_ = nullptr;
     QLabel* progress_label_ = nullptr;

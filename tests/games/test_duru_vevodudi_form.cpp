@@ -240,7 +240,7 @@ private slots:
         test::type_keys(QStringLiteral("0123456789-"));
         QCOMPARE(f.pieces_in_play(), in_play);
         QCOMPARE(program_state.answered_correctly.at(0), flag_true);
-        QCOMPARE(test::accessible_name(f.form.question_viewer()),
+        QCOMPARE(f.form.announcer()->last_said(),
                  QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
     }
 
@@ -455,7 +455,9 @@ private slots:
         QList<QWidget*> shown;
         for (QWidget* child : f.form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             const bool piece = child->objectName().startsWith(QStringLiteral("alphabet"));
-            if (!piece && (child->isVisible() || child->objectName() == QStringLiteral("face_left")
+            // What takes no room (the screen reader's announcer) stands nowhere.
+            if (!piece && ((child->isVisible() && !child->size().isEmpty())
+                           || child->objectName() == QStringLiteral("face_left")
                            || child->objectName() == QStringLiteral("Word_viewer")
                            || child->objectName() == QStringLiteral("help_label")))
                 shown.append(child);

@@ -321,10 +321,10 @@ private slots:
         const GameRound& r = f.form.round();
         QCOMPARE(test::accessible_name(f.form.progress_label()), QStringLiteral("Question 1 of 5"));
         QCOMPARE(test::accessible_role(f.form.question_viewer()), QAccessible::Grouping);
-        QCOMPARE(test::accessible_name(f.form.question_viewer()),
-                 QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
+        QCOMPARE(test::accessible_name(f.form.question_viewer()), QStringLiteral("Question"));
         QCOMPARE(test::accessible_description(f.form.question_viewer()),
-                 QStringLiteral("%1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
+                 QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
+        QCOMPARE(f.form.announcer()->last_said(), test::accessible_description(f.form.question_viewer()));
         const int count = r.answer_length();
         for (int i = 0; i < count; ++i)
             QCOMPARE(test::accessible_name(f.form.answer_piece(i)),
@@ -475,7 +475,7 @@ private slots:
         const QString answer = form.round().answer_text();
         QVERIFY2(answer.startsWith(u'-'), qPrintable(answer));
         QCOMPARE(test::accessible_description(form.question_viewer()),
-                 QStringLiteral("%1 plus %2 equals").arg(form.number1()->text(), form.number2()->text()));
+                 QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(form.number1()->text(), form.number2()->text()));
         test::type_keys(answer);
         QVERIFY(form.round().question_complete());
         QCOMPARE(form.word_assembly()->text(), answer);
@@ -526,10 +526,9 @@ private slots:
         QVERIFY(f.form.is_used_place(right));
     }
 
-    // A screen reader hears each new question once, where the keyboard is: the question's
-    // number and words are the name of the question box, and a reader speaks the new name of
-    // the control it is on. Where the keyboard was elsewhere it comes back to the question,
-    // once; where it was on the question it stays (a second focus there would not be heard).
+    // A screen reader hears each new question once, with its number, from the announcer; the
+    // question box keeps it for a reader who comes back. Where the keyboard was elsewhere it
+    // comes back to the question, once; where it was on the question it stays.
     void each_question_heard_once()
     {
         FormFixture f(0, 1, 5);
@@ -539,18 +538,19 @@ private slots:
             return QStringLiteral("Question %1 of 5: %2 plus %3 equals")
                 .arg(QString::number(number), f.form.number1()->text(), f.form.number2()->text());
         };
-        QCOMPARE(test::accessible_name(question), said(1));
+        QCOMPARE(f.form.announcer()->last_said(), said(1));
+        QCOMPARE(test::accessible_description(question), said(1));
         QCOMPARE(test::accessible_role(question), QAccessible::Grouping);
         test::FocusArrivals arrivals(question);
         f.form.button(0)->setFocus();
         test::type_keys(f.form.round().answer_text());
         QVERIFY(f.wait_for_next_question());
-        QCOMPARE(test::accessible_name(question), said(2));
+        QCOMPARE(f.form.announcer()->last_said(), said(2));
         QCOMPARE(QApplication::focusWidget(), question);
         QCOMPARE(arrivals.count(), 1);
         test::type_keys(f.form.round().answer_text());
         QVERIFY(f.wait_for_next_question());
-        QCOMPARE(test::accessible_name(question), said(3));
+        QCOMPARE(f.form.announcer()->last_said(), said(3));
         QCOMPARE(QApplication::focusWidget(), question);
         QCOMPARE(arrivals.count(), 1);
     }
@@ -792,8 +792,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_COMPARE(form.size(), size);
         QList<QWidget*> shown;
+        // What takes no room (the screen reader's announcer) stands nowhere.
         for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (child->isVisible() || child->objectName() == QStringLiteral("face_left")
+            if ((child->isVisible() && !child->size().isEmpty()) || child->objectName() == QStringLiteral("face_left")
                 || child->objectName() == QStringLiteral("help_label"))
                 shown.append(child);
         QVERIFY(shown.size() >= 15);
