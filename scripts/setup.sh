@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Skyquill needs (those missing), then configures and builds it
 # into build/, with the program folder in build/skyquill/. Sourced by run.sh and test.sh;
-# SKYQUILL_BUILD_TARGETS names what to build (everything when unset).
+#   SKYQUILL_BUILD_TARGETS   what to build (everything when unset)
+#   SKYQUILL_SANITIZE=1      build under AddressSanitizer and UBSan (as CI and sanitize.sh do)
+#   SKYQUILL_BUILD_DIR       the build folder under the project (build)
 set -euo pipefail
 root_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir="$root_dir/build"
+build_dir="$root_dir/${SKYQUILL_BUILD_DIR:-build}"
 
 missing_packages() {
     local name status
@@ -30,7 +32,11 @@ install_missing_packages() {
 }
 
 build_skyquill() {
-    cmake -S "$root_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    local flavour=(-DSKYQUILL_SANITIZE=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    if [[ "${SKYQUILL_SANITIZE:-}" == 1 ]]; then
+        flavour=(-DSKYQUILL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
+    fi
+    cmake -S "$root_dir" -B "$build_dir" "${flavour[@]}" >/dev/null
     local targets=()
     [[ -n "${SKYQUILL_BUILD_TARGETS:-}" ]] && read -r -a targets <<<"$SKYQUILL_BUILD_TARGETS"
     if [[ ${#targets[@]} -gt 0 ]]; then
