@@ -11,6 +11,7 @@
 #include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
+#include "games/button_keys.h"
 #include "games/focus_mark.h"
 #include "sound/spoken_feedback.h"
 #include "widgets/confirm_exit.h"
@@ -630,14 +631,8 @@ void GameForm::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
-    // Enter presses the picture button that has the keyboard, as Space does.
-    auto* button = qobject_cast<QToolButton*>(focusWidget());
-    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->accept();
-        if (!event->isAutoRepeat())
-            button->click();
+    if (enter_presses_focused_button(this, event))
         return;
-    }
     if (const std::optional<QChar> typed = typed_answer_character(event->text(), event->modifiers())) {
         event->accept();
         // A key held down types its character once: its repeats would be wrong picks.

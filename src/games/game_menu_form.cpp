@@ -8,6 +8,7 @@
 #include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
+#include "games/button_keys.h"
 #include "games/focus_mark.h"
 #include "games/game_rules.h"
 #include "widgets/control_names.h"
@@ -470,15 +471,9 @@ void GameMenuForm::keyPressEvent(QKeyEvent* event)
             cancel();
         return;
     }
-    // Enter presses the picture button that has the keyboard (Start, Cancel, the arrows), as
-    // Space does; the dialog would give it to Set Flash, its default button.
-    auto* button = qobject_cast<QToolButton*>(focusWidget());
-    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->accept();
-        if (!event->isAutoRepeat())
-            button->click();
+    // Enter on Start, Cancel or the arrows presses them, not Set Flash, the default button.
+    if (enter_presses_focused_button(this, event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }
 

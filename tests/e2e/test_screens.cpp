@@ -518,7 +518,7 @@ private:
     {
         Controls c;
         QVERIFY2(test::wait_for_controls(*program_, title, c, [answered](const Controls& r) {
-            return r.with_name(QStringLiteral("label"), QStringLiteral("Question %1 of 5").arg(answered))
+            return r.with_name(QStringLiteral("label"), QStringLiteral("%1 of 5 answered").arg(answered))
                    && test::shown_question(r).has_value();
         }), qPrintable(QStringLiteral("question %1 did not come").arg(answered + 1)));
         question = test::shown_question(c);

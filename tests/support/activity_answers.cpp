@@ -28,7 +28,7 @@ std::optional<QStringList> answer_activity_questions(const ProgramUnderTest& pro
     QStringList missed;
     for (int q = 1; q <= count; ++q) {
         Controls c;
-        const QString progress = QStringLiteral("Question %1 of %2").arg(q - 1).arg(count);
+        const QString progress = QStringLiteral("%1 of %2 answered").arg(q - 1).arg(count);
         if (!wait_for_controls(program, window_title, c, [&progress](const Controls& r) {
                 return r.with_name(QStringLiteral("label"), progress) && shown_question(r);
             }))
