@@ -138,7 +138,10 @@ private slots:
         const QString box = wait_for_message_box(program, {}, 30000);
         QVERIFY2(!box.isEmpty(), "no message: the start waits on the pipe");
         QVERIFY(answer_ok(program, box));
-        QVERIFY2(exit_through_write_error(program), "no write error at the end, or no end");
+        QVERIFY2(exit_through_write_error(program),
+                 qPrintable(QStringLiteral("no write error at the end, or no end; windows: %1; output: %2")
+                                .arg(program.windows(QStringLiteral(".")).join(QLatin1Char(' ')),
+                                     QString::fromLocal8Bit(program.output()))));
         QVERIFY(is_fifo(program.file(file_name)));
     }
 
