@@ -6,6 +6,7 @@
 #include "ui/math_form.h"
 #include "ui/program_start.h"
 #include "ui/program_translations.h"
+#include "widgets/focus_return.h"
 #include "widgets/radio_tab_stops.h"
 #include "widgets/window_keeper.h"
 #include "widgets/window_to_front.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
     window_keeper.install();
     sq::RadioTabStops radio_tab_stops;
     radio_tab_stops.install();
+    sq::FocusReturn focus_return;
+    focus_return.install();
 
     // The program folder is the folder the program is started from.
     const QString program_folder = QDir::currentPath();

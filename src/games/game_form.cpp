@@ -12,7 +12,7 @@
 #include "core/settings_store.h"
 #include "core/twips.h"
 #include "games/button_keys.h"
-#include "games/focus_mark.h"
+#include "widgets/focus_mark.h"
 #include "sound/spoken_feedback.h"
 #include "widgets/confirm_exit.h"
 #include "widgets/icon_store.h"

@@ -9,7 +9,7 @@
 #include "core/settings_store.h"
 #include "core/twips.h"
 #include "games/button_keys.h"
-#include "games/focus_mark.h"
+#include "widgets/focus_mark.h"
 #include "games/game_rules.h"
 #include "widgets/control_names.h"
 #include "widgets/icon_store.h"

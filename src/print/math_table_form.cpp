@@ -91,6 +91,9 @@ void MathTableForm::build_controls()
         // A cell that chooses nothing is read as the number it shows.
         if (!is_choosable_cell(kind_, i))
             set_accessible_role(cell, QAccessible::StaticText);
+        else
+            // The table is one Tab stop; the arrows go from cell to cell.
+            cell->reach_by_keyboard(ClickableLabel::TabStop::shared);
         connect(cell, &ClickableLabel::clicked, this, [this, i] { click_cell(i); });
         letter_[i] = cell;
     }

@@ -102,6 +102,8 @@ void HallOfFame::build_controls(const FameTable& table)
         flag->setAccessibleName(country_name(i));
         flag->hide();
         connect(flag, &ClickableLabel::clicked, this, [this, i] { flag_clicked(i); });
+        // One Tab stop for all the flags; the arrows go from flag to flag.
+        flag->reach_by_keyboard(ClickableLabel::TabStop::shared);
         flags_[i] = flag;
     }
     flag_pointer_ = transparent_label(this, QStringLiteral("flag_pointer"));

@@ -12,6 +12,7 @@
 #include "widgets/widget_style.h"
 
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -62,6 +63,9 @@ GamesPanel::GamesPanel(QWidget* parent)
         captions_[i]->setAlignment(Qt::AlignCenter);
         captions_[i]->setCursor(Qt::PointingHandCursor);
         captions_[i]->setAccessibleName(tr("%1 game").arg(spoken_activity(i + 7)));
+        // The caption is the keyboard's stop for its game; the picture starts the same.
+        captions_[i]->reach_by_keyboard();
+        connect(captions_[i], &ClickableLabel::focused, this, [this, i] { item_focused(i); });
 
         for (ClickableLabel* item : {images_[i], captions_[i]}) {
             connect(item, &ClickableLabel::hovered, this, [this, i] { item_hovered(i); });
@@ -152,6 +156,24 @@ void GamesPanel::item_hovered(int i)
         return;
     highlight(i);
     program_state.game_picture_highlighted = flag_true;
+}
+
+void GamesPanel::item_focused(int i)
+{
+    // The keyboard lights the game it is on, whatever the pointer lit before.
+    reset_games_menu();
+    highlight(i);
+    program_state.game_picture_highlighted = flag_true;
+}
+
+void GamesPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit dismissed();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void GamesPanel::mouseMoveEvent(QMouseEvent* event)

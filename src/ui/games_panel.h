@@ -49,12 +49,16 @@ public:
 signals:
     // A game picture or its caption was clicked: 0 Riri Dove, 1 Duru Vevodudi.
     void game_chosen(int i);
+    // Escape on the panel: the keyboard user closes it without a game.
+    void dismissed();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void item_hovered(int i);
+    void item_focused(int i);
     void blink();
 
     std::array<QFrame*, 2> borders_{};

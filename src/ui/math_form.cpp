@@ -17,6 +17,7 @@
 #include "sound/main_players.h"
 #include "sound/playback.h"
 #include "sound/system_media_device.h"
+#include "widgets/arrow_moves.h"
 #include "widgets/clickable_label.h"
 #include "widgets/icon_store.h"
 #include "widgets/program_accessibility.h"
@@ -49,7 +50,6 @@ const QColor games_green(0x00, 0xFF, 0x00);
 const std::array<const char*, choice_label_count> choice_captions{
     QT_TRANSLATE_NOOP("sq::MathForm", " MIX "), QT_TRANSLATE_NOOP("sq::MathForm", " MULTIPLY "), QT_TRANSLATE_NOOP("sq::MathForm", " ADD "), QT_TRANSLATE_NOOP("sq::MathForm", " DIVIDE "), QT_TRANSLATE_NOOP("sq::MathForm", " SUBTRACT "), QT_TRANSLATE_NOOP("sq::MathForm", " MIX "), QT_TRANSLATE_NOOP("sq::MathForm", " MIX-UP "), QT_TRANSLATE_NOOP("sq::MathForm", " Games ")};
 
-// Items that open windows of their own: disabled until those windows connect to them.
 // Items that open windows of their own: disabled until those windows connect to them.
 constexpr std::array<const char*, 14> items_waiting_for_windows{
     menu_item::setup,         menu_item::data_log,          menu_item::allow_options,
@@ -144,12 +144,16 @@ void MathForm::build_controls()
         label->hide();
         connect(label, &ClickableLabel::hovered, this, [this, i] { set_highlight(i); });
         connect(label, &ClickableLabel::clicked, this, [this, i] { choice_clicked(i); });
+        // The captions are the keyboard's choices; the icons and pictures start the same.
+        label->reach_by_keyboard();
+        connect(label, &ClickableLabel::focused, this, [this, i] { set_highlight(i); });
         labels_[i] = label;
     }
 
     games_panel_ = new GamesPanel(picture1_);
     connect(games_panel_, &GamesPanel::game_chosen, this,
             [this](int i) { launch_activity(i + 7, false); });
+    connect(games_panel_, &GamesPanel::dismissed, this, &MathForm::close_games_panel);
 
     pointer_timer_ = new QTimer(this);
     pointer_timer_->setObjectName(QStringLiteral("Timer2"));
@@ -437,6 +441,26 @@ void MathForm::apply_layout(const MainFormLayout& layout)
     for (int i = first_large_picture; i <= last_large_picture; ++i)
         place(large_pictures_[i], layout.large_pictures[i]);
     games_panel_->apply_layout(layout);
+    order_tab_stops();
+}
+
+void MathForm::order_tab_stops()
+{
+    // Reading order of the captions as they now stand, the games panel's two right after
+    // " Games ", which opens it.
+    QList<QRect> places;
+    for (const ClickableLabel* label : labels_)
+        places.append(label->geometry());
+    QList<QWidget*> chain;
+    for (int i : reading_order(places)) {
+        chain.append(labels_[i]);
+        if (i == games_label_index) {
+            chain.append(games_panel_->game_caption(0));
+            chain.append(games_panel_->game_caption(1));
+        }
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void MathForm::resizeEvent(QResizeEvent* event)
@@ -491,6 +515,13 @@ void MathForm::clear_activity_highlight()
     games_panel_->stop_blinking();
 }
 
+void MathForm::close_games_panel()
+{
+    games_panel_->hide();
+    games_panel_->stop_blinking();
+    labels_[games_label_index]->setFocus(Qt::OtherFocusReason);
+}
+
 void MathForm::background_hovered()
 {
     if (label_highlighted_)
@@ -509,6 +540,9 @@ void MathForm::choice_clicked(int i)
     if (i == games_label_index) {
         games_panel_->show();
         games_panel_->raise();
+        // Opened from the keyboard, the keyboard goes on into the panel.
+        if (labels_[games_label_index]->hasFocus())
+            games_panel_->game_caption(0)->setFocus(Qt::TabFocusReason);
     } else {
         launch_activity(i, false);
     }

@@ -58,6 +58,7 @@ public:
     void set_menu_checks();
     void set_highlight(int index);
     void clear_activity_highlight();
+    void close_games_panel();
     void reset_games_menu();
 
     // Starts activity or game index (0..8), or prints its worksheet when printing is true.
@@ -105,6 +106,7 @@ private:
     void lay_out_controls();
     MainFormMetrics measure_for_layout();
     void apply_layout(const MainFormLayout& layout);
+    void order_tab_stops();
     void render_large_pictures();
     void choice_clicked(int i);
     void background_hovered();

@@ -10,6 +10,7 @@
 #include "sound/main_players.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
+#include "support/keyboard_use.h"
 #include "support/modal_answer.h"
 #include "support/recording_printer.h"
 #include "widgets/clickable_label.h"
@@ -188,7 +189,7 @@ private slots:
     // Cells are whole pixels, side by side, each number inside its cell.
     void cells_form_a_grid()
     {
-        TableFixture f(multiplication_table);
+        TableFixture f(2);
         const MathTableForm& form = *f.form;
         const QSize cell = form.geometry().cell;
         for (int i = 1; i < table_cell_count; ++i) {
@@ -251,6 +252,42 @@ private slots:
 
     // A screen reader meets each cell by what it stands for, the cells that choose something
     // as buttons that say whether they are chosen, and the others as the numbers they show.
+    // The table from the keyboard: one Tab stop, the arrows over the cells by row and column,
+    // Space or Enter picks as a click does; the corner "0" is passed over.
+    void picking_numbers_by_keyboard()
+    {
+        TableFixture f(2);
+        MathTableForm& form = *f.form;
+        QVERIFY(test::take_keyboard(&form));
+        const QList<QWidget*> stops = test::tab_stops(form.cell(column_cell(1)));
+        const qsizetype cells_in_chain = std::count_if(stops.begin(), stops.end(), [&](QWidget* stop) {
+            return stop->objectName().startsWith(QStringLiteral("letter"));
+        });
+        QCOMPARE(cells_in_chain, 1);
+        // From the buttons on to the table, as a keyboard user comes to it.
+        form.button(0)->setFocus(Qt::TabFocusReason);
+        for (int presses = 0; presses < 3 && QApplication::focusWidget() != form.cell(column_cell(1)); ++presses)
+            test::press_tab(1);
+        QCOMPARE(QApplication::focusWidget(), form.cell(column_cell(1)));
+
+        test::press_key(Qt::Key_Right);
+        test::press_key(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), form.cell(column_cell(3)));
+        test::press_key(Qt::Key_Space);
+        test::press_key(Qt::Key_Left);
+        test::press_key(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), form.cell(column_cell(1)));
+        // Nothing left of it in the top row: on to the nearest that way, the left numbers.
+        test::press_key(Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), form.cell(row_cell(1)));
+        for (int down = 0; down < 3; ++down)
+            test::press_key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form.cell(row_cell(4)));
+        test::press_key(Qt::Key_Return);
+        QCOMPARE(form.answer_label()->text(), QStringLiteral(" 4 * 3 = 12 "));
+        QCOMPARE(f.beeps, 0);
+    }
+
     void cells_read_by_a_screen_reader_data()
     {
         QTest::addColumn<int>("kind");

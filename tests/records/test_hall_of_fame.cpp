@@ -15,6 +15,7 @@
 #include "records/hf_input.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
+#include "support/keyboard_use.h"
 #include "support/modal_answer.h"
 #include "support/temp_program_folder.h"
 #include "ui/math_form.h"
@@ -482,6 +483,41 @@ private slots:
                     .manhattanLength() <= 2);
         QVERIFY(!hall.main_flag()->pixmap().isNull());
         QCOMPARE(hall.country()->geometry().center().x(), hall.main_flag()->geometry().center().x());
+    }
+
+    // The flags from the keyboard: one Tab stop for the 24, arrows along and between the two
+    // rows, Enter or Space to choose; then on to OK.
+    void choosing_a_flag_by_keyboard()
+    {
+        RunFixture run;
+        HallOfFame hall(nullptr, 0, FameTable{});
+        hall.show();
+        QVERIFY(test::take_keyboard(&hall));
+        const QList<QWidget*> stops = test::tab_stops(hall.flag(0));
+        QCOMPARE(stops.size(), 2);
+        QCOMPARE(stops[1]->objectName(), QStringLiteral("Command1"));
+
+        // From OK back to the flags, as a keyboard user comes to them.
+        hall.findChild<QWidget*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+        test::press_tab(1, true);
+        QCOMPARE(QApplication::focusWidget(), hall.flag(0));
+        test::press_key(Qt::Key_Right);
+        test::press_key(Qt::Key_Right);
+        test::press_key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), hall.flag(14));
+        test::press_key(Qt::Key_Space);
+        QCOMPARE(hall.chosen_flag(), 14);
+        QCOMPARE(hall.country()->text(), QStringLiteral("NEW ZEALAND"));
+        // Enter chooses the flag; the dialog's OK, its default button, is not pressed.
+        test::press_key(Qt::Key_Left);
+        test::press_key(Qt::Key_Return);
+        QCOMPARE(hall.chosen_flag(), 13);
+        QVERIFY(hall.isVisible());
+        // Tab leaves the flags for OK and comes back to the flag last reached.
+        test::press_tab(1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        test::press_tab(1, true);
+        QCOMPARE(QApplication::focusWidget(), hall.flag(13));
     }
 
     // The menu ------------------------------------------------------------------------------------

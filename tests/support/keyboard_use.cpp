@@ -1,6 +1,6 @@
 #include "support/keyboard_use.h"
 
-#include "games/focus_mark.h"
+#include "widgets/focus_mark.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "sound/main_players.h"
 #include "support/accessible_tree.h"
+#include "support/keyboard_use.h"
 #include "support/modal_answer.h"
 #include "support/recording_media_device.h"
 #include "support/scripted_day_clock.h"
@@ -532,6 +533,58 @@ private slots:
         move_over(f.form.centralWidget());
         QVERIFY(!panel->isVisible());
         QVERIFY(!panel->is_blinking());
+    }
+
+    // The choices from the keyboard: Tab in reading order (" Games " at the top, the rows below
+    // left to right), the arrows by place, the lit caption where the keyboard is, Enter to
+    // start; " Games " opens the panel with the keyboard in it, Escape closes it again.
+    void choices_by_keyboard()
+    {
+        FormFixture f;
+        QList<int> launched;
+        f.form.set_activity_launcher([&launched](int index, bool) { launched.append(index); });
+        QVERIFY(test::take_keyboard(&f.form));
+        // The window's own first focus lights nothing: a mouse user sees it as always.
+        QVERIFY(!f.form.label_highlighted());
+
+        f.form.choice_label(games_label_index)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(text_colour(f.form.choice_label(games_label_index)), bright_white);
+        // MIX (5) stands above the ADD row, MIX (0) above the MULTIPLY row.
+        const QList<int> reading{5, 2, 4, 6, 0, 1, 3};
+        const QList<QWidget*> visited = test::press_tab(static_cast<int>(reading.size()));
+        for (qsizetype n = 0; n < reading.size(); ++n)
+            QCOMPARE(visited[n], f.form.choice_label(reading[n]));
+        QCOMPARE(text_colour(f.form.choice_label(3)), bright_white);
+        QCOMPARE(text_colour(f.form.choice_label(games_label_index)), light_blue);
+
+        f.form.choice_label(2)->setFocus(Qt::TabFocusReason);
+        test::press_key(Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), f.form.choice_label(4));
+        QCOMPARE(text_colour(f.form.choice_label(4)), bright_white);
+        QCOMPARE(text_colour(f.form.choice_label(2)), light_blue);
+        test::press_key(Qt::Key_Return);
+        QCOMPARE(launched, QList<int>{4});
+
+        GamesPanel* panel = f.form.games_panel();
+        f.form.choice_label(games_label_index)->setFocus(Qt::TabFocusReason);
+        test::press_key(Qt::Key_Space);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), panel->game_caption(0));
+        QCOMPARE(text_colour(panel->game_caption(0)), bright_white);
+        test::press_key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), panel->game_caption(1));
+        QCOMPARE(text_colour(panel->game_caption(1)), bright_white);
+        QCOMPARE(text_colour(panel->game_caption(0)), QColor(0x00, 0x80, 0x00));
+        test::press_key(Qt::Key_Escape);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f.form.choice_label(games_label_index));
+
+        // Open again, on to the second game and into it; Tab goes from the panel to the rows.
+        test::press_key(Qt::Key_Return);
+        QCOMPARE(test::press_tab(2), (QList<QWidget*>{panel->game_caption(1), f.form.choice_label(5)}));
+        panel->game_caption(1)->setFocus(Qt::TabFocusReason);
+        test::press_key(Qt::Key_Enter);
+        QCOMPARE(launched, (QList<int>{4, 8}));
     }
 
     void game_pictures_highlight_one_at_a_time()

@@ -1,4 +1,4 @@
-#include "games/focus_mark.h"
+#include "widgets/focus_mark.h"
 
 #include "core/palette_colour.h"
 
@@ -73,7 +73,7 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event)
             painting_ = true;
             static_cast<QObject*>(surface_)->event(event);
             painting_ = false;
-            paint_ring();
+            paint_focus_mark(surface_);
             return true;
         }
         break;
@@ -83,14 +83,14 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void FocusMark::paint_ring()
+void paint_focus_mark(QWidget* control)
 {
-    const auto* frame = qobject_cast<const QFrame*>(surface_);
-    const QSize size = surface_->size();
+    const auto* frame = qobject_cast<const QFrame*>(control);
+    const QSize size = control->size();
     const QRect ring = focus_mark_rect(size, frame ? frame->frameWidth() : 0);
     const int width = focus_mark_width(size);
-    const QColor colour = focus_mark_colour(surface_->palette().color(surface_->backgroundRole()));
-    QPainter painter(surface_);
+    const QColor colour = focus_mark_colour(control->palette().color(control->backgroundRole()));
+    QPainter painter(control);
     painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), width), colour);
     painter.fillRect(QRect(ring.left(), ring.bottom() - width + 1, ring.width(), width), colour);
     painter.fillRect(QRect(ring.left(), ring.top(), width, ring.height()), colour);

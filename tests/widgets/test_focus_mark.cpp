@@ -3,7 +3,7 @@
 // there, on the control itself or on the box of the picture that has it.
 
 #include "core/palette_colour.h"
-#include "games/focus_mark.h"
+#include "widgets/focus_mark.h"
 #include "support/keyboard_use.h"
 #include "widgets/widget_style.h"
 

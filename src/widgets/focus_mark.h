@@ -1,7 +1,7 @@
 #pragma once
-// The mark of the keyboard's place on the games' own controls (pieces, the question, the
-// operation pictures, the bars and picture buttons), which the style draws faintly or not at
-// all: a ring inside the control's edge, black or white, whichever stands out more from the
+// The mark of the keyboard's place on the program's own controls (the games' pieces, question,
+// operation pictures, bars and picture buttons; the choices of the main window, the games
+// panel, the tables' cells and the hall's flags), which the style draws faintly or not at all: a ring inside the control's edge, black or white, whichever stands out more from the
 // control's ground. One of the two is always at least 4.5 times lighter or darker than any
 // colour, so the ring keeps the 3:1 a focus mark needs on every piece colour.
 
@@ -20,6 +20,8 @@ QColor focus_mark_colour(const QColor& ground);
 // frame_width, as thick as a small control allows.
 QRect focus_mark_rect(QSize control, int frame_width);
 int focus_mark_width(QSize control);
+// Paints the ring over what control has painted, on its own ground.
+void paint_focus_mark(QWidget* control);
 
 class FocusMark final : public QObject {
     Q_OBJECT
@@ -32,7 +34,6 @@ protected:
 
 private:
     FocusMark(QWidget* surface, QWidget* holder);
-    void paint_ring();
 
     QWidget* surface_;
     // The holder may be a child of the surface, gone first when both go.
