@@ -237,6 +237,8 @@ void HallOfFame::showEvent(QShowEvent* event)
     laid_out_ = true;
     lay_out();
     show_controls();
+    // Enter closes the hall, as before the flags took the keyboard: OK has it first.
+    command1_->setFocus(Qt::OtherFocusReason);
     // A screen reader reads the window's texts row by row, the two columns of places mixed;
     // the places are said once more in their order.
     QStringList reading{title_};

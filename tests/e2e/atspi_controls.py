@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Lists the controls of the program under test as the accessibility bus shows them, one a
-# line: role, name, description, x, y, width, height (screen pixels), separated by tabs.
+# line: role, name, description, x, y, width, height (screen pixels), and "focused" for the
+# control that has the keyboard (else empty), separated by tabs.
 # Only controls on show are listed. With --press ROLE NAME it presses instead the first
 # control on show of that role and name, as a screen reader does (its "Press" action), and
 # fails when there is none.
@@ -60,7 +61,8 @@ def list_controls(pid, title):
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         out.append("\t".join([node.getRoleName(), one_line(node.name), one_line(node.description),
                               str(extents.x), str(extents.y), str(extents.width),
-                              str(extents.height)]))
+                              str(extents.height),
+                              "focused" if node.getState().contains(pyatspi.STATE_FOCUSED) else ""]))
 
     for window in windows(pid, title):
         walk(window, 0, visit)

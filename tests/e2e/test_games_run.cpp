@@ -13,6 +13,7 @@
 #include "records/data_log.h"
 #include "records/hall_of_fame_rows.h"
 #include "support/accessible_controls.h"
+#include "support/game_readings.h"
 #include "support/logged_run.h"
 #include "support/program_under_test.h"
 #include "support/report_card_words.h"
@@ -30,6 +31,9 @@
 using namespace sq;
 using test::Control;
 using test::Controls;
+using test::built_name;
+using test::piece_name;
+using test::shows_built_answer;
 
 namespace {
 
@@ -111,52 +115,14 @@ bool becomes_active(const QString& window_id, int timeout_ms = 5000)
     return false;
 }
 
-QString progress_of(int question)
-{
-    return QStringLiteral("Question %1 of %2").arg(question).arg(question_count);
-}
-
 bool shows_progress(const Controls& r, int question)
 {
-    return r.with_name(QStringLiteral("label"), progress_of(question)).has_value();
+    return test::shows_game_progress(r, question, question_count);
 }
 
-// A character of an answer as a screen reader says it.
-QString spoken(QChar c)
-{
-    return c == u'-' ? QStringLiteral("minus") : QString(c);
-}
-
-// A number piece showing c: "Number 7".
-QString piece_name(QChar c)
-{
-    return QStringLiteral("Number ") + spoken(c);
-}
-
-// The answer built so far as a screen reader reads it: "Answer so far: 1 2".
-QString built_name(const QString& built)
-{
-    QStringList characters;
-    for (const QChar c : built)
-        characters << spoken(c);
-    return QStringLiteral("Answer so far: ") + characters.join(QLatin1Char(' '));
-}
-
-bool shows_built_answer(const Controls& r)
-{
-    return !r.named_from(QStringLiteral("label"), QStringLiteral("Answer so far")).isEmpty();
-}
-
-// The piece of the answer has been taken: the answer built so far shows it, or it was the
-// last of the question and the next question (or the end of the game) has come.
 bool pick_taken(const Controls& r, const QString& built, bool last_of_question, int question)
 {
-    if (r.with_name(QStringLiteral("label"), built_name(built)))
-        return true;
-    // A reading of a window still laid out, not one that failed.
-    if (!last_of_question || r.named_from(QStringLiteral("label"), QStringLiteral("Question ")).isEmpty())
-        return false;
-    return question < question_count ? !shows_progress(r, question) : !test::shown_question(r);
+    return test::pick_taken(r, built, last_of_question, question, question_count);
 }
 
 // The answer piece k of the answer row of Riri Dove.

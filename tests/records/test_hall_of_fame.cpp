@@ -496,6 +496,8 @@ private slots:
         const QList<QWidget*> stops = test::tab_stops(hall.flag(0));
         QCOMPARE(stops.size(), 2);
         QCOMPARE(stops[1]->objectName(), QStringLiteral("Command1"));
+        // OK has the keyboard first, so that Enter still closes the hall.
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
 
         // From OK back to the flags, as a keyboard user comes to them.
         hall.findChild<QWidget*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);

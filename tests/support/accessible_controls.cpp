@@ -40,6 +40,14 @@ QList<Control> Controls::named_from(const QString& role, const QString& name_sta
     return found;
 }
 
+std::optional<Control> Controls::focused() const
+{
+    for (const Control& c : all)
+        if (c.focused)
+            return c;
+    return std::nullopt;
+}
+
 QStringList Controls::names(const QString& role) const
 {
     QStringList found;
@@ -96,10 +104,11 @@ Controls read_controls(const ProgramUnderTest& program, const QString& title)
     Controls controls;
     for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() != 7)
+        if (f.size() != 8)
             continue;
-        controls.all.append(
-            {f[0], f[1], f[2], QRect(f[3].toInt(), f[4].toInt(), f[5].toInt(), f[6].toInt())});
+        controls.all.append({f[0], f[1], f[2],
+                             QRect(f[3].toInt(), f[4].toInt(), f[5].toInt(), f[6].toInt()),
+                             f[7] == QLatin1String("focused")});
     }
     return controls;
 }

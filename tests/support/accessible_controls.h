@@ -27,6 +27,7 @@ struct Control {
     QString name;        // what a screen reader says; a line break reads as a backslash and "n"
     QString description;
     QRect rect;          // on the screen
+    bool focused = false; // the keyboard is there
 };
 
 struct Controls {
@@ -39,6 +40,8 @@ struct Controls {
     QList<Control> named_from(const QString& role, const QString& name_start) const;
     // The names of the controls of this role, in the order read.
     QStringList names(const QString& role) const;
+    // The control that has the keyboard, if one of these has it.
+    std::optional<Control> focused() const;
 };
 
 // A session bus with the accessibility bus on it, for the programs a test starts: they read
