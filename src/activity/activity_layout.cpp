@@ -12,7 +12,8 @@ namespace {
 // The screen the proportions were made for.
 constexpr double designed_screen_width = 1024.0;
 constexpr double designed_screen_height = 768.0;
-constexpr double largest_scale = 2.0;
+// Up to four times: a 4096-pixel-wide screen without scaling shows the scenes as 1024 does.
+constexpr double largest_scale = 4.0;
 constexpr double smallest_scale = 0.25;
 // Space kept between controls that the proportions alone would let touch, and at the
 // window's edges.

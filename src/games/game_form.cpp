@@ -484,8 +484,7 @@ void GameForm::announce_question()
     // Said at once by the announcer (a reader speaks neither a changed name or description of
     // the control it is on nor a second focus there), and kept by the question box for a
     // reader who comes back to it.
-    const QString question = tr("%1: %2", "the question's number, then the question in words")
-                                 .arg(one_line(progress_label_->text()), question_row_->spoken_question());
+    const QString question = round_->reading(question_row_->spoken_question());
     question_viewer_->setAccessibleDescription(question);
     announcer_->say(question);
     // Elsewhere the keyboard comes back to the question, and the reader with it (the pieces

@@ -8,7 +8,8 @@ namespace {
 
 constexpr double designed_width = 1024.0;
 constexpr double designed_height = 768.0;
-constexpr double largest_scale = 2.0;
+// Up to four times: a 4096-pixel-wide screen without scaling shows the game as 1024 does.
+constexpr double largest_scale = 4.0;
 
 } // namespace
 

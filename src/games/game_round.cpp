@@ -120,4 +120,11 @@ QString GameRound::progress(const QString& line_break) const
     return progress_text(state_.question_number, question_count_, line_break);
 }
 
+QString GameRound::reading(const QString& spoken_question) const
+{
+    // question_number counts the question in play; the reading takes its place from 0.
+    return question_reading(AnswerHeard::nothing, state_.question_number - 1, question_count_,
+                            spoken_question);
+}
+
 } // namespace sq

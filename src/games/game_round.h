@@ -72,6 +72,8 @@ public:
     QString assembled() const { return answer_text_.left(placed_count_); }
     // "Question", a line break, "3 of 10".
     QString progress(const QString& line_break) const;
+    // The question in play as a screen reader says it: "Question 2 of 5: 7 plus 5 equals".
+    QString reading(const QString& spoken_question) const;
 
 private:
     PickResult wrong_pick();

@@ -17,12 +17,17 @@ constexpr int cell_border_room = 2;
 constexpr int cell_side_room = 4;
 constexpr double designed_screen_width = 1024;
 constexpr double largest_text_scale = 1.5;
+constexpr double widest_plain_screen = 1920;
 
 } // namespace
 
 double MathTableLayout::text_scale(QSize outer)
 {
-    return std::clamp(outer.width() / designed_screen_width, 1.0, largest_text_scale);
+    // Up to 1.5 times at 1536 pixels and as much up to 1920; wider screens (an unscaled 4K
+    // screen) grow the texts on with the window, as they stand at 1920.
+    const double width = outer.width();
+    return std::clamp(width / designed_screen_width, 1.0, largest_text_scale)
+           * std::max(1.0, width / widest_plain_screen);
 }
 
 QRect TableGeometry::cell_rect(int cell) const

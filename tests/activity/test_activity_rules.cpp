@@ -591,6 +591,7 @@ private slots:
         QTest::newRow("1920x1080 takes the width") << QSize(1920, 1080) << 1.8 << 1.9;
         QTest::newRow("1280x1024 grows") << QSize(1280, 1024) << 1.25 << 1.35;
         QTest::newRow("640x480 shrinks to fit") << QSize(640, 480) << 0.5 << 0.99;
+        QTest::newRow("3840x2160 unscaled, as 1920x1080 twice") << QSize(3840, 2160) << 3.6 << 3.8;
     }
 
     void scene_scale()
@@ -612,7 +613,8 @@ private slots:
         QTest::newRow("1024x768") << QSize(1024, 768) << 1.0;
         QTest::newRow("1920x1080") << QSize(1920, 1080) << 1080 / 768.0;
         QTest::newRow("1280x1024") << QSize(1280, 1024) << 1.25;
-        QTest::newRow("4096x2160, at most twice") << QSize(4096, 2160) << 2.0;
+        QTest::newRow("3840x2160 unscaled, as 1920x1080 twice") << QSize(3840, 2160) << 2160 / 768.0;
+        QTest::newRow("8192x4320, at most four times") << QSize(8192, 4320) << 4.0;
         QTest::newRow("800x600, never below 1") << QSize(800, 600) << 1.0;
     }
     void row_scale()

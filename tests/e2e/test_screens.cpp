@@ -14,7 +14,9 @@
 #include "support/accessible_controls.h"
 #include "support/activity_answers.h"
 #include "support/cups_test_queue.h"
+#include "support/own_screen.h"
 #include "support/program_under_test.h"
+#include "support/report_card_words.h"
 #include "support/required_service.h"
 #include "support/screen_photo.h"
 #include "support/sound_fixtures.h"
@@ -120,6 +122,13 @@ class TestScreens : public QObject {
 private slots:
     void initTestCase()
     {
+        // A screen of the test's own when one is asked for (ctest runs the test so at
+        // 1366x768, 1920x1080 and 2732x1536 at 200 %).
+        const test::OwnScreen::Wish wish = test::OwnScreen::wished();
+        if (!wish.size.isEmpty()) {
+            const QString why_not = own_screen_.start(wish);
+            SQ_REQUIRE_SERVICE(why_not.isEmpty(), qPrintable(why_not));
+        }
         const QString missing = test::ProgramUnderTest::missing_tools();
         SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing));
         SQ_REQUIRE_SERVICE(test::AccessibilityBus::tools_present(),
@@ -218,6 +227,7 @@ private slots:
         QVERIFY(program_->key(QStringLiteral("alt+o")));
         const QString card = QStringLiteral("Skyquill - Addition - Report Card ");
         STEP(meet(card, QStringLiteral("report-card")));
+        STEP(check_every_question_on_the_card(card));
 
         QFile::remove(test::CupsTestQueue::output_file());
         QVERIFY(program_->key(QStringLiteral("alt+p")));
@@ -329,6 +339,23 @@ private:
         QVERIFY(program_->start());
         screen_ = QRect(QPoint(0, 0), program_->screen_size());
         QVERIFY(!screen_.isEmpty());
+    }
+
+    // The card shows all five questions (one missed), each inside the card and the screen.
+    void check_every_question_on_the_card(const QString& title)
+    {
+        const Controls card = test::read_controls(*program_, title);
+        const std::optional<test::ReportCardWords> words =
+            test::read_report_card_words(test::report_card_reading(card), QStringLiteral("\n"));
+        QVERIFY2(words, qPrintable(test::report_card_reading(card)));
+        QCOMPARE(words->right.size() + words->missed.size(), 5);
+        const QRect window = card.all.first().rect;
+        for (const QString& question : words->right + words->missed) {
+            const std::optional<Control> shown = card.with_name(QStringLiteral("label"), question);
+            QVERIFY2(shown, qPrintable(question));
+            if (!window.contains(shown->rect) || !screen_.contains(shown->rect))
+                faults_ << QStringLiteral("%1: \"%2\" lies outside the card").arg(title, question);
+        }
     }
 
     // The title picture stands for a moment before the sign-in.
@@ -689,6 +716,8 @@ private:
         QCOMPARE(program_->exit_code(), 0);
     }
 
+    // Made first, so that it goes last, after the program on it.
+    test::OwnScreen own_screen_;
     test::AccessibilityBus bus_;
     std::unique_ptr<test::ProgramUnderTest> program_;
     QRect screen_;

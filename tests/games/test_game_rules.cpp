@@ -327,6 +327,7 @@ private slots:
         QTest::addColumn<QSize>("screen");
         QTest::newRow("1024x768") << QSize(1024, 768);
         QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("3840x2160 unscaled") << QSize(3840, 2160);
     }
 
     // The frameless window fills the screen: nothing overlaps, nothing leaves it, the two
@@ -335,6 +336,8 @@ private slots:
     {
         QFETCH(QSize, screen);
         const RiriDoveGeometry g = sq::riri_dove_layout(input_for(screen, screen));
+        // The pieces grow with the screen: at 3840 as at 1920, twice as large.
+        QVERIFY(g.piece_height >= screen.height() / 20);
         const NumberRow row = sq::number_row(13, screen.width(), g.number_width);
         const QRect number_row(row.left[0], 0, row.left[12] + row.width - row.left[0], g.piece_height);
         // The widest answer row: five pieces of Arial at the pieces' size.
@@ -358,6 +361,7 @@ private slots:
         QTest::addColumn<QSize>("screen");
         QTest::newRow("1024x768") << QSize(1024, 768);
         QTest::newRow("1920x1080") << QSize(1920, 1080);
+        QTest::newRow("3840x2160 unscaled") << QSize(3840, 2160);
     }
 
     // The maximised window with its frame: nothing below the field overlaps, nothing leaves

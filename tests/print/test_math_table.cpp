@@ -287,7 +287,9 @@ private slots:
         QCOMPARE(g.instruct_label.y(), 676);
         QCOMPARE(MathTableLayout::text_scale(QSize(1024, 768)), 1.0);
         QCOMPARE(MathTableLayout::text_scale(QSize(1536, 864)), 1.5);
-        QCOMPARE(MathTableLayout::text_scale(QSize(3840, 2160)), 1.5);
+        QCOMPARE(MathTableLayout::text_scale(QSize(1920, 1080)), 1.5);
+        // An unscaled 4K screen shows the texts as 1920 does, twice as large.
+        QCOMPARE(MathTableLayout::text_scale(QSize(3840, 2160)), 3.0);
     }
 };
 

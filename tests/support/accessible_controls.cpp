@@ -101,14 +101,20 @@ Controls read_controls(const ProgramUnderTest& program, const QString& title)
     if (!title.isEmpty())
         arguments << title;
     run_tool(system_python, arguments, 15000, &out);
+    // Qt tells places in its own (scaled) pixels; the screen, its photographs and xdotool's
+    // clicks count the screen's. The program runs with this process's QT_SCALE_FACTOR.
+    bool scaled = false;
+    double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&scaled);
+    if (!scaled || scale <= 0)
+        scale = 1;
     Controls controls;
     for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char('\t'));
         if (f.size() != 8)
             continue;
-        controls.all.append({f[0], f[1], f[2],
-                             QRect(f[3].toInt(), f[4].toInt(), f[5].toInt(), f[6].toInt()),
-                             f[7] == QLatin1String("focused")});
+        const QRectF place(f[3].toInt() * scale, f[4].toInt() * scale, f[5].toInt() * scale,
+                           f[6].toInt() * scale);
+        controls.all.append({f[0], f[1], f[2], place.toRect(), f[7] == QLatin1String("focused")});
     }
     return controls;
 }

@@ -82,7 +82,8 @@ int ScreenReaderSpeech::wait_for(const QString& text, int after, int timeout_ms)
 
 QByteArray ScreenReaderSpeech::log_tail() const
 {
-    return spoken().mid(qMax(0, static_cast<int>(spoken().size()) - 15)).join(QLatin1Char('\n')).toUtf8();
+    const QStringList said = spoken();
+    return said.mid(qMax(0, static_cast<int>(said.size()) - 15)).join(QLatin1Char('\n')).toUtf8();
 }
 
 } // namespace sq::test

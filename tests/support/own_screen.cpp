@@ -1,0 +1,94 @@
+#include "support/own_screen.h"
+
+#include "support/program_under_test.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace sq::test {
+
+namespace {
+
+bool window_manager_runs()
+{
+    QByteArray out;
+    return run_tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                    5000, &out)
+           && out.contains("window id");
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+} // namespace
+
+OwnScreen::~OwnScreen()
+{
+    stop(window_manager_);
+    stop(x_server_);
+}
+
+OwnScreen::Wish OwnScreen::wished()
+{
+    return parse(qEnvironmentVariable("SKYQUILL_TEST_SCREEN"));
+}
+
+OwnScreen::Wish OwnScreen::parse(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{3,5})x(\\d{3,5})(?:@(\\d+(?:\\.\\d+)?))?$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return {};
+    Wish wish{QSize(match.captured(1).toInt(), match.captured(2).toInt()), 1};
+    if (match.hasCaptured(3))
+        wish.scale = match.captured(3).toDouble();
+    return wish;
+}
+
+QString OwnScreen::start(const Wish& wish)
+{
+    // Xvfb takes a free display itself and tells its number on the descriptor given.
+    x_server_.setProgram(QStringLiteral("Xvfb"));
+    x_server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                            QStringLiteral("0"),
+                            QStringLiteral("%1x%2x24").arg(wish.size.width()).arg(wish.size.height()),
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    x_server_.setProcessChannelMode(QProcess::SeparateChannels);
+    x_server_.start();
+    if (!x_server_.waitForStarted(10000))
+        return QStringLiteral("Xvfb did not start");
+    QByteArray number;
+    const QDeadlineTimer deadline(15000);
+    while (!number.contains('\n') && !deadline.hasExpired() && x_server_.waitForReadyRead(500))
+        number += x_server_.readAllStandardOutput();
+    number = number.trimmed();
+    if (number.isEmpty())
+        return QStringLiteral("Xvfb did not tell its display");
+    qputenv("DISPLAY", ":" + number);
+
+    window_manager_.setProgram(QStringLiteral("openbox"));
+    window_manager_.setArguments({QStringLiteral("--sm-disable")});
+    window_manager_.setProcessChannelMode(QProcess::MergedChannels);
+    window_manager_.setStandardOutputFile(QProcess::nullDevice());
+    window_manager_.start();
+    const QDeadlineTimer wm_deadline(15000);
+    while (!window_manager_runs()) {
+        if (wm_deadline.hasExpired() || window_manager_.state() == QProcess::NotRunning)
+            return QStringLiteral("openbox did not start on :%1").arg(QString::fromLatin1(number));
+        QThread::msleep(100);
+    }
+    if (wish.scale != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(wish.scale));
+    return {};
+}
+
+} // namespace sq::test
