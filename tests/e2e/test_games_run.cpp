@@ -20,6 +20,7 @@
 #include "support/required_service.h"
 #include "support/screen_photo.h"
 #include "support/test_step.h"
+#include "support/window_titles.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
@@ -37,14 +38,14 @@ using test::shows_built_answer;
 
 namespace {
 
-const QString setup_title = QStringLiteral("Select Game Operation");
-const QString riri_title = QStringLiteral("Skyquill - Riri Dove");
-const QString duru_title = QStringLiteral("Skyquill - Word Scramble  ");
-const QString name_entry_title = QStringLiteral("^You Did It!$");
-const QString hall_title = QStringLiteral("Hall Of Fame");
+using test::hall_title;
+const QString& setup_title = test::game_setup_title;
+const QString& riri_title = test::riri_dove_title;
+const QString& duru_title = test::duru_vevodudi_title;
+const QString name_entry_title = test::exact_title(test::name_entry_title);
 // The title of the program's message boxes, and of the main window.
-const QString program_title = QStringLiteral("Skyquill ");
-const QString student = QStringLiteral("Robin");
+const QString& program_title = test::main_window_title;
+const QString& student = test::student_name;
 constexpr int question_count = 5;
 
 // The rows the halls hold before the game: the new row goes between them.

@@ -15,6 +15,7 @@
 #include "support/report_card_words.h"
 #include "support/required_service.h"
 #include "support/test_step.h"
+#include "support/window_titles.h"
 
 #include <QtTest>
 
@@ -26,23 +27,18 @@ using test::Controls;
 
 namespace {
 
-const QString main_title = QStringLiteral("Skyquill ");
-const QString sign_in_title = QStringLiteral("Skyquill  -  Sign-In");
-const QString activity_title = QStringLiteral("Skyquill - Addition");
-const QString name_entry_title = QStringLiteral("You Did It!");
-const QString hall_title = QStringLiteral("Hall Of Fame");
-const QString setup_title = QStringLiteral("Select Game Operation");
-const QString riri_title = QStringLiteral("Skyquill - Riri Dove");
-const QString duru_title = QStringLiteral("Skyquill - Word Scramble  ");
-const QString student = QStringLiteral("Robin");
+using test::hall_title;
+using test::name_entry_title;
+using test::sign_in_title;
+const QString& main_title = test::main_window_title;
+const QString& activity_title = test::addition_title;
+const QString& setup_title = test::game_setup_title;
+const QString& riri_title = test::riri_dove_title;
+const QString& duru_title = test::duru_vevodudi_title;
+const QString& student = test::student_name;
 constexpr int question_count = 5; // the fewest a run has
 
 const QString button = QStringLiteral("push button");
-
-QString exact(const QString& title)
-{
-    return QStringLiteral("^") + title + QStringLiteral("$");
-}
 
 // Five questions at level 1, voices on (a wrong answer is spoken and holds nothing up),
 // pieces that move slowly, empty halls (every score has a place).
@@ -146,13 +142,13 @@ private:
 
     void sign_in()
     {
-        QVERIFY2(!program_->wait_for_window(exact(sign_in_title), 30000).isEmpty(), "no sign-in");
+        QVERIFY2(!program_->wait_for_window(test::exact_title(sign_in_title), 30000).isEmpty(), "no sign-in");
         std::optional<Control> focused;
         STEP(wait_for_keyboard(sign_in_title, focused));
         QVERIFY(program_->type(student));
         STEP(keys(QStringLiteral("Return")));
-        QVERIFY2(program_->wait_for_window_gone(exact(sign_in_title)), "the sign-in did not take the name");
-        main_ = program_->wait_for_window(exact(main_title));
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(sign_in_title)), "the sign-in did not take the name");
+        main_ = program_->wait_for_window(test::exact_title(main_title));
         QVERIFY(!main_.isEmpty());
     }
 
@@ -163,7 +159,7 @@ private:
         STEP(move_to(main_title, QStringLiteral("Subtraction"), QStringLiteral("Right")));
         STEP(move_to(main_title, QStringLiteral("Addition"), QStringLiteral("Left")));
         STEP(keys(QStringLiteral("Return")));
-        QVERIFY2(!program_->wait_for_window(exact(activity_title)).isEmpty(), "Enter on Addition started nothing");
+        QVERIFY2(!program_->wait_for_window(test::exact_title(activity_title)).isEmpty(), "Enter on Addition started nothing");
         std::optional<Control> focused;
         STEP(wait_for_keyboard(activity_title, focused));
         QCOMPARE(focused->name, QStringLiteral("Answer"));
@@ -183,7 +179,7 @@ private:
     // printing; the main window has the keyboard again.
     void records_of_the_run(const QString& card_title, const QString& initials)
     {
-        QVERIFY2(!program_->wait_for_window(exact(name_entry_title), 20000).isEmpty(), "no name entry");
+        QVERIFY2(!program_->wait_for_window(test::exact_title(name_entry_title), 20000).isEmpty(), "no name entry");
         std::optional<Control> focused;
         STEP(wait_for_keyboard(name_entry_title, focused));
         QVERIFY(program_->type(initials));
@@ -201,7 +197,7 @@ private:
         }), "Space on a flag did not show its country");
         STEP(move_to(hall_title, QStringLiteral("OK")));
         STEP(keys(QStringLiteral("Return")));
-        QVERIFY2(program_->wait_for_window_gone(exact(hall_title)), "Enter on OK did not close the hall");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(hall_title)), "Enter on OK did not close the hall");
 
         Controls card;
         QVERIFY2(test::wait_for_controls(*program_, card_title, card, [](const Controls& r) {
@@ -218,7 +214,7 @@ private:
             return r.with_name(QStringLiteral("push button"), QStringLiteral("Yes")) && r.focused();
         }), "Exit did not ask before leaving the unprinted card");
         STEP(keys(QStringLiteral("alt+y")));
-        QVERIFY2(program_->wait_for_window_gone(exact(card_title)), "the report card did not close");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(card_title)), "the report card did not close");
 
         // Back on the main window, whose choices answer the keyboard at once.
         Controls back;
@@ -238,7 +234,7 @@ private:
         std::optional<Control> focused;
         STEP(wait_for_keyboard(setup_title, focused));
         STEP(keys(QStringLiteral("alt+s")));
-        QVERIFY2(program_->wait_for_window_gone(exact(setup_title)), "Start did not start");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(setup_title)), "Start did not start");
         STEP(play_typed(riri_title));
     }
 
@@ -254,14 +250,14 @@ private:
         STEP(move_to(setup_title, QStringLiteral("Subtraction"), QStringLiteral("Right")));
         STEP(keys(QStringLiteral("space")));
         STEP(keys(QStringLiteral("alt+s")));
-        QVERIFY2(program_->wait_for_window_gone(exact(setup_title)), "Start did not start");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(setup_title)), "Start did not start");
         STEP(play_typed(duru_title));
     }
 
     // Every question of the game in window title answered by typing its characters.
     void play_typed(const QString& title)
     {
-        QVERIFY2(!program_->wait_for_window(exact(title)).isEmpty(), qPrintable(title + QStringLiteral(" did not open")));
+        QVERIFY2(!program_->wait_for_window(test::exact_title(title)).isEmpty(), qPrintable(title + QStringLiteral(" did not open")));
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
             QVERIFY2(test::wait_for_controls(*program_, title, c, [q](const Controls& r) {

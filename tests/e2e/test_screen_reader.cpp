@@ -11,6 +11,7 @@
 #include "support/report_card_words.h"
 #include "support/required_service.h"
 #include "support/screen_reader_speech.h"
+#include "support/window_titles.h"
 
 #include <QtTest>
 
@@ -21,10 +22,10 @@ using test::Controls;
 
 namespace {
 
-const QString main_title = QStringLiteral("Skyquill ");
-const QString activity_title = QStringLiteral("Skyquill - Addition");
-const QString card_title = QStringLiteral("Skyquill - Addition - Report Card ");
-const QString student = QStringLiteral("Robin");
+const QString& main_title = test::main_window_title;
+const QString& activity_title = test::addition_title;
+const QString& card_title = test::addition_card_title;
+const QString& student = test::student_name;
 constexpr int question_count = 5; // the fewest a run has
 
 // Five questions at level 1, silent, no data log; every place of the halls held by a score

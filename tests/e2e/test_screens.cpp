@@ -22,6 +22,7 @@
 #include "support/sound_fixtures.h"
 #include "support/test_step.h"
 #include "support/window_fit.h"
+#include "support/window_titles.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
@@ -29,6 +30,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cmath>
 #include <optional>
 
 using namespace sq;
@@ -37,11 +39,11 @@ using test::Controls;
 
 namespace {
 
-const QString main_title = QStringLiteral("Skyquill ");
-const QString sign_in_title = QStringLiteral("Skyquill  -  Sign-In");
+const QString& main_title = test::main_window_title;
+using test::sign_in_title;
 // The title picture and the printing pop-up have no caption: their X window name is empty.
 const QString untitled;
-const QString student = QStringLiteral("Robin");
+const QString& student = test::student_name;
 
 // The windows that centre themselves on the screen.
 const QStringList centred_windows{
@@ -50,11 +52,6 @@ const QStringList centred_windows{
     QStringLiteral("About Skyquill "), QStringLiteral("Set / Remove Focus On A Specific Number"),
     QStringLiteral("You Did It!"), QStringLiteral("Select Game Operation"),
     QStringLiteral("Print Diza Ruz Ureze"), QStringLiteral("Wave Recorder")};
-
-QString exact(const QString& title)
-{
-    return QStringLiteral("^") + title + QStringLiteral("$");
-}
 
 FameTable fame_rows(const QStringList& names, int best)
 {
@@ -233,10 +230,10 @@ private slots:
         QVERIFY(program_->key(QStringLiteral("alt+p")));
         STEP(photograph_the_printing_popup());
         QVERIFY2(test::CupsTestQueue::wait_for_printout(student, 90000), "the report card was not printed");
-        QVERIFY(program_->activate(program_->wait_for_window(exact(card))));
+        QVERIFY(program_->activate(program_->wait_for_window(test::exact_title(card))));
         STEP(message({QStringLiteral("alt+p")}, QStringLiteral("reprint-question"), QStringLiteral("alt+n")));
         QVERIFY(program_->key(QStringLiteral("alt+e")));
-        QVERIFY2(program_->wait_for_window_gone(exact(activity)), "the activity did not close after its card");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(activity)), "the activity did not close after its card");
         STEP(leave());
     }
 
@@ -256,7 +253,7 @@ private slots:
         QVERIFY(test::click_at(c.with_name(QStringLiteral("push button"), QStringLiteral("Minus key"))->rect.center()));
         STEP(meet(activity, QStringLiteral("activity-negative")));
         STEP(message({QStringLiteral("alt+e")}, QString(), QStringLiteral("alt+y")));
-        QVERIFY(program_->wait_for_window_gone(exact(activity)));
+        QVERIFY(program_->wait_for_window_gone(test::exact_title(activity)));
         STEP(leave());
     }
 
@@ -322,12 +319,12 @@ private slots:
         STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("v")}, QStringLiteral("Wave Files"),
                     QStringLiteral("wave-list"), {}));
         STEP(message({QStringLiteral("alt+h")}, QStringLiteral("wave-list-help"), QStringLiteral("alt+o")));
-        QVERIFY(program_->activate(program_->wait_for_window(exact(QStringLiteral("Wave Files")))));
+        QVERIFY(program_->activate(program_->wait_for_window(test::exact_title(QStringLiteral("Wave Files")))));
         STEP(sub_dialog({QStringLiteral("alt+c")}, QStringLiteral("Wave Recorder"), QStringLiteral("recorder"),
                     {QStringLiteral("alt+e")}));
-        QVERIFY(program_->activate(program_->wait_for_window(exact(QStringLiteral("Wave Files")))));
+        QVERIFY(program_->activate(program_->wait_for_window(test::exact_title(QStringLiteral("Wave Files")))));
         QVERIFY(program_->key(QStringLiteral("alt+a")));
-        QVERIFY(program_->wait_for_window_gone(exact(QStringLiteral("Wave Files"))));
+        QVERIFY(program_->wait_for_window_gone(test::exact_title(QStringLiteral("Wave Files"))));
         STEP(leave());
     }
 
@@ -339,6 +336,15 @@ private:
         QVERIFY(program_->start());
         screen_ = QRect(QPoint(0, 0), program_->screen_size());
         QVERIFY(!screen_.isEmpty());
+    }
+
+    // What an edge may stray: a pixel, or at a scale the screen pixels of one of Qt's, by
+    // which the places it tells are rounded.
+    static int pixel_slack()
+    {
+        bool scaled = false;
+        const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&scaled);
+        return scaled && scale > 1 ? static_cast<int>(std::ceil(scale)) : 1;
     }
 
     // The card shows all five questions (one missed), each inside the card and the screen.
@@ -353,7 +359,9 @@ private:
         for (const QString& question : words->right + words->missed) {
             const std::optional<Control> shown = card.with_name(QStringLiteral("label"), question);
             QVERIFY2(shown, qPrintable(question));
-            if (!window.contains(shown->rect) || !screen_.contains(shown->rect))
+            const int slack = pixel_slack();
+            const QRect room = window.adjusted(-slack, -slack, slack, slack) & screen_.adjusted(-slack, -slack, slack, slack);
+            if (!room.contains(shown->rect))
                 faults_ << QStringLiteral("%1: \"%2\" lies outside the card").arg(title, question);
         }
     }
@@ -361,21 +369,21 @@ private:
     // The title picture stands for a moment before the sign-in.
     void photograph_the_title_picture()
     {
-        QVERIFY2(!program_->wait_for_window(exact(untitled), 30000).isEmpty(), "no title picture");
+        QVERIFY2(!program_->wait_for_window(test::exact_title(untitled), 30000).isEmpty(), "no title picture");
         QTest::qWait(300);
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("title-picture")));
     }
 
     void sign_in()
     {
-        const QString window = program_->wait_for_window(exact(sign_in_title), 30000);
+        const QString window = program_->wait_for_window(test::exact_title(sign_in_title), 30000);
         QVERIFY2(!window.isEmpty(), "no sign-in");
         QVERIFY(program_->activate(window));
         QVERIFY(program_->type(student));
         STEP(meet(sign_in_title, QStringLiteral("sign-in")));
         QVERIFY(program_->key(QStringLiteral("Return")));
-        QVERIFY(program_->wait_for_window_gone(exact(sign_in_title)));
-        main_ = program_->wait_for_window(exact(main_title));
+        QVERIFY(program_->wait_for_window_gone(test::exact_title(sign_in_title)));
+        main_ = program_->wait_for_window(test::exact_title(main_title));
         QVERIFY2(!main_.isEmpty(), "no main window");
         QVERIFY(program_->activate(main_));
         QTest::qWait(800); // laid out, pictures drawn
@@ -432,7 +440,7 @@ private:
 
     void wait_for(const QString& title)
     {
-        const QString window = program_->wait_for_window(exact(title));
+        const QString window = program_->wait_for_window(test::exact_title(title));
         QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("\"%1\" did not open").arg(title)));
         QVERIFY(program_->activate(window));
     }
@@ -443,7 +451,7 @@ private:
         QVERIFY2(test::wait_for_controls(*program_, title, controls, [](const Controls& c) {
             return c.all.size() > 1;
         }), qPrintable(QStringLiteral("\"%1\" cannot be read").arg(title)));
-        for (const QString& fault : test::window_fit_faults(controls, title, screen_, loose))
+        for (const QString& fault : test::window_fit_faults(controls, title, screen_, loose, pixel_slack()))
             faults_ << QStringLiteral("%1: %2").arg(title, fault);
         // Centred: the middle of the window is the middle of the screen; the window manager
         // puts its title bar, which the window cannot know of beforehand, above it.
@@ -476,7 +484,7 @@ private:
         for (const QString& k : close_keys)
             QVERIFY(program_->key(k));
         if (!close_keys.isEmpty())
-            QVERIFY2(program_->wait_for_window_gone(exact(title)),
+            QVERIFY2(program_->wait_for_window_gone(test::exact_title(title)),
                      qPrintable(QStringLiteral("\"%1\" did not close").arg(title)));
     }
 
@@ -484,13 +492,13 @@ private:
     // active window, photographed (unless photo is empty) and answered with a key.
     void message(const QStringList& open_keys, const QString& photo, const QString& answer)
     {
-        const QStringList before = program_->windows(exact(main_title));
+        const QStringList before = program_->windows(test::exact_title(main_title));
         for (const QString& k : open_keys)
             QVERIFY(program_->key(k));
         QString box;
         QDeadlineTimer deadline(10000);
         while (box.isEmpty() && !deadline.hasExpired()) {
-            for (const QString& id : program_->windows(exact(main_title)))
+            for (const QString& id : program_->windows(test::exact_title(main_title)))
                 if (!before.contains(id))
                     box = id;
             QThread::msleep(100);
@@ -503,9 +511,9 @@ private:
             QVERIFY(test::photograph_screen(*program_, photo));
         QVERIFY(program_->key(answer));
         QDeadlineTimer gone(10000);
-        while (program_->windows(exact(main_title)).contains(box) && !gone.hasExpired())
+        while (program_->windows(test::exact_title(main_title)).contains(box) && !gone.hasExpired())
             QThread::msleep(100);
-        QVERIFY2(!program_->windows(exact(main_title)).contains(box), "the message box stayed");
+        QVERIFY2(!program_->windows(test::exact_title(main_title)).contains(box), "the message box stayed");
     }
 
     void allowed_options()
@@ -529,7 +537,7 @@ private:
         }, "the warning did not blink on"));
         QVERIFY(test::click_at(setup->rect.center()));
         QVERIFY(program_->key(QStringLiteral("alt+o")));
-        QVERIFY(program_->wait_for_window_gone(exact(title)));
+        QVERIFY(program_->wait_for_window_gone(test::exact_title(title)));
     }
 
     void click_window_centre(const QString& title)
@@ -537,7 +545,7 @@ private:
         const Controls c = test::read_controls(*program_, title);
         QVERIFY(!c.all.isEmpty());
         QVERIFY(test::click_at(c.all.first().rect.center()));
-        QVERIFY2(program_->wait_for_window_gone(exact(title)), qPrintable(title));
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(title)), qPrintable(title));
     }
 
     // The question number `answered` of the run, once it is on show.
@@ -591,7 +599,7 @@ private:
     // The pop-up stands for two seconds before the printing starts.
     void photograph_the_printing_popup()
     {
-        QVERIFY2(!program_->wait_for_window(exact(untitled), 5000).isEmpty(), "no printing pop-up");
+        QVERIFY2(!program_->wait_for_window(test::exact_title(untitled), 5000).isEmpty(), "no printing pop-up");
         QTest::qWait(400);
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("printing")));
     }
@@ -660,9 +668,9 @@ private:
     // A game's close box asks before the game is left.
     void close_game(const QString& title)
     {
-        QVERIFY(program_->activate(program_->wait_for_window(exact(title))));
+        QVERIFY(program_->activate(program_->wait_for_window(test::exact_title(title))));
         STEP(message({QStringLiteral("alt+F4")}, QString(), QStringLiteral("alt+y")));
-        QVERIFY2(program_->wait_for_window_gone(exact(title)), qPrintable(title));
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(title)), qPrintable(title));
         QVERIFY(program_->activate(main_));
     }
 
@@ -705,7 +713,7 @@ private:
         STEP(check_whole(title));
         QVERIFY(test::photograph_screen(*program_, photo));
         QVERIFY(program_->key(QStringLiteral("Escape")));
-        QVERIFY(program_->wait_for_window_gone(exact(title)));
+        QVERIFY(program_->wait_for_window_gone(test::exact_title(title)));
     }
 
     void leave()
