@@ -113,15 +113,10 @@ private:
         QVERIFY2(program_->key(names), qPrintable(QStringLiteral("xdotool key %1").arg(names)));
     }
 
-    // Waits until a control of the window has the keyboard (once the window has come and
-    // taken it by itself); the control.
     void wait_for_keyboard(const QString& title, std::optional<Control>& focused)
     {
-        Controls c;
-        QVERIFY2(test::wait_for_controls(*program_, title, c, [](const Controls& r) { return r.focused().has_value(); },
-                                         15000),
-                 qPrintable(QStringLiteral("no control of \"%1\" has the keyboard").arg(title)));
-        focused = c.focused();
+        focused = test::wait_for_keyboard(*program_, title);
+        QVERIFY2(focused, qPrintable(QStringLiteral("no control of \"%1\" has the keyboard").arg(title)));
     }
 
     // Presses key (Tab, an arrow) until the control named name has the keyboard.

@@ -119,6 +119,16 @@ Controls read_controls(const ProgramUnderTest& program, const QString& title)
     return controls;
 }
 
+std::optional<Control> wait_for_keyboard(const ProgramUnderTest& program, const QString& title,
+                                         int timeout_ms)
+{
+    Controls c;
+    if (!wait_for_controls(program, title, c, [](const Controls& r) { return r.focused().has_value(); },
+                           timeout_ms))
+        return std::nullopt;
+    return c.focused();
+}
+
 bool wait_for_controls(const ProgramUnderTest& program, const QString& title, Controls& controls,
                        const std::function<bool(const Controls&)>& done, int timeout_ms)
 {

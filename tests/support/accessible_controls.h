@@ -85,6 +85,11 @@ Controls read_controls(const ProgramUnderTest& program, const QString& title);
 bool wait_for_controls(const ProgramUnderTest& program, const QString& title, Controls& controls,
                        const std::function<bool(const Controls&)>& done, int timeout_ms = 10000);
 
+// The control of the window titled title that has the keyboard, once one has it (the window
+// has come and taken the keyboard by itself); nothing when none has it in time.
+std::optional<Control> wait_for_keyboard(const ProgramUnderTest& program, const QString& title,
+                                         int timeout_ms = 15000);
+
 // A click of the left mouse button at a point of the screen, as a user's.
 bool click_at(QPoint at);
 

@@ -54,26 +54,31 @@ OwnScreen::Wish OwnScreen::parse(const QString& text)
     return wish;
 }
 
-QString OwnScreen::start(const Wish& wish)
+QString OwnScreen::start_x_server(QProcess& server, QSize size)
 {
     // Xvfb takes a free display itself and tells its number on the descriptor given.
-    x_server_.setProgram(QStringLiteral("Xvfb"));
-    x_server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                            QStringLiteral("0"),
-                            QStringLiteral("%1x%2x24").arg(wish.size.width()).arg(wish.size.height()),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    x_server_.setProcessChannelMode(QProcess::SeparateChannels);
-    x_server_.start();
-    if (!x_server_.waitForStarted(10000))
-        return QStringLiteral("Xvfb did not start");
+    server.setProgram(QStringLiteral("Xvfb"));
+    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.start();
+    if (!server.waitForStarted(10000))
+        return {};
     QByteArray number;
     const QDeadlineTimer deadline(15000);
-    while (!number.contains('\n') && !deadline.hasExpired() && x_server_.waitForReadyRead(500))
-        number += x_server_.readAllStandardOutput();
+    while (!number.contains('\n') && !deadline.hasExpired() && server.waitForReadyRead(500))
+        number += server.readAllStandardOutput();
     number = number.trimmed();
-    if (number.isEmpty())
-        return QStringLiteral("Xvfb did not tell its display");
-    qputenv("DISPLAY", ":" + number);
+    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
+}
+
+QString OwnScreen::start(const Wish& wish)
+{
+    const QString display = start_x_server(x_server_, wish.size);
+    if (display.isEmpty())
+        return QStringLiteral("Xvfb did not start");
+    qputenv("DISPLAY", display.toLatin1());
 
     window_manager_.setProgram(QStringLiteral("openbox"));
     window_manager_.setArguments({QStringLiteral("--sm-disable")});
@@ -83,7 +88,7 @@ QString OwnScreen::start(const Wish& wish)
     const QDeadlineTimer wm_deadline(15000);
     while (!window_manager_runs()) {
         if (wm_deadline.hasExpired() || window_manager_.state() == QProcess::NotRunning)
-            return QStringLiteral("openbox did not start on :%1").arg(QString::fromLatin1(number));
+            return QStringLiteral("openbox did not start on %1").arg(display);
         QThread::msleep(100);
     }
     if (wish.scale != 1)

@@ -27,6 +27,10 @@ public:
     static Wish wished();
     static Wish parse(const QString& text);
 
+    // Starts Xvfb on a display it finds free, at size; the display's name (":12"), or empty
+    // when it did not start.
+    static QString start_x_server(QProcess& server, QSize size);
+
     // Starts Xvfb and openbox and points DISPLAY (and QT_SCALE_FACTOR) of this process, and
     // so of every program it starts, at them; an empty text, or why not.
     QString start(const Wish& wish);

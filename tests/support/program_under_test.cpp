@@ -110,7 +110,7 @@ QByteArray ProgramUnderTest::read_file(const QString& name) const
 bool ProgramUnderTest::start(int timeout_ms)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform_);
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder());
     process_.setProcessChannelMode(QProcess::MergedChannels);
@@ -122,7 +122,7 @@ bool ProgramUnderTest::start_command(const QString& command,
                                      const QProcessEnvironment& environment, int timeout_ms)
 {
     QProcessEnvironment with_platform = environment;
-    with_platform.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    with_platform.insert(QStringLiteral("QT_QPA_PLATFORM"), platform_);
     process_.setProcessEnvironment(with_platform);
     process_.setWorkingDirectory(folder());
     process_.setProcessChannelMode(QProcess::MergedChannels);

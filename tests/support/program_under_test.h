@@ -41,6 +41,10 @@ public:
     void write_file(const QString& name, const QByteArray& bytes) const;
     QByteArray read_file(const QString& name) const;
 
+    // The Qt platform the program runs on: "xcb" (the X server of DISPLAY) unless set
+    // otherwise before the start ("wayland", with WAYLAND_DISPLAY in this process's
+    // environment).
+    void set_platform(const QString& platform) { platform_ = platform; }
     // Starts the program with the folder as its current directory.
     bool start(int timeout_ms = 10000);
     // Starts another command (an installed launcher) with the given environment, in the
@@ -95,6 +99,7 @@ private:
 
     QTemporaryDir dir_;
     QString folder_;
+    QString platform_ = QStringLiteral("xcb");
     QProcess process_;
     QByteArray output_;
 };
