@@ -75,9 +75,11 @@ private slots:
         STEP(type_where_the_keyboard_is(test::sign_in_title, test::student_name));
         STEP(keys(QStringLiteral("Return")));
         Controls main;
+        // The main window stands behind the sign-in from the start: it is there once the
+        // compositor has given it the keyboard.
         QVERIFY2(test::wait_for_controls(*program_, test::main_window_title, main, [](const Controls& r) {
-            return r.with_name(button, QStringLiteral("Games")).has_value();
-        }, 20000), "the main window did not come after the sign-in");
+            return r.with_name(button, QStringLiteral("Games")).has_value() && r.focused().has_value();
+        }, 20000), "the main window did not take the keyboard after the sign-in");
         photograph(QStringLiteral("wayland-main"));
 
         STEP(keys(QStringLiteral("alt+a")));
