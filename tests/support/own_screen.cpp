@@ -18,18 +18,18 @@ bool window_manager_runs()
            && out.contains("window id");
 }
 
-void stop(QProcess& process)
+} // namespace
+
+void OwnScreen::stop(QProcess& server)
 {
-    if (process.state() == QProcess::NotRunning)
+    if (server.state() == QProcess::NotRunning)
         return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
+    server.terminate();
+    if (!server.waitForFinished(5000)) {
+        server.kill();
+        server.waitForFinished(5000);
     }
 }
-
-} // namespace
 
 OwnScreen::~OwnScreen()
 {

@@ -30,6 +30,8 @@ public:
     // Starts Xvfb on a display it finds free, at size; the display's name (":12"), or empty
     // when it did not start.
     static QString start_x_server(QProcess& server, QSize size);
+    // Ends a server started so: asked first, killed when it does not go.
+    static void stop(QProcess& server);
 
     // Starts Xvfb and openbox and points DISPLAY (and QT_SCALE_FACTOR) of this process, and
     // so of every program it starts, at them; an empty text, or why not.

@@ -16,23 +16,12 @@ namespace {
 
 const QString socket_name = QStringLiteral("skyquill-test");
 
-void stop(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
-
 } // namespace
 
 WaylandSession::~WaylandSession()
 {
-    stop(compositor_);
-    stop(x_server_);
+    OwnScreen::stop(compositor_);
+    OwnScreen::stop(x_server_);
 }
 
 QString WaylandSession::missing_tools()
