@@ -6,6 +6,7 @@
 #include "ui/math_form.h"
 #include "ui/program_start.h"
 #include "ui/program_translations.h"
+#include "widgets/button_focus_marks.h"
 #include "widgets/focus_return.h"
 #include "widgets/radio_tab_stops.h"
 #include "widgets/window_keeper.h"
@@ -28,6 +29,8 @@ int main(int argc, char* argv[])
     radio_tab_stops.install();
     sq::FocusReturn focus_return;
     focus_return.install();
+    sq::ButtonFocusMarks button_focus_marks;
+    button_focus_marks.install();
 
     // The program folder is the folder the program is started from.
     const QString program_folder = QDir::currentPath();

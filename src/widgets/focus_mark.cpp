@@ -18,6 +18,8 @@ constexpr int thickest_ring = 4;
 // A ring a twelfth of the control's smaller side: clear on a piece, not a blot on a bar.
 constexpr int ring_share = 12;
 
+const char* const marked_key = "sq_focus_marked";
+
 } // namespace
 
 QColor focus_mark_colour(const QColor& ground)
@@ -56,6 +58,11 @@ FocusMark::FocusMark(QWidget* surface, QWidget* holder)
 
 void FocusMark::mark(QWidget* surface, QWidget* holder)
 {
+    // One ring per control: the standard buttons are ringed for the whole program, and a
+    // window may have ringed its own before.
+    if (surface->property(marked_key).toBool())
+        return;
+    surface->setProperty(marked_key, true);
     new FocusMark(surface, holder ? holder : surface);
 }
 

@@ -3,11 +3,16 @@
 // there, on the control itself or on the box of the picture that has it.
 
 #include "core/palette_colour.h"
+#include "widgets/button_focus_marks.h"
 #include "widgets/focus_mark.h"
 #include "support/keyboard_use.h"
 #include "widgets/widget_style.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -100,6 +105,38 @@ private slots:
         QVERIFY(!test::shows_focus_ring(piece));
         QCOMPARE(pixel(piece, on_piece_ring), palette_colour(palette_blue));
         QCOMPARE(pixel(box, on_box_ring), QColor(Qt::black));
+    }
+
+    // The standard buttons wear the same ring while the keyboard is on them, one ring each
+    // even where a window has ringed its own already.
+    void standard_buttons_ringed()
+    {
+        ButtonFocusMarks marks;
+        marks.install();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* push = new QPushButton(QStringLiteral("Print"));
+        auto* check = new QCheckBox(QStringLiteral("Sound"));
+        auto* radio = new QRadioButton(QStringLiteral("Easy"));
+        auto* tool = new QToolButton;
+        tool->setText(QStringLiteral("Hint"));
+        FocusMark::mark(tool);
+        const QList<QAbstractButton*> buttons{push, check, radio, tool};
+        for (QAbstractButton* button : buttons) {
+            button->setFocusPolicy(Qt::StrongFocus);
+            layout->addWidget(button);
+        }
+        window.show();
+        QVERIFY(test::take_keyboard(&window));
+
+        for (QAbstractButton* button : buttons) {
+            button->setFocus();
+            QVERIFY2(test::shows_focus_ring(button), qPrintable(button->text()));
+            for (QAbstractButton* other : buttons)
+                if (other != button)
+                    QVERIFY2(!test::shows_focus_ring(other), qPrintable(other->text()));
+            QCOMPARE(button->findChildren<FocusMark*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+        }
     }
 };
 
