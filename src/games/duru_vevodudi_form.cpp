@@ -33,6 +33,9 @@ namespace sq {
 namespace {
 
 const QColor field_blue(0x00, 0x00, 0xC0);
+// A light red: the palette's bright red on the field's blue read at 2.98:1, under the 3:1 even
+// large letters need.
+const QColor viewer_red(0xFF, 0x60, 0x60);
 const QColor purple(0x80, 0x00, 0x80);
 constexpr int speed_small_step = 25;
 constexpr int speed_large_step = 500;
@@ -70,7 +73,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     word_viewer_ = plain_label(this, QStringLiteral("Word_viewer"));
     word_viewer_->setFrameStyle(QFrame::Box | QFrame::Plain);
     word_viewer_->setAlignment(Qt::AlignCenter);
-    set_colours(word_viewer_, field_blue, palette_colour(palette_light_red));
+    set_colours(word_viewer_, field_blue, viewer_red);
 
     set_colours(progress_label(), field_blue, palette_colour(palette_yellow));
     set_colours(activity_label(), palette_colour(palette_light_grey), purple);

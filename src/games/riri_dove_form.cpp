@@ -35,7 +35,8 @@ constexpr int guide_colour = palette_white;
 constexpr double join_width = 5;
 const QColor extra_text(0x00, 0x00, 0xFF);
 const QColor dark_blue(0x00, 0x00, 0xC0);
-const QColor light_magenta_label(0xFF, 0x00, 0xFF);
+// The dark magenta of the palette: white on the bright one read at 3.1:1.
+const QColor help_ground = palette_colour(palette_magenta);
 const QString hidden_char = QStringLiteral("?");
 
 QLabel* piece_label(QWidget* parent, const QString& name)
@@ -82,7 +83,7 @@ RiriDoveForm::RiriDoveForm(QWidget* parent, RandomSource& random, DayClock& day_
     set_colours(activity_label(), palette_colour(palette_light_grey), QColor(0x00, 0x00, 0xFF));
     set_text_colour(level_caption(), Qt::black);
     help_label_->setText(tr(" Drag Blinking Character To Matching Number "));
-    set_colours(help_label_, light_magenta_label, Qt::white);
+    set_colours(help_label_, help_ground, Qt::white);
 
     extra_bar_ = new QScrollBar(Qt::Vertical, this);
     extra_bar_->setObjectName(QStringLiteral("VScroll1"));

@@ -30,7 +30,8 @@ namespace sq {
 namespace {
 
 const QColor prompt_blue(0x00, 0x00, 0xFF);
-const QColor status_red(0xFF, 0x00, 0x00);
+// The dark red of the palette: bright red on the window's grey read at 2.2:1.
+const QColor status_red = palette_colour(palette_red);
 
 const char* const enter_command = QT_TRANSLATE_NOOP("sq::RecordWaveForm", " Enter Command ");
 const char* const recording_status = QT_TRANSLATE_NOOP("sq::RecordWaveForm", " Recording ");

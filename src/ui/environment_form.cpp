@@ -21,7 +21,8 @@ namespace sq {
 namespace {
 
 constexpr QRgb check_box_text = 0x0000FF;
-constexpr QRgb warning_text = 0xFF0000;
+// The dark red of the palette: bright red on the window's grey read at 2.2:1.
+constexpr QRgb warning_text = palette_rgb(palette_red);
 
 } // namespace
 

@@ -25,7 +25,8 @@ namespace sq {
 namespace {
 
 constexpr QRgb form_background = 0xE0E0E0;
-constexpr QRgb removal_hint_colour = 0x00C000;
+// A dark green: the bright one read at 1.9:1 on the window's light grey.
+constexpr QRgb removal_hint_colour = 0x006400;
 constexpr double form_width_share = 0.9;
 
 } // namespace

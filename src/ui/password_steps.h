@@ -20,8 +20,10 @@ inline constexpr char verify_password_prompt[] = QT_TRANSLATE_NOOP("PasswordStep
 // The prompt colours: blue at first, light magenta for the new password after the old one,
 // light red for the verification.
 inline constexpr QRgb prompt_colour_first = 0x0000FF;
-inline constexpr QRgb prompt_colour_new = 0xFF00FF;
-inline constexpr QRgb prompt_colour_verify = 0xFF0000;
+// The palette's dark magenta and dark red: the bright ones read at 2.4:1 and 3:1 on the
+// window's light grey.
+inline constexpr QRgb prompt_colour_new = 0x800080;
+inline constexpr QRgb prompt_colour_verify = 0x800000;
 
 // The password is held in capitals. A character whose capital lies outside Latin-1 stays as
 // typed, so that the settings file can always keep it.

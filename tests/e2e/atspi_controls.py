@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Lists the controls of the program under test as the accessibility bus shows them, one a
-# line: role, name, description, x, y, width, height (screen pixels), and "focused" for the
-# control that has the keyboard (else empty), separated by tabs.
+# line: role, name, description, x, y, width, height (screen pixels), "focused" for the
+# control that has the keyboard (else empty), and "disabled" for a control switched off (else
+# empty), separated by tabs.
 # Only controls on show are listed. With --press ROLE NAME it presses instead the first
 # control on show of that role and name, as a screen reader does (its "Press" action), and
 # fails when there is none.
@@ -62,7 +63,8 @@ def list_controls(pid, title):
         out.append("\t".join([node.getRoleName(), one_line(node.name), one_line(node.description),
                               str(extents.x), str(extents.y), str(extents.width),
                               str(extents.height),
-                              "focused" if node.getState().contains(pyatspi.STATE_FOCUSED) else ""]))
+                              "focused" if node.getState().contains(pyatspi.STATE_FOCUSED) else "",
+                              "" if node.getState().contains(pyatspi.STATE_ENABLED) else "disabled"]))
 
     for window in windows(pid, title):
         walk(window, 0, visit)

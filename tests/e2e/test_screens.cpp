@@ -10,6 +10,7 @@
 // SKYQUILL_SCREENSHOT_DIR set the screen is photographed at each window, as
 // <name>-<width>x<height>.png (scripts/take-screenshots.sh makes the user guide's pictures so).
 
+#include "core/palette_colour.h"
 #include "core/settings_file.h"
 #include "support/accessible_controls.h"
 #include "support/activity_answers.h"
@@ -21,11 +22,13 @@
 #include "support/screen_photo.h"
 #include "support/sound_fixtures.h"
 #include "support/test_step.h"
+#include "support/text_contrast.h"
 #include "support/window_fit.h"
 #include "support/window_titles.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -459,6 +462,49 @@ private:
         const QPoint off = window.center() - screen_.center();
         if (centred_windows.contains(title) && (std::abs(off.x()) > 4 || off.y() < -4 || off.y() > 24))
             faults_ << QStringLiteral("%1: not centred (%2, %3 from the middle)").arg(title).arg(off.x()).arg(off.y());
+        STEP(check_texts_read(title, controls, loose));
+    }
+
+    // Every text of the window reads against its ground, as the screen shows it: 4.5:1, or
+    // 3:1 for large text. A switched-off control's grey is meant to read faintly. Qt's own
+    // print dialog is left out: its texts are the desktop style's, and Qt tells one of its
+    // labels at a place where nothing is painted.
+    void check_texts_read(const QString& title, const Controls& controls,
+                          const std::function<bool(const Control&)>& loose)
+    {
+        if (title == QLatin1String("Printer Setup"))
+            return;
+        QList<Control> texts;
+        for (const Control& control : controls.all)
+            if (control.role == QLatin1String("label") && control.enabled
+                && !control.name.trimmed().isEmpty() && !(loose && loose(control)))
+                texts << control;
+        // A blinking text is read while it is on: one that reads badly is looked at again
+        // over two seconds, and only what reads badly every time is a fault.
+        QTemporaryDir dir;
+        const QString shot = dir.filePath(QStringLiteral("shot.png"));
+        const double scale = pixel_slack();
+        QMap<QString, QString> hard;
+        for (int look = 0; look < 6 && (look == 0 || !hard.isEmpty()); ++look) {
+            if (look > 0)
+                QTest::qWait(350);
+            QVERIFY(program_->screenshot(shot));
+            const QImage photo(shot);
+            QVERIFY(!photo.isNull());
+            QMap<QString, QString> still_hard;
+            for (const Control& text : texts) {
+                const QString key = QStringLiteral("%1 %2,%3").arg(text.name).arg(text.rect.x()).arg(text.rect.y());
+                if (look > 0 && !hard.contains(key))
+                    continue;
+                const QString said = test::hard_to_read(text.name, test::painted_text(photo, text.rect), scale);
+                if (!said.isEmpty())
+                    still_hard.insert(key, QStringLiteral("%1 (at %2,%3 %4x%5)").arg(said).arg(text.rect.x())
+                                               .arg(text.rect.y()).arg(text.rect.width()).arg(text.rect.height()));
+            }
+            hard = still_hard;
+        }
+        for (const QString& said : std::as_const(hard))
+            faults_ << QStringLiteral("%1: %2").arg(title, said);
     }
 
     // Opens a window from the main window's menu, meets it, and leaves it with keys (none:
@@ -533,7 +579,7 @@ private:
         // The warning blinks: the picture shows it on.
         const QRect warning = c.with_name(QStringLiteral("label"), QStringLiteral("Password Not Set!"))->rect;
         STEP(photograph_when(QStringLiteral("allowed-options"), [&](const QImage& shot) {
-            return pixels_of(shot, qRgb(0xFF, 0x00, 0x00), warning) > 20;
+            return pixels_of(shot, palette_colour(palette_red).rgb(), warning) > 20;
         }, "the warning did not blink on"));
         QVERIFY(test::click_at(setup->rect.center()));
         QVERIFY(program_->key(QStringLiteral("alt+o")));

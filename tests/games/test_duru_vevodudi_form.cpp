@@ -9,6 +9,7 @@
 #include "core/user_level.h"
 #include "games/duru_vevodudi_form.h"
 #include "sound/main_players.h"
+#include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/game_fixture.h"
 #include "support/game_play.h"
@@ -98,6 +99,8 @@ private slots:
         QVERIFY(f.form.word_viewer()->isVisible());
         for (const char* name : {"HScroll1", "VScroll1", "Label2", "but(2)", "but(0)", "but(1)"})
             QVERIFY2(f.form.findChild<QWidget*>(QString::fromLatin1(name))->isVisible(), name);
+        // Every text reads against its ground.
+        QVERIFY2(test::hard_to_read_texts(&f.form).isEmpty(), qPrintable(test::hard_to_read_texts(&f.form).join(QStringLiteral(", "))));
     }
 
     // What the word viewer shows, by view mode, at the start and after the first right click.

@@ -12,6 +12,7 @@
 #include "core/user_level.h"
 #include "games/riri_dove_form.h"
 #include "sound/main_players.h"
+#include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/game_fixture.h"
 #include "support/game_play.h"
@@ -160,6 +161,9 @@ private slots:
         // No piece wears the window's ground or a grey.
         for (int place = 0; place < r.piece_count(); ++place)
             QVERIFY(back_colour(f.form.number_piece(place)) != palette_colour(palette_light_magenta));
+        QVERIFY(f.form.help_label()->isVisible());
+        // Every text reads against its ground.
+        QVERIFY2(test::hard_to_read_texts(&f.form).isEmpty(), qPrintable(test::hard_to_read_texts(&f.form).join(QStringLiteral(", "))));
     }
 
     // The help line blinks off ten times, then stays on.

@@ -110,11 +110,12 @@ Controls read_controls(const ProgramUnderTest& program, const QString& title)
     Controls controls;
     for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() != 8)
+        if (f.size() != 9)
             continue;
         const QRectF place(f[3].toInt() * scale, f[4].toInt() * scale, f[5].toInt() * scale,
                            f[6].toInt() * scale);
-        controls.all.append({f[0], f[1], f[2], place.toRect(), f[7] == QLatin1String("focused")});
+        controls.all.append({f[0], f[1], f[2], place.toRect(), f[7] == QLatin1String("focused"),
+                             f[8] != QLatin1String("disabled")});
     }
     return controls;
 }

@@ -28,6 +28,7 @@ struct Control {
     QString description;
     QRect rect;          // on the screen
     bool focused = false; // the keyboard is there
+    bool enabled = true;  // not switched off (greyed)
 };
 
 struct Controls {

@@ -3,6 +3,7 @@
 
 #include "core/shared_state.h"
 #include "support/modal_answer.h"
+#include "support/text_contrast.h"
 #include "ui/environment_form.h"
 #include "ui/password_actions.h"
 #include "ui/password_form.h"
@@ -243,15 +244,16 @@ private slots:
         QCOMPARE(form.steps().entry_step(), Integer(0));
         QCOMPARE(label1->text(), QStringLiteral("Please Enter Password (Hit enter when done)"));
         QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0x0000FF));
+        QVERIFY2(test::hard_to_read_texts(&form).isEmpty(), qPrintable(test::hard_to_read_texts(&form).join(", ")));
         QVERIFY(!label3->isVisible());
 
         QTest::keyClicks(box, QStringLiteral("old"));
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(form.steps().entry_step(), Integer(1));
         QCOMPARE(label1->text(), QStringLiteral("Please New Enter Password (Hit enter when done)"));
-        QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0xFF00FF));
+        QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(prompt_colour_new));
+        QVERIFY2(test::hard_to_read_texts(&form).isEmpty(), qPrintable(test::hard_to_read_texts(&form).join(", ")));
         QVERIFY(label3->isVisible());
-        QCOMPARE(label3->palette().color(QPalette::WindowText), QColor(0x00C000));
         QVERIFY(box->text().isEmpty());
 
         QTest::keyClicks(box, QStringLiteral("New"));
@@ -260,7 +262,8 @@ private slots:
         QCOMPARE(form.steps().first_entry(), QStringLiteral("NEW"));
         QCOMPARE(label1->text(),
                  QStringLiteral("Please Re-Enter Password For Verification  (Hit enter when done)"));
-        QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0xFF0000));
+        QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(prompt_colour_verify));
+        QVERIFY2(test::hard_to_read_texts(&form).isEmpty(), qPrintable(test::hard_to_read_texts(&form).join(", ")));
         QVERIFY(!label3->isVisible());
         QVERIFY(form.isVisible());
         QCOMPARE(program_state.password, QStringLiteral("OLD"));
@@ -456,6 +459,9 @@ private slots:
         const QString warning = warns ? QStringLiteral("Password Not Set!") : QString();
         form.timer1_tick();
         QCOMPARE(label3->text(), warning);
+        // The warning reads on the window's grey.
+        form.show();
+        QVERIFY2(test::hard_to_read_texts(&form).isEmpty(), qPrintable(test::hard_to_read_texts(&form).join(", ")));
         form.timer1_tick();
         QCOMPARE(label3->text(), QString());
         form.timer1_tick();
