@@ -45,6 +45,9 @@ namespace {
 
 const QColor light_blue(0x00, 0x00, 0xFF);
 const QColor bright_white(0xFF, 0xFF, 0xFF);
+// The lit caption's white letters stand on the grey and the green with a navy edge (white
+// alone read at 1.8:1 and 1.4:1 there).
+const QColor lit_edge(0x00, 0x00, 0x80);
 const QColor games_green(0x00, 0xFF, 0x00);
 
 const std::array<const char*, choice_label_count> choice_captions{
@@ -502,15 +505,19 @@ void MathForm::choose_graphics_set(int set)
 void MathForm::set_highlight(int index)
 {
     label_highlighted_ = true;
-    for (int i = 0; i < choice_label_count; ++i)
+    for (int i = 0; i < choice_label_count; ++i) {
         set_text_colour(labels_[i], i == index ? bright_white : light_blue);
+        labels_[i]->set_text_edge(i == index ? lit_edge : QColor());
+    }
 }
 
 void MathForm::clear_activity_highlight()
 {
     label_highlighted_ = false;
-    for (ClickableLabel* label : labels_)
+    for (ClickableLabel* label : labels_) {
         set_text_colour(label, light_blue);
+        label->set_text_edge(QColor());
+    }
     games_panel_->hide();
     games_panel_->stop_blinking();
 }

@@ -6,6 +6,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace sq {
 
@@ -170,8 +174,34 @@ void ClickableLabel::take_shared_tab_stop()
     }
 }
 
+void ClickableLabel::set_text_edge(const QColor& edge)
+{
+    if (edge == text_edge_)
+        return;
+    text_edge_ = edge;
+    update();
+}
+
+void ClickableLabel::paint_text_edge()
+{
+    // The text in the edge's colour a little off to every side, under the text itself.
+    QRect place = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int width = std::max(1, qRound(fontMetrics().height() / 20.0));
+    QPalette edge_palette = palette();
+    edge_palette.setColor(foregroundRole(), text_edge_);
+    const int flags = QStyle::visualAlignment(layoutDirection(), alignment());
+    QPainter painter(this);
+    for (int dx = -width; dx <= width; ++dx)
+        for (int dy = -width; dy <= width; ++dy)
+            if (dx != 0 || dy != 0)
+                style()->drawItemText(&painter, place.translated(dx, dy), flags, edge_palette,
+                                      isEnabled(), text(), foregroundRole());
+}
+
 void ClickableLabel::paintEvent(QPaintEvent* event)
 {
+    if (text_edge_.isValid() && pixmap().isNull() && !text().isEmpty() && !wordWrap())
+        paint_text_edge();
     QLabel::paintEvent(event);
     if (keyboard_shown_ && hasFocus())
         paint_focus_mark(this);

@@ -26,6 +26,11 @@ public:
     // The reachable labels of the same parent, this one among them, in the order made.
     QList<ClickableLabel*> keyboard_group() const;
 
+    // A light text lit on a light ground keeps its letters readable with an edge of this
+    // colour round them; an invalid colour paints the text plain.
+    void set_text_edge(const QColor& edge);
+    QColor text_edge() const { return text_edge_; }
+
 signals:
     void hovered();
     void clicked();
@@ -46,6 +51,7 @@ private:
     void show_keyboard_place();
     void move_by_arrow(int key);
     void take_shared_tab_stop();
+    void paint_text_edge();
 
     bool pressed_ = false;
     bool reachable_ = false;
@@ -53,6 +59,7 @@ private:
     // Whether the keyboard's place is shown: a window that gives its first control the focus
     // on its own shows nothing until a key is used, so a mouse user sees no ring.
     bool keyboard_shown_ = false;
+    QColor text_edge_;
 };
 
 } // namespace sq

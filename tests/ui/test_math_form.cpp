@@ -8,6 +8,7 @@
 #include "support/recording_media_device.h"
 #include "support/scripted_day_clock.h"
 #include "support/temp_program_folder.h"
+#include "support/text_contrast.h"
 #include "widgets/clickable_label.h"
 #include "core/activity_catalogue.h"
 #include "core/menu_item_names.h"
@@ -513,6 +514,26 @@ private slots:
         QVERIFY(!f.form.label_highlighted());
         for (int i = 0; i < 8; ++i)
             QCOMPARE(text_colour(f.form.choice_label(i)), light_blue);
+    }
+
+    // A lit caption's white letters read on the window's grey and on the green of Games, as
+    // the screen shows them (white alone read at 1.8:1 and 1.4:1); unlit, they are plain.
+    void lit_captions_read()
+    {
+        FormFixture f;
+        for (const int index : {4, 6, int(games_label_index)}) {
+            ClickableLabel* caption = f.form.choice_label(index);
+            move_over(caption);
+            QVERIFY(caption->text_edge().isValid());
+            const QImage photo = f.form.grab().toImage();
+            const QRect place(caption->mapTo(&f.form, QPoint(0, 0)) * photo.devicePixelRatio(),
+                              caption->size() * photo.devicePixelRatio());
+            const test::PaintedText read = test::painted_text(photo, place);
+            QVERIFY2(read.contrast >= 3, qPrintable(QStringLiteral("%1: %2").arg(caption->text()).arg(read.contrast)));
+        }
+        move_over(f.form.centralWidget());
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(!f.form.choice_label(i)->text_edge().isValid());
     }
 
     void games_panel_opens_blinks_and_closes_over_background()
