@@ -73,8 +73,17 @@ HallOfFame::HallOfFame(QWidget* parent, int hall_of_fame_type, const FameTable& 
 
 void HallOfFame::build_controls(const FameTable& table)
 {
+    // The ten places are a table to a screen reader: Orca reads a new window's loose texts
+    // sorted by where they stand, row by row, which mixed the two columns of places (1, 6,
+    // 2, 7 ...); it leaves a table's texts to be read in it. The announcer says the places
+    // in their order instead. Laid over the whole window, so the places keep their spots.
+    places_ = new QWidget(this);
+    places_->setObjectName(QStringLiteral("places"));
+    places_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    places_->setAccessibleName(tr("Places"));
+    set_accessible_role(places_, QAccessible::Table);
     for (int i = 0; i < fame_plate_count; ++i) {
-        auto* plate = new QLabel(this);
+        auto* plate = new QLabel(places_);
         plate->setObjectName(indexed_name("plate", i));
         plate->setScaledContents(true);
         // Only the ground of the words that stand on it.
@@ -84,7 +93,7 @@ void HallOfFame::build_controls(const FameTable& table)
     }
     // The rows stand on the plates, so they are made after them.
     for (int i = 0; i < fame_plate_count; ++i) {
-        QLabel* label = transparent_label(this, indexed_name("Label1", i));
+        QLabel* label = transparent_label(places_, indexed_name("Label1", i));
         label->setText(message_display_text(plate_text(table[static_cast<size_t>(i)])));
         label->setAccessibleName(spoken_plate(i + 1, table[static_cast<size_t>(i)]));
         set_text_colour(label, plate_text_colour);
@@ -166,6 +175,7 @@ void HallOfFame::lay_out()
     geometry_ = HallOfFameLayout::compute(pixels_to_twips(outer), sizes);
     render_pictures();
 
+    places_->setGeometry(rect());
     for (int i = 0; i < fame_plate_count; ++i) {
         const QRect plate = twips_rect(geometry_.plates[static_cast<size_t>(i)]);
         plates_[i]->setGeometry(plate);

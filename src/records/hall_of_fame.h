@@ -62,6 +62,7 @@ private:
     HallOfFameGeometry geometry_;
     double rendered_scale_ = 0;
 
+    QWidget* places_ = nullptr;
     std::array<QLabel*, fame_plate_count> plates_{};
     std::array<QLabel*, fame_plate_count> labels_{};
     QLabel* trophy_ = nullptr;

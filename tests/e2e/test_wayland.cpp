@@ -93,7 +93,12 @@ private slots:
 
         STEP(type_where_the_keyboard_is(test::name_entry_title, QStringLiteral("wl")));
         STEP(keys(QStringLiteral("Return")));
-        const std::optional<Control> ok = test::wait_for_keyboard(*program_, test::hall_title);
+        // The hall renders its flags and trophy first, slowly under the sanitizers.
+        const std::optional<Control> ok = test::wait_for_keyboard(*program_, test::hall_title, 40000);
+        if (!ok || ok->name != QStringLiteral("OK")) {
+            for (const Control& control : test::read_controls(*program_, QString()).all)
+                qWarning() << control.role << control.name << control.focused << control.rect;
+        }
         QVERIFY2(ok && ok->name == QStringLiteral("OK"), "the hall of fame did not take the keyboard");
         STEP(keys(QStringLiteral("Return")));
 

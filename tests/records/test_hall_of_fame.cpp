@@ -417,8 +417,12 @@ private slots:
         QVERIFY(hall.ok_button()->isVisible());
 
         // A screen reader meets the painted title as the heading, the plates' words (not their
-        // pictures), the flags as buttons named by their countries, and the button.
-        const QList<test::Readable> children = test::readable_children(&hall);
+        // pictures) in a table of the places, the flags as buttons named by their countries,
+        // and the button.
+        const QList<test::Readable> children = test::readable_tree(&hall);
+        QCOMPARE(test::names_of_role(test::readable_children(&hall), QAccessible::Table), QStringList{QStringLiteral("Places")});
+        QVERIFY(test::names_of_role(test::readable_children(&hall), QAccessible::StaticText)
+                    .filter(QRegularExpression(QStringLiteral("^Place "))).isEmpty());
         QCOMPARE(children.first().role, QAccessible::Heading);
         const QStringList unnamed = test::unnamed_controls(&hall);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
@@ -439,8 +443,8 @@ private slots:
             return -1;
         };
         QVERIFY(at(places.at(9)) < at(QStringLiteral("Australia")));
-        // The window's texts are read row by row, the two columns mixed; the announcer says the
-        // places once more in their order.
+        // A screen reader reads a new window's loose texts row by row, which would mix the two
+        // columns; it leaves the table's to the announcer, which says the places in order.
         QCOMPARE(hall.announcer()->last_said(), (QStringList{hall.title()} + places).join(QStringLiteral(". ")));
         const QStringList buttons = test::names_of_role(children, QAccessible::Button);
         QCOMPARE(buttons.size(), fame_flag_count + 1);
