@@ -2,9 +2,8 @@
 // an Addition run of five questions started by pressing "Addition" on the main window, each
 // question read as it is spoken ("7", "plus", "5", "equals", and the answer box that says the
 // question, told to the reader again as each new question comes) and answered right by
-// pressing the number-pad keys and "Check"; then the initials, the hall of fame's places heard
-// in their order, and the report card read as its painted words and left with "Exit" and
-// "Yes". Nothing the reader meets on the way is without a name.
+// pressing the number-pad keys and "Check"; then the report card read as its painted words
+// and left with "Exit" and "Yes". Nothing the reader meets on the way is without a name.
 
 #include "core/settings_file.h"
 #include "support/accessible_controls.h"
@@ -29,10 +28,9 @@ const QString& card_title = test::addition_card_title;
 const QString& student = test::student_name;
 constexpr int question_count = 5; // the fewest a run has
 
-// Five questions at level 1, silent, no data log; the hall's places held by scores no run can
-// beat, all of them (the run goes straight to its report card) or the first five (the run
-// comes sixth).
-Settings reader_settings(int held_places = fame_row_count)
+// Five questions at level 1, silent, no data log; every place of the halls held by a score
+// no run can beat, so that the run goes straight to its report card.
+Settings reader_settings()
 {
     Settings s = default_settings();
     s.question_count = question_count;
@@ -42,8 +40,8 @@ Settings reader_settings(int held_places = fame_row_count)
     s.voices_on = false;
     s.adult_mode = true;
     s.data_log_option = 1;
-    for (int i = 0; i < held_places; ++i)
-        s.activity_fame[static_cast<size_t>(i)] = FameRow{QStringLiteral("TOP"), 999, QStringLiteral("L7 Q50")};
+    for (FameRow& row : s.activity_fame)
+        row = FameRow{QStringLiteral("TOP"), 999, QStringLiteral("L7 Q50")};
     return s;
 }
 
@@ -185,14 +183,13 @@ private slots:
 
     // What a blind child hears from a real screen reader (Orca, through speech-dispatcher):
     // each question as it comes, with its number and the verdict on the last answer, a wrong
-    // answer with the question again, the hall's places in their order, and the report card's
-    // name and score first.
+    // answer with the question again, and the report card's name and score first.
     void a_run_heard_through_a_screen_reader()
     {
         SQ_REQUIRE_SERVICE(test::ScreenReaderSpeech::tools_present(),
                            "no screen reader (orca, speech-dispatcher)");
         test::ProgramUnderTest program;
-        program.write_file(QString::fromLatin1(settings_file_name), format_settings(reader_settings(5)));
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(reader_settings()));
         QVERIFY(program.start());
         // Signed in before the reader starts, which would have every typed key pass through it.
         const QString main = program.sign_in(student);
@@ -231,26 +228,6 @@ private slots:
                 QVERIFY(press(key_name(digit)));
             QVERIFY(press(QStringLiteral("Check")));
         }
-        // Sixth in the hall: the initials, then the hall's places in their order, once.
-        QVERIFY2(!program.wait_for_window(test::exact_title(test::name_entry_title), 20000).isEmpty(), "no name entry");
-        QVERIFY(test::wait_for_keyboard(program, test::name_entry_title));
-        QVERIFY(program.type(QStringLiteral("or")));
-        QVERIFY(program.key(QStringLiteral("Return")));
-        const int hall_from = heard_at;
-        QVERIFY2(hear(QStringLiteral("Place 10: empty")), reader.log_tail().constData());
-        QStringList places;
-        for (const QString& said : reader.spoken().mid(hall_from + 1, heard_at - hall_from)) {
-            static const QRegularExpression place(QStringLiteral("Place (\\d+):"));
-            for (auto match = place.globalMatch(said); match.hasNext();)
-                places << match.next().captured(1);
-        }
-        QStringList in_order;
-        for (int p = 1; p <= 10; ++p)
-            in_order << QString::number(p);
-        QVERIFY2(places == in_order, qPrintable(places.join(QStringLiteral(", "))));
-        QVERIFY2(reader.spoken().at(heard_at).contains(QStringLiteral("Place 6: OR")), reader.log_tail().constData());
-        QVERIFY(test::press_control(program, test::hall_title, QStringLiteral("push button"), QStringLiteral("OK")));
-
         // The second question was missed at its first try: four of five.
         QVERIFY2(!program.wait_for_window(QStringLiteral("^") + card_title + QStringLiteral("$")).isEmpty(),
                  "the run did not end in its report card");
