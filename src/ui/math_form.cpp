@@ -4,6 +4,7 @@
 #include "core/day_clock.h"
 #include "core/menu_item_names.h"
 #include "core/font_map.h"
+#include "core/palette_colour.h"
 #include "ui/init_program.h"
 #include "core/picture_loader.h"
 #include "core/random_source.h"
@@ -47,7 +48,7 @@ const QColor light_blue(0x00, 0x00, 0xFF);
 const QColor bright_white(0xFF, 0xFF, 0xFF);
 // The lit caption's white letters stand on the grey and the green with a navy edge (white
 // alone read at 1.8:1 and 1.4:1 there).
-const QColor lit_edge(0x00, 0x00, 0x80);
+const QColor lit_edge = palette_colour(palette_blue);
 const QColor games_green(0x00, 0xFF, 0x00);
 
 const std::array<const char*, choice_label_count> choice_captions{

@@ -2,6 +2,7 @@
 // What the password window does with each Enter: check the current password, take a new one,
 // verify it, or remove the password. No window here, so every path can be tried directly.
 
+#include "core/palette_colour.h"
 #include "core/program_state.h"
 #include "core/value_types.h"
 
@@ -22,8 +23,8 @@ inline constexpr char verify_password_prompt[] = QT_TRANSLATE_NOOP("PasswordStep
 inline constexpr QRgb prompt_colour_first = 0x0000FF;
 // The palette's dark magenta and dark red: the bright ones read at 2.4:1 and 3:1 on the
 // window's light grey.
-inline constexpr QRgb prompt_colour_new = 0x800080;
-inline constexpr QRgb prompt_colour_verify = 0x800000;
+inline constexpr QRgb prompt_colour_new = palette_rgb(palette_magenta);
+inline constexpr QRgb prompt_colour_verify = palette_rgb(palette_red);
 
 // The password is held in capitals. A character whose capital lies outside Latin-1 stays as
 // typed, so that the settings file can always keep it.

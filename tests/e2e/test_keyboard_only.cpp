@@ -14,6 +14,7 @@
 #include "support/program_under_test.h"
 #include "support/report_card_words.h"
 #include "support/required_service.h"
+#include "support/short_run_settings.h"
 #include "support/test_step.h"
 #include "support/window_titles.h"
 
@@ -44,21 +45,13 @@ const QString button = QStringLiteral("push button");
 // pieces that move slowly, empty halls (every score has a place).
 Settings keyboard_settings()
 {
-    Settings s = default_settings();
-    s.question_count = question_count;
-    s.user_level = 1;
-    s.sign_option = 0;
-    s.flight_speed = 150;
-    s.sound_on = true;
-    s.voices_on = true;
+    Settings s = test::short_run_settings(question_count);
     s.adult_mode = false;
     s.game_operation = 2; // Addition
     s.game_view_mode = 0;
     s.game_flash_seconds = 2;
     s.extra_numbers = 2;
     s.scramble_speed = 5000;
-    s.data_log_option = 0;
-    s.allow_full_name_entries = false;
     return s;
 }
 
@@ -76,9 +69,7 @@ private slots:
 
     void cleanup()
     {
-        if (QTest::currentTestFailed() && program_)
-            qWarning("%s", program_->output().constData());
-        program_.reset();
+        test::ProgramUnderTest::end_after_test(program_);
     }
 
     void a_day_with_the_keyboard_alone()

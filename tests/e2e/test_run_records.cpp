@@ -16,9 +16,10 @@
 #include "support/cups_test_queue.h"
 #include "support/logged_run.h"
 #include "support/pdf_reader.h"
-#include "support/report_card_words.h"
 #include "support/program_under_test.h"
+#include "support/report_card_words.h"
 #include "support/required_service.h"
+#include "support/short_run_settings.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -40,17 +41,8 @@ constexpr int missed_question = 3;
 
 Settings run_settings()
 {
-    Settings s = default_settings();
-    s.question_count = question_count;
-    s.user_level = 1;
-    s.sign_option = 0;
-    s.flight_speed = 150;
-    // Voices on: a wrong answer is spoken and does not hold the window up.
-    s.sound_on = true;
-    s.voices_on = true;
+    Settings s = test::short_run_settings(question_count);
     s.adult_mode = true;
-    s.data_log_option = 0;
-    s.allow_full_name_entries = false;
     s.activity_fame[0] = FameRow{QStringLiteral("<img src=/dev/zero>%1&lt;"), 999, QStringLiteral("L7 Q50")};
     // As the UTF-8 file's "ŐRS JÜRGEN" is read.
     s.activity_fame[1] = FameRow{QStringLiteral("ORS J\u00DCRGEN"), 5, QStringLiteral("L2 Q10")};

@@ -345,9 +345,15 @@ private:
     // which the places it tells are rounded.
     static int pixel_slack()
     {
+        return static_cast<int>(std::ceil(screen_scale()));
+    }
+
+    // The screen pixels of one of Qt's: QT_SCALE_FACTOR, or 1 when it is unset or below 1.
+    static double screen_scale()
+    {
         bool scaled = false;
         const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&scaled);
-        return scaled && scale > 1 ? static_cast<int>(std::ceil(scale)) : 1;
+        return scaled && scale > 1 ? scale : 1.0;
     }
 
     // The card shows all five questions (one missed), each inside the card and the screen.
@@ -483,7 +489,7 @@ private:
         // over two seconds, and only what reads badly every time is a fault.
         QTemporaryDir dir;
         const QString shot = dir.filePath(QStringLiteral("shot.png"));
-        const double scale = pixel_slack();
+        const double scale = screen_scale();
         QMap<QString, QString> hard;
         for (int look = 0; look < 6 && (look == 0 || !hard.isEmpty()); ++look) {
             if (look > 0)

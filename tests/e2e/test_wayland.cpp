@@ -10,6 +10,7 @@
 #include "support/program_under_test.h"
 #include "support/report_card_words.h"
 #include "support/required_service.h"
+#include "support/short_run_settings.h"
 #include "support/test_step.h"
 #include "support/wayland_session.h"
 #include "support/window_titles.h"
@@ -26,20 +27,6 @@ namespace {
 
 constexpr int question_count = 5;
 const QString button = QStringLiteral("push button");
-
-Settings wayland_settings()
-{
-    Settings s = default_settings();
-    s.question_count = question_count;
-    s.user_level = 1;
-    s.sign_option = 0;
-    s.flight_speed = 150;
-    s.sound_on = true;
-    s.voices_on = true;
-    s.data_log_option = 0;
-    s.allow_full_name_entries = false;
-    return s;
-}
 
 } // namespace
 
@@ -59,16 +46,14 @@ private slots:
 
     void cleanup()
     {
-        if (QTest::currentTestFailed() && program_)
-            qWarning("%s", program_->output().constData());
-        program_.reset();
+        test::ProgramUnderTest::end_after_test(program_);
     }
 
     void a_run_on_wayland()
     {
         program_.emplace();
         program_->set_platform(QStringLiteral("wayland"));
-        program_->write_file(QString::fromLatin1(settings_file_name), format_settings(wayland_settings()));
+        program_->write_file(QString::fromLatin1(settings_file_name), format_settings(test::short_run_settings(question_count)));
         QVERIFY(program_->start());
         QVERIFY(session_.take_keyboard());
 

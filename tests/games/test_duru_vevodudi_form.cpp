@@ -100,7 +100,7 @@ private slots:
         for (const char* name : {"HScroll1", "VScroll1", "Label2", "but(2)", "but(0)", "but(1)"})
             QVERIFY2(f.form.findChild<QWidget*>(QString::fromLatin1(name))->isVisible(), name);
         // Every text reads against its ground.
-        QVERIFY2(test::hard_to_read_texts(&f.form).isEmpty(), qPrintable(test::hard_to_read_texts(&f.form).join(QStringLiteral(", "))));
+        SQ_VERIFY_TEXTS_READ(&f.form);
     }
 
     // What the word viewer shows, by view mode, at the start and after the first right click.

@@ -163,7 +163,7 @@ private slots:
             QVERIFY(back_colour(f.form.number_piece(place)) != palette_colour(palette_light_magenta));
         QVERIFY(f.form.help_label()->isVisible());
         // Every text reads against its ground.
-        QVERIFY2(test::hard_to_read_texts(&f.form).isEmpty(), qPrintable(test::hard_to_read_texts(&f.form).join(QStringLiteral(", "))));
+        SQ_VERIFY_TEXTS_READ(&f.form);
     }
 
     // The help line blinks off ten times, then stays on.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 
 namespace sq::test {
@@ -266,6 +267,13 @@ QString screenshot_path(const QString& name)
 {
     const QString dir = qEnvironmentVariable("SKYQUILL_SCREENSHOT_DIR");
     return dir.isEmpty() ? QString() : QDir(dir).filePath(name);
+}
+
+void ProgramUnderTest::end_after_test(std::optional<ProgramUnderTest>& program)
+{
+    if (program && QTest::currentTestFailed())
+        qWarning("%s", program->output().constData());
+    program.reset();
 }
 
 } // namespace sq::test

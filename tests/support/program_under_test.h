@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace sq::test {
 
 class ProgramUnderTest {
@@ -92,6 +94,9 @@ public:
     QProcess::ExitStatus exit_status() const { return process_.exitStatus(); }
     // Everything the program wrote to its standard output and error.
     QByteArray output();
+
+    // Ends a test's program: when the test failed, what it wrote goes to the test's log first.
+    static void end_after_test(std::optional<ProgramUnderTest>& program);
 
 private:
     QStringList search(const QString& title_pattern) const;

@@ -15,6 +15,13 @@ namespace sq::test {
 // window's. Labels without text (pictures) are passed over.
 QStringList hard_to_read_texts(const QWidget* window);
 
+// Fails the running test, naming every label of window that reads badly.
+#define SQ_VERIFY_TEXTS_READ(window)                                                           \
+    do {                                                                                       \
+        const QStringList hard_texts = ::sq::test::hard_to_read_texts(window);                 \
+        QVERIFY2(hard_texts.isEmpty(), qPrintable(hard_texts.join(QStringLiteral(", "))));     \
+    } while (false)
+
 // A text as a photograph of the screen shows it, for the real program seen from outside.
 struct PaintedText {
     double contrast = 21; // of the letters' colour against the ground

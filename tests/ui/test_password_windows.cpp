@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(form.steps().entry_step(), Integer(0));
         QCOMPARE(label1->text(), QStringLiteral("Please Enter Password (Hit enter when done)"));
         QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(0x0000FF));
-        QVERIFY2(test::hard_to_read_texts(&form).isEmpty(), qPrintable(test::hard_to_read_texts(&form).join(", ")));
+        SQ_VERIFY_TEXTS_READ(&form);
         QVERIFY(!label3->isVisible());
 
         QTest::keyClicks(box, QStringLiteral("old"));
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(form.steps().entry_step(), Integer(1));
         QCOMPARE(label1->text(), QStringLiteral("Please New Enter Password (Hit enter when done)"));
         QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(prompt_colour_new));
-        QVERIFY2(test::hard_to_read_texts(&form).isEmpty(), qPrintable(test::hard_to_read_texts(&form).join(", ")));
+        SQ_VERIFY_TEXTS_READ(&form);
         QVERIFY(label3->isVisible());
         QVERIFY(box->text().isEmpty());
 
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(label1->text(),
                  QStringLiteral("Please Re-Enter Password For Verification  (Hit enter when done)"));
         QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(prompt_colour_verify));
-        QVERIFY2(test::hard_to_read_texts(&form).isEmpty(), qPrintable(test::hard_to_read_texts(&form).join(", ")));
+        SQ_VERIFY_TEXTS_READ(&form);
         QVERIFY(!label3->isVisible());
         QVERIFY(form.isVisible());
         QCOMPARE(program_state.password, QStringLiteral("OLD"));
@@ -461,7 +461,7 @@ private slots:
         QCOMPARE(label3->text(), warning);
         // The warning reads on the window's grey.
         form.show();
-        QVERIFY2(test::hard_to_read_texts(&form).isEmpty(), qPrintable(test::hard_to_read_texts(&form).join(", ")));
+        SQ_VERIFY_TEXTS_READ(&form);
         form.timer1_tick();
         QCOMPARE(label3->text(), QString());
         form.timer1_tick();
