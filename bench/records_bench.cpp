@@ -17,7 +17,7 @@
 #include "records/report_card_layout.h"
 #include "records/report_card_printout.h"
 #include "records/results_form.h"
-#include "records/run_result.h"
+#include "core/run_result.h"
 #include "bench_figures.h"
 
 #include <QApplication>
@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
     pdf.select_pdf_file(folder.filePath(QStringLiteral("card.pdf")));
     set_printer_font(pdf);
     {
-        ResultsForm card(nullptr, &pdf);
+        ResultsForm card(finished_run(program_state, settings), nullptr, &pdf);
         card.set_printing_popup({});
         QElapsedTimer opened;
         opened.start();

@@ -542,10 +542,10 @@ void ActivityForm::finish_run()
 {
     run_finished_ = true;
     stop_timers();
-    // Whoever keeps the records takes the run from here: the hall of fame with
-    // clock_seconds, the busy pointer, a repaint and the report card, modally. The window
+    // Whoever keeps the records takes the run from here: the data log, the hall of fame with
+    // the time left, the busy pointer, a repaint and the report card, modally. The window
     // closes when they are done.
-    emit run_ended();
+    emit run_ended(finished_run(program_state, settings));
     accept();
 }
 

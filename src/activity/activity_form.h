@@ -11,6 +11,7 @@
 #include "activity/question_row.h"
 #include "activity/question_generator.h"
 #include "core/day_clock.h"
+#include "core/run_result.h"
 #include "core/random_source.h"
 #include "core/value_types.h"
 #include "widgets/announcer.h"
@@ -88,8 +89,8 @@ public:
 signals:
     // A new question is on show.
     void question_shown();
-    // The run's last question has been answered; the window closes when this returns.
-    void run_ended();
+    // The run's last question has been answered, and run is its result; the window closes when this returns.
+    void run_ended(const sq::RunResult& run);
 
 protected:
     bool event(QEvent* event) override;

@@ -36,7 +36,6 @@ struct ProgramState {
     Text current_operator;             // "+", "-", "*" or "/"
     Integer focus_number = 0;          // 0..15, or no_focus
     Integer hall_of_fame_type = 0;     // 0 activities, 1 Riri Dove, 2 Duru Vevodudi
-    Text hall_of_fame_name;
     Integer clock_seconds = 0;
     Single clock_last_second = 0;
     std::array<Integer, 3> clock_digits{};

@@ -517,7 +517,7 @@ void GameForm::end_game()
     question_viewer_->hide();
     // Whoever keeps the records takes the game from here (hall of fame, report card, data
     // log); the window closes when they are done, without the quit question.
-    emit run_ended();
+    emit run_ended(finished_run(program_state, settings));
     accept();
 }
 

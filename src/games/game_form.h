@@ -8,6 +8,7 @@
 #include "activity/question_generator.h"
 #include "activity/question_row.h"
 #include "core/day_clock.h"
+#include "core/run_result.h"
 #include "widgets/announcer.h"
 #include "core/random_source.h"
 #include "games/game_layout.h"
@@ -76,8 +77,8 @@ public slots:
 signals:
     // The pieces of a new question are in place.
     void question_shown();
-    // The last question has been answered; the window closes when this returns.
-    void run_ended();
+    // The last question has been answered, and run is its result; the window closes when this returns.
+    void run_ended(const sq::RunResult& run);
 
 protected:
     GameForm(GameKind kind, QWidget* parent, RandomSource& random, DayClock& day_clock);

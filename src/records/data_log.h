@@ -3,7 +3,7 @@
 // parent to read in a text editor, and the header a refresh starts it with. Lines end in
 // CR LF; nothing ever reads the file back.
 
-#include "records/run_result.h"
+#include "core/run_result.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,5 +1,6 @@
 #include "records/enter_hall_of_fame.h"
 
+#include "core/run_result.h"
 #include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "records/hall_of_fame.h"
@@ -21,9 +22,11 @@ FameEntryWindows fame_entry_windows()
     return FameEntryWindows{ask_hall_of_fame_name, show_hall_of_fame};
 }
 
-std::optional<int> enter_hall_of_fame(int score, FameTable& table, QWidget* parent,
+std::optional<int> enter_hall_of_fame(const RunResult& run, QWidget* parent,
                                       const FameEntryWindows& windows)
 {
+    FameTable& table = settings.fame_table(run.hall_of_fame_type);
+    const int score = run.clock_seconds;
     const std::optional<int> place = hall_of_fame_place(table, score);
     if (!place)
         return std::nullopt;
@@ -32,17 +35,17 @@ std::optional<int> enter_hall_of_fame(int score, FameTable& table, QWidget* pare
     play_music(program_state.file_in_program_folder(QString::fromLatin1(hall_of_fame_tune)));
     show_normal_pointer();
 
-    const QString name = windows.ask_name ? windows.ask_name(parent) : QString();
+    const QString name = windows.ask_name ? windows.ask_name(parent, run.student_name) : QString();
 
     show_busy_pointer();
     insert_fame_row(table, *place,
                     FameRow{name, static_cast<Integer>(score),
-                            fame_level_tag(settings.user_level, settings.question_count)});
+                            fame_level_tag(run.user_level, run.question_count)});
     // On disk before the hall shows the new row.
     settings_store().mark_changed();
     settings_store().save_now();
     if (windows.show_hall)
-        windows.show_hall(parent);
+        windows.show_hall(parent, run.hall_of_fame_type);
     show_normal_pointer();
     return place;
 }

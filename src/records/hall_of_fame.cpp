@@ -291,11 +291,10 @@ QList<PaintedItem> HallOfFame::painted_title() const
     return {{QAccessible::Heading, title_, place.toAlignedRect()}};
 }
 
-void show_hall_of_fame(QWidget* parent)
+void show_hall_of_fame(QWidget* parent, int hall_of_fame_type)
 {
     show_busy_pointer();
-    const int type = program_state.hall_of_fame_type;
-    HallOfFame hall(parent, type, settings.fame_table(type));
+    HallOfFame hall(parent, hall_of_fame_type, settings.fame_table(hall_of_fame_type));
     hall.exec();
     show_normal_pointer();
 }

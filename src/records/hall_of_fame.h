@@ -79,7 +79,7 @@ inline constexpr char trophy_file_name[] = "trophy1.jpg";
 inline constexpr char name_plate_picture[] = "name_plate.svg";
 inline constexpr char flag_pointer_picture[] = "flag_pointer.svg";
 
-// Shows the table that program_state.hall_of_fame_type names, modally.
-void show_hall_of_fame(QWidget* parent);
+// Shows the table of hall_of_fame_type (0 activities, 1 Riri Dove, 2 Duru Vevodudi), modally.
+void show_hall_of_fame(QWidget* parent, int hall_of_fame_type);
 
 } // namespace sq

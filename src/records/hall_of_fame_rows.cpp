@@ -1,6 +1,6 @@
 #include "records/hall_of_fame_rows.h"
 
-#include "records/run_result.h"
+#include "core/run_result.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

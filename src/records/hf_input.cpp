@@ -119,15 +119,14 @@ void HfInput::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-QString ask_hall_of_fame_name(QWidget* parent)
+QString ask_hall_of_fame_name(QWidget* parent, const QString& student_name)
 {
     show_busy_pointer();
-    HfInput input(parent, settings.allow_full_name_entries, program_state.student_name);
+    HfInput input(parent, settings.allow_full_name_entries, student_name);
     input.exec();
     show_normal_pointer();
     // Closed through the window manager, it keeps what was typed, as "&OK" does.
-    program_state.hall_of_fame_name = input.entered_name();
-    return program_state.hall_of_fame_name;
+    return input.entered_name();
 }
 
 } // namespace sq

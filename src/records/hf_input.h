@@ -33,8 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Shows the name entry modally for the run in the shared records and leaves the name in
-// program_state.hall_of_fame_name.
-QString ask_hall_of_fame_name(QWidget* parent);
+// Shows the name entry modally for student_name's run and returns the name given.
+QString ask_hall_of_fame_name(QWidget* parent, const QString& student_name);
 
 } // namespace sq

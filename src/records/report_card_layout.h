@@ -3,7 +3,7 @@
 // worked out once in a frame 9600 units wide and 7200 high that stands for the window's inner
 // area whatever its size. The window paints from this, so the card survives every repaint.
 
-#include "records/run_result.h"
+#include "core/run_result.h"
 #include "records/text_measure.h"
 
 #include <QPointF>

@@ -2,7 +2,7 @@
 // The report card on paper: heading with the date, the questions answered correctly and the
 // others in two columns, the score, the level, the number of questions and the name.
 
-#include "records/run_result.h"
+#include "core/run_result.h"
 
 #include <QDate>
 #include <QString>

@@ -66,10 +66,10 @@ QString report_card_caption(const RunResult& run)
            + ResultsForm::tr(" - Report Card ");
 }
 
-ResultsForm::ResultsForm(QWidget* parent, Printer* printer, DayClock& day_clock)
+ResultsForm::ResultsForm(const RunResult& run, QWidget* parent, Printer* printer, DayClock& day_clock)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , run_(finished_run(program_state, settings))
+    , run_(run)
     , printer_(printer ? *printer : program_printer())
     , day_clock_(day_clock)
     , reprint_question_(ask_yes_no)
@@ -174,24 +174,17 @@ void ResultsForm::draw_card()
     command3d2_->setFocus();
     // What a reader wants first, which the card's texts read row by row would give last.
     announcer_->say(report_card_summary(run_));
-    append_log_line();
+    tell_log_error();
     show_normal_pointer();
 }
 
-void ResultsForm::set_run_logged(std::optional<int> log_error)
+void ResultsForm::set_log_error(int log_error)
 {
-    log_appended_ = true;
-    log_error_ = log_error.value_or(0);
+    log_error_ = log_error;
 }
 
-void ResultsForm::append_log_line()
+void ResultsForm::tell_log_error()
 {
-    if (!log_appended_ && settings.data_log_option == 0) {
-        log_appended_ = true;
-        log_error_ = append_data_log_line(
-            program_state.file_in_program_folder(QString::fromLatin1(data_log_file_name)),
-            data_log_entry(run_, day_clock_.today()));
-    }
     const int error = std::exchange(log_error_, 0);
     if (error == 0)
         return;
@@ -330,10 +323,10 @@ void ResultsForm::exit_clicked()
         close();
 }
 
-void show_report_card(QWidget* parent, std::optional<int> log_error)
+void show_report_card(QWidget* parent, const RunResult& run, int log_error)
 {
-    ResultsForm card(parent);
-    card.set_run_logged(log_error);
+    ResultsForm card(run, parent);
+    card.set_log_error(log_error);
     card.exec();
 }
 

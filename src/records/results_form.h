@@ -1,13 +1,13 @@
 #pragma once
 // The report card window: the run's result drawn on the screen (the questions answered right
 // at the first try and the others, the score and the name), printable through the printer,
-// with a tune while it is open. When it is first shown it adds the run's line to the data
-// log, once, however often it is printed or repainted.
+// with a tune while it is open. The run's data log line is written before the card opens; the
+// card tells once when that failed.
 
 #include "core/day_clock.h"
 #include "records/record_message.h"
 #include "records/report_card_layout.h"
-#include "records/run_result.h"
+#include "core/run_result.h"
 #include "widgets/announcer.h"
 #include "widgets/yes_no_question.h"
 
@@ -40,8 +40,8 @@ QString report_card_caption(const RunResult& run);
 class ResultsForm final : public QDialog {
     Q_OBJECT
 public:
-    // The run that the shared records hold, printed on printer, dated by day_clock.
-    explicit ResultsForm(QWidget* parent = nullptr, Printer* printer = nullptr,
+    // The card of run, printed on printer, dated by day_clock.
+    explicit ResultsForm(const RunResult& run, QWidget* parent = nullptr, Printer* printer = nullptr,
                          DayClock& day_clock = program_clock());
     ~ResultsForm() override;
 
@@ -50,10 +50,9 @@ public:
     void set_question(YesNoQuestion question);
     void set_message(RecordMessage message);
     void set_printing_popup(std::function<void()> popup);
-    // The run's data log line was written at the end of the run (log_error: its file error
-    // number, or nothing when logging was off): the card does not write it again, and tells
-    // an error once it stands.
-    void set_run_logged(std::optional<int> log_error);
+    // Writing the run's data log line ended with this file error number (0: written, or
+    // logging off); the card tells an error once it stands.
+    void set_log_error(int log_error);
 
     const RunResult& run() const { return run_; }
     const Announcer* announcer() const { return announcer_; }
@@ -81,7 +80,7 @@ protected:
 private:
     void draw_card();
     void lay_out_card();
-    void append_log_line();
+    void tell_log_error();
     QToolButton* make_button(const char* name, const QString& caption, const QPixmap& picture);
     // Where the card's frame stands in the window, in the window's own pixels.
     QTransform card_to_window() const;
@@ -97,7 +96,6 @@ private:
     std::function<void()> printing_popup_;
     ReportCardLayout card_;
     bool card_drawn_ = false;
-    bool log_appended_ = false;
     int log_error_ = 0;
     bool report_printed_ = false;
     std::array<QString, 2> button_pictures_;
@@ -107,8 +105,8 @@ private:
     Announcer* announcer_ = nullptr;
 };
 
-// Shows the report card of the run in the shared records, modally; its log line was written
-// already with log_error (see ResultsForm::set_run_logged).
-void show_report_card(QWidget* parent, std::optional<int> log_error);
+// Shows the report card of run, modally; writing its log line ended with log_error (see
+// ResultsForm::set_log_error).
+void show_report_card(QWidget* parent, const RunResult& run, int log_error);
 
 } // namespace sq

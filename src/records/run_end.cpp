@@ -5,7 +5,7 @@
 #include "records/data_log.h"
 #include "records/enter_hall_of_fame.h"
 #include "records/results_form.h"
-#include "records/run_result.h"
+#include "core/run_result.h"
 #include "widgets/window_procedures.h"
 
 #include <QWidget>
@@ -22,19 +22,17 @@ std::optional<int> log_finished_run(const RunResult& run, const Settings& settin
                                 data_log_entry(run, date));
 }
 
-void record_finished_run(QWidget* run_window)
+void record_finished_run(QWidget* run_window, const RunResult& run)
 {
     // The run is in the log before anything else can go wrong (the name entry, the report
     // card, the session ending).
     const std::optional<int> log_error =
-        log_finished_run(finished_run(program_state, settings), settings, program_state.app_path,
-                         program_clock().today());
-    enter_hall_of_fame(program_state.clock_seconds,
-                       settings.fame_table(program_state.hall_of_fame_type), run_window);
+        log_finished_run(run, settings, program_state.app_path, program_clock().today());
+    enter_hall_of_fame(run, run_window);
     show_busy_pointer();
     if (run_window)
         run_window->repaint();
-    show_report_card(run_window, log_error);
+    show_report_card(run_window, run, log_error.value_or(0));
     show_normal_pointer();
 }
 

@@ -19,10 +19,9 @@ struct RunResult;
 std::optional<int> log_finished_run(const RunResult& run, const Settings& settings,
                                     const QString& program_folder, const QDate& date);
 
-// For the run whose window is run_window: its data log line, then the hall of fame that
-// program_state.hall_of_fame_type names, with the clock's count as the score; then the busy
-// pointer, the run's window repainted, and the report card, modally. The run's window closes
-// when this returns.
-void record_finished_run(QWidget* run_window);
+// For run, whose window is run_window: its data log line, then its hall of fame with the time
+// left as the score; then the busy pointer, the run's window repainted, and the report card,
+// modally. The run's window closes when this returns.
+void record_finished_run(QWidget* run_window, const RunResult& run);
 
 } // namespace sq

@@ -29,9 +29,9 @@ void Launcher::run_window(RunWindow& window)
     // written when the last answer is given, before the run is recorded.
     std::optional<SettingsStore::Hold> saves_held;
     saves_held.emplace(settings_store());
-    connect(&window, &RunWindow::run_ended, this, [this, &window, &saves_held] {
+    connect(&window, &RunWindow::run_ended, this, [this, &window, &saves_held](const RunResult& run) {
         saves_held.reset();
-        emit run_ended(&window);
+        emit run_ended(&window, run);
     });
     window.exec();
 }

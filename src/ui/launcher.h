@@ -3,6 +3,7 @@
 // icon, a large picture, a game picture; the worksheet uses it to print instead of run.
 
 #include "core/activity_catalogue.h"
+#include "core/run_result.h"
 #include "core/value_types.h"
 
 #include <QObject>
@@ -22,10 +23,10 @@ public:
     void launch_activity(int index, Flag print);
 
 signals:
-    // The last question of a run was answered; the run's window is still open and closes
-    // when this returns. Whoever keeps the records (hall of fame, report card, data log)
-    // connects here.
-    void run_ended(QWidget* run_window);
+    // The last question of a run was answered, and run is its result; the run's window is
+    // still open and closes when this returns. Whoever keeps the records (hall of fame,
+    // report card, data log) connects here.
+    void run_ended(QWidget* run_window, const sq::RunResult& run);
 
 private:
     void run_activity_window();

@@ -40,7 +40,7 @@ void connect_program_windows(MathForm& math_form)
     });
     // Every finished run ends with the hall of fame and the report card.
     QObject::connect(launcher, &Launcher::run_ended, form,
-                     [](QWidget* run_window) { record_finished_run(run_window); });
+                     [](QWidget* run_window, const RunResult& run) { record_finished_run(run_window, run); });
     math_form.connect_menu_item(menu_item::help_contents, [form] {
         show_help_contents(form);
         form->start_pointer_timer();
@@ -70,10 +70,7 @@ void connect_program_windows(MathForm& math_form)
     for (int type = 0; type < 3; ++type) {
         QAction* item = math_form.menu_item(indexed_name(menu_item::hall_of_fame_type, type));
         item->setEnabled(true);
-        QObject::connect(item, &QAction::triggered, form, [form, type] {
-            program_state.hall_of_fame_type = static_cast<Integer>(type);
-            show_hall_of_fame(form);
-        });
+        QObject::connect(item, &QAction::triggered, form, [form, type] { show_hall_of_fame(form, type); });
     }
     math_form.connect_menu_item(menu_item::wave_file_usage, [form] {
         if (gate_allows(settings.protect_wave_file_usage, form))

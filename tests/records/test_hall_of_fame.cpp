@@ -8,6 +8,7 @@
 #include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "records/data_log_form.h"
+#include "core/run_result.h"
 #include "records/enter_hall_of_fame.h"
 #include "records/hall_of_fame.h"
 #include "records/hall_of_fame_layout.h"
@@ -78,7 +79,7 @@ QByteArray zoned_row(const FameRow& fame)
     return out.bytes().trimmed();
 }
 
-// The shared records of a finished run at level 3 with ten questions.
+// A program folder with the settings of runs at level 3 with ten questions.
 class RunFixture {
 public:
     RunFixture()
@@ -88,10 +89,22 @@ public:
         settings.user_level = 3;
         settings.question_count = 10;
         settings.sound_on = false;
-        program_state.student_name = QStringLiteral("Kim Lee");
     }
     test::TempProgramFolder folder;
 };
+
+// Kim Lee's finished run at level 3 with ten questions, score seconds left, for the hall of
+// hall_of_fame_type.
+RunResult finished_with(int score, int hall_of_fame_type)
+{
+    RunResult run;
+    run.question_count = 10;
+    run.user_level = 3;
+    run.student_name = QStringLiteral("Kim Lee");
+    run.clock_seconds = score;
+    run.hall_of_fame_type = hall_of_fame_type;
+    return run;
+}
 
 } // namespace
 
@@ -184,14 +197,19 @@ private slots:
         RunFixture run;
         settings.fame_table(type) = table_of({row("A", 950), row("B", 900), row("C", 900)});
         const Settings before = settings;
-        program_state.hall_of_fame_type = static_cast<Integer>(type);
         int asked = 0;
+        QString asked_whom;
         FameTable shown;
         const FameEntryWindows windows{
-            [&](QWidget*) { ++asked; return QStringLiteral("ZED"); },
-            [&](QWidget*) { shown = settings.fame_table(program_state.hall_of_fame_type); }};
-        QCOMPARE(enter_hall_of_fame(900, settings.fame_table(type), nullptr, windows).value_or(-1), 3);
+            [&](QWidget*, const QString& student_name) {
+                ++asked;
+                asked_whom = student_name;
+                return QStringLiteral("ZED");
+            },
+            [&](QWidget*, int shown_type) { shown = settings.fame_table(shown_type); }};
+        QCOMPARE(enter_hall_of_fame(finished_with(900, type), nullptr, windows).value_or(-1), 3);
         QCOMPARE(asked, 1);
+        QCOMPARE(asked_whom, QStringLiteral("Kim Lee"));
         const FameRow entered = row("ZED", 900, "L3 Q10");
         QCOMPARE(shown[3], entered);
         QCOMPARE(settings.fame_table(type)[2], row("C", 900));
@@ -215,10 +233,10 @@ private slots:
         RunFixture run;
         settings.activity_fame = full_of(900);
         int windows_shown = 0;
-        const FameEntryWindows windows{[&](QWidget*) { ++windows_shown; return QString(); },
-                                       [&](QWidget*) { ++windows_shown; }};
-        QVERIFY(!enter_hall_of_fame(900, settings.activity_fame, nullptr, windows));
-        QVERIFY(!enter_hall_of_fame(0, settings.join_fame, nullptr, windows));
+        const FameEntryWindows windows{[&](QWidget*, const QString&) { ++windows_shown; return QString(); },
+                                       [&](QWidget*, int) { ++windows_shown; }};
+        QVERIFY(!enter_hall_of_fame(finished_with(900, 0), nullptr, windows));
+        QVERIFY(!enter_hall_of_fame(finished_with(0, 1), nullptr, windows));
         QCOMPARE(windows_shown, 0);
         QCOMPARE(settings.activity_fame, full_of(900));
     }
@@ -228,7 +246,7 @@ private slots:
     void initials_in_capitals()
     {
         RunFixture run;
-        HfInput input(nullptr, false, program_state.student_name);
+        HfInput input(nullptr, false, QStringLiteral("Kim Lee"));
         QCOMPARE(input.windowTitle(), QStringLiteral("You Did It!"));
         QCOMPARE(input.Label1->text(), QStringLiteral("Congratulations!"));
         QCOMPARE(input.Label2->text(), QStringLiteral("Please enter your initials for the Hall of Fame"));
@@ -314,7 +332,7 @@ private slots:
             QTest::mouseClick(input->Command1, Qt::LeftButton);
         });
         const FameEntryWindows windows{ask_hall_of_fame_name, nullptr};
-        QCOMPARE(enter_hall_of_fame(900, settings.activity_fame, nullptr, windows).value_or(-1), 0);
+        QCOMPARE(enter_hall_of_fame(finished_with(900, 0), nullptr, windows).value_or(-1), 0);
         QCOMPARE(shown, kept);
         QCOMPARE(settings.activity_fame[0].name, kept);
         QVERIFY(run.folder.read(QString::fromLatin1(settings_file_name)).contains('"' + kept.toLatin1() + '"'));
@@ -323,8 +341,8 @@ private slots:
         QCOMPARE(read.activity_fame[0].name, kept);
     }
 
-    // What the entry leaves in the shared records, answered through the real window.
-    void the_name_is_kept_in_the_shared_records()
+    // What the entry gives back, answered through the real window.
+    void the_name_entered_is_given_back()
     {
         RunFixture run;
         settings.allow_full_name_entries = false;
@@ -337,8 +355,7 @@ private slots:
             QTest::keyClicks(input->Text1, QStringLiteral("kl"));
             QTest::mouseClick(input->Command1, Qt::LeftButton);
         });
-        QCOMPARE(ask_hall_of_fame_name(nullptr), QStringLiteral("KL"));
-        QCOMPARE(program_state.hall_of_fame_name, QStringLiteral("KL"));
+        QCOMPARE(ask_hall_of_fame_name(nullptr, QStringLiteral("Kim Lee")), QStringLiteral("KL"));
     }
 
     // The hall ------------------------------------------------------------------------------------
@@ -560,7 +577,6 @@ private slots:
             window->close();
         });
         item->trigger();
-        QCOMPARE(program_state.hall_of_fame_type, Integer(type));
         QCOMPARE(seen_title, title);
         // The title is painted; a screen reader meets it as the window's heading.
         QCOMPARE(seen_headings, QStringList{title});

@@ -9,7 +9,8 @@
 #include "records/report_card_layout.h"
 #include "records/report_card_printout.h"
 #include "records/results_form.h"
-#include "records/run_result.h"
+#include "records/run_end.h"
+#include "core/run_result.h"
 #include "support/child_process_test.h"
 #include "support/cups_test_queue.h"
 #include "support/finished_runs.h"
@@ -114,7 +115,7 @@ class CardFixture : public SharedRunFixture {
 public:
     explicit CardFixture(bool ten_right = false)
         : SharedRunFixture(ten_right)
-        , form(nullptr, &printer, day_clock)
+        , form(finished_run(program_state, settings), nullptr, &printer, day_clock)
     {
         form.set_printing_popup([this] { ++popups; });
         form.set_question([this](QWidget*, QMessageBox::Icon icon, const QString& title,
@@ -568,13 +569,14 @@ private slots:
         QFETCH(QString, caption);
         SharedRunFixture shared;
         program_state.game_caption = game_caption;
-        ResultsForm form(nullptr, nullptr);
+        ResultsForm form(finished_run(program_state, settings), nullptr, nullptr);
         QCOMPARE(form.windowTitle(), caption);
     }
 
-    // First shown: the card is drawn, the buttons appear, Exit has the focus, and the log gets
-    // the run's line once, however often the window is repainted or shown again.
-    void first_showing_draws_the_card_and_logs_once()
+    // First shown: the card is drawn, the buttons appear and Exit has the focus. The card
+    // never writes the log (the run's line is there before it opens), however often it is
+    // repainted, shown again or printed.
+    void first_showing_draws_the_card()
     {
         CardFixture card;
         QVERIFY(!card.form.print_button()->isVisible());
@@ -585,9 +587,6 @@ private slots:
         QTRY_COMPARE(card.form.focusWidget(), card.form.exit_button());
         QVERIFY(!card.form.card().texts.empty());
 
-        const RunResult run = finished_run(program_state, settings);
-        QCOMPARE(file_lines(card.log_path()), (QStringList{data_log_entry(run, card_day), QString()}));
-
         card.form.repaint();
         card.form.resize(card.form.width() / 2, card.form.height() / 2);
         card.form.hide();
@@ -596,7 +595,7 @@ private slots:
         card.answer = true;
         card.form.print_clicked();
         card.form.print_clicked();
-        QCOMPARE(file_lines(card.log_path()).size(), 2);
+        QVERIFY(!QFile::exists(card.log_path()));
         QVERIFY(card.messages.isEmpty());
     }
 
@@ -654,22 +653,71 @@ private slots:
         QVERIFY2(child.finished && child.exit_code == 0, qPrintable(child.output));
     }
 
-    void logging_off_leaves_the_log_alone()
+    // The run's line follows what the log held, once; with logging off the log stays as it was.
+    void a_finished_run_is_logged_when_logging_is_on_data()
     {
-        CardFixture card;
-        settings.data_log_option = 1;
-        card.folder.write(QString::fromLatin1(data_log_file_name), "kept\r\n");
-        card.show();
-        QVERIFY(card.form.card_drawn());
-        QCOMPARE(card.folder.read(QString::fromLatin1(data_log_file_name)), QByteArray("kept\r\n"));
+        QTest::addColumn<int>("option");
+        QTest::newRow("logging on") << 0;
+        QTest::newRow("logging off") << 1;
+    }
+    void a_finished_run_is_logged_when_logging_is_on()
+    {
+        QFETCH(int, option);
+        SharedRunFixture shared;
+        settings.data_log_option = option;
+        shared.folder.write(QString::fromLatin1(data_log_file_name), "kept\r\n");
+        const RunResult run = finished_run(program_state, settings);
+        const std::optional<int> error = log_finished_run(run, settings, shared.folder.path(), card_day);
+        if (option == 0) {
+            QCOMPARE(error, std::optional<int>(0));
+            QCOMPARE(file_lines(shared.log_path()),
+                     (QStringList{QStringLiteral("kept"), data_log_entry(run, card_day), QString()}));
+        } else {
+            QVERIFY(!error);
+            QCOMPARE(shared.folder.read(QString::fromLatin1(data_log_file_name)), QByteArray("kept\r\n"));
+        }
     }
 
-    // A log that cannot be written: the message in the style of the file errors, and the card
-    // stays on the screen.
+    // At the end of a run its line is in the log before the hall of fame or the card opens, and
+    // the card shows the run handed to it.
+    void a_recorded_run_is_in_the_log_when_its_card_opens()
+    {
+        SharedRunFixture shared;
+        RunResult run = finished_run(program_state, settings);
+        run.clock_seconds = 0; // no place in the hall of fame
+        // What the shared records say afterwards is not the run's.
+        program_state.student_name = QStringLiteral("Someone Else");
+        program_state.activity_title = QStringLiteral("- Division");
+        QStringList log_at_card;
+        QString card_title;
+        QString card_name;
+        int card_score = -1;
+        test::ModalAnswer::next([&](QWidget* window) {
+            if (auto* card = qobject_cast<ResultsForm*>(window)) {
+                log_at_card = file_lines(shared.log_path());
+                card_title = card->windowTitle();
+                card_name = card->run().student_name;
+                card_score = score_percent(card->run());
+            }
+            window->close();
+        });
+        record_finished_run(nullptr, run);
+        QCOMPARE(log_at_card, (QStringList{data_log_entry(run, program_clock().today()), QString()}));
+        QCOMPARE(card_title, QStringLiteral("Skyquill - Addition - Report Card "));
+        QCOMPARE(card_name, QStringLiteral("Kim"));
+        QCOMPARE(card_score, 60);
+        QCOMPARE(file_lines(shared.log_path()).size(), 2);
+    }
+
+    // A log that cannot be written: the file error number comes back, the card tells it in
+    // the style of the file errors, once, and stays on the screen.
     void an_unwritable_log_is_reported_and_the_card_stays()
     {
         CardFixture card;
         QVERIFY(QDir(card.folder.path()).mkdir(QString::fromLatin1(data_log_file_name)));
+        const RunResult run = finished_run(program_state, settings);
+        QCOMPARE(log_finished_run(run, settings, card.folder.path(), card_day), std::optional<int>(75));
+        card.form.set_log_error(75);
         card.show();
         QTRY_COMPARE(card.messages, QStringList{QStringLiteral("Data Log Write Error  75")});
         QCOMPARE(card.message_icons.at(0), QMessageBox::Critical);
@@ -763,7 +811,7 @@ private slots:
         QtPrinter printer;
         printer.select_queue(test::CupsTestQueue::name());
         test::ScriptedDayClock day_clock({36000.0}, card_day);
-        ResultsForm form(nullptr, &printer, day_clock);
+        ResultsForm form(finished_run(program_state, settings), nullptr, &printer, day_clock);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QElapsedTimer timer;

@@ -1,7 +1,7 @@
 #pragma once
 // Finished runs made by hand for the tests of the report card and the data log.
 
-#include "records/run_result.h"
+#include "core/run_result.h"
 
 #include <QList>
 #include <QString>

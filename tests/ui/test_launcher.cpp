@@ -150,9 +150,11 @@ private slots:
         settings.scramble_speed = 5000;
         QWidget* ended_with = nullptr;
         bool open_at_end = false;
-        connect(&launcher_, &Launcher::run_ended, this, [&](QWidget* window) {
+        RunResult result;
+        connect(&launcher_, &Launcher::run_ended, this, [&](QWidget* window, const RunResult& run) {
             ended_with = window;
             open_at_end = window->isVisible();
+            result = run;
         });
         QString title;
         bool ended = false;
@@ -177,9 +179,9 @@ private slots:
                                    : QStringLiteral("Skyquill - Word Scramble  "));
         QVERIFY(ended_with);
         QVERIFY(open_at_end);
-        QCOMPARE(program_state.hall_of_fame_type, Integer(index - 6));
-        QCOMPARE(program_state.question_number, Integer(5));
-        QCOMPARE(program_state.activity_title, QStringLiteral("- Addition"));
+        QCOMPARE(result.hall_of_fame_type, index - 6);
+        QCOMPARE(result.question_count, 5);
+        QCOMPARE(result.activity_title, QStringLiteral("- Addition"));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QGuiApplication::overrideCursor());
     }

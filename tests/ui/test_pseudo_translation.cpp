@@ -24,7 +24,7 @@
 #include "records/hf_input.h"
 #include "records/report_card_printout.h"
 #include "records/results_form.h"
-#include "records/run_result.h"
+#include "core/run_result.h"
 #include "sound/long_message.h"
 #include "sound/message_form.h"
 #include "support/accessible_tree.h"
@@ -284,7 +284,7 @@ private slots:
         else if (window == QLatin1String("table"))
             shown = std::make_unique<MathTableForm>(nullptr, ask_yes_no, printer);
         else if (window == QLatin1String("report card"))
-            shown = std::make_unique<ResultsForm>(nullptr, &printer);
+            shown = std::make_unique<ResultsForm>(finished_run(program_state, settings), nullptr, &printer);
         else if (window == QLatin1String("data log"))
             shown = std::make_unique<DataLogForm>();
         else if (window == QLatin1String("hall of fame"))
@@ -312,7 +312,7 @@ private slots:
                  QStringLiteral("SKYQUILL - [ADDITION] - [LEVEL] 3 - 12-14-2026"));
         QCOMPARE(hall_of_fame_title(1), QStringLiteral("Riri Dove [Hall Of Fame]"));
         test::RecordingPrinter printer;
-        ResultsForm card(nullptr, &printer);
+        ResultsForm card(finished_run(program_state, settings), nullptr, &printer);
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         // The card's painted words as a screen reader reads them.

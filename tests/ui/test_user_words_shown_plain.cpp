@@ -168,7 +168,6 @@ public:
         program_state.line_break = QStringLiteral("\r\n");
         program_state.double_line_break = QStringLiteral("\r\n\r\n");
         program_state.student_name = hostile;
-        program_state.hall_of_fame_name = hostile;
         program_state.reset_run_arrays(3);
         const QStringList texts{QStringLiteral("1 + 1 = 2"), QStringLiteral("2 + 3 = 5"),
                                 QStringLiteral("4 + 0 = 4")};
@@ -289,7 +288,7 @@ private slots:
                           {QStringLiteral("box Text1")}};
         });
         QTest::newRow("report card") << Opener([] {
-            auto card = std::make_unique<ResultsForm>(nullptr, &test_printer(), test_clock());
+            auto card = std::make_unique<ResultsForm>(finished_run(program_state, settings), nullptr, &test_printer(), test_clock());
             card->set_question(answer_no());
             return Opened{std::move(card), nullptr, {QStringLiteral("reader of")}};
         });
@@ -389,7 +388,7 @@ private slots:
     {
         HostileRecords records;
         test::RecordingPrinter printer;
-        ResultsForm card(nullptr, &printer, test_clock());
+        ResultsForm card(finished_run(program_state, settings), nullptr, &printer, test_clock());
         card.set_question([](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return true; });
         card.set_printing_popup([] {});
         card.show();

@@ -1,7 +1,8 @@
 #pragma once
-// What a finished run leaves for its report card, its printout and its data log line: the
-// questions with their marks and who answered them at which level. Taken from the shared
-// records once, so that the card, the paper and the log all tell the same run.
+// What a finished run leaves for its report card, its printout, its data log line and its hall
+// of fame: the questions with their marks, who answered them at which level, and the time
+// left. Taken from the run's records once, when its last answer is given, and handed on as a
+// value, so that the card, the paper, the log and the hall all tell the same run.
 
 #include "core/program_state.h"
 #include "core/settings.h"
@@ -22,6 +23,8 @@ struct RunResult {
     Text activity_title;               // "- Addition"
     Text game_caption;                 // empty for an activity
     bool is_game_run = false;
+    int clock_seconds = 0;             // left on the countdown clock: the hall of fame's score
+    int hall_of_fame_type = 0;         // 0 activities, 1 Riri Dove, 2 Duru Vevodudi
 
     int correct_count() const;
     // The indices of the questions answered right at the first try (correct) or not, in
@@ -29,7 +32,7 @@ struct RunResult {
     QList<int> questions_answered(bool correct) const;
 };
 
-// The run that the shared records describe. The number of questions is that of the
+// The run that a run's records describe. The number of questions is that of the
 // settings, but never more than the run's arrays hold.
 RunResult finished_run(const ProgramState& state, const Settings& settings);
 

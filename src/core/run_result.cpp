@@ -1,4 +1,4 @@
-#include "records/run_result.h"
+#include "core/run_result.h"
 
 #include <algorithm>
 
@@ -34,6 +34,8 @@ RunResult finished_run(const ProgramState& state, const Settings& settings)
     run.activity_title = state.activity_title;
     run.game_caption = state.game_caption;
     run.is_game_run = is_set(state.is_game_run);
+    run.clock_seconds = state.clock_seconds;
+    run.hall_of_fame_type = state.hall_of_fame_type;
     return run;
 }
 
