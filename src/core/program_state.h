@@ -27,7 +27,6 @@ struct ProgramState {
     Integer current_activity = 0;  // 0..8; during a game the game's operation 0..6
     Text activity_title;
     Flag is_game_run = flag_false;
-    Flag game_setup_cancelled = flag_false;
     Text game_caption;
     Integer question_number = 0;
     QStringList question_texts;        // indices 0..question_count

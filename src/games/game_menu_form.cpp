@@ -120,9 +120,10 @@ QToolButton* large_button(QWidget* parent, const QString& name, const QString& t
 
 } // namespace
 
-GameMenuForm::GameMenuForm(QWidget* parent)
+GameMenuForm::GameMenuForm(int game_index, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , game_index_(game_index)
 {
     setObjectName(QStringLiteral("game_menu_form"));
     setWindowTitle(tr("Select Game Operation"));
@@ -152,9 +153,8 @@ void GameMenuForm::build_titles()
     set_colours(label1_, Qt::white, magenta);
     label1_->setGeometry(twips_rect(240, 0, 6030, 540));
 
-    program_state.game_caption = activity_label_text(program_state.activity_title);
     activity_label_ = boxed_caption(this, QStringLiteral("activity_label"), Qt::black);
-    activity_label_->setText(program_state.game_caption);
+    activity_label_->setText(activity_label_text(activity_title_for(game_index_)));
     centre_on(activity_label_, twips_rect(1560, 720, 3495, 420));
 
     activity_operation_ = boxed_caption(this, QStringLiteral("activity_operation"), blue);
@@ -271,7 +271,7 @@ void GameMenuForm::build_flash_panel()
 
 void GameMenuForm::build_leave_buttons()
 {
-    const int game = game_number(program_state.current_activity);
+    const int game = game_number(game_index_);
     const QSize picture = twips_to_pixels(735, 735);
     start_ = large_button(this, QStringLiteral("SSCommand1"), tr("&Start"),
                           load_icon_picture(IconStore::game_file(std::max(game, 0), false), picture));
@@ -302,13 +302,22 @@ void GameMenuForm::choose_game_operation(int i)
         set_accessible_checked(image1_[k], k == i);
         image1_[k]->setFocusPolicy(k == i ? Qt::StrongFocus : Qt::ClickFocus);
     }
-    program_state.current_activity = static_cast<Integer>(i);
+    chosen_operation_ = i;
     settings_store().set_game_operation(i);
-    const QString caption = QString::fromLatin1(operation_captions[i]);
     activity_operation_->setText(tr(operation_captions[i]));
     centre_on(activity_operation_, twips_rect(1560, 1200, 3525, 420));
+}
+
+GameChoice GameMenuForm::choice() const
+{
+    GameChoice choice;
+    choice.operation = chosen_operation_;
     // "- Addition": a dash and the caption without its trailing blank.
-    program_state.activity_title = QStringLiteral("-") + caption.chopped(1);
+    choice.activity_title = QStringLiteral("-") + QString::fromLatin1(operation_captions[chosen_operation_]).chopped(1);
+    choice.game_caption = activity_label_text(activity_title_for(game_index_));
+    choice.view_mode = settings.game_view_mode;
+    choice.flash_seconds = settings.game_flash_seconds;
+    return choice;
 }
 
 void GameMenuForm::set_focus_order()
@@ -399,19 +408,11 @@ void GameMenuForm::close_flash_panel()
     command2_->setFocus();
 }
 
+// Only "Cancel" (or Escape) cancels; Start and the close box start the game.
 void GameMenuForm::cancel()
 {
     cancel_chosen_ = true;
-    program_state.game_setup_cancelled = flag_true;
     accept();
-}
-
-void GameMenuForm::done(int result)
-{
-    // Only "Cancel" (or Escape) cancels; Start and the close box start the game, whatever
-    // arrives while the window goes away.
-    program_state.game_setup_cancelled = to_flag(cancel_chosen_);
-    QDialog::done(result);
 }
 
 // Events -------------------------------------------------------------------------------------
@@ -419,7 +420,6 @@ void GameMenuForm::done(int result)
 bool GameMenuForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && isVisible()) {
-        program_state.game_setup_cancelled = to_flag(cancel_chosen_);
         choose_game_operation(settings.game_operation);
         show_normal_pointer();
     }
@@ -477,14 +477,17 @@ void GameMenuForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void open_game_setup(QWidget* parent)
+std::optional<GameChoice> open_game_setup(QWidget* parent, int game_index)
 {
     show_busy_pointer();
-    GameMenuForm form(parent);
+    GameMenuForm form(game_index, parent);
     // Shown at once as chosen, also before the window manager makes it active.
     form.choose_game_operation(settings.game_operation);
     form.exec();
     show_normal_pointer();
+    if (form.cancelled())
+        return std::nullopt;
+    return form.choice();
 }
 
 } // namespace sq

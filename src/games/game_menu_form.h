@@ -5,9 +5,13 @@
 // pictures as one stop of Tab and goes among them with the arrows. Every choice goes straight
 // into the settings and stays there however the window is left.
 
+#include "core/activity_catalogue.h"
+#include "core/value_types.h"
+
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -19,15 +23,26 @@ namespace sq {
 
 inline constexpr int game_operation_count = 7;
 
+// What the set-up hands back when its game is to start.
+struct GameChoice {
+    int operation = 0;     // 0..6, numbered as the activities
+    Text activity_title;   // the operation's: "- Addition"
+    Text game_caption;     // the game's: " Riri Dove  "
+    int view_mode = 0;     // 0 View, 1 Preview, 2 Flash, 3 No View
+    int flash_seconds = 0;
+};
+
 class GameMenuForm final : public QDialog {
     Q_OBJECT
 public:
-    // Loads for the game that current_activity names (7 Riri Dove, 8 Duru Vevodudi).
-    explicit GameMenuForm(QWidget* parent = nullptr);
+    // Loads for the game of catalogue index game_index (7 Riri Dove, 8 Duru Vevodudi).
+    explicit GameMenuForm(int game_index = riri_dove_index, QWidget* parent = nullptr);
 
-    // Operation 0..6 chosen: its picture lit, its caption shown, and the run's activity and
-    // title become it.
+    // Operation 0..6 chosen: its picture lit, its caption shown, and the choice becomes it.
     void choose_game_operation(int i);
+    // What is chosen now, and whether the student cancelled.
+    GameChoice choice() const;
+    bool cancelled() const { return cancel_chosen_; }
     void raise_flash_time();
     void lower_flash_time();
 
@@ -45,9 +60,6 @@ public:
     QPushButton* flash_ok_button() const { return command1_; }
     QToolButton* start_button() const { return start_; }
     QToolButton* cancel_button() const { return cancel_; }
-
-public slots:
-    void done(int result) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -86,11 +98,14 @@ private:
     QPushButton* command1_ = nullptr;
     QToolButton* start_ = nullptr;
     QToolButton* cancel_ = nullptr;
+    int game_index_ = riri_dove_index;
+    int chosen_operation_ = 0;
     bool cancel_chosen_ = false;
 };
 
-// The game set-up of the launcher: the busy pointer, then the window, modally; returns when
-// it has closed, with game_setup_cancelled telling whether the game is to start.
-void open_game_setup(QWidget* parent);
+// The game set-up of the launcher for the game of game_index: the busy pointer, then the
+// window, modally; returns when it has closed, with what was chosen, or nothing when the
+// student cancelled.
+std::optional<GameChoice> open_game_setup(QWidget* parent, int game_index);
 
 } // namespace sq

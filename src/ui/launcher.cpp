@@ -44,10 +44,13 @@ void Launcher::run_activity_window()
 
 void Launcher::run_game(int index)
 {
-    // The set-up replaces the game's index and title with the chosen operation's.
-    open_game_setup(owner_);
-    if (is_set(program_state.game_setup_cancelled))
+    const std::optional<GameChoice> choice = open_game_setup(owner_, index);
+    if (!choice)
         return;
+    // The game's questions are of the chosen operation, and its records say so.
+    program_state.current_activity = static_cast<Integer>(choice->operation);
+    program_state.activity_title = choice->activity_title;
+    program_state.game_caption = choice->game_caption;
     show_busy_pointer();
     if (index == riri_dove_index) {
         RiriDoveForm game(owner_);

@@ -38,10 +38,10 @@ public:
         settings.game_operation = 4;
         settings.game_view_mode = 1;
         settings.game_flash_seconds = 3;
-        program_state.current_activity = static_cast<Integer>(game);
-        program_state.activity_title = activity_title_for(game);
-        program_state.game_setup_cancelled = flag_true;
+        this->game = game;
     }
+
+    int game = riri_dove_index;
 
     test::TempProgramFolder folder;
 };
@@ -71,7 +71,7 @@ private slots:
         QFETCH(int, game);
         QFETCH(QString, caption);
         SetupFixture fixture(game);
-        GameMenuForm form;
+        GameMenuForm form(fixture.game);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.activateWindow();
@@ -79,15 +79,17 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Select Game Operation"));
         QCOMPARE(form.title_label()->text(), QStringLiteral("Select Game Operation"));
         QCOMPARE(form.game_label()->text(), caption);
-        QCOMPARE(program_state.game_caption, caption);
+        QCOMPARE(form.choice().game_caption, caption);
         // Becoming active shows the stored operation as chosen.
-        QCOMPARE(program_state.game_setup_cancelled, flag_false);
+        QVERIFY(!form.cancelled());
         QCOMPARE(form.operation_label()->text(), QStringLiteral(" Subtraction "));
         QCOMPARE(back_colour(form.operation_box(4)), palette_colour(palette_yellow));
         QCOMPARE(back_colour(form.operation_box(2)), palette_colour(palette_light_grey));
         QVERIFY(form.operation_box(4)->frameStyle() != QFrame::NoFrame);
-        QCOMPARE(program_state.current_activity, Integer(4));
-        QCOMPARE(program_state.activity_title, QStringLiteral("- Subtraction"));
+        QCOMPARE(form.choice().operation, 4);
+        QCOMPARE(form.choice().activity_title, QStringLiteral("- Subtraction"));
+        QCOMPARE(form.choice().view_mode, 1);
+        QCOMPARE(form.choice().flash_seconds, 3);
         QVERIFY(form.view_option(1)->isChecked());
         QCOMPARE(form.view_option(2)->text(), QStringLiteral("Flash - 3"));
         QVERIFY(form.flash_panel()->isHidden());
@@ -121,8 +123,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::mouseClick(form.operation_picture(operation), Qt::LeftButton);
         QTEST(form.operation_label()->text(), "caption");
-        QTEST(program_state.activity_title, "title");
-        QCOMPARE(program_state.current_activity, Integer(operation));
+        QTEST(form.choice().activity_title, "title");
+        QCOMPARE(form.choice().operation, operation);
         QCOMPARE(settings.game_operation, Integer(operation));
         for (int i = 0; i < game_operation_count; ++i)
             QCOMPARE(back_colour(form.operation_box(i)),
@@ -185,7 +187,7 @@ private slots:
         for (const int key : keys)
             test::press_key(Qt::Key(key));
         QCOMPARE(settings.game_operation, Integer(chosen));
-        QCOMPARE(program_state.current_activity, Integer(chosen));
+        QCOMPARE(form.choice().operation, chosen);
         QVERIFY(test::is_checked(form.operation_picture(chosen)));
     }
 
@@ -298,11 +300,14 @@ private slots:
                 QTest::keyClick(button, Qt::Key_Return);
             }
         });
-        open_game_setup(nullptr);
-        QCOMPARE(program_state.game_setup_cancelled, cancelled);
+        const std::optional<GameChoice> choice = open_game_setup(nullptr, duru_vevodudi_index);
+        QCOMPARE(!choice, is_set(cancelled));
         QCOMPARE(settings.game_operation, Integer(6));
-        QCOMPARE(program_state.current_activity, Integer(6));
-        QCOMPARE(program_state.activity_title, QStringLiteral("- Mix All"));
+        if (choice) {
+            QCOMPARE(choice->operation, 6);
+            QCOMPARE(choice->activity_title, QStringLiteral("- Mix All"));
+            QCOMPARE(choice->game_caption, QStringLiteral(" Duru Vevodudi  "));
+        }
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -110,7 +110,7 @@ private slots:
             return Opened{std::make_unique<HfInput>(nullptr, true, program_state.student_name), nullptr};
         });
         QTest::newRow("data log") << Opener([] { return Opened{std::make_unique<DataLogForm>(), nullptr}; });
-        QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(), nullptr}; });
+        QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr}; });
         QTest::newRow("worksheet") << Opener([] { return Opened{std::make_unique<PrinterSelectionForm>(), nullptr}; });
         QTest::newRow("addition table") << Opener([] { return table(0); });
         QTest::newRow("subtraction table") << Opener([] { return table(1); });

@@ -276,7 +276,7 @@ private slots:
         else if (window == QLatin1String("game menu")) {
             program_state.current_activity = riri_dove_index;
             program_state.activity_title = activity_title_for(riri_dove_index);
-            auto form = std::make_unique<GameMenuForm>();
+            auto form = std::make_unique<GameMenuForm>(riri_dove_index);
             form->choose_game_operation(6);
             shown = std::move(form);
         } else if (window == QLatin1String("worksheet"))
@@ -338,15 +338,15 @@ private slots:
     {
         QFETCH(bool, game);
         QFETCH(QString, activity_column);
+        RunResult run = finished_run(program_state, settings);
         if (game) {
-            program_state.current_activity = riri_dove_index;
-            program_state.activity_title = activity_title_for(riri_dove_index);
-            GameMenuForm menu;
+            GameMenuForm menu(riri_dove_index);
             menu.choose_game_operation(6);
             QCOMPARE(menu.operation_label()->text(), QStringLiteral(" [Mix All] "));
-            program_state.is_game_run = flag_true;
+            run.activity_title = menu.choice().activity_title;
+            run.game_caption = menu.choice().game_caption;
+            run.is_game_run = true;
         }
-        const RunResult run = finished_run(program_state, settings);
         const QString line = data_log_entry(run, card_day);
         QVERIFY2(line.contains(activity_column), qPrintable(line));
         QVERIFY2(!line.contains(QLatin1Char('[')), qPrintable(line));

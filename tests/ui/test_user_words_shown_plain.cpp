@@ -310,7 +310,7 @@ private slots:
         QTest::newRow("setup") << Opener([] { return Opened{std::make_unique<SetupForm>(), nullptr, {}}; });
         QTest::newRow("allowed options")
             << Opener([] { return Opened{std::make_unique<EnvironmentForm>(), nullptr, {}}; });
-        QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(), nullptr, {}}; });
+        QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr, {}}; });
     }
     void every_window_shows_the_words_as_they_are()
     {
