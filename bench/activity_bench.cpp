@@ -59,7 +59,6 @@ void set_up_run(Flag voices_on)
     settings.sound_on = true;
     settings.voices_on = voices_on;
     settings.adult_mode = false;
-    set_level_bounds(settings.user_level, program_state);
     program_state.current_activity = 2;
     program_state.activity_title = activity_title_for(2);
 }

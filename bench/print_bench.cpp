@@ -118,14 +118,13 @@ void bench_worksheets(const QString& folder)
     for (int round = 0; round < 10; ++round) {
         ProgramState state;
         state.current_activity = static_cast<Integer>(round % arithmetic_activity_count);
-        set_level_bounds(7, state);
         state.focus_number = no_focus;
         state.paper_sign_option = static_cast<Integer>(round % 3);
         state.paper_question_count = most_worksheet_questions;
 
         QElapsedTimer timer;
         timer.start();
-        generate_printer_questions(state, random);
+        generate_printer_questions(state, 7, random);
         drawing.push_back(elapsed_ms(timer));
 
         QtPrinter printer;

@@ -48,7 +48,6 @@ void set_up_game()
     settings.game_view_mode = 0;
     settings.extra_numbers = 8;
     settings.scramble_speed = 10;
-    set_level_bounds(settings.user_level, program_state);
     program_state.current_activity = activity_subtraction;
     program_state.activity_title = activity_title_for(activity_subtraction);
 }

@@ -1,6 +1,7 @@
 #include "activity/question_generator.h"
 
 #include "activity/operator_choice.h"
+#include "core/user_level.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,16 +46,28 @@ int result_of(int first, Operator op, int second)
 
 } // namespace
 
-QuestionOptions question_options_for_run(const Settings& settings, const ProgramState& state)
+namespace {
+
+// A level outside 1..7 gives bounds of 0, which the generator takes as the lowest it knows.
+LevelBounds bounds_of(int user_level)
 {
-    return {state.current_activity, state.level_max_number, state.level_max_factor,
-            settings.sign_option, state.focus_number};
+    return level_bounds(user_level).value_or(LevelBounds{0, 0});
 }
 
-QuestionOptions question_options_for_worksheet(const ProgramState& state)
+} // namespace
+
+QuestionOptions question_options_for_run(const Settings& settings, const ProgramState& state)
 {
-    return {state.current_activity, state.level_max_number, state.level_max_factor,
-            state.paper_sign_option, state.focus_number};
+    const LevelBounds bounds = bounds_of(settings.user_level);
+    return {state.current_activity, bounds.max_number, bounds.max_factor, settings.sign_option,
+            state.focus_number};
+}
+
+QuestionOptions question_options_for_worksheet(const ProgramState& state, int user_level)
+{
+    const LevelBounds bounds = bounds_of(user_level);
+    return {state.current_activity, bounds.max_number, bounds.max_factor, state.paper_sign_option,
+            state.focus_number};
 }
 
 QuestionGenerator::QuestionGenerator(RandomSource& random)

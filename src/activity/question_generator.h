@@ -22,11 +22,11 @@ struct QuestionOptions {
     bool operator==(const QuestionOptions&) const = default;
 };
 
-// The options of an activity or a game: the run's activity, level bounds and focus, and the
-// user's sign option. (A game has already set the focus to none when it loads.)
+// The options of an activity or a game: the run's activity and focus, the bounds of the user's
+// level and the user's sign option. (A game has already set the focus to none when it loads.)
 QuestionOptions question_options_for_run(const Settings& settings, const ProgramState& state);
-// The options of a worksheet: the same, but with the worksheet's own sign choice.
-QuestionOptions question_options_for_worksheet(const ProgramState& state);
+// The options of a worksheet: the same, but with the worksheet's own level and sign choice.
+QuestionOptions question_options_for_worksheet(const ProgramState& state, int user_level);
 
 // One generator lives as long as the window (or worksheet) that asks its questions, so that
 // no question repeats the second-operand draw or the first operand of the one before.

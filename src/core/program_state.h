@@ -22,8 +22,6 @@ struct ProgramState {
     Text student_name;
     Text password;                 // upper case; empty means no password
     Flag password_accepted = flag_false;
-    Integer level_max_number = 0;
-    Integer level_max_factor = 0;
     Integer current_activity = 0;  // 0..8; during a game the game's operation 0..6
     Text activity_title;
     Flag is_game_run = flag_false;

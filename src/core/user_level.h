@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/program_state.h"
 #include "core/value_types.h"
 
 #include <optional>
@@ -18,10 +17,5 @@ struct LevelBounds {
 
 // The bounds of a user level 1..7; nothing for any other level.
 std::optional<LevelBounds> level_bounds(int user_level);
-
-// Sets both bounds of state from user_level; a level outside 1..7 changes nothing.
-void set_level_bounds(int user_level, ProgramState& state);
-// The same on the shared records.
-void set_level_bounds();
 
 } // namespace sq

@@ -11,7 +11,7 @@
 
 namespace sq {
 
-void print_math_paper(QWidget* parent, Printer& printer, RandomSource& random,
+void print_math_paper(QWidget* parent, int user_level, Printer& printer, RandomSource& random,
                       DayClock& day_clock)
 {
     program_state.question_texts = QStringList();
@@ -21,8 +21,8 @@ void print_math_paper(QWidget* parent, Printer& printer, RandomSource& random,
     // Modal: printing goes on when the pop-up has closed itself.
     show_status_popup(QCoreApplication::translate("PrintMathPaper", "Printing..."), 1, flag_false, flag_true, 0, 0);
 
-    generate_printer_questions(program_state, random);
-    const WorksheetContent content{program_state.activity_title, settings.user_level,
+    generate_printer_questions(program_state, user_level, random);
+    const WorksheetContent content{program_state.activity_title, user_level,
                                    day_clock.today(), program_state.question_texts};
     const bool printed = print_worksheet(printer, content);
 

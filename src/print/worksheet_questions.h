@@ -15,9 +15,10 @@ inline constexpr int most_worksheet_questions = 50;
 // The sheet's size from the chosen count, kept within fewest..most.
 int worksheet_question_count(int paper_question_count);
 
-// Fills question_texts(0..count - 1) of state with a sheet for its current activity, level
-// bounds, focus number and worksheet sign choice (count from paper_question_count), and
+// Fills question_texts(0..count - 1) of state with a sheet at user_level for its current
+// activity, focus number and worksheet sign choice (count from paper_question_count), and
 // leaves the last question's operator as the current operator.
-void generate_printer_questions(ProgramState& state, RandomSource& random = program_random());
+void generate_printer_questions(ProgramState& state, int user_level,
+                                RandomSource& random = program_random());
 
 } // namespace sq

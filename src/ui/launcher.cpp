@@ -61,31 +61,45 @@ void Launcher::run_game(int index)
     }
 }
 
-void Launcher::launch_activity(int index, Flag print)
+void Launcher::begin(int index)
 {
-    if (!activity_entry(index))
-        return;
     program_state.current_activity = static_cast<Integer>(index);
     show_busy_pointer();
-    program_state.is_game_run = flag_false;
+    program_state.is_game_run = to_flag(is_game(index));
     program_state.activity_title = activity_title_for(index);
+    program_state.game_caption.clear();
+}
 
-    if (is_game(index)) {
-        program_state.is_game_run = flag_true;
-        run_game(index);
-        show_normal_pointer();
-    } else if (is_set(print)) {
-        print_math_paper(owner_);
-    } else {
-        run_activity_window();
-        // The activity window brings the normal pointer back when it becomes active; should
-        // it close before that, the pointer must not stay busy.
-        show_normal_pointer();
-    }
+void Launcher::come_to_rest()
+{
     // The run's windows are gone: back at rest, the program gives back what they used, the
     // pictures cached for their buttons included.
     QPixmapCache::clear();
     return_free_memory();
+}
+
+void Launcher::launch_activity(int index)
+{
+    if (!activity_entry(index))
+        return;
+    begin(index);
+    if (is_game(index))
+        run_game(index);
+    else
+        run_activity_window();
+    // The activity window brings the normal pointer back when it becomes active; should it
+    // close before that, the pointer must not stay busy.
+    show_normal_pointer();
+    come_to_rest();
+}
+
+void Launcher::print_worksheet(int index, int user_level)
+{
+    if (!activity_entry(index) || is_game(index))
+        return;
+    begin(index);
+    print_math_paper(owner_, user_level);
+    come_to_rest();
 }
 
 } // namespace sq

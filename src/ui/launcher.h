@@ -18,9 +18,10 @@ public:
     // The windows it opens are owned by owner (the main window).
     explicit Launcher(QWidget* owner, QObject* parent = nullptr);
 
-    // Starts activity or game index (0..8) and returns when its window has closed; with
-    // print set and an activity index, the activity's worksheet is printed instead.
-    void launch_activity(int index, Flag print);
+    // Starts activity or game index (0..8) and returns when its window has closed.
+    void launch_activity(int index);
+    // Prints a worksheet of activity index (0..6) at user_level instead of running it.
+    void print_worksheet(int index, int user_level);
 
 signals:
     // The last question of a run was answered, and run is its result; the run's window is
@@ -29,6 +30,9 @@ signals:
     void run_ended(QWidget* run_window, const sq::RunResult& run);
 
 private:
+    // The run's records start as index's, under the busy pointer.
+    void begin(int index);
+    void come_to_rest();
     void run_activity_window();
     void run_game(int index);
     // Opens a run's window modally and hands its run_ended on.

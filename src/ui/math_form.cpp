@@ -125,7 +125,7 @@ void MathForm::build_controls()
         hide_from_screen_reader(icon);
         icon->hide();
         connect(icon, &ClickableLabel::hovered, this, [this, i] { set_highlight(i); });
-        connect(icon, &ClickableLabel::clicked, this, [this, i] { launch_activity(i, false); });
+        connect(icon, &ClickableLabel::clicked, this, [this, i] { launch_activity(i); });
         icon_labels_[i] = icon;
     }
     for (int i = 0; i < choice_label_count; ++i) {
@@ -156,7 +156,7 @@ void MathForm::build_controls()
 
     games_panel_ = new GamesPanel(picture1_);
     connect(games_panel_, &GamesPanel::game_chosen, this,
-            [this](int i) { launch_activity(i + 7, false); });
+            [this](int i) { launch_activity(i + 7); });
     connect(games_panel_, &GamesPanel::dismissed, this, &MathForm::close_games_panel);
 
     pointer_timer_ = new QTimer(this);
@@ -174,7 +174,7 @@ void MathForm::connect_menu()
     for (int index = 0; index < launchable_count; ++index) {
         QAction* action = menu_item(activity_entry(index)->menu_item);
         action->setEnabled(false);
-        connect(action, &QAction::triggered, this, [this, index] { launch_activity(index, false); });
+        connect(action, &QAction::triggered, this, [this, index] { launch_activity(index); });
     }
     for (const char* name : items_waiting_for_windows) {
         if (name == menu_item::hall_of_fame_type) {
@@ -218,20 +218,20 @@ bool MathForm::connect_menu_item(const char* name, std::function<void()> action)
     return true;
 }
 
-void MathForm::set_activity_launcher(std::function<void(int, bool)> launcher)
+void MathForm::set_activity_launcher(std::function<void(int)> launcher)
 {
     activity_launcher_ = std::move(launcher);
     for (int index = 0; index < launchable_count; ++index)
         menu_item(activity_entry(index)->menu_item)->setEnabled(bool(activity_launcher_));
 }
 
-void MathForm::launch_activity(int index, bool printing)
+void MathForm::launch_activity(int index)
 {
-    // The activity, game and worksheet windows connect here through set_activity_launcher;
-    // until one has, a choice starts nothing and returns at once.
+    // The activity and game windows connect here through set_activity_launcher; until they
+    // have, a choice starts nothing and returns at once.
     if (!activity_launcher_)
         return;
-    activity_launcher_(index, printing);
+    activity_launcher_(index);
     clear_activity_highlight();
 }
 
@@ -288,7 +288,6 @@ void MathForm::load_window()
     set_main_players(wave_player_, music_player_);
 
     set_printer_font();
-    set_level_bounds();
     // A change that could not be written is told once, over whatever window is open.
     save_failed_connection_ = connect(&settings_store(), &SettingsStore::save_failed, this,
                                       [this](int error) {
@@ -552,7 +551,7 @@ void MathForm::choice_clicked(int i)
         if (labels_[games_label_index]->hasFocus())
             games_panel_->game_caption(0)->setFocus(Qt::TabFocusReason);
     } else {
-        launch_activity(i, false);
+        launch_activity(i);
     }
 }
 

@@ -61,11 +61,11 @@ public:
     void close_games_panel();
     void reset_games_menu();
 
-    // Starts activity or game index (0..8), or prints its worksheet when printing is true.
-    void launch_activity(int index, bool printing);
+    // Starts activity or game index (0..8).
+    void launch_activity(int index);
     // The activity and game windows hand their launcher in here; it also enables the
     // Activity menu's items.
-    void set_activity_launcher(std::function<void(int index, bool printing)> launcher);
+    void set_activity_launcher(std::function<void(int index)> launcher);
 
     // Starts the one-shot timer that brings the normal pointer back (after opening help).
     void start_pointer_timer();
@@ -127,7 +127,7 @@ private:
     MediaDevice* wave_player_ = nullptr;
     MediaDevice* music_player_ = nullptr;
     YesNoQuestion question_;
-    std::function<void(int, bool)> activity_launcher_;
+    std::function<void(int)> activity_launcher_;
     std::unique_ptr<TitlePic> title_pic_;
     bool startup_pending_ = false;
     bool startup_running_ = false;

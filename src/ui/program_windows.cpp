@@ -35,9 +35,7 @@ void connect_program_windows(MathForm& math_form)
 {
     MathForm* const form = &math_form;
     auto* launcher = new Launcher(form, form);
-    math_form.set_activity_launcher([launcher](int index, bool printing) {
-        launcher->launch_activity(index, to_flag(printing));
-    });
+    math_form.set_activity_launcher([launcher](int index) { launcher->launch_activity(index); });
     // Every finished run ends with the hall of fame and the report card.
     QObject::connect(launcher, &Launcher::run_ended, form,
                      [](QWidget* run_window, const RunResult& run) { record_finished_run(run_window, run); });
@@ -54,9 +52,12 @@ void connect_program_windows(MathForm& math_form)
         if (gate_allows(settings.protect_options_setup, form))
             open_setup_dialog(form);
     });
-    math_form.connect_menu_item(menu_item::print_worksheet, [form] {
+    math_form.connect_menu_item(menu_item::print_worksheet, [form, launcher] {
         if (gate_allows(settings.protect_math_fun_paper, form))
-            print_worksheet_action(form, [form](int activity) { form->launch_activity(activity, true); });
+            print_worksheet_action(form, [form, launcher](int activity, int level) {
+                launcher->print_worksheet(activity, level);
+                form->clear_activity_highlight();
+            });
     });
     const std::array<const char*, table_kind_count> table_items{
         menu_item::table_addition, menu_item::table_subtraction, menu_item::table_multiplication,

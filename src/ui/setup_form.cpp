@@ -207,7 +207,6 @@ void SetupForm::store_bar_values()
     values_stored_ = true;
     settings_store().set_flight_speed(flight_speed_->value());
     settings_store().set_question_count(questions_->value());
-    set_level_bounds();
 }
 
 void SetupForm::done(int result)

@@ -78,7 +78,6 @@ public:
         settings.sign_option = static_cast<Integer>(sign_option);
         settings.sound_on = false;
         settings.voices_on = false;
-        set_level_bounds(settings.user_level, program_state);
         program_state.current_activity = static_cast<Integer>(activity);
         program_state.activity_title = activity_title_for(activity);
         program_state.focus_number = 5;     // a focus left from before: a run starts without

@@ -28,27 +28,20 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, max_number);
         QFETCH(int, max_factor);
-        ProgramState state;
-        set_level_bounds(level, state);
-        QCOMPARE(state.level_max_number, max_number);
-        QCOMPARE(state.level_max_factor, max_factor);
+        QCOMPARE(level_bounds(level), std::optional<LevelBounds>(LevelBounds{max_number, max_factor}));
     }
 
-    void level_outside_range_keeps_bounds_data()
+    void level_outside_range_has_no_bounds_data()
     {
         QTest::addColumn<int>("level");
         QTest::newRow("0") << 0;
         QTest::newRow("8") << 8;
         QTest::newRow("-1") << -1;
     }
-    void level_outside_range_keeps_bounds()
+    void level_outside_range_has_no_bounds()
     {
         QFETCH(int, level);
-        ProgramState state;
-        set_level_bounds(3, state);
-        set_level_bounds(level, state);
-        QCOMPARE(state.level_max_number, 25);
-        QCOMPARE(state.level_max_factor, 7);
+        QVERIFY(!level_bounds(level));
     }
 
     void version_words_data()

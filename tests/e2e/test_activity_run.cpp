@@ -254,7 +254,7 @@ public:
                      format_settings(run_settings(voices_on, sign_option)));
         form.load(folder.path());
         form.set_startup_pending(false);
-        form.set_activity_launcher([this](int index, bool print) { launcher.launch_activity(index, to_flag(print)); });
+        form.set_activity_launcher([this](int index) { launcher.launch_activity(index); });
         form.showMaximized();
         if (!QTest::qWaitForWindowExposed(&form))
             qWarning("main window not exposed");

@@ -784,7 +784,6 @@ private slots:
         test::GameFixture game(0, 8);
         settings.user_level = 7;
         settings.sign_option = 1;
-        set_level_bounds(settings.user_level, program_state);
         program_state.current_activity = activity_subtraction;
         SeededRandom random(2);
         test::RacingDayClock day_clock;

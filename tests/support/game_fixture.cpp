@@ -20,7 +20,6 @@ GameFixture::GameFixture(int view_mode, int extra_numbers)
     settings.extra_numbers = static_cast<Integer>(extra_numbers);
     settings.game_flash_seconds = 1;
     settings.scramble_speed = 5000; // moving pieces stand still between the checks
-    set_level_bounds(settings.user_level, program_state);
     program_state.current_activity = activity_addition;
     program_state.activity_title = activity_title_for(activity_addition);
     program_state.focus_number = 5; // left from an activity: a game clears it

@@ -33,7 +33,6 @@ private slots:
         settings = default_settings();
         settings.question_count = 5;
         settings.user_level = 1;
-        set_level_bounds(settings.user_level, program_state);
         program_state.current_activity = 0;
         program_state.activity_title.clear();
         program_state.is_game_run = flag_true;
@@ -87,7 +86,7 @@ private slots:
             QVERIFY(qobject_cast<ActivityForm*>(window));
             window->close();
         });
-        launcher_.launch_activity(index, flag_false);
+        launcher_.launch_activity(index);
         QCOMPARE(caption, QStringLiteral("Skyquill ") + activity_title_for(index));
         QCOMPARE(program_state.current_activity, Integer(index));
         QCOMPARE(program_state.activity_title, activity_title_for(index));
@@ -103,7 +102,7 @@ private slots:
         program_state.paper_question_count = 8;
         program_state.paper_sign_option = 0;
         program_state.focus_number = no_focus;
-        launcher_.launch_activity(4, flag_true);
+        launcher_.print_worksheet(4, 1);
         QCOMPARE(program_state.current_activity, Integer(4));
         QCOMPARE(program_state.activity_title, QStringLiteral("- Subtraction"));
         QCOMPARE(printer.documents().size(), 1);
@@ -125,7 +124,7 @@ private slots:
             QTest::mouseClick(qobject_cast<GameMenuForm*>(window)->cancel_button(), Qt::LeftButton);
         });
         auto* no_game = test::ModalAnswer::next([](QWidget* window) { window->close(); }, nullptr, 300).data();
-        launcher_.launch_activity(index, flag_false);
+        launcher_.launch_activity(index);
         if (no_game)
             no_game->cancel();
         QCOMPARE(caption, activity_label_text(activity_title_for(index)));
@@ -168,7 +167,7 @@ private slots:
             }, setup, 20000);
             QTest::mouseClick(qobject_cast<GameMenuForm*>(setup)->start_button(), Qt::LeftButton);
         });
-        launcher_.launch_activity(index, flag_false);
+        launcher_.launch_activity(index);
         disconnect(&launcher_, &Launcher::run_ended, this, nullptr);
         QVERIFY(ended);
         QCOMPARE(title, index == 7 ? QStringLiteral("Skyquill - Riri Dove")
@@ -186,7 +185,7 @@ private slots:
     {
         program_state.current_activity = 4;
         program_state.activity_title = QStringLiteral("- Subtraction");
-        launcher_.launch_activity(9, flag_false);
+        launcher_.launch_activity(9);
         QCOMPARE(program_state.current_activity, Integer(4));
         QCOMPARE(program_state.activity_title, QStringLiteral("- Subtraction"));
     }

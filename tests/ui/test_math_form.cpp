@@ -244,10 +244,10 @@ private slots:
     void launcher_gets_every_way_of_starting()
     {
         FormFixture f;
-        QList<QPair<int, bool>> launches;
+        QList<int> launches;
         // Before a launcher is connected a click starts nothing.
         QTest::mouseClick(f.form.choice_label(2), Qt::LeftButton);
-        f.form.set_activity_launcher([&launches](int index, bool printing) { launches.append({index, printing}); });
+        f.form.set_activity_launcher([&launches](int index) { launches.append(index); });
         QVERIFY(f.item("mainmnu_activity_add")->isEnabled());
         QVERIFY(f.item("mainmnu_activity_games_scramble")->isEnabled());
         f.item("mainmnu_activity_add")->trigger();
@@ -259,8 +259,7 @@ private slots:
         QTest::mouseClick(f.form.choice_label(7), Qt::LeftButton); // opens the panel only
         QTest::mouseClick(f.form.games_panel()->game_caption(1), Qt::LeftButton);
         QTest::mouseClick(f.form.games_panel()->game_image(0), Qt::LeftButton);
-        const QList<QPair<int, bool>> expected{{2, false}, {0, false}, {7, false}, {4, false},
-                                               {6, false}, {3, false}, {8, false}, {7, false}};
+        const QList<int> expected{2, 0, 7, 4, 6, 3, 8, 7};
         QCOMPARE(launches, expected);
     }
 
@@ -563,7 +562,7 @@ private slots:
     {
         FormFixture f;
         QList<int> launched;
-        f.form.set_activity_launcher([&launched](int index, bool) { launched.append(index); });
+        f.form.set_activity_launcher([&launched](int index) { launched.append(index); });
         QVERIFY(test::take_keyboard(&f.form));
         // The window's own first focus lights nothing: a mouse user sees it as always.
         QVERIFY(!f.form.label_highlighted());

@@ -67,7 +67,6 @@ void finish_a_run(int activity)
     settings.question_count = 3;
     settings.sound_on = false;
     settings.voices_on = false;
-    set_level_bounds(settings.user_level, program_state);
     program_state.current_activity = static_cast<Integer>(activity);
     program_state.activity_title = activity_title_for(activity);
     program_state.game_caption.clear();

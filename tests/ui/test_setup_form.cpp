@@ -59,8 +59,6 @@ private slots:
         settings.flight_speed = 6;
         settings.question_count = 10;
         settings.sign_option = 0;
-        program_state.level_max_number = 999;
-        program_state.level_max_factor = 30;
         ModalAnswer::reset_missed();
     }
 
@@ -207,11 +205,8 @@ private slots:
         QCOMPARE(int(settings.user_level), 3);
         click_option(form.sign_option(1));
         QCOMPARE(int(settings.sign_option), 1);
-        // The level bounds wait for the dialog to close.
-        QCOMPARE(int(program_state.level_max_number), 999);
         close_by(form, CloseWay::exit_button);
-        QCOMPARE(int(program_state.level_max_number), 25);
-        QCOMPARE(int(program_state.level_max_factor), 7);
+        QCOMPARE(int(settings.user_level), 3);
     }
 
     void values_stored_however_it_closes_data()
@@ -235,8 +230,6 @@ private slots:
         QCOMPARE(int(settings.user_level), 1);
         QCOMPARE(int(settings.flight_speed), 80);
         QCOMPARE(int(settings.question_count), 25);
-        QCOMPARE(int(program_state.level_max_number), 5);
-        QCOMPARE(int(program_state.level_max_factor), 3);
     }
 
     void opened_from_the_menu()
@@ -257,8 +250,6 @@ private slots:
         QVERIFY(was_setup);
         QCOMPARE(int(settings.user_level), 5);
         QCOMPARE(int(settings.question_count), 15);
-        QCOMPARE(int(program_state.level_max_number), 100);
-        QCOMPARE(int(program_state.level_max_factor), 12);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -82,7 +82,6 @@ private slots:
         folder_.make_current();
         settings = default_settings();
         settings.user_level = 2;
-        set_level_bounds();
         program_state.double_line_break = QStringLiteral("\r\n\r\n");
         program_state.password.clear();
         for (Integer* choice : {&program_state.paper_level, &program_state.paper_activity,
@@ -131,15 +130,15 @@ private slots:
         Launcher launcher(nullptr);
         WindowVisit visit;
         answer_worksheet_window(visit, print_button, 7, activity_multiplication, 14);
-        int bounds_while_printing = 0;
-        print_worksheet_action(nullptr, [&](int activity) {
-            bounds_while_printing = program_state.level_max_factor;
-            launcher.launch_activity(activity, flag_true);
+        int level_printed = 0;
+        print_worksheet_action(nullptr, [&](int activity, int level) {
+            level_printed = level;
+            launcher.print_worksheet(activity, level);
         });
         QVERIFY(visit.opened);
         QCOMPARE(visit.level_shown, 2);
         QCOMPARE(visit.focus_shown, int(no_focus));
-        QCOMPARE(bounds_while_printing, 30);
+        QCOMPARE(level_printed, 7);
         QCOMPARE(printer.documents().size(), 1);
         QCOMPARE(printer.document_lines().value(1).trimmed().left(35),
                  QStringLiteral("SKYQUILL - MULTIPLICATION - LEVEL 7"));
@@ -150,8 +149,6 @@ private slots:
         QCOMPARE(program_state.focus_number, Integer(14));
 
         QCOMPARE(settings.user_level, Integer(2));
-        QCOMPARE(program_state.level_max_number, Integer(10));
-        QCOMPARE(program_state.level_max_factor, Integer(5));
         QCOMPARE(program_state.paper_level, Integer(7));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
@@ -165,15 +162,14 @@ private slots:
         WindowVisit visit;
         answer_worksheet_window(visit, print_button, 6);
         SeenMessage seen;
-        print_worksheet_action(nullptr, [&](int activity) {
+        print_worksheet_action(nullptr, [&](int activity, int level) {
             answer_next_message_box(seen);
-            launcher.launch_activity(activity, flag_true);
+            launcher.print_worksheet(activity, level);
         });
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Unable to print to current printer!"));
         QVERIFY(printer.documents().isEmpty());
         QCOMPARE(settings.user_level, Integer(2));
-        QCOMPARE(program_state.level_max_number, Integer(10));
         // The choices remain for the next try.
         QCOMPARE(program_state.paper_level, Integer(6));
         QCOMPARE(program_state.paper_question_count, Integer(6));
@@ -184,15 +180,14 @@ private slots:
         WindowVisit first;
         answer_worksheet_window(first, cancel_button, 5, activity_division, 11);
         int printed = 0;
-        print_worksheet_action(nullptr, [&printed](int) { ++printed; });
+        print_worksheet_action(nullptr, [&printed](int, int) { ++printed; });
         QCOMPARE(printed, 0);
         QCOMPARE(settings.user_level, Integer(2));
-        QCOMPARE(program_state.level_max_factor, Integer(5));
         QCOMPARE(program_state.focus_number, Integer(11));
 
         WindowVisit second;
         answer_worksheet_window(second, cancel_button);
-        print_worksheet_action(nullptr, [&printed](int) { ++printed; });
+        print_worksheet_action(nullptr, [&printed](int, int) { ++printed; });
         QCOMPARE(second.level_shown, 5);
         QCOMPARE(second.focus_shown, 11);
         QCOMPARE(printed, 0);
