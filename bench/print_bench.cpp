@@ -69,13 +69,12 @@ void bench_tables(const QString& folder)
     std::vector<double> layouts;
     std::vector<double> printing;
     for (int round = 0; round < 8; ++round) {
-        program_state.table_kind = static_cast<Integer>(round % table_kind_count);
         QtPrinter printer;
         printer.select_pdf_file(QStringLiteral("%1/table%2.pdf").arg(folder).arg(round));
 
         QElapsedTimer timer;
         timer.start();
-        MathTableForm form(nullptr, [](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return true; },
+        MathTableForm form(round % table_kind_count, nullptr, [](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return true; },
                            printer);
         form.show();
         wait_until_exposed(form);

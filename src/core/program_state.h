@@ -37,8 +37,6 @@ struct ProgramState {
     Single clock_last_second = 0;
     std::array<Integer, 3> clock_digits{};
     std::array<Integer, 3> clock_shown_digits{};
-    Flag game_picture_highlighted = flag_false;
-    Integer table_kind = 0;            // 0 addition, 1 subtraction, 2 multiplication, 3 division
     Integer paper_level = 0;
     Integer paper_activity = 0;
     Integer paper_focus_number = 0;
@@ -46,15 +44,11 @@ struct ProgramState {
     Integer paper_sign_option = 0;
     Flag paper_print_confirmed = flag_false;
     Integer screen_type = 0;
-    Integer message_kind = 0;
     Flag playback_done = flag_false;
     QStringList correct_voices;        // 39 full file names
     QStringList incorrect_voices;      // 39 full file names
     std::array<Integer, 2> last_voice_pick{};
     Flag wave_set_correct = flag_false;
-    Integer play_all_index = 0;
-    Integer record_file_number = 0;
-    Integer help_blink_count = 0;
 
     // Re-creates the per-question arrays of a run with indices 0..question_count.
     void reset_run_arrays(int question_count);

@@ -412,7 +412,7 @@ void GameForm::first_showing()
     question_viewer_->setFocus(Qt::OtherFocusReason);
     show_normal_pointer();
     clock_timer_->start();
-    program_state.help_blink_count = 0;
+    help_blink_count_ = 0;
     help_timer_->start();
 }
 
@@ -532,14 +532,14 @@ void GameForm::stop_timers()
 void GameForm::help_tick()
 {
     // The help line blinks off ten times, then stays.
-    if (program_state.help_blink_count >= help_blinks)
+    if (help_blink_count_ >= help_blinks)
         help_timer_->stop();
     if (help_label_->isHidden()) {
         help_label_->show();
         return;
     }
     help_label_->hide();
-    program_state.help_blink_count = static_cast<Integer>(program_state.help_blink_count + 1);
+    ++help_blink_count_;
 }
 
 void GameForm::hint_clicked()

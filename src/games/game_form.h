@@ -171,6 +171,7 @@ private:
     std::function<qint64()> steady_clock_;
     bool layout_pending_ = true;
     bool game_finished_ = false;
+    int help_blink_count_ = 0; // times the help line blinked off
     QString extra_caption_start_;
 
     QFrame* question_viewer_ = nullptr;

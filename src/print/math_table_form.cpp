@@ -51,10 +51,10 @@ QString print_question_text()
 
 } // namespace
 
-MathTableForm::MathTableForm(QWidget* parent, YesNoQuestion question, Printer& printer)
+MathTableForm::MathTableForm(int kind, QWidget* parent, YesNoQuestion question, Printer& printer)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , kind_(table_kind_from(program_state.table_kind))
+    , kind_(table_kind_from(kind))
     , question_(std::move(question))
     , printer_(printer)
 {
@@ -298,9 +298,8 @@ void MathTableForm::resizeEvent(QResizeEvent* event)
 
 void math_table(QWidget* parent, int index)
 {
-    program_state.table_kind = static_cast<Integer>(table_kind_from(index));
     show_busy_pointer();
-    MathTableForm form(parent);
+    MathTableForm form(index, parent);
     form.exec();
     show_normal_pointer();
 }

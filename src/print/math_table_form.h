@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic help table window: the addition, subtraction, multiplication or division
-// table (program_state.table_kind) over the whole screen. Clicking numbers shows a worked
-// example; the print button prints a picture of the window in paper colours.
+// table over the whole screen. Clicking numbers shows a worked example; the print button
+// prints a picture of the window in paper colours.
 
 #include "print/math_table.h"
 #include "print/math_table_layout.h"
@@ -28,9 +28,9 @@ inline constexpr int table_print_button = 1;
 class MathTableForm final : public QDialog {
     Q_OBJECT
 public:
-    // The table of program_state.table_kind; the question before printing and the printer
+    // The table of kind (0..3, see TableKind); the question before printing and the printer
     // are the program's unless a test gives its own.
-    explicit MathTableForm(QWidget* parent = nullptr, YesNoQuestion question = ask_yes_no,
+    explicit MathTableForm(int kind, QWidget* parent = nullptr, YesNoQuestion question = ask_yes_no,
                            Printer& printer = program_printer());
     ~MathTableForm() override;
 
@@ -86,8 +86,8 @@ private:
     std::array<QPushButton*, 2> but_{};
 };
 
-// Help, "&Addition Table" and the other three: table index 0..3 into table_kind, the busy
-// pointer, then the table window, modally; returns when it has closed.
+// Help, "&Addition Table" and the other three: the busy pointer, then the table window of
+// index 0..3, modally; returns when it has closed.
 void math_table(QWidget* parent, int index);
 
 } // namespace sq

@@ -36,9 +36,8 @@ QString long_message_text(Integer kind)
 
 void show_long_message(Integer kind, QWidget* parent)
 {
-    program_state.message_kind = kind;
     show_busy_pointer();
-    MessageForm form(parent);
+    MessageForm form(kind, parent);
     form.exec();
 }
 

@@ -16,7 +16,7 @@ inline constexpr Integer wave_file_usage_message = 6;
 // kind that has no text.
 QString long_message_text(Integer kind);
 
-// Sets message_kind and opens the message window modally over parent.
+// Opens the message window of kind modally over parent.
 void show_long_message(Integer kind, QWidget* parent = nullptr);
 
 } // namespace sq

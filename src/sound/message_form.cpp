@@ -1,7 +1,6 @@
 #include "sound/message_form.h"
 
 #include "core/font_map.h"
-#include "core/shared_state.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "sound/long_message.h"
@@ -35,9 +34,10 @@ QRect screen_area(const QWidget* window)
 
 } // namespace
 
-MessageForm::MessageForm(QWidget* parent)
+MessageForm::MessageForm(int kind, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
+    , kind_(kind)
 {
     setObjectName(QStringLiteral("message_form"));
     setWindowTitle(QString::fromLatin1(program_message_title));
@@ -73,7 +73,7 @@ void MessageForm::lay_out()
 
     const double points = std::max(least_text_points, screen_width * 0.00085);
     label1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), points));
-    label1_->setText(message_display_text(long_message_text(program_state.message_kind)));
+    label1_->setText(message_display_text(long_message_text(kind_)));
 
     const double button_top = h * 0.85;
     const double label_top = h * 0.03;

@@ -1,6 +1,6 @@
 #pragma once
 // The long message window: a page of explanation in blue on white, closed by "&OK". What it
-// says depends on program_state.message_kind.
+// says depends on the kind of message it is opened for.
 
 #include <QDialog>
 
@@ -12,7 +12,8 @@ namespace sq {
 class MessageForm final : public QDialog {
     Q_OBJECT
 public:
-    explicit MessageForm(QWidget* parent = nullptr);
+    // kind: one of the long messages (see long_message.h).
+    explicit MessageForm(int kind, QWidget* parent = nullptr);
 
     QLabel* label1() const { return label1_; }
     QPushButton* command1() const { return command1_; }
@@ -26,6 +27,7 @@ private:
 
     QLabel* label1_ = nullptr;
     QPushButton* command1_ = nullptr;
+    int kind_ = 0;
 };
 
 } // namespace sq

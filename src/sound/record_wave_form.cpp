@@ -96,7 +96,7 @@ RecordWaveForm::RecordWaveForm(WaveListForm* wave_list, YesNoQuestion question,
     build_controls();
 
     // Load.
-    program_state.record_file_number = 0;
+    slot_ = 0;
     close_wave_player(); // no voice of the main window sounds over a recording
     create_wave_directory();
     playing_back_ = flag_false;
@@ -251,7 +251,7 @@ void RecordWaveForm::close_wav_mmcontrol()
 
 void RecordWaveForm::start_record()
 {
-    const int n = program_state.record_file_number;
+    const int n = slot_;
     QLineEdit* box = slot_box(n);
     const QString description = box ? box->text().trimmed() : QString();
     if (is_explicit_path(description)) {
@@ -297,7 +297,7 @@ void RecordWaveForm::end_record()
 
 void RecordWaveForm::play_record_file()
 {
-    const int n = program_state.record_file_number;
+    const int n = slot_;
     set_status(tr(playing_status));
     playing_back_ = flag_true;
     close_wav_mmcontrol();
@@ -319,17 +319,17 @@ void RecordWaveForm::on_device_done()
 void RecordWaveForm::next_file()
 {
     set_status(tr(enter_command));
-    if (program_state.record_file_number < voice_count - 1)
-        ++program_state.record_file_number;
-    show_slot(program_state.record_file_number);
+    if (slot_ < voice_count - 1)
+        ++slot_;
+    show_slot(slot_);
 }
 
 void RecordWaveForm::previous_file()
 {
     set_status(tr(enter_command));
-    if (program_state.record_file_number > 0)
-        --program_state.record_file_number;
-    show_slot(program_state.record_file_number);
+    if (slot_ > 0)
+        --slot_;
+    show_slot(slot_);
 }
 
 } // namespace sq

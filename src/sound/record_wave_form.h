@@ -91,6 +91,7 @@ private:
     Text slot_caption_;
     Flag playing_back_ = flag_false;
     bool recording_ = false;
+    int slot_ = 0; // the voice being recorded, 0..voice_count - 1
     QString recording_target_;
     QString recording_file_;
 

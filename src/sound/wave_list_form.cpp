@@ -415,7 +415,7 @@ void WaveListForm::open_recorder(bool correct_set)
 void WaveListForm::start_play_all(bool correct_set)
 {
     stop_playback();
-    program_state.play_all_index = 0;
+    play_all_index_ = 0;
     program_state.playback_done = flag_true;
     program_state.wave_set_correct = to_flag(correct_set);
     timer1_->start();
@@ -425,7 +425,7 @@ void WaveListForm::play_all_step()
 {
     if (!is_set(program_state.playback_done))
         return; // the previous voice still plays
-    const int n = program_state.play_all_index;
+    const int n = play_all_index_;
     if (n < 0 || n >= voice_count) {
         timer1_->stop();
         return;
@@ -436,7 +436,7 @@ void WaveListForm::play_all_step()
     if (n == voice_count - 1)
         timer1_->stop();
     play_wave_always(user_voice_file(program_state.app_path, correct, n, text));
-    program_state.play_all_index = static_cast<Integer>(n + 1);
+    play_all_index_ = n + 1;
 }
 
 void WaveListForm::delete_files(bool correct_incorrect)

@@ -128,6 +128,7 @@ private:
     QTimer* timer1_ = nullptr;
     bool layout_pending_ = true;
     bool first_activation_queued_ = false;
+    int play_all_index_ = 0; // the next voice that "Play All" sounds
 };
 
 } // namespace sq

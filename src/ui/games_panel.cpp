@@ -2,7 +2,6 @@
 
 #include "core/font_map.h"
 #include "core/picture_loader.h"
-#include "core/shared_state.h"
 #include "core/twips.h"
 #include "widgets/clickable_label.h"
 #include "widgets/control_names.h"
@@ -124,7 +123,7 @@ void GamesPanel::apply_layout(const MainFormLayout& layout)
         lit_pictures_[i] = load_icon_picture(IconStore::game_file(i, true), images_[i]->size());
     }
     reset_games_menu();
-    program_state.game_picture_highlighted = flag_false;
+    picture_lit_ = false;
     const QRectF& t = layout.prompt;
     prompt_->setGeometry(twips_rect(t.x(), t.y(), t.width(), t.height()));
 }
@@ -152,10 +151,10 @@ void GamesPanel::reset_games_menu()
 void GamesPanel::item_hovered(int i)
 {
     // Once one item is lit, the other stays dark until the pointer crosses the panel.
-    if (is_set(program_state.game_picture_highlighted))
+    if (picture_lit_)
         return;
     highlight(i);
-    program_state.game_picture_highlighted = flag_true;
+    picture_lit_ = true;
 }
 
 void GamesPanel::item_focused(int i)
@@ -163,7 +162,7 @@ void GamesPanel::item_focused(int i)
     // The keyboard lights the game it is on, whatever the pointer lit before.
     reset_games_menu();
     highlight(i);
-    program_state.game_picture_highlighted = flag_true;
+    picture_lit_ = true;
 }
 
 void GamesPanel::keyPressEvent(QKeyEvent* event)
@@ -181,9 +180,9 @@ void GamesPanel::mouseMoveEvent(QMouseEvent* event)
     // Only moves over the panel itself arrive here: the pictures and captions keep theirs,
     // and the frames around the pictures take no part.
     event->accept();
-    if (is_set(program_state.game_picture_highlighted))
+    if (picture_lit_)
         reset_games_menu();
-    program_state.game_picture_highlighted = flag_false;
+    picture_lit_ = false;
 }
 
 void GamesPanel::start_blinking()

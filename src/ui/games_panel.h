@@ -66,6 +66,7 @@ private:
     std::array<ClickableLabel*, 2> captions_{};
     QLabel* prompt_ = nullptr;
     QTimer* blink_timer_ = nullptr;
+    bool picture_lit_ = false; // one game is lit by the pointer or the keyboard
     std::array<QPixmap, 2> normal_pictures_;
     std::array<QPixmap, 2> lit_pictures_;
 };

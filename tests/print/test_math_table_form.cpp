@@ -68,10 +68,9 @@ struct PrintQuestion {
 struct TableFixture {
     explicit TableFixture(int kind, Printer& printer = program_printer())
     {
-        program_state.table_kind = static_cast<Integer>(kind);
         program_state.double_line_break = QStringLiteral("\r\n\r\n");
         set_beep_function([this] { ++beeps; });
-        form.emplace(nullptr, question.function(), printer);
+        form.emplace(kind, nullptr, question.function(), printer);
         form->setWindowState(Qt::WindowNoState);
         form->resize(1024, 749);
         form->show();
@@ -520,7 +519,6 @@ private slots:
             window->close();
         });
         math_table(nullptr, index);
-        QCOMPARE(program_state.table_kind, Integer(index));
         QCOMPARE(caption, table_caption(table_kind_from(index)));
         QVERIFY(laid_out);
         QVERIFY(normal_pointer);

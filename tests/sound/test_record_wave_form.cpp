@@ -116,14 +116,12 @@ private slots:
         test::RecordingMediaDevice main_player;
         set_main_players(&main_player, nullptr);
         main_player.open();
-        program_state.record_file_number = 17;
 
         Recorder recorder = open_recorder(list, correct_set);
         RecordWaveForm& form = *recorder.form;
         QVERIFY(!main_player.is_open());
         QVERIFY(QFileInfo(folder.file(QStringLiteral("Wave Files"))).isDir());
         QCOMPARE(form.windowTitle(), QStringLiteral("Wave Recorder"));
-        QCOMPARE(program_state.record_file_number, Integer(0));
         QCOMPARE(form.status_label()->text(), QStringLiteral(" Enter Command "));
         QCOMPARE(form.sentence_label()->text(), caption + QStringLiteral(" 1"));
         const QString first = correct_set ? QStringLiteral("praise 0") : QStringLiteral("  try 0");
@@ -133,13 +131,11 @@ private slots:
         for (int i = 0; i < voice_count; ++i)
             form.button(next_button)->click();
         QCOMPARE(form.sentence_label()->text(), caption + QStringLiteral(" 39"));
-        QCOMPARE(program_state.record_file_number, Integer(38));
         QCOMPARE(form.word_label()->text(),
                  correct_set ? QStringLiteral("praise 38") : QStringLiteral("  try 38"));
         for (int i = 0; i < voice_count; ++i)
             form.button(previous_button)->click();
         QCOMPARE(form.sentence_label()->text(), caption + QStringLiteral(" 1"));
-        QCOMPARE(program_state.record_file_number, Integer(0));
     }
 
     void records_into_the_slot_and_locks_moving_until_stop()

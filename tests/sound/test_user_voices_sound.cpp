@@ -94,7 +94,6 @@ private slots:
         form.button(play_correct_button)->click();
         // 39 slots at most 200 ms apart, two of them sounding for 0.4 s.
         QTRY_VERIFY_WITH_TIMEOUT(!form.timer1()->isActive(), 30000);
-        QCOMPARE(program_state.play_all_index, Integer(voice_count));
         QTRY_VERIFY_WITH_TIMEOUT(is_set(program_state.playback_done), 5000);
         const test::OutputListener::Heard heard = listener.stop();
         if (listening) {

@@ -493,7 +493,6 @@ private slots:
         QCOMPARE(player.played_files[0], voices + QStringLiteral("/WRNG0.WAV"));
         QCOMPARE(player.played_files[1], QStringLiteral("/srv/voices/own.wav"));
         QCOMPARE(player.played_files[38], voices + QStringLiteral("/WRNG38.WAV"));
-        QCOMPARE(program_state.play_all_index, Integer(voice_count));
     }
 
     void stop_playback_and_other_buttons_end_the_play_all_data()
@@ -555,8 +554,7 @@ private slots:
 
     void help_explains_where_the_recordings_are()
     {
-        program_state.message_kind = wave_file_usage_message;
-        MessageForm message;
+        MessageForm message(wave_file_usage_message);
         const QString text = message.label1()->text();
         QVERIFY(text.startsWith(QStringLiteral("WAVE FILE USAGE - Correct / Incorrect Voices\n\n")));
         QVERIFY(text.endsWith(QStringLiteral("sub directory called Wave Files.")));

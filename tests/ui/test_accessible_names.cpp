@@ -12,6 +12,7 @@
 #include "print/prompt.h"
 #include "records/data_log_form.h"
 #include "records/hf_input.h"
+#include "sound/long_message.h"
 #include "sound/message_form.h"
 #include "support/accessible_tree.h"
 #include "support/recording_printer.h"
@@ -57,8 +58,7 @@ test::RecordingPrinter& test_printer()
 
 Opened table(int kind)
 {
-    program_state.table_kind = static_cast<Integer>(kind);
-    return {std::make_unique<MathTableForm>(nullptr, answer_no(), test_printer()), nullptr};
+    return {std::make_unique<MathTableForm>(kind, nullptr, answer_no(), test_printer()), nullptr};
 }
 
 } // namespace
@@ -103,7 +103,7 @@ private slots:
         QTest::newRow("help") << Opener([] {
             return Opened{std::make_unique<HelpWindow>(test::asset_path(QStringLiteral("skyqil.htm"))), nullptr};
         });
-        QTest::newRow("long message") << Opener([] { return Opened{std::make_unique<MessageForm>(), nullptr}; });
+        QTest::newRow("long message") << Opener([] { return Opened{std::make_unique<MessageForm>(wave_file_usage_message), nullptr}; });
         QTest::newRow("hint") << Opener([] { return Opened{std::make_unique<HintForm>(), nullptr}; });
         QTest::newRow("focus") << Opener([] { return Opened{std::make_unique<FocusForm>(), nullptr}; });
         QTest::newRow("name entry") << Opener([] {

@@ -615,7 +615,6 @@ private slots:
         const QPixmap normal_duru = panel->game_image(1)->pixmap();
 
         move_over(panel->game_image(1));
-        QCOMPARE(program_state.game_picture_highlighted, flag_true);
         QCOMPARE(text_colour(panel->game_caption(1)), bright_white);
         QCOMPARE(panel->game_border(1)->frameStyle(), int(QFrame::Box | QFrame::Plain));
         // Straight onto the other picture: the first stays lit, the second stays dark.
@@ -624,7 +623,6 @@ private slots:
         QCOMPARE(text_colour(panel->game_caption(1)), bright_white);
         // Over the panel itself both return to normal.
         move_over(panel);
-        QCOMPARE(program_state.game_picture_highlighted, flag_false);
         QCOMPARE(text_colour(panel->game_caption(1)), QColor(0x00, 0x80, 0x00));
         QCOMPARE(panel->game_border(1)->frameStyle(), int(QFrame::NoFrame));
         QCOMPARE(panel->game_image(1)->pixmap().cacheKey(), normal_duru.cacheKey());

@@ -254,8 +254,7 @@ private slots:
         else if (window == QLatin1String("name entry"))
             shown = std::make_unique<HfInput>(nullptr, true, QStringLiteral("Kim"));
         else if (window == QLatin1String("wave file help")) {
-            program_state.message_kind = wave_file_usage_message;
-            shown = std::make_unique<MessageForm>();
+            shown = std::make_unique<MessageForm>(wave_file_usage_message);
             shown->show();
             QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
             QVERIFY(static_cast<MessageForm*>(shown.get())->label1()->text().startsWith(
@@ -281,7 +280,7 @@ private slots:
         } else if (window == QLatin1String("worksheet"))
             shown = std::make_unique<PrinterSelectionForm>();
         else if (window == QLatin1String("table"))
-            shown = std::make_unique<MathTableForm>(nullptr, ask_yes_no, printer);
+            shown = std::make_unique<MathTableForm>(0, nullptr, ask_yes_no, printer);
         else if (window == QLatin1String("report card"))
             shown = std::make_unique<ResultsForm>(finished_run(program_state, settings), nullptr, &printer);
         else if (window == QLatin1String("data log"))

@@ -239,7 +239,6 @@ Opened hall_of_fame(int type)
 Opened recorder()
 {
     program_state.wave_set_correct = flag_true;
-    program_state.record_file_number = 0;
     auto list = std::make_unique<WaveListForm>(nullptr, answer_no());
     list->show();
     (void)QTest::qWaitFor([&] { return !list->layout_pending(); }, 5000);

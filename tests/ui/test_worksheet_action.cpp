@@ -259,7 +259,6 @@ private slots:
             form.menu_item(name)->trigger();
             QVERIFY2(caption.endsWith(QStringLiteral(" Help Table")), name);
         }
-        QCOMPARE(program_state.table_kind, Integer(division_table_index));
     }
 
 private:
