@@ -16,7 +16,7 @@
 #include "records/hall_of_fame.h"
 #include "records/report_card_layout.h"
 #include "records/report_card_printout.h"
-#include "records/results_form.h"
+#include "records/report_card.h"
 #include "core/run_result.h"
 #include "bench_figures.h"
 
@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
     pdf.select_pdf_file(folder.filePath(QStringLiteral("card.pdf")));
     set_printer_font(pdf);
     {
-        ResultsForm card(finished_run(program_state, settings), nullptr, &pdf);
+        ReportCard card(finished_run(program_state, settings), nullptr, &pdf);
         card.set_printing_popup({});
         QElapsedTimer opened;
         opened.start();

@@ -11,7 +11,7 @@
 #include "core/font_map.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "games/duru_vevodudi_form.h"
+#include "games/duru_vevodudi_game.h"
 #include "sound/main_players.h"
 #include "ui/init_program.h"
 
@@ -53,7 +53,7 @@ void set_up_game()
 }
 
 // Answers questions until one has 13 pieces in play.
-bool bring_thirteen_pieces(DuruVevodudiForm& form)
+bool bring_thirteen_pieces(DuruVevodudiGame& form)
 {
     QElapsedTimer timer;
     timer.start();
@@ -112,7 +112,7 @@ struct Figure {
     int ticks = 0;
 };
 
-Figure measure(DuruVevodudiForm& form, int interval_ms, int seconds, bool print_frames)
+Figure measure(DuruVevodudiGame& form, int interval_ms, int seconds, bool print_frames)
 {
     form.speed_bar()->setValue(interval_ms);
     wait_ms(300);
@@ -160,7 +160,7 @@ int main(int argc, char* argv[])
 
     std::printf("Duru Vevodudi window on %s, platform %s\n", qPrintable(folder),
                 qPrintable(QGuiApplication::platformName()));
-    DuruVevodudiForm form;
+    DuruVevodudiGame form;
     form.set_exit_question([](QWidget*) { return true; });
     form.show();
     QElapsedTimer shown;

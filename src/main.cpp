@@ -3,7 +3,7 @@
 #include "core/settings_store.h"
 #include "core/termination_signals.h"
 #include "core/font_map.h"
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 #include "ui/program_start.h"
 #include "ui/program_translations.h"
 #include "widgets/button_focus_marks.h"
@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     sq::TerminationSignals termination_signals;
     QObject::connect(&termination_signals, &sq::TerminationSignals::termination_requested, &app,
                      [] { sq::end_program_now(); });
-    const std::unique_ptr<sq::MathForm> math_form =
+    const std::unique_ptr<sq::MainWindow> main_window =
         sq::start_program(program_folder, sq::program_clock());
     const int exit_code = app.exec();
     // What a burst of changes still holds is written while the folder is still this copy's.

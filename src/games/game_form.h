@@ -3,7 +3,7 @@
 // titles, clock, extra-numbers bar, blinking help line, the exit and hint buttons, and the
 // steps of a game: the first showing, the next question, a pick judged by the round, the
 // pause after a completed answer and the end of the game. Each game adds its own pieces,
-// layout and way of picking (RiriDoveForm, DuruVevodudiForm).
+// layout and way of picking (RiriDoveGame, DuruVevodudiGame).
 
 #include "activity/question_generator.h"
 #include "activity/question_row.h"

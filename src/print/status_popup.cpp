@@ -2,7 +2,7 @@
 
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
-#include "print/prompt.h"
+#include "print/printing_popup.h"
 #include "print/three_d_border.h"
 
 #include <QLabel>
@@ -16,15 +16,15 @@ namespace {
 
 // The window stays loaded until its own timer or button closes it; a call in between
 // reuses it, with its timer still running.
-QPointer<Prompt>& loaded_prompt()
+QPointer<PrintingPopup>& loaded_prompt()
 {
-    static QPointer<Prompt> prompt;
+    static QPointer<PrintingPopup> prompt;
     return prompt;
 }
 
 } // namespace
 
-void draw_3d_border(Prompt& window)
+void draw_3d_border(PrintingPopup& window)
 {
     const int w = static_cast<int>(pixels_to_twips(window.width()));
     const int h = static_cast<int>(pixels_to_twips(window.height()));
@@ -38,12 +38,12 @@ void draw_3d_border(Prompt& window)
     window.update();
 }
 
-Prompt* show_status_popup(const Text& text, int modal, Flag show_button, Flag show_image, int left,
+PrintingPopup* show_status_popup(const Text& text, int modal, Flag show_button, Flag show_image, int left,
                           int top)
 {
-    QPointer<Prompt>& prompt = loaded_prompt();
+    QPointer<PrintingPopup>& prompt = loaded_prompt();
     if (!prompt)
-        prompt = new Prompt();
+        prompt = new PrintingPopup();
 
     prompt->Command1->setVisible(is_set(show_button));
     prompt->Image1->setVisible(is_set(show_image));

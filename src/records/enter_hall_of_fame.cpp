@@ -5,7 +5,7 @@
 #include "core/shared_state.h"
 #include "records/hall_of_fame.h"
 #include "records/hall_of_fame_rows.h"
-#include "records/hf_input.h"
+#include "records/name_entry.h"
 #include "sound/playback.h"
 #include "widgets/window_procedures.h"
 

@@ -4,7 +4,7 @@
 #include "core/shared_state.h"
 #include "records/data_log.h"
 #include "records/enter_hall_of_fame.h"
-#include "records/results_form.h"
+#include "records/report_card.h"
 #include "core/run_result.h"
 #include "widgets/window_procedures.h"
 

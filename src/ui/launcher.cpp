@@ -5,9 +5,9 @@
 #include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "print/print_math_paper.h"
-#include "games/duru_vevodudi_form.h"
+#include "games/duru_vevodudi_game.h"
 #include "games/game_menu_form.h"
-#include "games/riri_dove_form.h"
+#include "games/riri_dove_game.h"
 #include "widgets/window_procedures.h"
 
 #include <QPixmapCache>
@@ -53,10 +53,10 @@ void Launcher::run_game(int index)
     program_state.game_caption = choice->game_caption;
     show_busy_pointer();
     if (index == riri_dove_index) {
-        RiriDoveForm game(owner_);
+        RiriDoveGame game(owner_);
         run_window(game);
     } else {
-        DuruVevodudiForm game(owner_);
+        DuruVevodudiGame game(owner_);
         run_window(game);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "core/shared_state.h"
 #include "widgets/window_procedures.h"
-#include "ui/environment_form.h"
+#include "ui/allowed_options_dialog.h"
 #include "ui/password_form.h"
 
 #include <QWidget>
@@ -40,7 +40,7 @@ void open_password_allow_options(QWidget* parent)
     if (!check_password(parent))
         return;
     show_busy_pointer();
-    EnvironmentForm form(parent);
+    AllowedOptionsDialog form(parent);
     form.exec();
     repaint_opener(parent);
 }

@@ -1,6 +1,6 @@
 #include "ui/program_start.h"
 
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 #include "ui/program_windows.h"
 #include "ui/title_pic.h"
 #include "records/data_log.h"
@@ -48,17 +48,17 @@ std::optional<int> claim_program_folder(ProgramFolderClaim& claim, WindowToFront
     return std::nullopt;
 }
 
-std::unique_ptr<MathForm> start_program(const QString& program_folder, const DayClock& clock)
+std::unique_ptr<MainWindow> start_program(const QString& program_folder, const DayClock& clock)
 {
-    MathForm::load_records(program_folder);
+    MainWindow::load_records(program_folder);
     auto title_pic = std::make_unique<TitlePic>();
     title_pic->show_now(clock);
-    auto math_form = std::make_unique<MathForm>();
-    math_form->load_window();
-    math_form->set_title_pic(std::move(title_pic));
-    connect_program_windows(*math_form);
-    math_form->showMaximized();
-    return math_form;
+    auto main_window = std::make_unique<MainWindow>();
+    main_window->load_window();
+    main_window->set_title_pic(std::move(title_pic));
+    connect_program_windows(*main_window);
+    main_window->showMaximized();
+    return main_window;
 }
 
 void end_program_now()

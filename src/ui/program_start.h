@@ -13,7 +13,7 @@
 namespace sq {
 
 class DayClock;
-class MathForm;
+class MainWindow;
 class ProgramFolderClaim;
 class WindowToFront;
 
@@ -29,7 +29,7 @@ std::optional<int> claim_program_folder(ProgramFolderClaim& claim, WindowToFront
 
 // Starts the program from program_folder; returns the main window, shown maximised, with
 // the title picture over it. The event loop does the rest.
-std::unique_ptr<MathForm> start_program(const QString& program_folder, const DayClock& clock);
+std::unique_ptr<MainWindow> start_program(const QString& program_folder, const DayClock& clock);
 
 // The session is ending (a termination signal): the settings are written and every loop of
 // the program, the modal windows' too, is left, so that main returns.

@@ -9,7 +9,7 @@
 #include "sound/wave_file_usage.h"
 #include "ui/help_actions.h"
 #include "ui/launcher.h"
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 #include "ui/password_actions.h"
 #include "ui/setup_form.h"
 #include "ui/worksheet_action.h"
@@ -31,28 +31,28 @@ bool gate_allows(bool protected_option, QWidget* parent)
 
 } // namespace
 
-void connect_program_windows(MathForm& math_form)
+void connect_program_windows(MainWindow& main_window)
 {
-    MathForm* const form = &math_form;
+    MainWindow* const form = &main_window;
     auto* launcher = new Launcher(form, form);
-    math_form.set_activity_launcher([launcher](int index) { launcher->launch_activity(index); });
+    main_window.set_activity_launcher([launcher](int index) { launcher->launch_activity(index); });
     // Every finished run ends with the hall of fame and the report card.
     QObject::connect(launcher, &Launcher::run_ended, form,
                      [](QWidget* run_window, const RunResult& run) { record_finished_run(run_window, run); });
-    math_form.connect_menu_item(menu_item::help_contents, [form] {
+    main_window.connect_menu_item(menu_item::help_contents, [form] {
         show_help_contents(form);
         form->start_pointer_timer();
     });
-    math_form.connect_menu_item(menu_item::about, [form] { show_about_box(form); });
-    math_form.connect_menu_item(menu_item::web_site, [form] { open_web_page(form); });
-    math_form.connect_menu_item(menu_item::allow_options,
+    main_window.connect_menu_item(menu_item::about, [form] { show_about_box(form); });
+    main_window.connect_menu_item(menu_item::web_site, [form] { open_web_page(form); });
+    main_window.connect_menu_item(menu_item::allow_options,
                                 [form] { open_password_allow_options(form); });
-    math_form.connect_menu_item(menu_item::set_password, [form] { open_set_password(form); });
-    math_form.connect_menu_item(menu_item::setup, [form] {
+    main_window.connect_menu_item(menu_item::set_password, [form] { open_set_password(form); });
+    main_window.connect_menu_item(menu_item::setup, [form] {
         if (gate_allows(settings.protect_options_setup, form))
             open_setup_dialog(form);
     });
-    math_form.connect_menu_item(menu_item::print_worksheet, [form, launcher] {
+    main_window.connect_menu_item(menu_item::print_worksheet, [form, launcher] {
         if (gate_allows(settings.protect_math_fun_paper, form))
             print_worksheet_action(form, [form, launcher](int activity, int level) {
                 launcher->print_worksheet(activity, level);
@@ -63,17 +63,17 @@ void connect_program_windows(MathForm& math_form)
         menu_item::table_addition, menu_item::table_subtraction, menu_item::table_multiplication,
         menu_item::table_division};
     for (int kind = 0; kind < table_kind_count; ++kind)
-        math_form.connect_menu_item(table_items[kind], [form, kind] { math_table(form, kind); });
-    math_form.connect_menu_item(menu_item::data_log, [form] {
+        main_window.connect_menu_item(table_items[kind], [form, kind] { math_table(form, kind); });
+    main_window.connect_menu_item(menu_item::data_log, [form] {
         if (gate_allows(settings.protect_data_log, form))
             open_data_log_form(form);
     });
     for (int type = 0; type < 3; ++type) {
-        QAction* item = math_form.menu_item(indexed_name(menu_item::hall_of_fame_type, type));
+        QAction* item = main_window.menu_item(indexed_name(menu_item::hall_of_fame_type, type));
         item->setEnabled(true);
         QObject::connect(item, &QAction::triggered, form, [form, type] { show_hall_of_fame(form, type); });
     }
-    math_form.connect_menu_item(menu_item::wave_file_usage, [form] {
+    main_window.connect_menu_item(menu_item::wave_file_usage, [form] {
         if (gate_allows(settings.protect_wave_file_usage, form))
             open_wave_file_usage(form);
     });

@@ -2,7 +2,7 @@
 
 #include "core/activity_catalogue.h"
 #include "core/shared_state.h"
-#include "print/printer_selection_form.h"
+#include "print/worksheet_dialog.h"
 #include "widgets/window_procedures.h"
 
 #include <QWidget>
@@ -34,7 +34,7 @@ void print_worksheet_action(QWidget* main_window,
                             const std::function<void(int activity, int user_level)>& print_sheet)
 {
     fill_in_worksheet_choices(program_state, settings.user_level);
-    open_printer_selection_form(main_window);
+    open_worksheet_dialog(main_window);
     if (main_window)
         main_window->repaint();
 

@@ -16,7 +16,7 @@
 #include "widgets/clickable_label.h"
 #include "widgets/icon_store.h"
 #include "ui/launcher.h"
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -264,7 +264,7 @@ public:
     }
 
     test::TempProgramFolder folder;
-    MathForm form;
+    MainWindow form;
     Launcher launcher{&form};
 };
 

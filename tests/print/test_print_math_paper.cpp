@@ -6,7 +6,7 @@
 #include "core/shared_state.h"
 #include "core/user_level.h"
 #include "print/print_math_paper.h"
-#include "print/prompt.h"
+#include "print/printing_popup.h"
 #include "print/qt_printer.h"
 #include "print/worksheet_sheet.h"
 #include "support/modal_answer.h"
@@ -28,7 +28,7 @@ bool status_popup_on_show()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.cbegin(), windows.cend(), [](QWidget* window) {
-        return qobject_cast<Prompt*>(window) && window->isVisible();
+        return qobject_cast<PrintingPopup*>(window) && window->isVisible();
     });
 }
 

@@ -1,5 +1,5 @@
 #include "core/twips.h"
-#include "print/prompt.h"
+#include "print/printing_popup.h"
 #include "print/status_popup.h"
 #include "print/three_d_border.h"
 #include "support/accessible_tree.h"
@@ -42,7 +42,7 @@ private:
     bool fired_ = false;
 };
 
-void close_and_forget(QPointer<Prompt>& prompt)
+void close_and_forget(QPointer<PrintingPopup>& prompt)
 {
     if (prompt)
         delete prompt.data();
@@ -63,7 +63,7 @@ private slots:
 
     void designed_size_and_controls()
     {
-        QPointer<Prompt> prompt =
+        QPointer<PrintingPopup> prompt =
             show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_true, 0, 0);
         QVERIFY(prompt);
         QCOMPARE(prompt->size(), twips_to_pixels(4215, 1695));
@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(int, left);
         QFETCH(int, top);
-        QPointer<Prompt> prompt =
+        QPointer<PrintingPopup> prompt =
             show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_false, left, top);
         QVERIFY(prompt);
         const QRect screen = prompt->screen()->geometry();
@@ -103,7 +103,7 @@ private slots:
 
     void placed_at_left_and_top_in_twips()
     {
-        QPointer<Prompt> prompt =
+        QPointer<PrintingPopup> prompt =
             show_status_popup(QStringLiteral("Wait"), 0, flag_true, flag_false, 1500, 3000);
         QVERIFY(prompt);
         QCOMPARE(prompt->pos(), QPoint(100, 200));
@@ -114,9 +114,9 @@ private slots:
 
     void a_second_call_reuses_the_loaded_window()
     {
-        QPointer<Prompt> first =
+        QPointer<PrintingPopup> first =
             show_status_popup(QStringLiteral("One"), 0, flag_false, flag_false, 0, 0);
-        QPointer<Prompt> second =
+        QPointer<PrintingPopup> second =
             show_status_popup(QStringLiteral("Two"), 0, flag_true, flag_false, 0, 0);
         QCOMPARE(second.data(), first.data());
         QCOMPARE(second->Label1->text(), QStringLiteral("Two"));
@@ -126,7 +126,7 @@ private slots:
 
     void closes_itself_two_seconds_after_loading()
     {
-        QPointer<Prompt> prompt =
+        QPointer<PrintingPopup> prompt =
             show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_true, 0, 0);
         QVERIFY(prompt);
         QVERIFY(prompt->isVisible());
@@ -140,7 +140,7 @@ private slots:
         ModalWatchdog watchdog(10000);
         QElapsedTimer clock;
         clock.start();
-        QPointer<Prompt> prompt =
+        QPointer<PrintingPopup> prompt =
             show_status_popup(QStringLiteral("Printing..."), 1, flag_false, flag_true, 0, 0);
         // Printing may begin only once the pop-up has had its two seconds.
         QVERIFY(clock.elapsed() >= 1900);
@@ -149,12 +149,12 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QWidgetList windows = QApplication::topLevelWidgets();
         QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
-                             [](QWidget* w) { return qobject_cast<Prompt*>(w) != nullptr; }));
+                             [](QWidget* w) { return qobject_cast<PrintingPopup*>(w) != nullptr; }));
     }
 
     void ok_button_closes_at_once()
     {
-        QPointer<Prompt> prompt =
+        QPointer<PrintingPopup> prompt =
             show_status_popup(QStringLiteral("Done"), 0, flag_true, flag_false, 0, 0);
         QVERIFY(prompt);
         QVERIFY(QTest::qWaitForWindowExposed(prompt));
@@ -167,7 +167,7 @@ private slots:
     {
         ModalWatchdog watchdog(10000);
         QTimer::singleShot(0, [] {
-            if (auto* prompt = qobject_cast<Prompt*>(QApplication::activeModalWidget()))
+            if (auto* prompt = qobject_cast<PrintingPopup*>(QApplication::activeModalWidget()))
                 prompt->Command1->click();
         });
         show_status_popup(QStringLiteral("Done"), 1, flag_true, flag_false, 0, 0);
@@ -214,7 +214,7 @@ private slots:
     {
         QFETCH(QPoint, pixel);
         QFETCH(QColor, colour);
-        QPointer<Prompt> prompt =
+        QPointer<PrintingPopup> prompt =
             show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_false, 0, 0);
         QVERIFY(prompt);
         const QImage shot = prompt->grab().toImage();
@@ -225,7 +225,7 @@ private slots:
 
     void border_survives_a_repaint()
     {
-        QPointer<Prompt> prompt =
+        QPointer<PrintingPopup> prompt =
             show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_false, 0, 0);
         QVERIFY(prompt);
         prompt->repaint();

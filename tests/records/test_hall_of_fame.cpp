@@ -13,13 +13,13 @@
 #include "records/hall_of_fame.h"
 #include "records/hall_of_fame_layout.h"
 #include "records/hall_of_fame_rows.h"
-#include "records/hf_input.h"
+#include "records/name_entry.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/keyboard_use.h"
 #include "support/modal_answer.h"
 #include "support/temp_program_folder.h"
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 #include "ui/program_windows.h"
 #include "widgets/clickable_label.h"
 #include "widgets/control_names.h"
@@ -246,7 +246,7 @@ private slots:
     void initials_in_capitals()
     {
         RunFixture run;
-        HfInput input(nullptr, false, QStringLiteral("Kim Lee"));
+        NameEntry input(nullptr, false, QStringLiteral("Kim Lee"));
         QCOMPARE(input.windowTitle(), QStringLiteral("You Did It!"));
         QCOMPARE(input.Label1->text(), QStringLiteral("Congratulations!"));
         QCOMPARE(input.Label2->text(), QStringLiteral("Please enter your initials for the Hall of Fame"));
@@ -272,7 +272,7 @@ private slots:
     {
         RunFixture run;
         program_state.student_name = QStringLiteral("Jürgen \"Jo\" Weiß");
-        HfInput input(nullptr, true, program_state.student_name);
+        NameEntry input(nullptr, true, program_state.student_name);
         QCOMPARE(input.Label2->text(), QStringLiteral("Please enter your name for the Hall of Fame"));
         QCOMPARE(input.Text1->maxLength(), 25);
         QCOMPARE(test::accessible_name(input.Text1), QStringLiteral("Name"));
@@ -313,7 +313,7 @@ private slots:
         settings_store().set_file_path(path);
         QString shown;
         test::ModalAnswer::next([&](QWidget* window) {
-            auto* input = qobject_cast<HfInput*>(window);
+            auto* input = qobject_cast<NameEntry*>(window);
             if (!input) {
                 window->close();
                 return;
@@ -347,7 +347,7 @@ private slots:
         RunFixture run;
         settings.allow_full_name_entries = false;
         test::ModalAnswer::next([](QWidget* window) {
-            auto* input = qobject_cast<HfInput*>(window);
+            auto* input = qobject_cast<NameEntry*>(window);
             if (!input) {
                 window->close();
                 return;
@@ -559,7 +559,7 @@ private slots:
         QFETCH(QString, title);
         RunFixture run;
         settings.fame_table(type)[0] = row("TOP", 777, "L2 Q5");
-        MathForm form;
+        MainWindow form;
         connect_program_windows(form);
         QAction* item = form.menu_item(indexed_name(menu_item::hall_of_fame_type, type));
         QVERIFY(item->isEnabled());
@@ -589,7 +589,7 @@ private slots:
     void the_data_log_item_is_behind_its_gate()
     {
         RunFixture run;
-        MathForm form;
+        MainWindow form;
         connect_program_windows(form);
         QAction* item = form.menu_item(menu_item::data_log);
         QVERIFY(item->isEnabled());

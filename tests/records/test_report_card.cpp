@@ -8,7 +8,7 @@
 #include "records/data_log.h"
 #include "records/report_card_layout.h"
 #include "records/report_card_printout.h"
-#include "records/results_form.h"
+#include "records/report_card.h"
 #include "records/run_end.h"
 #include "core/run_result.h"
 #include "support/child_process_test.h"
@@ -142,7 +142,7 @@ public:
 
     test::RecordingPrinter printer;
     test::ScriptedDayClock day_clock{{36000.0}, card_day};
-    ResultsForm form;
+    ReportCard form;
     int popups = 0;
     bool answer = false;
     QStringList questions;
@@ -569,7 +569,7 @@ private slots:
         QFETCH(QString, caption);
         SharedRunFixture shared;
         program_state.game_caption = game_caption;
-        ResultsForm form(finished_run(program_state, settings), nullptr, nullptr);
+        ReportCard form(finished_run(program_state, settings), nullptr, nullptr);
         QCOMPARE(form.windowTitle(), caption);
     }
 
@@ -693,7 +693,7 @@ private slots:
         QString card_name;
         int card_score = -1;
         test::ModalAnswer::next([&](QWidget* window) {
-            if (auto* card = qobject_cast<ResultsForm*>(window)) {
+            if (auto* card = qobject_cast<ReportCard*>(window)) {
                 log_at_card = file_lines(shared.log_path());
                 card_title = card->windowTitle();
                 card_name = card->run().student_name;
@@ -811,7 +811,7 @@ private slots:
         QtPrinter printer;
         printer.select_queue(test::CupsTestQueue::name());
         test::ScriptedDayClock day_clock({36000.0}, card_day);
-        ResultsForm form(finished_run(program_state, settings), nullptr, &printer, day_clock);
+        ReportCard form(finished_run(program_state, settings), nullptr, &printer, day_clock);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QElapsedTimer timer;

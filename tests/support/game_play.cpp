@@ -1,7 +1,7 @@
 #include "support/game_play.h"
 
-#include "games/duru_vevodudi_form.h"
-#include "games/riri_dove_form.h"
+#include "games/duru_vevodudi_game.h"
+#include "games/riri_dove_game.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,7 +39,7 @@ bool play(Form& form, Answer answer, int timeout_ms)
 
 } // namespace
 
-int free_place_showing(const RiriDoveForm& form, QChar c)
+int free_place_showing(const RiriDoveGame& form, QChar c)
 {
     for (int place = 0; place < form.round().piece_count(); ++place)
         if (!form.is_used_place(place) && form.number_piece(place)->text() == QString(c))
@@ -47,17 +47,17 @@ int free_place_showing(const RiriDoveForm& form, QChar c)
     return -1;
 }
 
-QPoint place_centre(const RiriDoveForm& form, int place)
+QPoint place_centre(const RiriDoveGame& form, int place)
 {
     return form.number_piece(place)->geometry().center();
 }
 
-QPoint gap_point(const RiriDoveForm& form)
+QPoint gap_point(const RiriDoveGame& form)
 {
     return QPoint(form.width() / 3, (form.layout().line_top + form.layout().line_bottom) / 2);
 }
 
-void mouse_drag_to_place(RiriDoveForm& form, int place)
+void mouse_drag_to_place(RiriDoveGame& form, int place)
 {
     QLabel* piece = form.answer_piece(form.round().placed_count());
     const QPoint start = piece->geometry().center();
@@ -67,7 +67,7 @@ void mouse_drag_to_place(RiriDoveForm& form, int place)
     send_mouse(piece, QEvent::MouseButtonRelease, place_centre(form, place), &form, Qt::NoButton);
 }
 
-void drop_right_answer(RiriDoveForm& form)
+void drop_right_answer(RiriDoveGame& form)
 {
     while (form.round().takes_picks()) {
         const int place = free_place_showing(form, form.round().expected_char());
@@ -78,7 +78,7 @@ void drop_right_answer(RiriDoveForm& form)
     }
 }
 
-void click_right_answer(DuruVevodudiForm& form)
+void click_right_answer(DuruVevodudiGame& form)
 {
     while (form.round().takes_picks()) {
         int found = -1;
@@ -91,14 +91,14 @@ void click_right_answer(DuruVevodudiForm& form)
     }
 }
 
-bool play_to_end(RiriDoveForm& form, int timeout_ms)
+bool play_to_end(RiriDoveGame& form, int timeout_ms)
 {
-    return play(form, [](RiriDoveForm& f) { drop_right_answer(f); }, timeout_ms);
+    return play(form, [](RiriDoveGame& f) { drop_right_answer(f); }, timeout_ms);
 }
 
-bool play_to_end(DuruVevodudiForm& form, int timeout_ms)
+bool play_to_end(DuruVevodudiGame& form, int timeout_ms)
 {
-    return play(form, [](DuruVevodudiForm& f) { click_right_answer(f); }, timeout_ms);
+    return play(form, [](DuruVevodudiGame& f) { click_right_answer(f); }, timeout_ms);
 }
 
 } // namespace sq::test

@@ -8,19 +8,19 @@
 #include "core/shared_state.h"
 #include "games/game_menu_form.h"
 #include "print/math_table_form.h"
-#include "print/printer_selection_form.h"
-#include "print/prompt.h"
+#include "print/worksheet_dialog.h"
+#include "print/printing_popup.h"
 #include "records/data_log_form.h"
-#include "records/hf_input.h"
+#include "records/name_entry.h"
 #include "sound/long_message.h"
 #include "sound/message_form.h"
 #include "support/accessible_tree.h"
 #include "support/recording_printer.h"
 #include "support/temp_program_folder.h"
-#include "ui/environment_form.h"
+#include "ui/allowed_options_dialog.h"
 #include "ui/help_about.h"
 #include "ui/help_window.h"
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 #include "ui/password_form.h"
 #include "ui/setup_form.h"
 #include "ui/sign_in.h"
@@ -89,7 +89,7 @@ private slots:
     void every_control_is_named_data()
     {
         QTest::addColumn<Opener>("open");
-        QTest::newRow("main window") << Opener([] { return Opened{std::make_unique<MathForm>(), nullptr}; });
+        QTest::newRow("main window") << Opener([] { return Opened{std::make_unique<MainWindow>(), nullptr}; });
         QTest::newRow("sign-in") << Opener([] {
             QPixmap ok(32, 32);
             ok.fill(Qt::green);
@@ -98,7 +98,7 @@ private slots:
         QTest::newRow("setup") << Opener([] { return Opened{std::make_unique<SetupForm>(), nullptr}; });
         QTest::newRow("password") << Opener([] { return Opened{std::make_unique<PasswordForm>(), nullptr}; });
         QTest::newRow("allowed options")
-            << Opener([] { return Opened{std::make_unique<EnvironmentForm>(), nullptr}; });
+            << Opener([] { return Opened{std::make_unique<AllowedOptionsDialog>(), nullptr}; });
         QTest::newRow("about") << Opener([] { return Opened{std::make_unique<HelpAbout>(), nullptr}; });
         QTest::newRow("help") << Opener([] {
             return Opened{std::make_unique<HelpWindow>(test::asset_path(QStringLiteral("skyqil.htm"))), nullptr};
@@ -107,16 +107,16 @@ private slots:
         QTest::newRow("hint") << Opener([] { return Opened{std::make_unique<HintForm>(), nullptr}; });
         QTest::newRow("focus") << Opener([] { return Opened{std::make_unique<FocusForm>(), nullptr}; });
         QTest::newRow("name entry") << Opener([] {
-            return Opened{std::make_unique<HfInput>(nullptr, true, program_state.student_name), nullptr};
+            return Opened{std::make_unique<NameEntry>(nullptr, true, program_state.student_name), nullptr};
         });
         QTest::newRow("data log") << Opener([] { return Opened{std::make_unique<DataLogForm>(), nullptr}; });
         QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr}; });
-        QTest::newRow("worksheet") << Opener([] { return Opened{std::make_unique<PrinterSelectionForm>(), nullptr}; });
+        QTest::newRow("worksheet") << Opener([] { return Opened{std::make_unique<WorksheetDialog>(), nullptr}; });
         QTest::newRow("addition table") << Opener([] { return table(0); });
         QTest::newRow("subtraction table") << Opener([] { return table(1); });
         QTest::newRow("multiplication table") << Opener([] { return table(2); });
         QTest::newRow("division table") << Opener([] { return table(3); });
-        QTest::newRow("printing pop-up") << Opener([] { return Opened{std::make_unique<Prompt>(), nullptr}; });
+        QTest::newRow("printing pop-up") << Opener([] { return Opened{std::make_unique<PrintingPopup>(), nullptr}; });
     }
 
     void every_control_is_named()

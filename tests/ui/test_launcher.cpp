@@ -6,9 +6,9 @@
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "games/duru_vevodudi_form.h"
+#include "games/duru_vevodudi_game.h"
 #include "games/game_menu_form.h"
-#include "games/riri_dove_form.h"
+#include "games/riri_dove_game.h"
 #include "support/game_play.h"
 #include "support/modal_answer.h"
 #include "support/recording_printer.h"
@@ -156,9 +156,9 @@ private slots:
         test::ModalAnswer::next([&](QWidget* setup) {
             test::ModalAnswer::next([&](QWidget* window) {
                 title = window->windowTitle();
-                if (auto* riri = qobject_cast<RiriDoveForm*>(window))
+                if (auto* riri = qobject_cast<RiriDoveGame*>(window))
                     ended = test::play_to_end(*riri);
-                else if (auto* duru = qobject_cast<DuruVevodudiForm*>(window))
+                else if (auto* duru = qobject_cast<DuruVevodudiGame*>(window))
                     ended = test::play_to_end(*duru);
                 if (!ended) {
                     qobject_cast<GameForm*>(window)->set_exit_question([](QWidget*) { return true; });

@@ -4,7 +4,7 @@
 #include "core/shared_state.h"
 #include "support/modal_answer.h"
 #include "support/text_contrast.h"
-#include "ui/environment_form.h"
+#include "ui/allowed_options_dialog.h"
 #include "ui/password_actions.h"
 #include "ui/password_form.h"
 
@@ -402,7 +402,7 @@ private slots:
             QVERIFY(qobject_cast<PasswordForm*>(form));
             ModalAnswer::next(
                 [&](QWidget* options) {
-                    options_opened = qobject_cast<EnvironmentForm*>(options) != nullptr;
+                    options_opened = qobject_cast<AllowedOptionsDialog*>(options) != nullptr;
                     click_check_box(options, QStringLiteral("os_Check"));
                     QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("Command1")),
                                       Qt::LeftButton);
@@ -449,7 +449,7 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(bool, warns);
-        EnvironmentForm form;
+        AllowedOptionsDialog form;
         auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 750);
@@ -476,7 +476,7 @@ private slots:
     {
         program_state.password = QStringLiteral("KEY");
         settings.protect_options_setup = true;
-        EnvironmentForm form;
+        AllowedOptionsDialog form;
         QVERIFY(!form.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
         QVERIFY(form.findChild<QLabel*>(QStringLiteral("Label3"))->text().isEmpty());
     }

@@ -12,7 +12,7 @@
 #include "support/modal_answer.h"
 #include "support/scripted_day_clock.h"
 #include "support/temp_program_folder.h"
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 #include "ui/program_start.h"
 #include "ui/title_pic.h"
 #include "widgets/clickable_label.h"
@@ -92,7 +92,7 @@ private slots:
         AtSignIn seen;
         answer_sign_in(seen, clock);
 
-        const std::unique_ptr<MathForm> form = start_program(folder.path(), clock);
+        const std::unique_ptr<MainWindow> form = start_program(folder.path(), clock);
 
         // The picture is up, counted from its showing; the main window is loaded behind it
         // with its players, and waits for its first activation.
@@ -137,7 +137,7 @@ private slots:
             box->button(QMessageBox::Ok)->click();
         });
 
-        const std::unique_ptr<MathForm> form = start_program(folder.path(), clock);
+        const std::unique_ptr<MainWindow> form = start_program(folder.path(), clock);
 
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Settings File Read Error  53"));

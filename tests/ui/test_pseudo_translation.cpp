@@ -11,19 +11,19 @@
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "games/duru_vevodudi_form.h"
+#include "games/duru_vevodudi_game.h"
 #include "games/game_menu_form.h"
-#include "games/riri_dove_form.h"
+#include "games/riri_dove_game.h"
 #include "print/math_table_form.h"
-#include "print/printer_selection_form.h"
+#include "print/worksheet_dialog.h"
 #include "print/worksheet_sheet.h"
 #include "records/data_log.h"
 #include "records/data_log_form.h"
 #include "records/hall_of_fame.h"
 #include "records/hall_of_fame_rows.h"
-#include "records/hf_input.h"
+#include "records/name_entry.h"
 #include "records/report_card_printout.h"
-#include "records/results_form.h"
+#include "records/report_card.h"
 #include "core/run_result.h"
 #include "sound/long_message.h"
 #include "sound/message_form.h"
@@ -31,10 +31,10 @@
 #include "support/recording_printer.h"
 #include "support/temp_program_folder.h"
 #include "support/translation_template.h"
-#include "ui/environment_form.h"
+#include "ui/allowed_options_dialog.h"
 #include "ui/help_about.h"
 #include "ui/main_menu.h"
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 #include "ui/password_form.h"
 #include "ui/program_translations.h"
 #include "ui/setup_form.h"
@@ -237,7 +237,7 @@ private slots:
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("main window")) {
             folder_->write(QString::fromLatin1(settings_file_name), format_settings(settings));
-            auto form = std::make_unique<MathForm>();
+            auto form = std::make_unique<MainWindow>();
             form->load(folder_->path());
             form->set_startup_pending(false);
             form->form_setup();
@@ -248,11 +248,11 @@ private slots:
         else if (window == QLatin1String("hint"))
             shown = std::make_unique<HintForm>();
         else if (window == QLatin1String("riri dove"))
-            shown = std::make_unique<RiriDoveForm>();
+            shown = std::make_unique<RiriDoveGame>();
         else if (window == QLatin1String("duru vevodudi"))
-            shown = std::make_unique<DuruVevodudiForm>();
+            shown = std::make_unique<DuruVevodudiGame>();
         else if (window == QLatin1String("name entry"))
-            shown = std::make_unique<HfInput>(nullptr, true, QStringLiteral("Kim"));
+            shown = std::make_unique<NameEntry>(nullptr, true, QStringLiteral("Kim"));
         else if (window == QLatin1String("wave file help")) {
             shown = std::make_unique<MessageForm>(wave_file_usage_message);
             shown->show();
@@ -262,7 +262,7 @@ private slots:
         } else if (window == QLatin1String("setup"))
             shown = std::make_unique<SetupForm>();
         else if (window == QLatin1String("environment"))
-            shown = std::make_unique<EnvironmentForm>();
+            shown = std::make_unique<AllowedOptionsDialog>();
         else if (window == QLatin1String("password"))
             shown = std::make_unique<PasswordForm>();
         else if (window == QLatin1String("about"))
@@ -278,11 +278,11 @@ private slots:
             form->choose_game_operation(6);
             shown = std::move(form);
         } else if (window == QLatin1String("worksheet"))
-            shown = std::make_unique<PrinterSelectionForm>();
+            shown = std::make_unique<WorksheetDialog>();
         else if (window == QLatin1String("table"))
             shown = std::make_unique<MathTableForm>(0, nullptr, ask_yes_no, printer);
         else if (window == QLatin1String("report card"))
-            shown = std::make_unique<ResultsForm>(finished_run(program_state, settings), nullptr, &printer);
+            shown = std::make_unique<ReportCard>(finished_run(program_state, settings), nullptr, &printer);
         else if (window == QLatin1String("data log"))
             shown = std::make_unique<DataLogForm>();
         else if (window == QLatin1String("hall of fame"))
@@ -310,7 +310,7 @@ private slots:
                  QStringLiteral("SKYQUILL - [ADDITION] - [LEVEL] 3 - 12-14-2026"));
         QCOMPARE(hall_of_fame_title(1), QStringLiteral("Riri Dove [Hall Of Fame]"));
         test::RecordingPrinter printer;
-        ResultsForm card(finished_run(program_state, settings), nullptr, &printer);
+        ReportCard card(finished_run(program_state, settings), nullptr, &printer);
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         // The card's painted words as a screen reader reads them.

@@ -60,7 +60,7 @@ private slots:
         row("sq::MainMenu", "&Print");
         row("sq::MainMenu", "&Help");
         row("sq::MainMenu", "&Diza Ruz Ureze");
-        row("sq::MathForm", " MULTIPLY ");
+        row("sq::MainWindow", " MULTIPLY ");
         row("ActivityCatalogue", "- Addition");
         row("ActivityCatalogue", "- Riri Dove ");
         row("ActivityCatalogue", "- Mix All");
@@ -68,8 +68,8 @@ private slots:
         row("sq::ActivityForm", "&Check");
         row("sq::FocusForm", "Set / Remove Focus On A Specific Number");
         row("ConfirmExit", "Do you really want to exit?");
-        row("sq::ResultsForm", "Do you want to exit before printing a report card?");
-        row("sq::ResultsForm", " - Report Card ");
+        row("sq::ReportCard", "Do you want to exit before printing a report card?");
+        row("sq::ReportCard", " - Report Card ");
         row("ReportCardLayout", "Report Card  ");
         row("ReportCardLayout", " Score = ");
         row("ReportCardPrintout", " - REPORT CARD - ");
@@ -78,7 +78,7 @@ private slots:
         row("MathTable", "Help Table");
         row("HallOfFameRows", "Hall Of Fame");
         row("sq::GameMenuForm", "Select Game Operation");
-        row("sq::DuruVevodudiForm", "Slow");
+        row("sq::DuruVevodudiGame", "Slow");
         row("sq::WaveListForm", " Correct Wave File Descriptions ");
         row("sq::SetupForm", "Positive Numbers");
         row("sq::LevelRangeFrame", "Level %1");

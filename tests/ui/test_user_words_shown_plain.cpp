@@ -12,8 +12,8 @@
 #include "records/data_log_form.h"
 #include "records/hall_of_fame.h"
 #include "records/hall_of_fame_rows.h"
-#include "records/hf_input.h"
-#include "records/results_form.h"
+#include "records/name_entry.h"
+#include "records/report_card.h"
 #include "sound/record_wave_form.h"
 #include "sound/wave_descriptions.h"
 #include "sound/wave_list_form.h"
@@ -23,8 +23,8 @@
 #include "support/recording_printer.h"
 #include "support/scripted_day_clock.h"
 #include "support/temp_program_folder.h"
-#include "ui/environment_form.h"
-#include "ui/math_form.h"
+#include "ui/allowed_options_dialog.h"
+#include "ui/main_window.h"
 #include "ui/setup_form.h"
 #include "ui/sign_in.h"
 
@@ -283,11 +283,11 @@ private slots:
         QTest::newRow("hall of fame") << Opener([] { return hall_of_fame(0); });
         QTest::newRow("Riri Dove hall of fame") << Opener([] { return hall_of_fame(1); });
         QTest::newRow("name entry") << Opener([] {
-            return Opened{std::make_unique<HfInput>(nullptr, true, program_state.student_name), nullptr,
+            return Opened{std::make_unique<NameEntry>(nullptr, true, program_state.student_name), nullptr,
                           {QStringLiteral("box Text1")}};
         });
         QTest::newRow("report card") << Opener([] {
-            auto card = std::make_unique<ResultsForm>(finished_run(program_state, settings), nullptr, &test_printer(), test_clock());
+            auto card = std::make_unique<ReportCard>(finished_run(program_state, settings), nullptr, &test_printer(), test_clock());
             card->set_question(answer_no());
             return Opened{std::move(card), nullptr, {QStringLiteral("reader of")}};
         });
@@ -305,10 +305,10 @@ private slots:
             ok.fill(Qt::green);
             return Opened{std::make_unique<SignIn>(ok), nullptr, {}};
         });
-        QTest::newRow("main window") << Opener([] { return Opened{std::make_unique<MathForm>(), nullptr, {}}; });
+        QTest::newRow("main window") << Opener([] { return Opened{std::make_unique<MainWindow>(), nullptr, {}}; });
         QTest::newRow("setup") << Opener([] { return Opened{std::make_unique<SetupForm>(), nullptr, {}}; });
         QTest::newRow("allowed options")
-            << Opener([] { return Opened{std::make_unique<EnvironmentForm>(), nullptr, {}}; });
+            << Opener([] { return Opened{std::make_unique<AllowedOptionsDialog>(), nullptr, {}}; });
         QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr, {}}; });
     }
     void every_window_shows_the_words_as_they_are()
@@ -322,7 +322,7 @@ private slots:
         QCoreApplication::processEvents();
         if (auto* list = qobject_cast<WaveListForm*>(window))
             QTRY_VERIFY_WITH_TIMEOUT(!list->layout_pending(), 5000);
-        if (auto* entry = qobject_cast<HfInput*>(window)) {
+        if (auto* entry = qobject_cast<NameEntry*>(window)) {
             // Typed again into the box, the words stay as they are too.
             entry->Text1->clear();
             QTest::keyClicks(entry->Text1, hostile);
@@ -387,7 +387,7 @@ private slots:
     {
         HostileRecords records;
         test::RecordingPrinter printer;
-        ResultsForm card(finished_run(program_state, settings), nullptr, &printer, test_clock());
+        ReportCard card(finished_run(program_state, settings), nullptr, &printer, test_clock());
         card.set_question([](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return true; });
         card.set_printing_popup([] {});
         card.show();

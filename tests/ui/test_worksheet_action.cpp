@@ -7,13 +7,13 @@
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "print/printer_selection_form.h"
+#include "print/worksheet_dialog.h"
 #include "support/modal_answer.h"
 #include "support/recording_printer.h"
 #include "support/scoped_program_printer.h"
 #include "support/temp_program_folder.h"
 #include "ui/launcher.h"
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 #include "ui/program_windows.h"
 #include "ui/worksheet_action.h"
 
@@ -47,7 +47,7 @@ QPointer<ModalAnswer> answer_worksheet_window(WindowVisit& visit, int button, in
                                               int activity = -1, int focus = -1)
 {
     return ModalAnswer::next([=, &visit](QWidget* window) {
-        auto* form = qobject_cast<PrinterSelectionForm*>(window);
+        auto* form = qobject_cast<WorksheetDialog*>(window);
         if (!form) {
             window->close();
             return;
@@ -213,7 +213,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, opens);
         folder_.write(QString::fromLatin1(settings_file_name), format_settings(default_settings()));
-        MathForm form;
+        MainWindow form;
         form.load(folder_.path());
         form.set_startup_pending(false);
         connect_program_windows(form);
@@ -246,7 +246,7 @@ private slots:
     void titles_of_the_table_items()
     {
         folder_.write(QString::fromLatin1(settings_file_name), format_settings(default_settings()));
-        MathForm form;
+        MainWindow form;
         form.load(folder_.path());
         connect_program_windows(form);
         for (const char* name : {menu_item::table_addition, menu_item::table_subtraction,

@@ -1,4 +1,4 @@
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 
 #include "core/activity_catalogue.h"
 #include "core/day_clock.h"
@@ -52,7 +52,7 @@ const QColor lit_edge = palette_colour(palette_blue);
 const QColor games_green(0x00, 0xFF, 0x00);
 
 const std::array<const char*, choice_label_count> choice_captions{
-    QT_TRANSLATE_NOOP("sq::MathForm", " MIX "), QT_TRANSLATE_NOOP("sq::MathForm", " MULTIPLY "), QT_TRANSLATE_NOOP("sq::MathForm", " ADD "), QT_TRANSLATE_NOOP("sq::MathForm", " DIVIDE "), QT_TRANSLATE_NOOP("sq::MathForm", " SUBTRACT "), QT_TRANSLATE_NOOP("sq::MathForm", " MIX "), QT_TRANSLATE_NOOP("sq::MathForm", " MIX-UP "), QT_TRANSLATE_NOOP("sq::MathForm", " Games ")};
+    QT_TRANSLATE_NOOP("sq::MainWindow", " MIX "), QT_TRANSLATE_NOOP("sq::MainWindow", " MULTIPLY "), QT_TRANSLATE_NOOP("sq::MainWindow", " ADD "), QT_TRANSLATE_NOOP("sq::MainWindow", " DIVIDE "), QT_TRANSLATE_NOOP("sq::MainWindow", " SUBTRACT "), QT_TRANSLATE_NOOP("sq::MainWindow", " MIX "), QT_TRANSLATE_NOOP("sq::MainWindow", " MIX-UP "), QT_TRANSLATE_NOOP("sq::MainWindow", " Games ")};
 
 // Items that open windows of their own: disabled until those windows connect to them.
 constexpr std::array<const char*, 14> items_waiting_for_windows{
@@ -66,7 +66,7 @@ constexpr std::array<const char*, 14> items_waiting_for_windows{
 // What choice i starts, by name: "Addition", "Games".
 QString choice_name(int i)
 {
-    return i == games_label_index ? MathForm::tr("Games") : spoken_activity(i);
+    return i == games_label_index ? MainWindow::tr("Games") : spoken_activity(i);
 }
 
 QString large_picture_name(int i, int ofset)
@@ -76,24 +76,24 @@ QString large_picture_name(int i, int ofset)
 
 } // namespace
 
-MathForm::MathForm(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , question_(ask_yes_no_default_no)
 {
-    setObjectName(QStringLiteral("math_form"));
+    setObjectName(QStringLiteral("main_window"));
     setWindowTitle(QStringLiteral("Skyquill "));
     menu_ = new MainMenu(menuBar(), this);
     build_controls();
     connect_menu();
 }
 
-MathForm::~MathForm()
+MainWindow::~MainWindow()
 {
     if (main_wave_player() == wave_player_)
         set_main_players(nullptr, nullptr);
 }
 
-void MathForm::build_controls()
+void MainWindow::build_controls()
 {
     picture1_ = new ClickableLabel(this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -101,7 +101,7 @@ void MathForm::build_controls()
     // The ground the choices stand on, not a button of its own.
     set_accessible_role(picture1_, QAccessible::Client);
     setCentralWidget(picture1_);
-    connect(picture1_, &ClickableLabel::hovered, this, &MathForm::background_hovered);
+    connect(picture1_, &ClickableLabel::hovered, this, &MainWindow::background_hovered);
 
     // Created bottom to top: large pictures, then icons and labels, then the games panel.
     for (int i = first_large_picture; i <= last_large_picture; ++i) {
@@ -157,7 +157,7 @@ void MathForm::build_controls()
     games_panel_ = new GamesPanel(picture1_);
     connect(games_panel_, &GamesPanel::game_chosen, this,
             [this](int i) { launch_activity(i + 7); });
-    connect(games_panel_, &GamesPanel::dismissed, this, &MathForm::close_games_panel);
+    connect(games_panel_, &GamesPanel::dismissed, this, &MainWindow::close_games_panel);
 
     pointer_timer_ = new QTimer(this);
     pointer_timer_->setObjectName(QStringLiteral("Timer2"));
@@ -166,10 +166,10 @@ void MathForm::build_controls()
     connect(pointer_timer_, &QTimer::timeout, this, [] { show_normal_pointer(); });
 }
 
-void MathForm::connect_menu()
+void MainWindow::connect_menu()
 {
     connect(menu_item(menu_item::exit), &QAction::triggered, this,
-            &MathForm::close);
+            &MainWindow::close);
 
     for (int index = 0; index < launchable_count; ++index) {
         QAction* action = menu_item(activity_entry(index)->menu_item);
@@ -189,26 +189,26 @@ void MathForm::connect_menu()
         connect(menu_item(indexed_name(menu_item::graphics_set, set)), &QAction::triggered,
                 this, [this, set] { choose_graphics_set(set); });
     connect(menu_item(menu_item::hall_of_fame_reset), &QAction::triggered, this,
-            &MathForm::reset_hall_of_fame);
+            &MainWindow::reset_hall_of_fame);
     for (const char* name : {menu_item::options_printer_setup, menu_item::print_printer_setup})
         connect(menu_item(name), &QAction::triggered, this,
                 [this] { show_printer_setup(this); });
     connect(menu_item(menu_item::sound), &QAction::triggered, this,
-            &MathForm::toggle_sound);
+            &MainWindow::toggle_sound);
     connect(menu_item(menu_item::sound_board), &QAction::triggered, this,
-            &MathForm::toggle_voices);
+            &MainWindow::toggle_voices);
     connect(menu_item(menu_item::mode_adult), &QAction::triggered, this,
             [this] { set_adult_mode(true); });
     connect(menu_item(menu_item::mode_child), &QAction::triggered, this,
             [this] { set_adult_mode(false); });
 }
 
-QAction* MathForm::menu_item(const QString& name) const
+QAction* MainWindow::menu_item(const QString& name) const
 {
     return menu_->item(name);
 }
 
-bool MathForm::connect_menu_item(const char* name, std::function<void()> action)
+bool MainWindow::connect_menu_item(const char* name, std::function<void()> action)
 {
     QAction* item = menu_item(name);
     if (!item)
@@ -218,14 +218,14 @@ bool MathForm::connect_menu_item(const char* name, std::function<void()> action)
     return true;
 }
 
-void MathForm::set_activity_launcher(std::function<void(int)> launcher)
+void MainWindow::set_activity_launcher(std::function<void(int)> launcher)
 {
     activity_launcher_ = std::move(launcher);
     for (int index = 0; index < launchable_count; ++index)
         menu_item(activity_entry(index)->menu_item)->setEnabled(bool(activity_launcher_));
 }
 
-void MathForm::launch_activity(int index)
+void MainWindow::launch_activity(int index)
 {
     // The activity and game windows connect here through set_activity_launcher; until they
     // have, a choice starts nothing and returns at once.
@@ -237,13 +237,13 @@ void MathForm::launch_activity(int index)
 
 // Load step ---------------------------------------------------------------------------------
 
-void MathForm::load(const QString& program_folder)
+void MainWindow::load(const QString& program_folder)
 {
     load_records(program_folder);
     load_window();
 }
 
-void MathForm::load_records(const QString& program_folder)
+void MainWindow::load_records(const QString& program_folder)
 {
     const StartupReads reads = init_program(program_folder, program_clock().today());
     if (reads.settings.error != settings_error::none) {
@@ -259,7 +259,7 @@ void MathForm::load_records(const QString& program_folder)
     }
 }
 
-void MathForm::set_program_icon()
+void MainWindow::set_program_icon()
 {
     if (!QApplication::windowIcon().isNull())
         return;
@@ -268,7 +268,7 @@ void MathForm::set_program_icon()
         QApplication::setWindowIcon(QIcon(program_icon));
 }
 
-void MathForm::load_window()
+void MainWindow::load_window()
 {
     // The busy pointer comes after the title picture: loading its picture from the
     // pointer theme would hold the title up.
@@ -301,12 +301,12 @@ void MathForm::load_window()
         icon_labels_[i]->setPixmap(program_icons().activity_icon(i));
 }
 
-void MathForm::set_title_pic(std::unique_ptr<TitlePic> title_pic)
+void MainWindow::set_title_pic(std::unique_ptr<TitlePic> title_pic)
 {
     title_pic_ = std::move(title_pic);
 }
 
-void MathForm::set_menu_checks()
+void MainWindow::set_menu_checks()
 {
     menu_item(menu_item::sound)->setChecked(settings.sound_on);
     menu_item(menu_item::sound_board)
@@ -319,17 +319,17 @@ void MathForm::set_menu_checks()
 
 // First activation ----------------------------------------------------------------------------
 
-bool MathForm::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && startup_pending_ && !startup_running_) {
         startup_running_ = true;
         // Out of the activation event first: the sign-in runs an event loop of its own.
-        QMetaObject::invokeMethod(this, &MathForm::run_first_activation, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::run_first_activation, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }
 
-void MathForm::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!startup_pending_)
@@ -344,7 +344,7 @@ void MathForm::showEvent(QShowEvent* event)
     });
 }
 
-void MathForm::run_first_activation()
+void MainWindow::run_first_activation()
 {
     {
         std::unique_ptr<TitlePic> title_pic = std::move(title_pic_);
@@ -366,13 +366,13 @@ void MathForm::run_first_activation()
     startup_running_ = false;
 }
 
-void MathForm::get_screen_type()
+void MainWindow::get_screen_type()
 {
     program_state.screen_type =
         static_cast<Integer>(screen_type_for_width(pixels_to_twips(frameGeometry().width())));
 }
 
-void MathForm::show_choices()
+void MainWindow::show_choices()
 {
     for (ClickableLabel* label : labels_)
         label->show();
@@ -380,7 +380,7 @@ void MathForm::show_choices()
         icon->show();
 }
 
-void MathForm::show_mode_pictures()
+void MainWindow::show_mode_pictures()
 {
     const bool youth = !settings.adult_mode;
     for (int i = first_large_picture; i <= last_large_picture; ++i)
@@ -389,14 +389,14 @@ void MathForm::show_mode_pictures()
 
 // Layout ----------------------------------------------------------------------------------------
 
-void MathForm::form_setup()
+void MainWindow::form_setup()
 {
     load_pictures(settings.graphics_set);
     lay_out_controls();
     laid_out_ = true;
 }
 
-MainFormMetrics MathForm::measure_for_layout()
+MainFormMetrics MainWindow::measure_for_layout()
 {
     MainFormMetrics m;
     m.outer_width = pixels_to_twips(frameGeometry().width());
@@ -419,13 +419,13 @@ MainFormMetrics MathForm::measure_for_layout()
     return m;
 }
 
-void MathForm::lay_out_controls()
+void MainWindow::lay_out_controls()
 {
     apply_layout(lay_out_main_form(measure_for_layout()));
     render_large_pictures();
 }
 
-void MathForm::apply_layout(const MainFormLayout& layout)
+void MainWindow::apply_layout(const MainFormLayout& layout)
 {
     auto place = [](QWidget* widget, const QRectF& r) {
         widget->setGeometry(twips_rect(r.x(), r.y(), r.width(), r.height()));
@@ -447,7 +447,7 @@ void MathForm::apply_layout(const MainFormLayout& layout)
     order_tab_stops();
 }
 
-void MathForm::order_tab_stops()
+void MainWindow::order_tab_stops()
 {
     // Reading order of the captions as they now stand, the games panel's two right after
     // " Games ", which opens it.
@@ -466,7 +466,7 @@ void MathForm::order_tab_stops()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
-void MathForm::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (laid_out_)
@@ -475,7 +475,7 @@ void MathForm::resizeEvent(QResizeEvent* event)
 
 // Pictures --------------------------------------------------------------------------------------
 
-void MathForm::load_pictures(int ofset)
+void MainWindow::load_pictures(int ofset)
 {
     for (int set = 0; set < 2; ++set)
         menu_item(indexed_name(menu_item::graphics_set, set))->setChecked(set == ofset);
@@ -484,7 +484,7 @@ void MathForm::load_pictures(int ofset)
     render_large_pictures();
 }
 
-void MathForm::render_large_pictures()
+void MainWindow::render_large_pictures()
 {
     for (int i = first_large_picture; i <= last_large_picture; ++i) {
         ClickableLabel* picture = large_pictures_[i];
@@ -494,7 +494,7 @@ void MathForm::render_large_pictures()
     }
 }
 
-void MathForm::choose_graphics_set(int set)
+void MainWindow::choose_graphics_set(int set)
 {
     settings_store().set_graphics_set(set);
     load_pictures(set);
@@ -502,7 +502,7 @@ void MathForm::choose_graphics_set(int set)
 
 // Highlighting and clicks -----------------------------------------------------------------------
 
-void MathForm::set_highlight(int index)
+void MainWindow::set_highlight(int index)
 {
     label_highlighted_ = true;
     for (int i = 0; i < choice_label_count; ++i) {
@@ -511,7 +511,7 @@ void MathForm::set_highlight(int index)
     }
 }
 
-void MathForm::clear_activity_highlight()
+void MainWindow::clear_activity_highlight()
 {
     label_highlighted_ = false;
     for (ClickableLabel* label : labels_) {
@@ -522,25 +522,25 @@ void MathForm::clear_activity_highlight()
     games_panel_->stop_blinking();
 }
 
-void MathForm::close_games_panel()
+void MainWindow::close_games_panel()
 {
     games_panel_->hide();
     games_panel_->stop_blinking();
     labels_[games_label_index]->setFocus(Qt::OtherFocusReason);
 }
 
-void MathForm::background_hovered()
+void MainWindow::background_hovered()
 {
     if (label_highlighted_)
         clear_activity_highlight();
 }
 
-void MathForm::reset_games_menu()
+void MainWindow::reset_games_menu()
 {
     games_panel_->reset_games_menu();
 }
 
-void MathForm::choice_clicked(int i)
+void MainWindow::choice_clicked(int i)
 {
     reset_games_menu();
     games_panel_->start_blinking();
@@ -555,27 +555,27 @@ void MathForm::choice_clicked(int i)
     }
 }
 
-void MathForm::start_pointer_timer()
+void MainWindow::start_pointer_timer()
 {
     pointer_timer_->start();
 }
 
 // Options ---------------------------------------------------------------------------------------
 
-void MathForm::toggle_sound()
+void MainWindow::toggle_sound()
 {
     settings_store().set_sound_on(!settings.sound_on);
     menu_item(menu_item::sound)->setChecked(settings.sound_on);
 }
 
-void MathForm::toggle_voices()
+void MainWindow::toggle_voices()
 {
     settings_store().set_voices_on(!settings.voices_on);
     menu_item(menu_item::sound_board)
         ->setChecked(settings.voices_on);
 }
 
-void MathForm::set_adult_mode(bool adult)
+void MainWindow::set_adult_mode(bool adult)
 {
     menu_item(menu_item::mode_adult)->setChecked(adult);
     menu_item(menu_item::mode_child)->setChecked(!adult);
@@ -583,7 +583,7 @@ void MathForm::set_adult_mode(bool adult)
     show_mode_pictures();
 }
 
-void MathForm::reset_hall_of_fame()
+void MainWindow::reset_hall_of_fame()
 {
     if (reset_halls_of_fame(this, question_, program_state, settings)) {
         settings_store().mark_changed();
@@ -593,7 +593,7 @@ void MathForm::reset_hall_of_fame()
 
 // Close and unload ------------------------------------------------------------------------------
 
-void MathForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     show_busy_pointer();
     event->accept();
@@ -601,7 +601,7 @@ void MathForm::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-void MathForm::unload()
+void MainWindow::unload()
 {
     if (unloaded_)
         return;

@@ -11,7 +11,7 @@ class QTimer;
 
 namespace sq {
 
-class Prompt : public QDialog {
+class PrintingPopup : public QDialog {
     Q_OBJECT
 public:
     // Designed size, twips (outer, border included).
@@ -22,7 +22,7 @@ public:
     // The single border round the inner area, in pixels.
     static constexpr int border_pixels = 1;
 
-    explicit Prompt(QWidget* parent = nullptr);
+    explicit PrintingPopup(QWidget* parent = nullptr);
 
     // What is drawn here stays until the window goes: a layer above the background of the
     // inner area, in its coordinates (pixels).

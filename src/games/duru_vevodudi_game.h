@@ -16,10 +16,10 @@ namespace sq {
 
 struct PaintedItem;
 
-class DuruVevodudiForm final : public GameForm {
+class DuruVevodudiGame final : public GameForm {
     Q_OBJECT
 public:
-    explicit DuruVevodudiForm(QWidget* parent = nullptr, RandomSource& random = program_random(),
+    explicit DuruVevodudiGame(QWidget* parent = nullptr, RandomSource& random = program_random(),
                               DayClock& day_clock = program_clock());
 
     QLabel* piece(int i) const { return alphabet_.at(i); }

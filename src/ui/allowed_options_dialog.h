@@ -13,12 +13,12 @@ class QTimer;
 
 namespace sq {
 
-inline constexpr char environment_form_caption[] = QT_TRANSLATE_NOOP("sq::EnvironmentForm", "Password / Allow Options");
+inline constexpr char allowed_options_dialog_caption[] = QT_TRANSLATE_NOOP("sq::AllowedOptionsDialog", "Password / Allow Options");
 
-class EnvironmentForm : public QDialog {
+class AllowedOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit EnvironmentForm(QWidget* parent = nullptr);
+    explicit AllowedOptionsDialog(QWidget* parent = nullptr);
 
     // One beat of the warning line (Timer1).
     void timer1_tick();

@@ -1,4 +1,4 @@
-#include "print/printer_selection_form.h"
+#include "print/worksheet_dialog.h"
 
 #include "activity/focus_choice.h"
 #include "activity/focus_frame.h"
@@ -55,19 +55,19 @@ struct ActivityRow {
 };
 // Left column, then right column, top to bottom.
 constexpr std::array<ActivityRow, 4> left_activities{{
-    {activity_addition, "add2", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Addition")},
-    {activity_subtraction, "minus2", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Subtraction")},
-    {activity_multiplication, "times2", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Multiplication")},
-    {activity_division, "divide2", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Division")},
+    {activity_addition, "add2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Addition")},
+    {activity_subtraction, "minus2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Subtraction")},
+    {activity_multiplication, "times2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Multiplication")},
+    {activity_division, "divide2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Division")},
 }};
 constexpr std::array<ActivityRow, 3> right_activities{{
-    {activity_addition_subtraction, "add_sub", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Addition / Subtraction")},
-    {activity_multiplication_division, "mult_div", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Multiplication / Division")},
-    {activity_mix_up, "mix", QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Mix-Up")},
+    {activity_addition_subtraction, "add_sub", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Addition / Subtraction")},
+    {activity_multiplication_division, "mult_div", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Multiplication / Division")},
+    {activity_mix_up, "mix", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Mix-Up")},
 }};
 
 constexpr std::array<const char*, worksheet_sign_options> sign_captions{
-    QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Positive Numbers"), QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Negative Numbers"), QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Positive / Negative")};
+    QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Positive Numbers"), QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Negative Numbers"), QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Positive / Negative")};
 
 QFont option_font()
 {
@@ -105,7 +105,7 @@ ClickableLabel* make_activity_picture(QWidget* parent, const ActivityRow& row)
     picture->setScaledContents(true);
     picture->setPixmap(program_icons().activity_icon(row.activity));
     picture->setCursor(Qt::PointingHandCursor);
-    picture->setToolTip(QCoreApplication::translate("sq::PrinterSelectionForm", row.caption));
+    picture->setToolTip(QCoreApplication::translate("sq::WorksheetDialog", row.caption));
     // The option button beside it reads and chooses the same activity: a screen reader meets
     // the activity once.
     hide_from_screen_reader(picture);
@@ -120,10 +120,10 @@ int within(int value, int lowest, int highest, int otherwise)
 
 } // namespace
 
-PrinterSelectionForm::PrinterSelectionForm(QWidget* parent)
+WorksheetDialog::WorksheetDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("printer_selection_form"));
+    setObjectName(QStringLiteral("worksheet_dialog"));
     setWindowTitle(tr(printer_selection_caption));
     setWindowIcon(owner_window_icon(parent));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -131,7 +131,7 @@ PrinterSelectionForm::PrinterSelectionForm(QWidget* parent)
 
     level_frame_ = new LevelRangeFrame(this, QColor::fromRgb(range_text));
     connect(level_frame_, &LevelRangeFrame::level_clicked, this,
-            &PrinterSelectionForm::level_clicked);
+            &WorksheetDialog::level_clicked);
 
     auto* top = new QHBoxLayout;
     top->addWidget(level_frame_);
@@ -152,27 +152,27 @@ PrinterSelectionForm::PrinterSelectionForm(QWidget* parent)
     load_choices();
 }
 
-QRadioButton* PrinterSelectionForm::level_option(int index) const
+QRadioButton* WorksheetDialog::level_option(int index) const
 {
     return level_frame_->option(index);
 }
 
-QRadioButton* PrinterSelectionForm::focus_option(int index) const
+QRadioButton* WorksheetDialog::focus_option(int index) const
 {
     return focus_frame_->option(index);
 }
 
-QWidget* PrinterSelectionForm::build_focus_frame()
+QWidget* WorksheetDialog::build_focus_frame()
 {
     focus_frame_ = new FocusFrame(this, tr("Focus"), "Option3");
     focus_frame_->setObjectName(QStringLiteral("SSFrame3"));
     // Until the level is chosen only "Remove / No Focus" can be.
     focus_frame_->offer_up_to(-1);
-    connect(focus_frame_, &FocusFrame::option_clicked, this, &PrinterSelectionForm::focus_clicked);
+    connect(focus_frame_, &FocusFrame::option_clicked, this, &WorksheetDialog::focus_clicked);
     return focus_frame_;
 }
 
-QWidget* PrinterSelectionForm::build_activity_frame()
+QWidget* WorksheetDialog::build_activity_frame()
 {
     auto* frame = new QGroupBox(tr("Activity"), this);
     frame->setObjectName(QStringLiteral("SSFrame2"));
@@ -203,11 +203,11 @@ QWidget* PrinterSelectionForm::build_activity_frame()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     connect(activity_group_, &QButtonGroup::idClicked, this,
-            &PrinterSelectionForm::activity_clicked);
+            &WorksheetDialog::activity_clicked);
     return frame;
 }
 
-QLayout* PrinterSelectionForm::build_count_and_buttons()
+QLayout* WorksheetDialog::build_count_and_buttons()
 {
     but_[print_button] = command_button(this, print_button, tr("&Print"),
                                         program_icons().print_icon());
@@ -261,7 +261,7 @@ QLayout* PrinterSelectionForm::build_count_and_buttons()
     return column;
 }
 
-void PrinterSelectionForm::load_choices()
+void WorksheetDialog::load_choices()
 {
     ProgramState& state = program_state;
     choose_sign_option(within(state.paper_sign_option, 0, worksheet_sign_options - 1, 0));
@@ -279,38 +279,38 @@ void PrinterSelectionForm::load_choices()
     choose_focus_option(within(state.paper_focus_number, 0, no_focus, no_focus));
 }
 
-void PrinterSelectionForm::choose_level_option(int index)
+void WorksheetDialog::choose_level_option(int index)
 {
     index = std::clamp(index, 0, user_level_count - 1);
     level_frame_->option(index)->setChecked(true);
     level_clicked(index);
 }
 
-void PrinterSelectionForm::choose_activity_option(int activity)
+void WorksheetDialog::choose_activity_option(int activity)
 {
     option2_[activity]->setChecked(true);
     activity_clicked(activity);
 }
 
-void PrinterSelectionForm::choose_focus_option(int index)
+void WorksheetDialog::choose_focus_option(int index)
 {
     focus_frame_->check(index);
     focus_clicked(index);
 }
 
-void PrinterSelectionForm::choose_sign_option(int index)
+void WorksheetDialog::choose_sign_option(int index)
 {
     sign_option_[index]->setChecked(true);
     program_state.paper_sign_option = static_cast<Integer>(index);
 }
 
-void PrinterSelectionForm::level_clicked(int index)
+void WorksheetDialog::level_clicked(int index)
 {
     program_state.paper_level = static_cast<Integer>(index + lowest_user_level);
     set_focus();
 }
 
-void PrinterSelectionForm::set_focus()
+void WorksheetDialog::set_focus()
 {
     const int highest = highest_focus_number(program_state.paper_level);
     focus_frame_->offer_up_to(highest);
@@ -319,14 +319,14 @@ void PrinterSelectionForm::set_focus()
         choose_focus_option(no_focus);
 }
 
-void PrinterSelectionForm::activity_clicked(int activity)
+void WorksheetDialog::activity_clicked(int activity)
 {
     program_state.paper_activity = static_cast<Integer>(activity);
     if (activity == activity_division && focus_frame_->option(0)->isChecked())
         refuse_focus_on_zero();
 }
 
-void PrinterSelectionForm::focus_clicked(int index)
+void WorksheetDialog::focus_clicked(int index)
 {
     const FocusChoice choice = choose_focus(program_state.paper_activity, index);
     if (choice.refused) {
@@ -336,7 +336,7 @@ void PrinterSelectionForm::focus_clicked(int index)
     program_state.paper_focus_number = choice.focus_number;
 }
 
-void PrinterSelectionForm::refuse_focus_on_zero()
+void WorksheetDialog::refuse_focus_on_zero()
 {
     const QString line_gap = program_state.double_line_break.isEmpty()
                                  ? QStringLiteral("\r\n\r\n")
@@ -346,24 +346,24 @@ void PrinterSelectionForm::refuse_focus_on_zero()
     focus_frame_->choose_no_focus();
 }
 
-void PrinterSelectionForm::done(int result)
+void WorksheetDialog::done(int result)
 {
     program_state.paper_print_confirmed = to_flag(result == QDialog::Accepted);
     program_state.paper_question_count = static_cast<Integer>(questions_->value());
     QDialog::done(result);
 }
 
-bool PrinterSelectionForm::event(QEvent* event)
+bool WorksheetDialog::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         show_normal_pointer();
     return QDialog::event(event);
 }
 
-void open_printer_selection_form(QWidget* parent)
+void open_worksheet_dialog(QWidget* parent)
 {
     show_busy_pointer();
-    PrinterSelectionForm form(parent);
+    WorksheetDialog form(parent);
     form.exec();
     show_normal_pointer();
 }

@@ -29,21 +29,21 @@ struct PaintedItem;
 
 inline constexpr char report_tune[] = "report.mid";
 inline constexpr char reprint_question_text[] =
-    QT_TRANSLATE_NOOP("sq::ResultsForm", "You have already printed a report card. Do you want to print another?");
+    QT_TRANSLATE_NOOP("sq::ReportCard", "You have already printed a report card. Do you want to print another?");
 inline constexpr char exit_unprinted_question_text[] =
-    QT_TRANSLATE_NOOP("sq::ResultsForm", "Do you want to exit before printing a report card?");
-inline constexpr char print_failure_text[] = QT_TRANSLATE_NOOP("sq::ResultsForm", "Unable to print to current printer!");
+    QT_TRANSLATE_NOOP("sq::ReportCard", "Do you want to exit before printing a report card?");
+inline constexpr char print_failure_text[] = QT_TRANSLATE_NOOP("sq::ReportCard", "Unable to print to current printer!");
 
 // "Skyquill - Addition - Report Card "; a game's caption stands after "Skyquill ".
 QString report_card_caption(const RunResult& run);
 
-class ResultsForm final : public QDialog {
+class ReportCard final : public QDialog {
     Q_OBJECT
 public:
     // The card of run, printed on printer, dated by day_clock.
-    explicit ResultsForm(const RunResult& run, QWidget* parent = nullptr, Printer* printer = nullptr,
+    explicit ReportCard(const RunResult& run, QWidget* parent = nullptr, Printer* printer = nullptr,
                          DayClock& day_clock = program_clock());
-    ~ResultsForm() override;
+    ~ReportCard() override;
 
     // Tests answer the questions and see the messages; the pop-up before printing can be
     // replaced by one that does not wait.
@@ -106,7 +106,7 @@ private:
 };
 
 // Shows the report card of run, modally; writing its log line ended with log_error (see
-// ResultsForm::set_log_error).
+// ReportCard::set_log_error).
 void show_report_card(QWidget* parent, const RunResult& run, int log_error);
 
 } // namespace sq

@@ -1,4 +1,4 @@
-#include "records/hf_input.h"
+#include "records/name_entry.h"
 
 #include "core/font_map.h"
 #include "core/shared_state.h"
@@ -30,10 +30,10 @@ constexpr double entry_designed_height = 3000;
 
 } // namespace
 
-HfInput::HfInput(QWidget* parent, bool full_names, const QString& student_name)
+NameEntry::NameEntry(QWidget* parent, bool full_names, const QString& student_name)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("hf_input"));
+    setObjectName(QStringLiteral("name_entry"));
     setWindowTitle(tr("You Did It!"));
     setWindowIcon(owner_window_icon(parent));
     set_back_colour(this, QColor::fromRgb(window_grey));
@@ -95,12 +95,12 @@ HfInput::HfInput(QWidget* parent, bool full_names, const QString& student_name)
     centre_form(*this);
 }
 
-QString HfInput::entered_name() const
+QString NameEntry::entered_name() const
 {
     return Text1->text().trimmed();
 }
 
-bool HfInput::event(QEvent* event)
+bool NameEntry::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         show_normal_pointer();
@@ -109,7 +109,7 @@ bool HfInput::event(QEvent* event)
     return QDialog::event(event);
 }
 
-void HfInput::keyPressEvent(QKeyEvent* event)
+void NameEntry::keyPressEvent(QKeyEvent* event)
 {
     // The window has no way to be left without a name: Escape does nothing.
     if (event->key() == Qt::Key_Escape) {
@@ -122,7 +122,7 @@ void HfInput::keyPressEvent(QKeyEvent* event)
 QString ask_hall_of_fame_name(QWidget* parent, const QString& student_name)
 {
     show_busy_pointer();
-    HfInput input(parent, settings.allow_full_name_entries, student_name);
+    NameEntry input(parent, settings.allow_full_name_entries, student_name);
     input.exec();
     show_normal_pointer();
     // Closed through the window manager, it keeps what was typed, as "&OK" does.

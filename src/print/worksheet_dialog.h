@@ -25,17 +25,17 @@ class ClickableLabel;
 class FocusFrame;
 class LevelRangeFrame;
 
-inline constexpr char printer_selection_caption[] = QT_TRANSLATE_NOOP("sq::PrinterSelectionForm", "Print Diza Ruz Ureze");
+inline constexpr char printer_selection_caption[] = QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Print Diza Ruz Ureze");
 inline constexpr int worksheet_sign_options = 3;
 inline constexpr int print_button = 0;
 inline constexpr int cancel_button = 1;
 
-class PrinterSelectionForm final : public QDialog {
+class WorksheetDialog final : public QDialog {
     Q_OBJECT
 public:
     // Loads the window with the remembered choices of program_state (paper_*), which the
     // caller has filled in; a value out of its range counts as the first opening's default.
-    explicit PrinterSelectionForm(QWidget* parent = nullptr);
+    explicit WorksheetDialog(QWidget* parent = nullptr);
 
     // Offers the focus numbers of the chosen level (up to its largest factor, at most 15)
     // and turns a focus the level does not offer into no focus.
@@ -90,6 +90,6 @@ private:
 
 // Opens the worksheet window modally over parent (after the busy pointer) and returns when it
 // has closed; the choices and paper_print_confirmed are then in program_state.
-void open_printer_selection_form(QWidget* parent);
+void open_worksheet_dialog(QWidget* parent);
 
 } // namespace sq

@@ -22,10 +22,10 @@ namespace sq {
 class PaintedItems;
 struct PaintedItem;
 
-class RiriDoveForm final : public GameForm {
+class RiriDoveGame final : public GameForm {
     Q_OBJECT
 public:
-    explicit RiriDoveForm(QWidget* parent = nullptr, RandomSource& random = program_random(),
+    explicit RiriDoveGame(QWidget* parent = nullptr, RandomSource& random = program_random(),
                           DayClock& day_clock = program_clock());
 
     // A joining line of a right drop: from the top of an answer piece to the bottom of the

@@ -1,4 +1,4 @@
-#include "print/prompt.h"
+#include "print/printing_popup.h"
 
 #include "core/font_map.h"
 #include "core/picture_loader.h"
@@ -22,12 +22,12 @@ const QColor dark_blue(0x00, 0x00, 0xC0);
 QRect inner_twips_rect(double left, double top, double width, double height)
 {
     return twips_rect(left, top, width, height)
-        .translated(Prompt::border_pixels, Prompt::border_pixels);
+        .translated(PrintingPopup::border_pixels, PrintingPopup::border_pixels);
 }
 
 } // namespace
 
-Prompt::Prompt(QWidget* parent)
+PrintingPopup::PrintingPopup(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , Label1(new QLabel(this))
     , Command1(new QPushButton(tr("&OK"), this))
@@ -35,7 +35,7 @@ Prompt::Prompt(QWidget* parent)
     , Timer1(new QTimer(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("prompt"));
+    setObjectName(QStringLiteral("printing_popup"));
     setFixedSize(twips_to_pixels(designed_width, designed_height));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     set_back_colour(this, QColor::fromRgb(window_grey));
@@ -72,7 +72,7 @@ Prompt::Prompt(QWidget* parent)
     Timer1->start();
 }
 
-void Prompt::paintEvent(QPaintEvent*)
+void PrintingPopup::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // A fixed single border: one dark line round the window, as the title-less window has
@@ -82,7 +82,7 @@ void Prompt::paintEvent(QPaintEvent*)
     painter.drawPixmap(inner_rect().topLeft(), surface_);
 }
 
-QRect Prompt::inner_rect() const
+QRect PrintingPopup::inner_rect() const
 {
     return rect().adjusted(border_pixels, border_pixels, -border_pixels, -border_pixels);
 }

@@ -13,12 +13,12 @@ namespace sq {
 inline constexpr int fame_initials_length = 2;
 inline constexpr int fame_full_name_length = 25;
 
-class HfInput final : public QDialog {
+class NameEntry final : public QDialog {
     Q_OBJECT
 public:
     // With full_names the box starts with the student's name in capitals and takes 25
     // characters; otherwise it starts empty and takes two.
-    HfInput(QWidget* parent, bool full_names, const QString& student_name);
+    NameEntry(QWidget* parent, bool full_names, const QString& student_name);
 
     // The typed name without blanks around it; it may be empty.
     QString entered_name() const;

@@ -24,11 +24,11 @@ class MainMenu;
 class MediaDevice;
 class TitlePic;
 
-class MathForm final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MathForm(QWidget* parent = nullptr);
-    ~MathForm() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Load step: reads the settings of program_folder and prepares everything that needs
     // no screen. Call once, before the window is shown.

@@ -16,7 +16,7 @@
 #include "ui/hall_of_fame_reset.h"
 #include "ui/main_menu.h"
 #include "core/menu_item_names.h"
-#include "ui/math_form.h"
+#include "ui/main_window.h"
 #include "ui/title_pic.h"
 
 #include <QAbstractButton>
@@ -100,12 +100,12 @@ public:
     QAction* item(const char* name) const { return form.menu_item(QString::fromLatin1(name)); }
 
     test::TempProgramFolder folder;
-    MathForm form;
+    MainWindow form;
 };
 
 } // namespace
 
-class TestMathForm : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void init() { test::ModalAnswer::reset_missed(); }
@@ -648,7 +648,7 @@ private slots:
         test::TempProgramFolder folder;
         test::SeenMessage seen;
         test::answer_message_box(seen);
-        MathForm form;
+        MainWindow form;
         form.load(folder.path());
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
@@ -665,7 +665,7 @@ private slots:
         start.sound_on = true;
         start.adult_mode = false;
         folder.write(QString::fromLatin1(settings_file_name), format_settings(start));
-        MathForm form;
+        MainWindow form;
         form.load(folder.path());
         test::RecordingMediaDevice wave_player;
         test::RecordingMediaDevice music_player;
@@ -746,5 +746,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMathForm)
-#include "test_math_form.moc"
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

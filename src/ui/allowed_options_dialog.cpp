@@ -1,4 +1,4 @@
-#include "ui/environment_form.h"
+#include "ui/allowed_options_dialog.h"
 
 #include "core/font_map.h"
 #include "core/shared_state.h"
@@ -26,11 +26,11 @@ constexpr QRgb warning_text = palette_rgb(palette_red);
 
 } // namespace
 
-EnvironmentForm::EnvironmentForm(QWidget* parent)
+AllowedOptionsDialog::AllowedOptionsDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(tr(environment_form_caption));
+    setWindowTitle(tr(allowed_options_dialog_caption));
     setWindowIcon(owner_window_icon(parent));
     build_controls();
     tick_from_settings();
@@ -39,7 +39,7 @@ EnvironmentForm::EnvironmentForm(QWidget* parent)
         timer1_->start();
 }
 
-QCheckBox* EnvironmentForm::make_check_box(const char* name, const char* text)
+QCheckBox* AllowedOptionsDialog::make_check_box(const char* name, const char* text)
 {
     auto* box = new QCheckBox(tr(text), this);
     box->setObjectName(QString::fromLatin1(name));
@@ -47,7 +47,7 @@ QCheckBox* EnvironmentForm::make_check_box(const char* name, const char* text)
     return box;
 }
 
-void EnvironmentForm::build_controls()
+void AllowedOptionsDialog::build_controls()
 {
     set_back_colour(this, QColor::fromRgb(window_grey));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -86,13 +86,13 @@ void EnvironmentForm::build_controls()
     command1_ = new QPushButton(tr("&OK"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &EnvironmentForm::accept);
+    connect(command1_, &QPushButton::clicked, this, &AllowedOptionsDialog::accept);
 
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(password_warning_interval_ms);
-    connect(timer1_, &QTimer::timeout, this, &EnvironmentForm::timer1_tick);
+    connect(timer1_, &QTimer::timeout, this, &AllowedOptionsDialog::timer1_tick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -111,7 +111,7 @@ void EnvironmentForm::build_controls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void EnvironmentForm::tick_from_settings()
+void AllowedOptionsDialog::tick_from_settings()
 {
     pmf_check_->setChecked(settings.protect_math_fun_paper);
     hf_check_->setChecked(settings.allow_full_name_entries);
@@ -120,7 +120,7 @@ void EnvironmentForm::tick_from_settings()
     dl_check_->setChecked(settings.protect_data_log);
 }
 
-void EnvironmentForm::timer1_tick()
+void AllowedOptionsDialog::timer1_tick()
 {
     // The data log and the allowed option take no part in the warning.
     const bool protection_ticked =
@@ -128,7 +128,7 @@ void EnvironmentForm::timer1_tick()
     label3_->setText(blink_.tick(protection_ticked));
 }
 
-void EnvironmentForm::store_check_values()
+void AllowedOptionsDialog::store_check_values()
 {
     if (values_stored_)
         return;
@@ -143,7 +143,7 @@ void EnvironmentForm::store_check_values()
     store.save_now();
 }
 
-void EnvironmentForm::done(int result)
+void AllowedOptionsDialog::done(int result)
 {
     // "&OK", Escape and the close box all close the window the same way: the ticks are
     // the options from now on.
@@ -152,7 +152,7 @@ void EnvironmentForm::done(int result)
     QDialog::done(result);
 }
 
-bool EnvironmentForm::event(QEvent* event)
+bool AllowedOptionsDialog::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         show_normal_pointer();

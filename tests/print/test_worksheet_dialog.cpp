@@ -5,7 +5,7 @@
 
 #include "core/activity_catalogue.h"
 #include "core/shared_state.h"
-#include "print/printer_selection_form.h"
+#include "print/worksheet_dialog.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "widgets/clickable_label.h"
@@ -41,7 +41,7 @@ void first_opening_choices()
     program_state.paper_print_confirmed = flag_false;
 }
 
-QList<int> enabled_focus_numbers(const PrinterSelectionForm& form)
+QList<int> enabled_focus_numbers(const WorksheetDialog& form)
 {
     QList<int> enabled;
     for (int n = 0; n < no_focus; ++n)
@@ -50,7 +50,7 @@ QList<int> enabled_focus_numbers(const PrinterSelectionForm& form)
     return enabled;
 }
 
-int checked_focus(const PrinterSelectionForm& form)
+int checked_focus(const WorksheetDialog& form)
 {
     for (int n = 0; n <= no_focus; ++n)
         if (form.focus_option(n)->isChecked())
@@ -60,7 +60,7 @@ int checked_focus(const PrinterSelectionForm& form)
 
 enum class CloseWay { print_button, cancel_button, escape_key, close_request };
 
-void close_by(PrinterSelectionForm& form, CloseWay way)
+void close_by(WorksheetDialog& form, CloseWay way)
 {
     switch (way) {
     case CloseWay::print_button:
@@ -82,7 +82,7 @@ void close_by(PrinterSelectionForm& form, CloseWay way)
 
 Q_DECLARE_METATYPE(CloseWay)
 
-class TestPrinterSelectionForm : public QObject {
+class TestWorksheetDialog : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,7 +101,7 @@ private slots:
 
     void shows_the_first_opening_choices()
     {
-        PrinterSelectionForm form;
+        WorksheetDialog form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Print Diza Ruz Ureze"));
         QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -118,7 +118,7 @@ private slots:
 
     void captions_and_pictures()
     {
-        PrinterSelectionForm form;
+        WorksheetDialog form;
         const QStringList frames{"SSFrame1", "SSFrame2", "SSFrame3"};
         const QStringList titles{"User Level", "Activity", "Focus"};
         for (int i = 0; i < frames.size(); ++i) {
@@ -167,7 +167,7 @@ private slots:
     {
         QFETCH(int, level_index);
         QFETCH(int, highest);
-        PrinterSelectionForm form;
+        WorksheetDialog form;
         form.show();
         click(form.level_option(level_index));
         QCOMPARE(program_state.paper_level, Integer(level_index + 1));
@@ -180,7 +180,7 @@ private slots:
 
     void a_lower_level_takes_back_a_focus_it_does_not_offer()
     {
-        PrinterSelectionForm form;
+        WorksheetDialog form;
         form.show();
         click(form.level_option(6));
         click(form.focus_option(12));
@@ -203,7 +203,7 @@ private slots:
     void zero_is_refused_with_division_in_either_order()
     {
         QFETCH(bool, division_first);
-        PrinterSelectionForm form;
+        WorksheetDialog form;
         form.show();
         SeenMessage seen;
         answer_message_box(seen, &form);
@@ -227,7 +227,7 @@ private slots:
 
     void zero_stays_with_the_other_activities()
     {
-        PrinterSelectionForm form;
+        WorksheetDialog form;
         form.show();
         SeenMessage seen;
         QPointer<ModalAnswer> none = answer_message_box(seen, &form);
@@ -250,7 +250,7 @@ private slots:
     {
         QFETCH(int, activity);
         program_state.paper_activity = activity == activity_addition ? activity_subtraction : activity_addition;
-        PrinterSelectionForm form;
+        WorksheetDialog form;
         form.show();
         QTest::mouseClick(form.activity_picture(activity), Qt::LeftButton);
         QCOMPARE(program_state.paper_activity, Integer(activity));
@@ -264,7 +264,7 @@ private slots:
     void a_picture_of_division_refuses_focus_on_zero()
     {
         program_state.paper_focus_number = 0;
-        PrinterSelectionForm form;
+        WorksheetDialog form;
         form.show();
         QCOMPARE(checked_focus(form), 0);
         SeenMessage seen;
@@ -276,7 +276,7 @@ private slots:
 
     void signs_and_count()
     {
-        PrinterSelectionForm form;
+        WorksheetDialog form;
         form.show();
         click(form.sign_option(1));
         QCOMPARE(program_state.paper_sign_option, Integer(1));
@@ -304,7 +304,7 @@ private slots:
         QFETCH(bool, print);
         program_state.paper_print_confirmed = print ? flag_false : flag_true;
         {
-            PrinterSelectionForm form;
+            WorksheetDialog form;
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             click(form.level_option(5));
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(program_state.paper_question_count, Integer(37));
 
         // The next opening shows them all.
-        PrinterSelectionForm again;
+        WorksheetDialog again;
         QVERIFY(again.level_option(5)->isChecked());
         QVERIFY(again.activity_option(activity_multiplication)->isChecked());
         QCOMPARE(checked_focus(again), 9);
@@ -351,7 +351,7 @@ private slots:
         program_state.paper_focus_number = static_cast<Integer>(focus);
         program_state.paper_question_count = static_cast<Integer>(count);
         program_state.paper_sign_option = static_cast<Integer>(sign);
-        PrinterSelectionForm form;
+        WorksheetDialog form;
         QVERIFY(form.level_option(3)->isChecked());
         QVERIFY(form.activity_option(activity_addition)->isChecked());
         QCOMPARE(checked_focus(form), int(no_focus));
@@ -367,19 +367,19 @@ private slots:
     {
         bool shown = false;
         ModalAnswer::next([&shown](QWidget* window) {
-            auto* form = qobject_cast<PrinterSelectionForm*>(window);
+            auto* form = qobject_cast<WorksheetDialog*>(window);
             shown = form && !QGuiApplication::overrideCursor();
             if (form)
                 QTest::mouseClick(form->button(print_button), Qt::LeftButton);
             else
                 window->close();
         });
-        open_printer_selection_form(nullptr);
+        open_worksheet_dialog(nullptr);
         QVERIFY(shown);
         QCOMPARE(program_state.paper_print_confirmed, flag_true);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 };
 
-QTEST_MAIN(TestPrinterSelectionForm)
-#include "test_printer_selection_form.moc"
+QTEST_MAIN(TestWorksheetDialog)
+#include "test_worksheet_dialog.moc"

@@ -7,7 +7,7 @@
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "games/duru_vevodudi_form.h"
+#include "games/duru_vevodudi_game.h"
 #include "sound/main_players.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
@@ -29,7 +29,7 @@ using namespace sq;
 
 namespace {
 
-class FormFixture : public test::ShownGame<DuruVevodudiForm> {
+class FormFixture : public test::ShownGame<DuruVevodudiGame> {
 public:
     using ShownGame::ShownGame;
 
@@ -67,7 +67,7 @@ public:
 
 } // namespace
 
-class TestDuruVevodudiForm : public QObject {
+class TestDuruVevodudiGame : public QObject {
     Q_OBJECT
 private slots:
     void init() { test::ModalAnswer::reset_missed(); }
@@ -419,7 +419,7 @@ private slots:
         settings.extra_numbers = 30;
         settings.game_flash_seconds = 3000;
         SeededRandom random(1);
-        DuruVevodudiForm form(nullptr, random);
+        DuruVevodudiGame form(nullptr, random);
         QCOMPARE(form.speed_bar()->value(), speed);
         QCOMPARE(form.movement_timer()->interval(), speed);
         QCOMPARE(form.extra_numbers_bar()->value(), 8);
@@ -477,5 +477,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDuruVevodudiForm)
-#include "test_duru_vevodudi_form.moc"
+QTEST_MAIN(TestDuruVevodudiGame)
+#include "test_duru_vevodudi_game.moc"

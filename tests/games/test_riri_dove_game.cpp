@@ -10,7 +10,7 @@
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "games/riri_dove_form.h"
+#include "games/riri_dove_game.h"
 #include "sound/main_players.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
@@ -38,7 +38,7 @@ QColor back_colour(const QWidget* widget)
 }
 
 // A shown Riri Dove window, with the steps of a drop.
-class FormFixture : public test::ShownGame<RiriDoveForm> {
+class FormFixture : public test::ShownGame<RiriDoveGame> {
 public:
     using ShownGame::ShownGame;
 
@@ -90,7 +90,7 @@ FirstQuestionRecord first_question_record()
 
 } // namespace
 
-class TestRiriDoveForm : public QObject {
+class TestRiriDoveGame : public QObject {
     Q_OBJECT
 private slots:
     void init() { test::ModalAnswer::reset_missed(); }
@@ -105,7 +105,7 @@ private slots:
         test::GameFixture game;
         game.folder.make_current();
         SeededRandom random(1);
-        RiriDoveForm form(nullptr, random);
+        RiriDoveGame form(nullptr, random);
         QVERIFY(form.layout_pending());
         QVERIFY(form.number_piece(0)->isHidden());
         QVERIFY(form.question_viewer()->isHidden());
@@ -472,7 +472,7 @@ private slots:
         settings.sign_option = sign_negative;
         SeededRandom random(3);
         test::RacingDayClock day_clock;
-        RiriDoveForm form(nullptr, random, day_clock);
+        RiriDoveGame form(nullptr, random, day_clock);
         form.set_exit_question([](QWidget*) { return true; });
         form.show();
         QVERIFY(test::take_keyboard(&form));
@@ -618,7 +618,7 @@ private slots:
         test::GameFixture game(0, 0);
         test::RacingDayClock day_clock(86399.5, 0.25);
         SeededRandom random(12);
-        RiriDoveForm form(nullptr, random, day_clock);
+        RiriDoveGame form(nullptr, random, day_clock);
         form.set_exit_question([](QWidget*) { return true; });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -787,7 +787,7 @@ private slots:
         program_state.current_activity = activity_subtraction;
         SeededRandom random(2);
         test::RacingDayClock day_clock;
-        RiriDoveForm form(nullptr, random, day_clock);
+        RiriDoveGame form(nullptr, random, day_clock);
         form.set_exit_question([](QWidget*) { return true; });
         form.setWindowState(Qt::WindowNoState);
         form.setGeometry(QRect(QPoint(0, 0), size));
@@ -816,5 +816,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRiriDoveForm)
-#include "test_riri_dove_form.moc"
+QTEST_MAIN(TestRiriDoveGame)
+#include "test_riri_dove_game.moc"

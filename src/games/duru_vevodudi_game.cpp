@@ -1,4 +1,4 @@
-#include "games/duru_vevodudi_form.h"
+#include "games/duru_vevodudi_game.h"
 #include "games/piece_label.h"
 
 #include "activity/clock_display.h"
@@ -51,7 +51,7 @@ QLabel* plain_label(QWidget* parent, const QString& name, const QString& text = 
 
 } // namespace
 
-DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClock& day_clock)
+DuruVevodudiGame::DuruVevodudiGame(QWidget* parent, RandomSource& random, DayClock& day_clock)
     : GameForm(GameKind::duru_vevodudi, parent, random, day_clock)
 {
     setObjectName(QStringLiteral("scramble"));
@@ -66,7 +66,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     movement_timer_->setObjectName(QStringLiteral("movment_timer"));
     movement_timer_->setTimerType(Qt::PreciseTimer);
     movement_timer_->setInterval(settings.scramble_speed);
-    connect(movement_timer_, &QTimer::timeout, this, &DuruVevodudiForm::move_pieces);
+    connect(movement_timer_, &QTimer::timeout, this, &DuruVevodudiGame::move_pieces);
 
     build_pieces();
 
@@ -90,7 +90,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     speed_bar_->setAccessibleName(tr("Speed"));
     speed_bar_->setCursor(Qt::ArrowCursor);
     speed_bar_->hide();
-    connect(speed_bar_, &QScrollBar::valueChanged, this, &DuruVevodudiForm::speed_changed);
+    connect(speed_bar_, &QScrollBar::valueChanged, this, &DuruVevodudiGame::speed_changed);
     make_keyboard_bar(speed_bar_);
 
     extra_bar_ = new QScrollBar(Qt::Horizontal, this);
@@ -110,7 +110,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
 
     scatter_button_ = make_button(indexed_name("but", 2), tr("Scatter"),
                                   QStringLiteral("arrow_icon.svg"));
-    connect(scatter_button_, &QAbstractButton::clicked, this, &DuruVevodudiForm::scatter_pieces);
+    connect(scatter_button_, &QAbstractButton::clicked, this, &DuruVevodudiGame::scatter_pieces);
 
     // As read: the arrow button in the corner, the field's pieces, the two bars, then the row
     // of Exit, the question and Hint.
@@ -127,7 +127,7 @@ DuruVevodudiForm::DuruVevodudiForm(QWidget* parent, RandomSource& random, DayClo
     setWindowState(Qt::WindowMaximized);
 }
 
-void DuruVevodudiForm::build_pieces()
+void DuruVevodudiGame::build_pieces()
 {
     for (int i = 0; i < max_pieces; ++i) {
         auto* piece = new PieceLabel(this);
@@ -148,7 +148,7 @@ void DuruVevodudiForm::build_pieces()
     }
 }
 
-int DuruVevodudiForm::piece_height() const
+int DuruVevodudiGame::piece_height() const
 {
     int height = 0;
     for (int i = 0; i < round().piece_count(); ++i)
@@ -158,7 +158,7 @@ int DuruVevodudiForm::piece_height() const
 
 // Layout -------------------------------------------------------------------------------------
 
-void DuruVevodudiForm::place_controls()
+void DuruVevodudiGame::place_controls()
 {
     const double s = scale();
     place_shared_fonts(s);
@@ -193,7 +193,7 @@ void DuruVevodudiForm::place_controls()
     update();
 }
 
-void DuruVevodudiForm::place_pieces()
+void DuruVevodudiGame::place_pieces()
 {
     QFont font = designed_font(QStringLiteral("Arial"), 48, true);
     font.setPixelSize(std::max(8, geometry_.piece_font_pixels));
@@ -211,7 +211,7 @@ void DuruVevodudiForm::place_pieces()
 
 // A question's pieces -----------------------------------------------------------------------
 
-void DuruVevodudiForm::hide_pieces()
+void DuruVevodudiGame::hide_pieces()
 {
     movement_timer_->stop();
     word_viewer_->hide();
@@ -219,7 +219,7 @@ void DuruVevodudiForm::hide_pieces()
         piece->hide();
 }
 
-void DuruVevodudiForm::set_up_pieces()
+void DuruVevodudiGame::set_up_pieces()
 {
     const GameRound& r = round();
     word_viewer_->setText(QLatin1Char(' ') + r.answer_text() + QLatin1Char(' '));
@@ -240,7 +240,7 @@ void DuruVevodudiForm::set_up_pieces()
     movement_timer_->start();
 }
 
-void DuruVevodudiForm::scatter_pieces()
+void DuruVevodudiGame::scatter_pieces()
 {
     for (int i = 0; i < max_pieces; ++i) {
         const PadKeyColours colours = colour_piece(random(), GameKind::duru_vevodudi);
@@ -251,7 +251,7 @@ void DuruVevodudiForm::scatter_pieces()
     }
 }
 
-void DuruVevodudiForm::move_pieces()
+void DuruVevodudiGame::move_pieces()
 {
     for (int i = 0; i < round().piece_count(); ++i) {
         flights_[i] = move_piece(flights_[i], bounds_);
@@ -260,7 +260,7 @@ void DuruVevodudiForm::move_pieces()
     }
 }
 
-void DuruVevodudiForm::speed_changed(int value)
+void DuruVevodudiGame::speed_changed(int value)
 {
     // The new speed holds at once; pieces at rest after a completed answer stay at rest.
     const bool moving = movement_timer_->isActive();
@@ -272,14 +272,14 @@ void DuruVevodudiForm::speed_changed(int value)
 
 // Picks ----------------------------------------------------------------------------------------
 
-PickResult DuruVevodudiForm::click_piece(int i)
+PickResult DuruVevodudiGame::click_piece(int i)
 {
     if (i < 0 || i >= round().piece_count() || !alphabet_[i]->isVisible())
         return PickResult::refused;
     return pick_piece(i);
 }
 
-PickResult DuruVevodudiForm::type_character(QChar typed)
+PickResult DuruVevodudiGame::type_character(QChar typed)
 {
     for (int i = 0; i < round().piece_count(); ++i)
         if (alphabet_[i]->isVisible() && round().piece_char(i) == typed)
@@ -287,7 +287,7 @@ PickResult DuruVevodudiForm::type_character(QChar typed)
     return pick_missing_character();
 }
 
-void DuruVevodudiForm::piece_placed(int piece, bool complete)
+void DuruVevodudiGame::piece_placed(int piece, bool complete)
 {
     alphabet_[piece]->hide();
     if (view_mode() == view_mode_preview || view_mode() == view_mode_flash)
@@ -296,35 +296,35 @@ void DuruVevodudiForm::piece_placed(int piece, bool complete)
         system_beep();
 }
 
-void DuruVevodudiForm::flash_over()
+void DuruVevodudiGame::flash_over()
 {
     word_viewer_->hide();
 }
 
-void DuruVevodudiForm::question_done()
+void DuruVevodudiGame::question_done()
 {
     movement_timer_->stop();
 }
 
-void DuruVevodudiForm::show_game_controls()
+void DuruVevodudiGame::show_game_controls()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{speed_bar_, label2_, scatter_button_})
         control->show();
 }
 
-void DuruVevodudiForm::stop_game_timers()
+void DuruVevodudiGame::stop_game_timers()
 {
     movement_timer_->stop();
 }
 
-void DuruVevodudiForm::done(int result)
+void DuruVevodudiGame::done(int result)
 {
     // The speed chosen here is there for the next game and is saved with the settings.
     settings_store().set_scramble_speed(speed_bar_->value());
     GameForm::done(result);
 }
 
-bool DuruVevodudiForm::eventFilter(QObject* watched, QEvent* event)
+bool DuruVevodudiGame::eventFilter(QObject* watched, QEvent* event)
 {
     const bool press = event->type() == QEvent::KeyPress
                        && presses_control(static_cast<QKeyEvent*>(event)->key());
@@ -340,7 +340,7 @@ bool DuruVevodudiForm::eventFilter(QObject* watched, QEvent* event)
     return GameForm::eventFilter(watched, event);
 }
 
-void DuruVevodudiForm::paintEvent(QPaintEvent* event)
+void DuruVevodudiGame::paintEvent(QPaintEvent* event)
 {
     GameForm::paintEvent(event);
     // Under the field a light green line; the words at the ends of the two bars. The moving
@@ -361,12 +361,12 @@ void DuruVevodudiForm::paintEvent(QPaintEvent* event)
                          words[w]);
 }
 
-std::array<QString, 4> DuruVevodudiForm::bar_words()
+std::array<QString, 4> DuruVevodudiGame::bar_words()
 {
     return {tr("Less"), tr("More"), tr("Fast"), tr("Slow")};
 }
 
-QList<PaintedItem> DuruVevodudiForm::painted_words() const
+QList<PaintedItem> DuruVevodudiGame::painted_words() const
 {
     QList<PaintedItem> items;
     if (layout_pending())

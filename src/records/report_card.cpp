@@ -1,4 +1,4 @@
-#include "records/results_form.h"
+#include "records/report_card.h"
 
 #include "core/activity_catalogue.h"
 #include "core/font_map.h"
@@ -45,7 +45,7 @@ constexpr char exit_picture[] = "exit2_icon.svg";
 
 void show_printing_popup()
 {
-    show_status_popup(QCoreApplication::translate("sq::ResultsForm", "Printing..."), 1, flag_false, flag_true, 0, 0);
+    show_status_popup(QCoreApplication::translate("sq::ReportCard", "Printing..."), 1, flag_false, flag_true, 0, 0);
 }
 
 // A rectangle of the card's frame on a surface of the given size.
@@ -63,10 +63,10 @@ QRect frame_to_pixels(const QRectF& frame_rect, const QSize& surface)
 QString report_card_caption(const RunResult& run)
 {
     return QStringLiteral("Skyquill ") + run.game_caption + shown_activity_title(run.activity_title)
-           + ResultsForm::tr(" - Report Card ");
+           + ReportCard::tr(" - Report Card ");
 }
 
-ResultsForm::ResultsForm(const RunResult& run, QWidget* parent, Printer* printer, DayClock& day_clock)
+ReportCard::ReportCard(const RunResult& run, QWidget* parent, Printer* printer, DayClock& day_clock)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , run_(run)
@@ -77,7 +77,7 @@ ResultsForm::ResultsForm(const RunResult& run, QWidget* parent, Printer* printer
     , message_(show_record_message)
     , printing_popup_(show_printing_popup)
 {
-    setObjectName(QStringLiteral("results_form"));
+    setObjectName(QStringLiteral("report_card_window"));
     setWindowIcon(owner_window_icon(parent));
     setWindowTitle(report_card_caption(run_));
     set_colours(this, Qt::white, Qt::black);
@@ -89,8 +89,8 @@ ResultsForm::ResultsForm(const RunResult& run, QWidget* parent, Printer* printer
     command3d1_ = make_button("Command3D1", tr("&Print"), program_icons().print_icon());
     command3d2_ = make_button("Command3D2", tr("&Exit"), program_icons().exit2_icon());
     button_pictures_ = {QString::fromLatin1(print_picture), QString::fromLatin1(exit_picture)};
-    connect(command3d1_, &QToolButton::clicked, this, &ResultsForm::print_clicked);
-    connect(command3d2_, &QToolButton::clicked, this, &ResultsForm::exit_clicked);
+    connect(command3d1_, &QToolButton::clicked, this, &ReportCard::print_clicked);
+    connect(command3d2_, &QToolButton::clicked, this, &ReportCard::exit_clicked);
     report_printed_ = false;
     // The card is painted: its texts are given to screen readers as the window's children.
     card_read_ = new PaintedItems(this, [this] { return painted_lines(); });
@@ -101,9 +101,9 @@ ResultsForm::ResultsForm(const RunResult& run, QWidget* parent, Printer* printer
     setWindowState(Qt::WindowMaximized);
 }
 
-ResultsForm::~ResultsForm() = default;
+ReportCard::~ReportCard() = default;
 
-QToolButton* ResultsForm::make_button(const char* name, const QString& caption,
+QToolButton* ReportCard::make_button(const char* name, const QString& caption,
                                       const QPixmap& picture)
 {
     auto* button = new QToolButton(this);
@@ -118,25 +118,25 @@ QToolButton* ResultsForm::make_button(const char* name, const QString& caption,
     return button;
 }
 
-void ResultsForm::set_question(YesNoQuestion question)
+void ReportCard::set_question(YesNoQuestion question)
 {
     reprint_question_ = question;
     exit_question_ = std::move(question);
 }
 
-void ResultsForm::set_message(RecordMessage message)
+void ReportCard::set_message(RecordMessage message)
 {
     message_ = std::move(message);
 }
 
-void ResultsForm::set_printing_popup(std::function<void()> popup)
+void ReportCard::set_printing_popup(std::function<void()> popup)
 {
     printing_popup_ = std::move(popup);
 }
 
 // The card -------------------------------------------------------------------------------------
 
-void ResultsForm::lay_out_card()
+void ReportCard::lay_out_card()
 {
     const QSize outer = frameGeometry().size().expandedTo(size());
     card_ = lay_out_report_card(run_, pixels_to_twips(outer.width()), pixels_to_twips(size()),
@@ -165,7 +165,7 @@ void ResultsForm::lay_out_card()
     update();
 }
 
-void ResultsForm::draw_card()
+void ReportCard::draw_card()
 {
     card_drawn_ = true;
     lay_out_card();
@@ -178,12 +178,12 @@ void ResultsForm::draw_card()
     show_normal_pointer();
 }
 
-void ResultsForm::set_log_error(int log_error)
+void ReportCard::set_log_error(int log_error)
 {
     log_error_ = log_error;
 }
 
-void ResultsForm::tell_log_error()
+void ReportCard::tell_log_error()
 {
     const int error = std::exchange(log_error_, 0);
     if (error == 0)
@@ -195,7 +195,7 @@ void ResultsForm::tell_log_error()
     });
 }
 
-void ResultsForm::paintEvent(QPaintEvent* event)
+void ReportCard::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
@@ -216,13 +216,13 @@ void ResultsForm::paintEvent(QPaintEvent* event)
     }
 }
 
-QTransform ResultsForm::card_to_window() const
+QTransform ReportCard::card_to_window() const
 {
     // The card's frame of 9600 by 7200 units stands for the whole inner area.
     return QTransform::fromScale(width() / card_frame_width, height() / card_frame_height);
 }
 
-QList<PaintedItem> ResultsForm::painted_lines() const
+QList<PaintedItem> ReportCard::painted_lines() const
 {
     QList<PaintedItem> lines;
     if (!card_drawn_)
@@ -241,21 +241,21 @@ QList<PaintedItem> ResultsForm::painted_lines() const
 
 // Window events ------------------------------------------------------------------------------
 
-bool ResultsForm::event(QEvent* event)
+bool ReportCard::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && card_drawn_)
         show_normal_pointer();
     return QDialog::event(event);
 }
 
-void ResultsForm::showEvent(QShowEvent* event)
+void ReportCard::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!card_drawn_)
         draw_card();
 }
 
-void ResultsForm::resizeEvent(QResizeEvent* event)
+void ReportCard::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     // The window manager may maximise the window after it was first shown.
@@ -263,7 +263,7 @@ void ResultsForm::resizeEvent(QResizeEvent* event)
         lay_out_card();
 }
 
-void ResultsForm::keyPressEvent(QKeyEvent* event)
+void ReportCard::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -285,7 +285,7 @@ void ResultsForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void ResultsForm::done(int result)
+void ReportCard::done(int result)
 {
     // However the card closes, its tune stops.
     close_music_player();
@@ -294,7 +294,7 @@ void ResultsForm::done(int result)
 
 // Buttons --------------------------------------------------------------------------------------
 
-void ResultsForm::print_clicked()
+void ReportCard::print_clicked()
 {
     if (report_printed_
         && !reprint_question_(this, QMessageBox::Question,
@@ -315,7 +315,7 @@ void ResultsForm::print_clicked()
              printer_.failure_text());
 }
 
-void ResultsForm::exit_clicked()
+void ReportCard::exit_clicked()
 {
     if (report_printed_
         || exit_question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
@@ -325,7 +325,7 @@ void ResultsForm::exit_clicked()
 
 void show_report_card(QWidget* parent, const RunResult& run, int log_error)
 {
-    ResultsForm card(run, parent);
+    ReportCard card(run, parent);
     card.set_log_error(log_error);
     card.exec();
 }

@@ -1,4 +1,4 @@
-#include "games/riri_dove_form.h"
+#include "games/riri_dove_game.h"
 
 #include "activity/clock_display.h"
 #include "core/font_map.h"
@@ -59,7 +59,7 @@ void strike(QLabel* label, bool on)
 
 } // namespace
 
-RiriDoveForm::RiriDoveForm(QWidget* parent, RandomSource& random, DayClock& day_clock)
+RiriDoveGame::RiriDoveGame(QWidget* parent, RandomSource& random, DayClock& day_clock)
     : GameForm(GameKind::riri_dove, parent, random, day_clock)
 {
     setObjectName(QStringLiteral("join_form"));
@@ -72,7 +72,7 @@ RiriDoveForm::RiriDoveForm(QWidget* parent, RandomSource& random, DayClock& day_
     blink_timer_ = new QTimer(this);
     blink_timer_->setObjectName(QStringLiteral("blink_timer"));
     blink_timer_->setInterval(blink_interval_ms);
-    connect(blink_timer_, &QTimer::timeout, this, &RiriDoveForm::blink);
+    connect(blink_timer_, &QTimer::timeout, this, &RiriDoveGame::blink);
 
     build_pieces();
     // The joining lines are painted: a screen reader gets them as the window's children.
@@ -107,7 +107,7 @@ RiriDoveForm::RiriDoveForm(QWidget* parent, RandomSource& random, DayClock& day_
     setWindowState(Qt::WindowMaximized);
 }
 
-void RiriDoveForm::build_pieces()
+void RiriDoveGame::build_pieces()
 {
     for (int i = 0; i < max_pieces; ++i) {
         alphabet_[i] = piece_label(this, indexed_name("alphabet", i));
@@ -124,36 +124,36 @@ void RiriDoveForm::build_pieces()
     }
 }
 
-int RiriDoveForm::answer_piece_count() const
+int RiriDoveGame::answer_piece_count() const
 {
     return round().answer_length();
 }
 
-int RiriDoveForm::place_of_piece(int piece) const
+int RiriDoveGame::place_of_piece(int piece) const
 {
     const auto found = std::find(at_place_.begin(), at_place_.end(), piece);
     return found == at_place_.end() ? -1 : static_cast<int>(found - at_place_.begin());
 }
 
-bool RiriDoveForm::is_used_place(int place) const
+bool RiriDoveGame::is_used_place(int place) const
 {
     return round().is_used(piece_at_place(place));
 }
 
-QPoint RiriDoveForm::line_anchor() const
+QPoint RiriDoveGame::line_anchor() const
 {
     const int current = std::min(round().placed_count(), answer_piece_count() - 1);
     const QLabel* piece = alphabet_.at(std::max(current, 0));
     return QPoint(piece->geometry().center().x(), geometry_.line_top);
 }
 
-QLine RiriDoveForm::join_line(const Join& join) const
+QLine RiriDoveGame::join_line(const Join& join) const
 {
     return QLine(alphabet_.at(join.answer)->geometry().center().x(), geometry_.line_top,
                  letter_.at(join.place)->geometry().center().x(), geometry_.line_bottom);
 }
 
-std::optional<int> RiriDoveForm::place_at(QPoint point) const
+std::optional<int> RiriDoveGame::place_at(QPoint point) const
 {
     for (int place = 0; place < round().piece_count(); ++place)
         if (letter_[place]->isVisible() && letter_[place]->geometry().contains(point))
@@ -163,7 +163,7 @@ std::optional<int> RiriDoveForm::place_at(QPoint point) const
 
 // Layout -------------------------------------------------------------------------------------
 
-void RiriDoveForm::place_controls()
+void RiriDoveGame::place_controls()
 {
     place_shared_fonts(scale());
     const GameLayoutInput input = layout_input();
@@ -182,7 +182,7 @@ void RiriDoveForm::place_controls()
     update();
 }
 
-void RiriDoveForm::place_pieces()
+void RiriDoveGame::place_pieces()
 {
     QFont answer_font = designed_font(QStringLiteral("Arial"), 48, true);
     answer_font.setPixelSize(std::max(8, geometry_.piece_font_pixels));
@@ -206,7 +206,7 @@ void RiriDoveForm::place_pieces()
     }
 }
 
-void RiriDoveForm::place_answer_row()
+void RiriDoveGame::place_answer_row()
 {
     std::vector<int> widths;
     for (int i = 0; i < answer_piece_count(); ++i) {
@@ -221,7 +221,7 @@ void RiriDoveForm::place_answer_row()
 
 // A question's pieces -----------------------------------------------------------------------
 
-void RiriDoveForm::hide_pieces()
+void RiriDoveGame::hide_pieces()
 {
     stop_blinking();
     end_drag();
@@ -234,12 +234,12 @@ void RiriDoveForm::hide_pieces()
     update();
 }
 
-void RiriDoveForm::paint_piece(QLabel* piece, const PadKeyColours& colours)
+void RiriDoveGame::paint_piece(QLabel* piece, const PadKeyColours& colours)
 {
     set_colours(piece, palette_colour(colours.back), palette_colour(colours.fore));
 }
 
-void RiriDoveForm::set_up_pieces()
+void RiriDoveGame::set_up_pieces()
 {
     const GameRound& r = round();
     for (int i = 0; i < r.piece_count(); ++i) {
@@ -273,7 +273,7 @@ void RiriDoveForm::set_up_pieces()
     update();
 }
 
-void RiriDoveForm::hide_letters()
+void RiriDoveGame::hide_letters()
 {
     // Used pieces keep their ground and strike-through; only their characters go.
     for (int i = 0; i < answer_piece_count(); ++i)
@@ -284,13 +284,13 @@ void RiriDoveForm::hide_letters()
     update();
 }
 
-void RiriDoveForm::flash_over()
+void RiriDoveGame::flash_over()
 {
     hide_letters();
     hide_pending_ = false;
 }
 
-void RiriDoveForm::blink()
+void RiriDoveGame::blink()
 {
     const int current = round().placed_count();
     if (current >= answer_piece_count())
@@ -300,7 +300,7 @@ void RiriDoveForm::blink()
     paint_piece(alphabet_[current], blink_swapped_ ? PadKeyColours{c.fore, c.back} : c);
 }
 
-void RiriDoveForm::stop_blinking()
+void RiriDoveGame::stop_blinking()
 {
     blink_timer_->stop();
     const int current = round().placed_count();
@@ -309,7 +309,7 @@ void RiriDoveForm::stop_blinking()
     blink_swapped_ = false;
 }
 
-void RiriDoveForm::stop_game_timers()
+void RiriDoveGame::stop_game_timers()
 {
     stop_blinking();
     end_drag();
@@ -317,7 +317,7 @@ void RiriDoveForm::stop_game_timers()
 
 // Dragging -----------------------------------------------------------------------------------
 
-bool RiriDoveForm::start_drag(int answer_piece)
+bool RiriDoveGame::start_drag(int answer_piece)
 {
     if (!round().takes_picks() || answer_piece != round().placed_count())
         return false;
@@ -332,7 +332,7 @@ bool RiriDoveForm::start_drag(int answer_piece)
     return true;
 }
 
-PickResult RiriDoveForm::place_current_piece(int place)
+PickResult RiriDoveGame::place_current_piece(int place)
 {
     if (place < 0 || place >= round().piece_count() || !letter_[place]->isVisible()
         || !start_drag(round().placed_count()))
@@ -340,7 +340,7 @@ PickResult RiriDoveForm::place_current_piece(int place)
     return drop_at(letter_[place]->geometry().center());
 }
 
-void RiriDoveForm::drag_to(QPoint point)
+void RiriDoveGame::drag_to(QPoint point)
 {
     if (!dragging_)
         return;
@@ -355,7 +355,7 @@ void RiriDoveForm::drag_to(QPoint point)
     update();
 }
 
-void RiriDoveForm::end_drag()
+void RiriDoveGame::end_drag()
 {
     dragging_ = false;
     guide_end_.reset();
@@ -365,7 +365,7 @@ void RiriDoveForm::end_drag()
         alphabet_[current]->setCursor(Qt::OpenHandCursor);
 }
 
-PickResult RiriDoveForm::drop_at(QPoint point)
+PickResult RiriDoveGame::drop_at(QPoint point)
 {
     if (!dragging_)
         return PickResult::refused;
@@ -380,14 +380,14 @@ PickResult RiriDoveForm::drop_at(QPoint point)
     return after_drop(pick_piece(piece_at_place(*place)));
 }
 
-PickResult RiriDoveForm::after_drop(PickResult result)
+PickResult RiriDoveGame::after_drop(PickResult result)
 {
     if ((result == PickResult::wrong || result == PickResult::refused) && round().takes_picks())
         blink_timer_->start();
     return result;
 }
 
-PickResult RiriDoveForm::type_character(QChar typed)
+PickResult RiriDoveGame::type_character(QChar typed)
 {
     const QString shown(typed);
     std::optional<int> used_place;
@@ -409,7 +409,7 @@ PickResult RiriDoveForm::type_character(QChar typed)
     return after_drop(pick_missing_character());
 }
 
-void RiriDoveForm::piece_placed(int piece, bool complete)
+void RiriDoveGame::piece_placed(int piece, bool complete)
 {
     const int place = place_of_piece(piece);
     const int answered = round().placed_count() - 1;
@@ -436,7 +436,7 @@ void RiriDoveForm::piece_placed(int piece, bool complete)
     update();
 }
 
-void RiriDoveForm::name_pieces()
+void RiriDoveGame::name_pieces()
 {
     const GameRound& r = round();
     const int count = r.answer_length();
@@ -459,7 +459,7 @@ void RiriDoveForm::name_pieces()
     }
 }
 
-QList<PaintedItem> RiriDoveForm::painted_joins() const
+QList<PaintedItem> RiriDoveGame::painted_joins() const
 {
     QList<PaintedItem> items;
     for (const Join& join : joins_) {
@@ -474,7 +474,7 @@ QList<PaintedItem> RiriDoveForm::painted_joins() const
     return items;
 }
 
-bool RiriDoveForm::eventFilter(QObject* watched, QEvent* event)
+bool RiriDoveGame::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto number = std::find(letter_.begin(), letter_.end(), watched);
@@ -514,7 +514,7 @@ bool RiriDoveForm::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void RiriDoveForm::paintEvent(QPaintEvent* event)
+void RiriDoveGame::paintEvent(QPaintEvent* event)
 {
     GameForm::paintEvent(event);
     if (joins_.empty() && !guide_end_ && !target_place_)
