@@ -71,7 +71,7 @@ FocusForm::FocusForm(QWidget* parent)
 
     // Wide enough for the whole caption in the title bar.
     const QMargins margins = layout()->contentsMargins();
-    label1_->setMinimumWidth(caption_width(windowTitle()) - margins.left() - margins.right());
+    explanation_label_->setMinimumWidth(caption_width(windowTitle()) - margins.left() - margins.right());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     centre_form(*this);
@@ -84,11 +84,11 @@ void FocusForm::build_controls()
     frame_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
     connect(frame_, &FocusFrame::option_clicked, this, &FocusForm::option_clicked);
 
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75));
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setText(message_display_text(tr("Available Focus Dependent On")
+    explanation_label_ = new QLabel(this);
+    explanation_label_->setObjectName(QStringLiteral("Label1"));
+    explanation_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75));
+    explanation_label_->setAlignment(Qt::AlignCenter);
+    explanation_label_->setText(message_display_text(tr("Available Focus Dependent On")
                                           + text_or(program_state.line_break, "\r\n")
                                           + tr("Options / Setup / User Level")));
 
@@ -114,7 +114,7 @@ void FocusForm::build_controls()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addWidget(frame_);
-    layout->addWidget(label1_);
+    layout->addWidget(explanation_label_);
     layout->addLayout(bottom);
 }
 

@@ -29,7 +29,7 @@ private:
     void option_clicked(int index);
 
     FocusFrame* frame_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* explanation_label_ = nullptr;
     QPushButton* but_ = nullptr;
 };
 

@@ -51,11 +51,11 @@ HintForm::HintForm(QWidget* parent)
         setWindowIcon(QIcon(question_picture));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
 
-    label1_ = new QLabel(hint_text(), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(designed_font(QStringLiteral("Arial"), 48, true));
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setAttribute(Qt::WA_TranslucentBackground);
+    hint_label_ = new QLabel(hint_text(), this);
+    hint_label_->setObjectName(QStringLiteral("Label1"));
+    hint_label_->setFont(designed_font(QStringLiteral("Arial"), 48, true));
+    hint_label_->setAlignment(Qt::AlignCenter);
+    hint_label_->setAttribute(Qt::WA_TranslucentBackground);
 
     but_ = new QPushButton(this);
     but_->setObjectName(QStringLiteral("but"));
@@ -84,7 +84,7 @@ void HintForm::place_controls()
     const int w = width();
     const int h = height();
     const int label_top = static_cast<int>(h * label_top_share);
-    label1_->setGeometry(0, label_top, w, qMax(label1_->sizeHint().height(), h - label_top));
+    hint_label_->setGeometry(0, label_top, w, qMax(hint_label_->sizeHint().height(), h - label_top));
     const QPoint corner = twips_point(button_corner, button_corner);
     const QSize button(static_cast<int>(w * button_width_share),
                        static_cast<int>(h * button_height_share));

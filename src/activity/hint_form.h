@@ -31,7 +31,7 @@ private:
     void place_on_screen();
     void place_controls();
 
-    QLabel* label1_ = nullptr;
+    QLabel* hint_label_ = nullptr;
     QPushButton* but_ = nullptr;
     bool pressed_here_ = false;
     QSize placed_frame_extra_;

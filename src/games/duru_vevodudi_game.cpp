@@ -101,12 +101,12 @@ DuruVevodudiGame::DuruVevodudiGame(QWidget* parent, RandomSource& random, DayClo
     extra_bar_->setAccessibleName(tr("Extra Numbers"));
     extra_bar_->setCursor(Qt::ArrowCursor);
     extra_bar_->hide();
-    set_text_colour(label1_, Qt::white);
+    set_text_colour(extra_caption_, Qt::white);
     set_extra_caption(tr(" Extra Numbers (next question):"));
     make_keyboard_bar(extra_bar_);
 
-    label2_ = plain_label(this, QStringLiteral("Label2"), tr(" Speed "));
-    set_text_colour(label2_, Qt::white);
+    speed_caption_ = plain_label(this, QStringLiteral("Label2"), tr(" Speed "));
+    set_text_colour(speed_caption_, Qt::white);
 
     scatter_button_ = make_button(indexed_name("but", 2), tr("Scatter"),
                                   QStringLiteral("arrow_icon.svg"));
@@ -162,15 +162,15 @@ void DuruVevodudiGame::place_controls()
 {
     const double s = scale();
     place_shared_fonts(s);
-    label2_->setFont(label1_->font());
-    label2_->adjustSize();
+    speed_caption_->setFont(extra_caption_->font());
+    speed_caption_->adjustSize();
     word_viewer_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 24 * s, true));
     word_font_ = designed_font(QStringLiteral("Arial"), window_font_points * s, true);
 
     const QFontMetrics viewer(word_viewer_->font());
     GameLayoutInput input =
         layout_input(QSize(viewer.horizontalAdvance(QStringLiteral(" -8888 ")) + 8, viewer.height() + 8));
-    input.label2 = label2_->sizeHint();
+    input.speed_caption = speed_caption_->sizeHint();
     geometry_ = duru_vevodudi_layout(input);
 
     help_label_->setGeometry(geometry_.help_label);
@@ -183,8 +183,8 @@ void DuruVevodudiGame::place_controls()
     fit_button(scatter_button_, geometry_.buttons[2]);
     speed_bar_->setGeometry(geometry_.speed_bar);
     extra_bar_->setGeometry(geometry_.extra_bar);
-    label1_->setGeometry(geometry_.label1);
-    label2_->setGeometry(geometry_.label2);
+    extra_caption_->setGeometry(geometry_.extra_caption);
+    speed_caption_->setGeometry(geometry_.speed_caption);
     activity_label()->setGeometry(geometry_.activity_label);
     level_caption()->setGeometry(geometry_.level_caption);
     place_faces(geometry_.face_left, geometry_.face_right);
@@ -308,7 +308,7 @@ void DuruVevodudiGame::question_done()
 
 void DuruVevodudiGame::show_game_controls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{speed_bar_, label2_, scatter_button_})
+    for (QWidget* control : std::initializer_list<QWidget*>{speed_bar_, speed_caption_, scatter_button_})
         control->show();
 }
 

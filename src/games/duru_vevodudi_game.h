@@ -69,7 +69,7 @@ private:
     std::array<QLabel*, max_pieces> alphabet_{};
     std::array<PieceFlight, max_pieces> flights_{};
     QLabel* word_viewer_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* speed_caption_ = nullptr;
     QScrollBar* speed_bar_ = nullptr;
     QToolButton* scatter_button_ = nullptr;
     QTimer* movement_timer_ = nullptr;

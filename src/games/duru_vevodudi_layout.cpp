@@ -49,13 +49,13 @@ DuruVevodudiGeometry duru_vevodudi_layout(const GameLayoutInput& in)
 
     // The captions stand under their bars, between the bars and the buttons.
     const int caption_top = std::max(rounded(SH * 0.79), g.speed_bar.bottom() + 1 + word_gap);
-    g.label1 = QRect(QPoint(rounded(SW * 0.07), caption_top), in.label1);
-    g.label2 = QRect(QPoint(rounded(SW * 0.79), caption_top), in.label2);
+    g.extra_caption = QRect(QPoint(rounded(SW * 0.07), caption_top), in.extra_caption);
+    g.speed_caption = QRect(QPoint(rounded(SW * 0.79), caption_top), in.speed_caption);
 
     const int button_width = rounded(W * 0.11);
     const int button_height = rounded(H * 0.12);
     const int button_top = std::max(rounded(H * 0.79),
-                                    std::max(g.label1.bottom(), g.label2.bottom()) + 1 + word_gap);
+                                    std::max(g.extra_caption.bottom(), g.speed_caption.bottom()) + 1 + word_gap);
     g.buttons[0] = QRect(rounded(W * 0.05), button_top, button_width, button_height);
     g.buttons[1] = QRect(inner_width - (rounded(W * 0.05) + button_width), button_top,
                          button_width, button_height);

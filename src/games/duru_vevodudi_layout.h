@@ -22,8 +22,8 @@ struct DuruVevodudiGeometry {
     std::array<QRect, 3> buttons; // exit, hint, scatter
     QRect speed_bar;       // HScroll1
     QRect extra_bar;       // VScroll1
-    QRect label1;
-    QRect label2;
+    QRect extra_caption;
+    QRect speed_caption;
     QRect activity_label;
     QRect level_caption;
     QRect face_left;

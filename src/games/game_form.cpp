@@ -204,7 +204,7 @@ void GameForm::build_controls()
     level_caption_->setText(level_caption_text(settings.user_level) + QLatin1Char(' '));
 
     help_label_ = named_label(this, QStringLiteral("help_label"));
-    label1_ = named_label(this, QStringLiteral("Label1"));
+    extra_caption_ = named_label(this, QStringLiteral("Label1"));
 
     buttons_[0] = make_button(indexed_name("but", 0), tr("Exit"), QStringLiteral("exit_icon.svg"));
     buttons_[1] = make_button(indexed_name("but", 1), tr("Hint"), QStringLiteral("question_icon.svg"));
@@ -284,8 +284,8 @@ void GameForm::set_extra_caption(const QString& caption_start)
     extra_caption_start_ = caption_start;
     extra_bar_->setValue(settings.extra_numbers);
     // The number with the place of its sign: " Extra Numbers: 3".
-    label1_->setText(caption_start + QLatin1Char(' ') + QString::number(extra_bar_->value()));
-    label1_->adjustSize();
+    extra_caption_->setText(caption_start + QLatin1Char(' ') + QString::number(extra_bar_->value()));
+    extra_caption_->adjustSize();
     connect(extra_bar_, &QScrollBar::valueChanged, this, &GameForm::extra_numbers_changed,
             Qt::UniqueConnection);
 }
@@ -294,8 +294,8 @@ void GameForm::extra_numbers_changed(int value)
 {
     // Read when the next question is set up; the pieces on show stay as they are.
     settings_store().set_extra_numbers(value);
-    label1_->setText(extra_caption_start_ + QLatin1Char(' ') + QString::number(value));
-    label1_->adjustSize();
+    extra_caption_->setText(extra_caption_start_ + QLatin1Char(' ') + QString::number(value));
+    extra_caption_->adjustSize();
 }
 
 // Layout -------------------------------------------------------------------------------------
@@ -314,8 +314,8 @@ void GameForm::place_shared_fonts(double s)
     level_caption_->setFont(designed_font(QStringLiteral("Arial"), 12 * s, true, true));
     activity_label_->setFont(designed_font(QStringLiteral("Arial"), 14.25 * s, true));
     help_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75 * s, true, true));
-    label1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25 * s, true));
-    for (QLabel* label : {activity_label_, level_caption_, help_label_, label1_})
+    extra_caption_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25 * s, true));
+    for (QLabel* label : {activity_label_, level_caption_, help_label_, extra_caption_})
         label->adjustSize();
 }
 
@@ -333,7 +333,7 @@ GameLayoutInput GameForm::layout_input(QSize word_viewer) const
                         2 * metrics.lineSpacing() + metrics.height() / 2 + 4);
     in.activity_label = activity_label_->sizeHint();
     in.level_caption = level_caption_->sizeHint();
-    in.label1 = label1_->sizeHint();
+    in.extra_caption = extra_caption_->sizeHint();
     in.help_label = help_label_->sizeHint();
     const double s = game_scale(in.outer);
     // The box holds the widest result beside the equals sign.
@@ -395,7 +395,7 @@ void GameForm::show_shared_controls()
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
              progress_label_, help_label_, buttons_[0], buttons_[1], extra_bar_, clock_frame_,
-             level_caption_, activity_label_, question_viewer_, label1_})
+             level_caption_, activity_label_, question_viewer_, extra_caption_})
         control->show();
 }
 

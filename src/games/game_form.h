@@ -62,7 +62,7 @@ public:
     QLabel* activity_label() const { return activity_label_; }
     QLabel* level_caption() const { return level_caption_; }
     QLabel* help_label() const { return help_label_; }
-    QLabel* label1() const { return label1_; }
+    QLabel* extra_caption() const { return extra_caption_; }
     QScrollBar* extra_numbers_bar() const { return extra_bar_; }
     ClockDisplay* clock_frame() const { return clock_frame_; }
     QAbstractButton* button(int index) const;
@@ -142,7 +142,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     QScrollBar* extra_bar_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* extra_caption_ = nullptr;
     QLabel* help_label_ = nullptr;
 
 private:

@@ -15,8 +15,8 @@ struct GameLayoutInput {
     QSize progress;        // "Question" and "10 of 10" on two lines
     QSize activity_label;  // " Addition ", sized to its text
     QSize level_caption;   // "Level 3 "
-    QSize label1;          // the extra numbers' caption
-    QSize label2;          // " Speed " (Duru Vevodudi)
+    QSize extra_caption;          // the extra numbers' caption
+    QSize speed_caption;          // " Speed " (Duru Vevodudi)
     QSize help_label;      // the blinking help line
     QSize question_viewer; // the question's box, at the window's scale
     QSize word_viewer;     // the result shown under the field (Duru Vevodudi), at its widest

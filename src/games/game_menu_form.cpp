@@ -145,13 +145,13 @@ GameMenuForm::GameMenuForm(int game_index, QWidget* parent)
 
 void GameMenuForm::build_titles()
 {
-    label1_ = new QLabel(tr("Select Game Operation"), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
-    label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label1_->setAlignment(Qt::AlignCenter);
-    set_colours(label1_, Qt::white, magenta);
-    label1_->setGeometry(twips_rect(240, 0, 6030, 540));
+    title_label_ = new QLabel(tr("Select Game Operation"), this);
+    title_label_->setObjectName(QStringLiteral("Label1"));
+    title_label_->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
+    title_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    title_label_->setAlignment(Qt::AlignCenter);
+    set_colours(title_label_, Qt::white, magenta);
+    title_label_->setGeometry(twips_rect(240, 0, 6030, 540));
 
     activity_label_ = boxed_caption(this, QStringLiteral("activity_label"), Qt::black);
     activity_label_->setText(activity_label_text(activity_title_for(game_index_)));
@@ -186,8 +186,8 @@ void GameMenuForm::build_operations()
         // Only the chosen picture is a stop of Tab; the arrows reach the others.
         picture->setFocusPolicy(i == settings.game_operation ? Qt::StrongFocus : Qt::ClickFocus);
         FocusMark::mark(box, picture);
-        picture1_[i] = box;
-        image1_[i] = picture;
+        operation_boxes_[i] = box;
+        operation_pictures_[i] = picture;
     }
 }
 
@@ -212,18 +212,18 @@ void GameMenuForm::build_view_frame()
         set_text_colour(option, dark_red);
         option->setGeometry(twips_rect(option_places[i].first, option_places[i].second, 1575 + 400, 375));
         group->addButton(option, i);
-        option1_[i] = option;
+        view_options_[i] = option;
     }
-    option1_[settings.game_view_mode]->setChecked(true);
-    option1_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
+    view_options_[settings.game_view_mode]->setChecked(true);
+    view_options_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
     connect(group, &QButtonGroup::idClicked, this,
             [](int i) { settings_store().set_game_view_mode(i); });
 
-    command2_ = new QPushButton(tr("Set Flash"), this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    command2_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
-    command2_->setGeometry(twips_rect(4800, 4080, 1575, 735));
-    connect(command2_, &QPushButton::clicked, this, &GameMenuForm::open_flash_panel);
+    set_flash_button_ = new QPushButton(tr("Set Flash"), this);
+    set_flash_button_->setObjectName(QStringLiteral("Command2"));
+    set_flash_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
+    set_flash_button_->setGeometry(twips_rect(4800, 4080, 1575, 735));
+    connect(set_flash_button_, &QPushButton::clicked, this, &GameMenuForm::open_flash_panel);
 }
 
 void GameMenuForm::build_flash_panel()
@@ -254,18 +254,18 @@ void GameMenuForm::build_flash_panel()
     connect(spin_up_, &QToolButton::clicked, this, &GameMenuForm::raise_flash_time);
     connect(spin_down_, &QToolButton::clicked, this, &GameMenuForm::lower_flash_time);
 
-    label2_ = new QLabel(flash_word_panel_);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
-    label2_->setAlignment(Qt::AlignCenter);
-    set_text_colour(label2_, blue);
-    label2_->setGeometry(twips_rect(1700, 300, 2700, 495));
+    flash_time_label_ = new QLabel(flash_word_panel_);
+    flash_time_label_->setObjectName(QStringLiteral("Label2"));
+    flash_time_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
+    flash_time_label_->setAlignment(Qt::AlignCenter);
+    set_text_colour(flash_time_label_, blue);
+    flash_time_label_->setGeometry(twips_rect(1700, 300, 2700, 495));
 
-    command1_ = new QPushButton(tr("&OK"), flash_word_panel_);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
-    command1_->setGeometry(twips_rect(4560, 300, 1335, 495));
-    connect(command1_, &QPushButton::clicked, this, &GameMenuForm::close_flash_panel);
+    flash_ok_button_ = new QPushButton(tr("&OK"), flash_word_panel_);
+    flash_ok_button_->setObjectName(QStringLiteral("Command1"));
+    flash_ok_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
+    flash_ok_button_->setGeometry(twips_rect(4560, 300, 1335, 495));
+    connect(flash_ok_button_, &QPushButton::clicked, this, &GameMenuForm::close_flash_panel);
     flash_word_panel_->hide();
 }
 
@@ -292,15 +292,15 @@ void GameMenuForm::choose_game_operation(int i)
 {
     if (i < 0 || i >= game_operation_count)
         return;
-    for (QFrame* box : picture1_) {
+    for (QFrame* box : operation_boxes_) {
         box->setFrameStyle(QFrame::NoFrame);
         set_back_colour(box, palette_colour(palette_light_grey));
     }
-    picture1_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    set_back_colour(picture1_[i], palette_colour(palette_yellow));
+    operation_boxes_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    set_back_colour(operation_boxes_[i], palette_colour(palette_yellow));
     for (int k = 0; k < game_operation_count; ++k) {
-        set_accessible_checked(image1_[k], k == i);
-        image1_[k]->setFocusPolicy(k == i ? Qt::StrongFocus : Qt::ClickFocus);
+        set_accessible_checked(operation_pictures_[k], k == i);
+        operation_pictures_[k]->setFocusPolicy(k == i ? Qt::StrongFocus : Qt::ClickFocus);
     }
     chosen_operation_ = i;
     settings_store().set_game_operation(i);
@@ -326,9 +326,9 @@ void GameMenuForm::set_focus_order()
     // buttons, then Cancel at the left and Start at the right.
     std::vector<QWidget*> order;
     for (const int operation : operations_as_read())
-        order.push_back(image1_[operation]);
-    order.insert(order.end(), option1_.begin(), option1_.end());
-    order.insert(order.end(), {command2_, spin_up_, spin_down_, command1_, cancel_, start_});
+        order.push_back(operation_pictures_[operation]);
+    order.insert(order.end(), view_options_.begin(), view_options_.end());
+    order.insert(order.end(), {set_flash_button_, spin_up_, spin_down_, flash_ok_button_, cancel_, start_});
     for (std::size_t k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1], order[k]);
 }
@@ -336,7 +336,7 @@ void GameMenuForm::set_focus_order()
 int GameMenuForm::operation_of(const QObject* control) const
 {
     for (int i = 0; i < game_operation_count; ++i)
-        if (control == image1_[i] || control == picture1_[i])
+        if (control == operation_pictures_[i] || control == operation_boxes_[i])
             return i;
     return -1;
 }
@@ -347,7 +347,7 @@ void GameMenuForm::move_among_operations(int operation, int step)
     const auto here = std::find(order.begin(), order.end(), operation);
     const int place = static_cast<int>(here - order.begin());
     const int next = (place + step + game_operation_count) % game_operation_count;
-    image1_[order[next]]->setFocus(Qt::OtherFocusReason);
+    operation_pictures_[order[next]]->setFocus(Qt::OtherFocusReason);
 }
 
 bool GameMenuForm::focusNextPrevChild(bool next)
@@ -370,9 +370,9 @@ bool GameMenuForm::focusNextPrevChild(bool next)
 
 void GameMenuForm::show_flash_time()
 {
-    label2_->setText(QString::number(settings.game_flash_seconds) + tr(" Second(s)"));
-    option1_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
-    label2_->repaint();
+    flash_time_label_->setText(QString::number(settings.game_flash_seconds) + tr(" Second(s)"));
+    view_options_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
+    flash_time_label_->repaint();
 }
 
 void GameMenuForm::raise_flash_time()
@@ -397,15 +397,15 @@ void GameMenuForm::open_flash_panel()
     show_flash_time();
     flash_word_panel_->show();
     flash_word_panel_->raise();
-    command2_->setEnabled(false);
-    command1_->setFocus();
+    set_flash_button_->setEnabled(false);
+    flash_ok_button_->setFocus();
 }
 
 void GameMenuForm::close_flash_panel()
 {
     flash_word_panel_->hide();
-    command2_->setEnabled(true);
-    command2_->setFocus();
+    set_flash_button_->setEnabled(true);
+    set_flash_button_->setFocus();
 }
 
 // Only "Cancel" (or Escape) cancels; Start and the close box start the game.
@@ -451,7 +451,7 @@ bool GameMenuForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < game_operation_count; ++i) {
-            if (watched == picture1_[i] || watched == image1_[i]) {
+            if (watched == operation_boxes_[i] || watched == operation_pictures_[i]) {
                 choose_game_operation(i);
                 return true;
             }

@@ -46,18 +46,18 @@ public:
     void raise_flash_time();
     void lower_flash_time();
 
-    QLabel* title_label() const { return label1_; }
+    QLabel* title_label() const { return title_label_; }
     QLabel* game_label() const { return activity_label_; }
     QLabel* operation_label() const { return activity_operation_; }
-    QLabel* flash_label() const { return label2_; }
-    QFrame* operation_box(int i) const { return picture1_.at(i); }
-    QLabel* operation_picture(int i) const { return image1_.at(i); }
-    QRadioButton* view_option(int i) const { return option1_.at(i); }
-    QPushButton* set_flash_button() const { return command2_; }
+    QLabel* flash_label() const { return flash_time_label_; }
+    QFrame* operation_box(int i) const { return operation_boxes_.at(i); }
+    QLabel* operation_picture(int i) const { return operation_pictures_.at(i); }
+    QRadioButton* view_option(int i) const { return view_options_.at(i); }
+    QPushButton* set_flash_button() const { return set_flash_button_; }
     QFrame* flash_panel() const { return flash_word_panel_; }
     QToolButton* flash_up() const { return spin_up_; }
     QToolButton* flash_down() const { return spin_down_; }
-    QPushButton* flash_ok_button() const { return command1_; }
+    QPushButton* flash_ok_button() const { return flash_ok_button_; }
     QToolButton* start_button() const { return start_; }
     QToolButton* cancel_button() const { return cancel_; }
 
@@ -84,18 +84,18 @@ private:
     // The arrows move the focus through the pictures in the order they are read.
     void move_among_operations(int operation, int step);
 
-    QLabel* label1_ = nullptr;
+    QLabel* title_label_ = nullptr;
     QLabel* activity_label_ = nullptr;
     QLabel* activity_operation_ = nullptr;
-    std::array<QFrame*, game_operation_count> picture1_{};
-    std::array<QLabel*, game_operation_count> image1_{};
-    std::array<QRadioButton*, 4> option1_{};
-    QPushButton* command2_ = nullptr;
+    std::array<QFrame*, game_operation_count> operation_boxes_{};
+    std::array<QLabel*, game_operation_count> operation_pictures_{};
+    std::array<QRadioButton*, 4> view_options_{};
+    QPushButton* set_flash_button_ = nullptr;
     QFrame* flash_word_panel_ = nullptr;
     QToolButton* spin_up_ = nullptr;
     QToolButton* spin_down_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QLabel* flash_time_label_ = nullptr;
+    QPushButton* flash_ok_button_ = nullptr;
     QToolButton* start_ = nullptr;
     QToolButton* cancel_ = nullptr;
     int game_index_ = riri_dove_index;

@@ -92,7 +92,7 @@ RiriDoveGame::RiriDoveGame(QWidget* parent, RandomSource& random, DayClock& day_
     extra_bar_->setPageStep(2);
     extra_bar_->setAccessibleName(tr("Extra Numbers"));
     extra_bar_->hide();
-    set_colours(label1_, Qt::white, extra_text);
+    set_colours(extra_caption_, Qt::white, extra_text);
     set_extra_caption(tr(" Extra Numbers:"));
     make_keyboard_bar(extra_bar_);
 
@@ -170,7 +170,7 @@ void RiriDoveGame::place_controls()
     geometry_ = riri_dove_layout(input);
     clock_frame()->move(geometry_.clock_frame.topLeft());
     extra_bar_->setGeometry(geometry_.extra_bar);
-    label1_->setGeometry(geometry_.label1);
+    extra_caption_->setGeometry(geometry_.extra_caption);
     progress_label()->setGeometry(geometry_.progress);
     activity_label()->setGeometry(geometry_.activity_label);
     level_caption()->setGeometry(geometry_.level_caption);

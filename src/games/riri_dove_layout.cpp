@@ -27,7 +27,7 @@ RiriDoveGeometry riri_dove_layout(const GameLayoutInput& in)
 
     g.extra_bar = QRect(rounded(SW * 0.025), rounded(SH * 0.25), rounded(SW * 0.025),
                         rounded(SH * 0.25));
-    g.label1 = QRect(QPoint(left_edge, rounded(SH * 0.52)), in.label1);
+    g.extra_caption = QRect(QPoint(left_edge, rounded(SH * 0.52)), in.extra_caption);
 
     g.piece_height = rounded(SH * 0.15);
     g.answer_row_top = rounded(SH * 0.65);

@@ -16,7 +16,7 @@ namespace sq {
 struct RiriDoveGeometry {
     QRect clock_frame;
     QRect extra_bar;       // VScroll1
-    QRect label1;
+    QRect extra_caption;
     QRect progress;
     QRect activity_label;
     QRect level_caption;

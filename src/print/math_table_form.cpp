@@ -108,7 +108,7 @@ void MathTableForm::build_controls()
                                designed_font(QStringLiteral("MS Sans Serif"), text_points, true), {});
     answer_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     set_colours(answer_label_, palette_colour(palette_magenta), palette_colour(palette_light_cyan));
-    label1_ = text_label(this, "Label1", designed_font(QStringLiteral("MS Sans Serif"), 9.75, true),
+    caption_copy_ = text_label(this, "Label1", designed_font(QStringLiteral("MS Sans Serif"), 9.75, true),
                          windowTitle());
 
     but_[table_exit_button] = build_button(table_exit_button, program_icons().exit_icon(),
@@ -178,7 +178,7 @@ void MathTableForm::lay_out_table()
         const int side = static_cast<int>(g.buttons[i].height() * button_picture_share);
         but_[i]->setIconSize(QSize(side, side));
     }
-    label1_->move(g.caption_copy);
+    caption_copy_->move(g.caption_copy);
     title_label_->move(g.title_label);
     instruct_label_->move(g.instruct_label);
     answer_label_->move(g.answer_label);
@@ -223,10 +223,10 @@ void MathTableForm::show_screen_look()
     panel_->set_bevels(TablePanel::inset_bevel, TablePanel::raised_bevel);
     for (int i = 0; i < table_cell_count; ++i)
         paint_cell(i, screen_cell_colours(table_cell_look({}, i)));
-    label1_->hide();
+    caption_copy_->hide();
     set_colours(title_label_, QColor::fromRgb(title_ground), palette_colour(palette_yellow));
     set_text_colour(instruct_label_, palette_colour(palette_black));
-    set_text_colour(label1_, palette_colour(palette_black));
+    set_text_colour(caption_copy_, palette_colour(palette_black));
 }
 
 void MathTableForm::show_paper_look()
@@ -241,7 +241,7 @@ void MathTableForm::show_paper_look()
     set_back_colour(this, palette_colour(palette_white));
     for (int i = 0; i < table_cell_count; ++i)
         paint_cell(i, paper_cell_colours(i));
-    label1_->show();
+    caption_copy_->show();
     repaint();
 }
 

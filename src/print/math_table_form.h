@@ -53,7 +53,7 @@ public:
     QLabel* title_label() const { return title_label_; }
     QLabel* instruct_label() const { return instruct_label_; }
     QLabel* answer_label() const { return answer_label_; }
-    QLabel* caption_copy() const { return label1_; }
+    QLabel* caption_copy() const { return caption_copy_; }
     QPushButton* button(int index) const { return but_.at(index); }
 
 protected:
@@ -82,7 +82,7 @@ private:
     QLabel* title_label_ = nullptr;
     QLabel* instruct_label_ = nullptr;
     QLabel* answer_label_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* caption_copy_ = nullptr;
     std::array<QPushButton*, 2> but_{};
 };
 

@@ -29,10 +29,10 @@ QRect inner_twips_rect(double left, double top, double width, double height)
 
 PrintingPopup::PrintingPopup(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , Label1(new QLabel(this))
-    , Command1(new QPushButton(tr("&OK"), this))
-    , Image1(new QLabel(this))
-    , Timer1(new QTimer(this))
+    , message_label(new QLabel(this))
+    , ok_button(new QPushButton(tr("&OK"), this))
+    , picture(new QLabel(this))
+    , close_timer(new QTimer(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("printing_popup"));
@@ -46,30 +46,30 @@ PrintingPopup::PrintingPopup(QWidget* parent)
     surface_ = QPixmap(inner_rect().size());
     surface_.fill(Qt::transparent);
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(inner_twips_rect(120, 480, 3975, 255));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    QPalette label_colours = Label1->palette();
+    message_label->setObjectName(QStringLiteral("Label1"));
+    message_label->setGeometry(inner_twips_rect(120, 480, 3975, 255));
+    message_label->setAlignment(Qt::AlignCenter);
+    message_label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    QPalette label_colours = message_label->palette();
     label_colours.setColor(QPalette::WindowText, dark_blue);
-    Label1->setPalette(label_colours);
+    message_label->setPalette(label_colours);
 
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(inner_twips_rect(1440, 960, 1215, 495));
-    Command1->setVisible(false);
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    ok_button->setObjectName(QStringLiteral("Command1"));
+    ok_button->setGeometry(inner_twips_rect(1440, 960, 1215, 495));
+    ok_button->setVisible(false);
+    connect(ok_button, &QPushButton::clicked, this, &QWidget::close);
 
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(inner_twips_rect(1800, 960, 480, 480));
-    Image1->setPixmap(load_icon_picture(QStringLiteral("print_popup.svg"), QSize(32, 32)));
-    Image1->setVisible(false);
-    hide_from_screen_reader(Image1);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(inner_twips_rect(1800, 960, 480, 480));
+    picture->setPixmap(load_icon_picture(QStringLiteral("print_popup.svg"), QSize(32, 32)));
+    picture->setVisible(false);
+    hide_from_screen_reader(picture);
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(close_after_ms);
-    connect(Timer1, &QTimer::timeout, this, &QWidget::close);
-    Timer1->start();
+    close_timer->setObjectName(QStringLiteral("Timer1"));
+    close_timer->setSingleShot(true);
+    close_timer->setInterval(close_after_ms);
+    connect(close_timer, &QTimer::timeout, this, &QWidget::close);
+    close_timer->start();
 }
 
 void PrintingPopup::paintEvent(QPaintEvent*)

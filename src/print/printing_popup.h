@@ -30,10 +30,10 @@ public:
     // The inner area within the window.
     QRect inner_rect() const;
 
-    QLabel* Label1;      // the message
-    QPushButton* Command1; // "&OK", closes at once; hidden unless asked for
-    QLabel* Image1;      // the 32 x 32 picture; hidden unless asked for
-    QTimer* Timer1;      // closes the window two seconds after it was made
+    QLabel* message_label;      // the message
+    QPushButton* ok_button; // "&OK", closes at once; hidden unless asked for
+    QLabel* picture;      // the 32 x 32 picture; hidden unless asked for
+    QTimer* close_timer;      // closes the window two seconds after it was made
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -45,9 +45,9 @@ PrintingPopup* show_status_popup(const Text& text, int modal, Flag show_button, 
     if (!prompt)
         prompt = new PrintingPopup();
 
-    prompt->Command1->setVisible(is_set(show_button));
-    prompt->Image1->setVisible(is_set(show_image));
-    prompt->Label1->setText(text);
+    prompt->ok_button->setVisible(is_set(show_button));
+    prompt->picture->setVisible(is_set(show_image));
+    prompt->message_label->setText(text);
     prompt->setAccessibleName(text.trimmed());
 
     if (left <= 0)

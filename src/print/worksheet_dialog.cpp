@@ -190,7 +190,7 @@ QWidget* WorksheetDialog::build_activity_frame()
         QRadioButton* option = option_button(frame, indexed_name("Option2", row.activity),
                                              tr(row.caption));
         activity_group_->addButton(option, row.activity);
-        option2_[row.activity] = option;
+        activity_options_[row.activity] = option;
 
         grid->addWidget(picture, grid_row, grid_column);
         grid->addWidget(option, grid_row, grid_column + 1);
@@ -220,13 +220,13 @@ QLayout* WorksheetDialog::build_count_and_buttons()
     buttons->addWidget(but_[cancel_button]);
     buttons->addWidget(but_[print_button]);
 
-    label6_ = new QLabel(this);
-    label6_->setObjectName(QStringLiteral("Label6"));
-    label6_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    label6_->setAlignment(Qt::AlignCenter);
-    label6_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label6_->setContentsMargins(4, 2, 4, 2);
-    set_colours(label6_, palette_colour(palette_blue), palette_colour(palette_yellow));
+    count_label_ = new QLabel(this);
+    count_label_->setObjectName(QStringLiteral("Label6"));
+    count_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    count_label_->setAlignment(Qt::AlignCenter);
+    count_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    count_label_->setContentsMargins(4, 2, 4, 2);
+    set_colours(count_label_, palette_colour(palette_blue), palette_colour(palette_yellow));
 
     questions_ = new QScrollBar(Qt::Horizontal, this);
     questions_->setObjectName(QStringLiteral("questions"));
@@ -234,8 +234,8 @@ QLayout* WorksheetDialog::build_count_and_buttons()
     questions_->setRange(fewest_worksheet_questions, most_worksheet_questions);
     questions_->setPageStep(questions_large_step);
     questions_->setSingleStep(1);
-    connect(questions_, &QScrollBar::valueChanged, label6_,
-            [this](int value) { label6_->setText(question_count_text(value)); });
+    connect(questions_, &QScrollBar::valueChanged, count_label_,
+            [this](int value) { count_label_->setText(question_count_text(value)); });
 
     sign_group_ = new QButtonGroup(this);
     auto* signs = new QVBoxLayout;
@@ -254,7 +254,7 @@ QLayout* WorksheetDialog::build_count_and_buttons()
     column->setSpacing(6);
     column->addSpacing(6);
     column->addLayout(buttons);
-    column->addWidget(label6_);
+    column->addWidget(count_label_);
     column->addWidget(questions_);
     column->addLayout(signs);
     column->addStretch();
@@ -268,7 +268,7 @@ void WorksheetDialog::load_choices()
     questions_->setValue(within(state.paper_question_count, fewest_worksheet_questions,
                                 most_worksheet_questions, first_opening_questions));
     // Written even when the bar kept its first value.
-    label6_->setText(question_count_text(questions_->value()));
+    count_label_->setText(question_count_text(questions_->value()));
     // Pictures are in place since the frames were built; the level goes first, as it decides
     // which focus numbers can be chosen.
     choose_level_option(within(state.paper_level, lowest_user_level, highest_user_level,
@@ -288,7 +288,7 @@ void WorksheetDialog::choose_level_option(int index)
 
 void WorksheetDialog::choose_activity_option(int activity)
 {
-    option2_[activity]->setChecked(true);
+    activity_options_[activity]->setChecked(true);
     activity_clicked(activity);
 }
 

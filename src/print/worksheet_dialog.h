@@ -44,12 +44,12 @@ public:
     // The controls, for tests and the window's own handlers. Activity options and pictures
     // go by activity index 0..6.
     QRadioButton* level_option(int index) const;
-    QRadioButton* activity_option(int activity) const { return option2_.at(activity); }
+    QRadioButton* activity_option(int activity) const { return activity_options_.at(activity); }
     ClickableLabel* activity_picture(int activity) const { return activity_pictures_.at(activity); }
     QRadioButton* focus_option(int index) const;
     QRadioButton* sign_option(int index) const { return sign_option_.at(index); }
     QScrollBar* questions_bar() const { return questions_; }
-    QLabel* count_label() const { return label6_; }
+    QLabel* count_label() const { return count_label_; }
     QPushButton* button(int index) const { return but_.at(index); }
 
 public slots:
@@ -76,7 +76,7 @@ private:
     void refuse_focus_on_zero();
 
     LevelRangeFrame* level_frame_ = nullptr;
-    std::array<QRadioButton*, arithmetic_activity_count> option2_{};
+    std::array<QRadioButton*, arithmetic_activity_count> activity_options_{};
     std::array<ClickableLabel*, arithmetic_activity_count> activity_pictures_{};
     FocusFrame* focus_frame_ = nullptr;
     std::array<QRadioButton*, worksheet_sign_options> sign_option_{};
@@ -85,7 +85,7 @@ private:
     QButtonGroup* focus_group_ = nullptr;
     QButtonGroup* sign_group_ = nullptr;
     QScrollBar* questions_ = nullptr;
-    QLabel* label6_ = nullptr;
+    QLabel* count_label_ = nullptr;
 };
 
 // Opens the worksheet window modally over parent (after the busy pointer) and returns when it

@@ -62,31 +62,31 @@ DataLogForm::DataLogForm(QWidget* parent, DayClock& day_clock)
     setWindowIcon(owner_window_icon(parent));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    label1_ = new QLabel(tr("Data log *must* be saved as a Text / Ascii file if using "
+    save_as_text_label_ = new QLabel(tr("Data log *must* be saved as a Text / Ascii file if using "
                                         "an editor other than the Text Editor."),
                          this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setWordWrap(true);
+    save_as_text_label_->setObjectName(QStringLiteral("Label1"));
+    save_as_text_label_->setWordWrap(true);
 
-    command1_ = command_button(this, "Command1", tr("&Refresh Log"));
-    command3_ = command_button(this, "Command3", tr("&View Log"));
-    command2_ = command_button(this, "Command2", tr("&OK"));
-    command2_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &DataLogForm::refresh_clicked);
-    connect(command3_, &QPushButton::clicked, this, &DataLogForm::view_clicked);
-    connect(command2_, &QPushButton::clicked, this, &DataLogForm::accept);
+    refresh_button_ = command_button(this, "Command1", tr("&Refresh Log"));
+    view_button_ = command_button(this, "Command3", tr("&View Log"));
+    ok_button_ = command_button(this, "Command2", tr("&OK"));
+    ok_button_->setDefault(true);
+    connect(refresh_button_, &QPushButton::clicked, this, &DataLogForm::refresh_clicked);
+    connect(view_button_, &QPushButton::clicked, this, &DataLogForm::view_clicked);
+    connect(ok_button_, &QPushButton::clicked, this, &DataLogForm::accept);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(command1_);
-    buttons->addWidget(command3_);
+    buttons->addWidget(refresh_button_);
+    buttons->addWidget(view_button_);
     buttons->addStretch();
-    buttons->addWidget(command2_);
+    buttons->addWidget(ok_button_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
     layout->setSpacing(10);
     layout->addWidget(build_viewer_frame());
-    layout->addWidget(label1_);
+    layout->addWidget(save_as_text_label_);
     layout->addWidget(build_logging_frame());
     layout->addLayout(buttons);
 
@@ -107,24 +107,24 @@ QGroupBox* DataLogForm::build_viewer_frame()
         ssoption1_[i]->setObjectName(indexed_name("SSOption1", i));
         viewer_group_->addButton(ssoption1_[i], i);
     }
-    text1_ = new QLineEdit(frame);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setValidator(new StorableTextValidator(false, text1_));
-    text1_->setPlaceholderText(tr("a program and its options, such as: mousepad"));
-    text1_->setAccessibleName(tr("Viewer command"));
-    text1_->setMinimumWidth(twips_to_pixels(3600, 0).width());
-    text1_->setText(storable_text(settings.log_viewer_command));
+    command_box_ = new QLineEdit(frame);
+    command_box_->setObjectName(QStringLiteral("Text1"));
+    command_box_->setValidator(new StorableTextValidator(false, command_box_));
+    command_box_->setPlaceholderText(tr("a program and its options, such as: mousepad"));
+    command_box_->setAccessibleName(tr("Viewer command"));
+    command_box_->setMinimumWidth(twips_to_pixels(3600, 0).width());
+    command_box_->setText(storable_text(settings.log_viewer_command));
 
     const int chosen = settings.log_viewer_option == specify_option ? specify_option : text_editor_option;
     ssoption1_[chosen]->setChecked(true);
     connect(viewer_group_, &QButtonGroup::idClicked, this,
             [](int i) { settings_store().set_log_viewer_option(i); });
-    connect(text1_, &QLineEdit::textChanged, this,
+    connect(command_box_, &QLineEdit::textChanged, this,
             [](const QString& text) { settings_store().set_log_viewer_command(text.trimmed()); });
 
     auto* specify_row = new QHBoxLayout;
     specify_row->addWidget(ssoption1_[specify_option]);
-    specify_row->addWidget(text1_, 1);
+    specify_row->addWidget(command_box_, 1);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(ssoption1_[text_editor_option]);
     layout->addLayout(specify_row);

@@ -44,10 +44,10 @@ public:
 
     QRadioButton* viewer_option(int i) const { return ssoption1_.at(i); }
     QRadioButton* logging_option(int i) const { return ssoption2_.at(i); }
-    QLineEdit* command_box() const { return text1_; }
-    QPushButton* refresh_button() const { return command1_; }
-    QPushButton* view_button() const { return command3_; }
-    QPushButton* ok_button() const { return command2_; }
+    QLineEdit* command_box() const { return command_box_; }
+    QPushButton* refresh_button() const { return refresh_button_; }
+    QPushButton* view_button() const { return view_button_; }
+    QPushButton* ok_button() const { return ok_button_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -68,11 +68,11 @@ private:
     std::array<QRadioButton*, 2> ssoption2_{};
     QButtonGroup* viewer_group_ = nullptr;
     QButtonGroup* logging_group_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
+    QLineEdit* command_box_ = nullptr;
+    QLabel* save_as_text_label_ = nullptr;
+    QPushButton* refresh_button_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QPushButton* view_button_ = nullptr;
 };
 
 // Options, "&Data Log": the busy pointer, then the window, modally. The caller asks for the

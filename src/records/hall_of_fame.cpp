@@ -126,13 +126,13 @@ void HallOfFame::build_controls(const FameTable& table)
     country_->setText(tr("Click A Flag"));
     set_text_colour(country_, Qt::white);
 
-    command1_ = new QPushButton(tr("&OK"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setDefault(true);
+    ok_button_ = new QPushButton(tr("&OK"), this);
+    ok_button_->setObjectName(QStringLiteral("Command1"));
+    ok_button_->setDefault(true);
     // Not the window's white: dark type on the button's own grey.
-    set_colours(command1_, QColor::fromRgb(window_grey), Qt::black);
-    command1_->hide();
-    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+    set_colours(ok_button_, QColor::fromRgb(window_grey), Qt::black);
+    ok_button_->hide();
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void HallOfFame::render_pictures()
@@ -164,8 +164,8 @@ void HallOfFame::lay_out()
         label->setFont(label_font);
     country_->setFont(designed_font(QStringLiteral("Arial"), country_points * scale, true));
     country_->adjustSize();
-    command1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), hall_button_points * scale, true));
-    const QSize button = command1_->sizeHint().expandedTo(twips_to_pixels(1215 * scale, 495 * scale));
+    ok_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), hall_button_points * scale, true));
+    const QSize button = ok_button_->sizeHint().expandedTo(twips_to_pixels(1215 * scale, 495 * scale));
 
     HallOfFameSizes sizes;
     if (!trophy_picture_.isNull())
@@ -193,7 +193,7 @@ void HallOfFame::lay_out()
         flag_pointer_->setGeometry(twips_rect(HallOfFameLayout::flag_pointer(geometry_.flags[static_cast<size_t>(chosen_flag_)])));
     main_flag_->setGeometry(twips_rect(geometry_.main_flag));
     country_->setGeometry(twips_rect(geometry_.country));
-    command1_->setGeometry(twips_rect(geometry_.ok_button));
+    ok_button_->setGeometry(twips_rect(geometry_.ok_button));
     PaintedItems::of(this)->changed();
     update();
 }
@@ -208,7 +208,7 @@ void HallOfFame::show_controls()
     }
     for (ClickableLabel* flag : flags_)
         flag->show();
-    command1_->show();
+    ok_button_->show();
     trophy_->setVisible(!trophy_picture_.isNull());
     main_flag_->show();
     country_->show();
@@ -248,7 +248,7 @@ void HallOfFame::showEvent(QShowEvent* event)
     lay_out();
     show_controls();
     // Enter closes the hall, as before the flags took the keyboard: OK has it first.
-    command1_->setFocus(Qt::OtherFocusReason);
+    ok_button_->setFocus(Qt::OtherFocusReason);
     // A screen reader reads the window's texts row by row, the two columns of places mixed;
     // the places are said once more in their order.
     QStringList reading{title_};

@@ -38,7 +38,7 @@ public:
     QLabel* flag_pointer() const { return flag_pointer_; }
     QLabel* main_flag() const { return main_flag_; }
     QLabel* country() const { return country_; }
-    QPushButton* ok_button() const { return command1_; }
+    QPushButton* ok_button() const { return ok_button_; }
     const Announcer* announcer() const { return announcer_; }
 
 protected:
@@ -70,7 +70,7 @@ private:
     QLabel* flag_pointer_ = nullptr;
     QLabel* main_flag_ = nullptr;
     QLabel* country_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
     Announcer* announcer_ = nullptr;
 };
 

@@ -38,58 +38,58 @@ NameEntry::NameEntry(QWidget* parent, bool full_names, const QString& student_na
     setWindowIcon(owner_window_icon(parent));
     set_back_colour(this, QColor::fromRgb(window_grey));
 
-    Label1 = new QLabel(tr("Congratulations!"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(designed_font(QStringLiteral("Arial"), 30, true));
-    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setMargin(6);
-    set_text_colour(Label1, congratulation_blue);
+    congratulation_label = new QLabel(tr("Congratulations!"), this);
+    congratulation_label->setObjectName(QStringLiteral("Label1"));
+    congratulation_label->setFont(designed_font(QStringLiteral("Arial"), 30, true));
+    congratulation_label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    congratulation_label->setAlignment(Qt::AlignCenter);
+    congratulation_label->setMargin(6);
+    set_text_colour(congratulation_label, congratulation_blue);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(designed_font(QStringLiteral("Arial"), 15, true));
-    Label2->setAlignment(Qt::AlignCenter);
-    set_colours(Label2, QColor::fromRgb(title_ground), request_yellow);
-    Label2->setMargin(4);
+    request_label = new QLabel(this);
+    request_label->setObjectName(QStringLiteral("Label2"));
+    request_label->setFont(designed_font(QStringLiteral("Arial"), 15, true));
+    request_label->setAlignment(Qt::AlignCenter);
+    set_colours(request_label, QColor::fromRgb(title_ground), request_yellow);
+    request_label->setMargin(4);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(designed_font(QStringLiteral("MS Sans Serif"), 15, true));
-    Text1->setAlignment(Qt::AlignCenter);
-    Text1->setValidator(new StorableTextValidator(true, Text1));
-    set_colours(Text1, name_ground, Qt::white);
+    name_box = new QLineEdit(this);
+    name_box->setObjectName(QStringLiteral("Text1"));
+    name_box->setFont(designed_font(QStringLiteral("MS Sans Serif"), 15, true));
+    name_box->setAlignment(Qt::AlignCenter);
+    name_box->setValidator(new StorableTextValidator(true, name_box));
+    set_colours(name_box, name_ground, Qt::white);
 
-    Command1 = new QPushButton(tr("&OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    Command1->setDefault(true);
-    Command1->setMinimumSize(twips_to_pixels(1215, 495));
-    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Text1, &QLineEdit::returnPressed, this, &QDialog::accept);
+    ok_button = new QPushButton(tr("&OK"), this);
+    ok_button->setObjectName(QStringLiteral("Command1"));
+    ok_button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    ok_button->setDefault(true);
+    ok_button->setMinimumSize(twips_to_pixels(1215, 495));
+    connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);
+    connect(name_box, &QLineEdit::returnPressed, this, &QDialog::accept);
 
     if (full_names) {
-        Label2->setText(tr("Please enter your name for the Hall of Fame"));
-        Text1->setMaxLength(fame_full_name_length);
-        Text1->setAccessibleName(tr("Name"));
-        Text1->setText(storable_capitals(storable_text(student_name)).left(fame_full_name_length));
-        Text1->selectAll();
+        request_label->setText(tr("Please enter your name for the Hall of Fame"));
+        name_box->setMaxLength(fame_full_name_length);
+        name_box->setAccessibleName(tr("Name"));
+        name_box->setText(storable_capitals(storable_text(student_name)).left(fame_full_name_length));
+        name_box->selectAll();
     } else {
-        Label2->setText(tr("Please enter your initials for the Hall of Fame"));
-        Text1->setMaxLength(fame_initials_length);
-        Text1->setAccessibleName(tr("Initials"));
+        request_label->setText(tr("Please enter your initials for the Hall of Fame"));
+        name_box->setMaxLength(fame_initials_length);
+        name_box->setAccessibleName(tr("Initials"));
     }
     // Room for the longest name in the box's type.
-    const QFontMetrics name_metrics(Text1->font());
-    Text1->setMinimumWidth(name_metrics.horizontalAdvance(QString(fame_full_name_length / 2 + 6, QLatin1Char('W'))));
+    const QFontMetrics name_metrics(name_box->font());
+    name_box->setMinimumWidth(name_metrics.horizontalAdvance(QString(fame_full_name_length / 2 + 6, QLatin1Char('W'))));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(10);
-    layout->addWidget(Label1);
-    layout->addWidget(Label2);
-    layout->addWidget(Text1, 0, Qt::AlignHCenter);
-    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    layout->addWidget(congratulation_label);
+    layout->addWidget(request_label);
+    layout->addWidget(name_box, 0, Qt::AlignHCenter);
+    layout->addWidget(ok_button, 0, Qt::AlignHCenter);
 
     setFixedSize(twips_to_pixels(entry_designed_width, entry_designed_height).expandedTo(sizeHint()));
     centre_form(*this);
@@ -97,14 +97,14 @@ NameEntry::NameEntry(QWidget* parent, bool full_names, const QString& student_na
 
 QString NameEntry::entered_name() const
 {
-    return Text1->text().trimmed();
+    return name_box->text().trimmed();
 }
 
 bool NameEntry::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         show_normal_pointer();
-        Text1->setFocus();
+        name_box->setFocus();
     }
     return QDialog::event(event);
 }

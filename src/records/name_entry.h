@@ -23,10 +23,10 @@ public:
     // The typed name without blanks around it; it may be empty.
     QString entered_name() const;
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* Text1;
-    QPushButton* Command1;
+    QLabel* congratulation_label;
+    QLabel* request_label;
+    QLineEdit* name_box;
+    QPushButton* ok_button;
 
 protected:
     bool event(QEvent* event) override;

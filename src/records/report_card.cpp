@@ -86,11 +86,11 @@ ReportCard::ReportCard(const RunResult& run, QWidget* parent, Printer* printer, 
     play_music(program_state.file_in_program_folder(QString::fromLatin1(report_tune)));
     set_printer_font(printer_);
 
-    command3d1_ = make_button("Command3D1", tr("&Print"), program_icons().print_icon());
-    command3d2_ = make_button("Command3D2", tr("&Exit"), program_icons().exit2_icon());
+    print_button_ = make_button("Command3D1", tr("&Print"), program_icons().print_icon());
+    exit_button_ = make_button("Command3D2", tr("&Exit"), program_icons().exit2_icon());
     button_pictures_ = {QString::fromLatin1(print_picture), QString::fromLatin1(exit_picture)};
-    connect(command3d1_, &QToolButton::clicked, this, &ReportCard::print_clicked);
-    connect(command3d2_, &QToolButton::clicked, this, &ReportCard::exit_clicked);
+    connect(print_button_, &QToolButton::clicked, this, &ReportCard::print_clicked);
+    connect(exit_button_, &QToolButton::clicked, this, &ReportCard::exit_clicked);
     report_printed_ = false;
     // The card is painted: its texts are given to screen readers as the window's children.
     card_read_ = new PaintedItems(this, [this] { return painted_lines(); });
@@ -148,7 +148,7 @@ void ReportCard::lay_out_card()
     const double points = std::max(button_points, button_points_per_type_scale
                                                        * card_type_scale(pixels_to_twips(outer.width()),
                                                                          pixels_to_twips(height())));
-    const std::array<QToolButton*, 2> buttons{command3d1_, command3d2_};
+    const std::array<QToolButton*, 2> buttons{print_button_, exit_button_};
     const std::array<QRectF, 2> places{card_.print_button, card_.exit_button};
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->setGeometry(frame_to_pixels(places[i], size()));
@@ -169,9 +169,9 @@ void ReportCard::draw_card()
 {
     card_drawn_ = true;
     lay_out_card();
-    command3d1_->show();
-    command3d2_->show();
-    command3d2_->setFocus();
+    print_button_->show();
+    exit_button_->show();
+    exit_button_->setFocus();
     // What a reader wants first, which the card's texts read row by row would give last.
     announcer_->say(report_card_summary(run_));
     tell_log_error();

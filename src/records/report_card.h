@@ -64,8 +64,8 @@ public:
     void print_clicked();
     void exit_clicked();
 
-    QToolButton* print_button() const { return command3d1_; }
-    QToolButton* exit_button() const { return command3d2_; }
+    QToolButton* print_button() const { return print_button_; }
+    QToolButton* exit_button() const { return exit_button_; }
 
 public slots:
     void done(int result) override;
@@ -99,8 +99,8 @@ private:
     int log_error_ = 0;
     bool report_printed_ = false;
     std::array<QString, 2> button_pictures_;
-    QToolButton* command3d1_ = nullptr;
-    QToolButton* command3d2_ = nullptr;
+    QToolButton* print_button_ = nullptr;
+    QToolButton* exit_button_ = nullptr;
     PaintedItems* card_read_ = nullptr;
     Announcer* announcer_ = nullptr;
 };

@@ -44,18 +44,18 @@ MessageForm::MessageForm(int kind, QWidget* parent)
     setWindowIcon(owner_window_icon(parent));
     set_back_colour(this, Qt::white);
 
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setTextFormat(Qt::PlainText);
-    label1_->setWordWrap(true);
-    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    set_text_colour(label1_, text_blue);
+    message_label_ = new QLabel(this);
+    message_label_->setObjectName(QStringLiteral("Label1"));
+    message_label_->setTextFormat(Qt::PlainText);
+    message_label_->setWordWrap(true);
+    message_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    set_text_colour(message_label_, text_blue);
 
-    command1_ = new QPushButton(tr("&OK"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
-    command1_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &MessageForm::ok_clicked);
+    ok_button_ = new QPushButton(tr("&OK"), this);
+    ok_button_->setObjectName(QStringLiteral("Command1"));
+    ok_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
+    ok_button_->setDefault(true);
+    connect(ok_button_, &QPushButton::clicked, this, &MessageForm::ok_clicked);
 
     lay_out();
 }
@@ -72,18 +72,18 @@ void MessageForm::lay_out()
     centre_form(*this);
 
     const double points = std::max(least_text_points, screen_width * 0.00085);
-    label1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), points));
-    label1_->setText(message_display_text(long_message_text(kind_)));
+    message_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), points));
+    message_label_->setText(message_display_text(long_message_text(kind_)));
 
     const double button_top = h * 0.85;
     const double label_top = h * 0.03;
     // The text ends above the button, which stays clickable.
     const double label_height = std::max(0.0, button_top - label_top - h * 0.02);
-    label1_->setGeometry(twips_rect(w * 0.05, label_top, w * 0.9, label_height));
+    message_label_->setGeometry(twips_rect(w * 0.05, label_top, w * 0.9, label_height));
     const QSize button = twips_to_pixels(button_width, button_height);
-    command1_->setGeometry((width() - button.width()) / 2, twips_to_pixels(button_top),
+    ok_button_->setGeometry((width() - button.width()) / 2, twips_to_pixels(button_top),
                            button.width(), std::max(button.height(),
-                                                    command1_->sizeHint().height()));
+                                                    ok_button_->sizeHint().height()));
 }
 
 void MessageForm::ok_clicked()

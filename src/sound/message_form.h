@@ -15,8 +15,8 @@ public:
     // kind: one of the long messages (see long_message.h).
     explicit MessageForm(int kind, QWidget* parent = nullptr);
 
-    QLabel* label1() const { return label1_; }
-    QPushButton* command1() const { return command1_; }
+    QLabel* message_label() const { return message_label_; }
+    QPushButton* ok_button() const { return ok_button_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -25,8 +25,8 @@ private:
     void lay_out();
     void ok_clicked();
 
-    QLabel* label1_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QLabel* message_label_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
     int kind_ = 0;
 };
 

@@ -57,7 +57,7 @@ WaveListForm::WaveListForm(QWidget* parent, YesNoQuestion question)
     build_controls();
 
     layout_pending_ = true;
-    (settings.default_wave_files ? option1_ : option2_)->setChecked(true);
+    (settings.default_wave_files ? default_option_ : user_defined_option_)->setChecked(true);
 
     // The window fills the screen.
     if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
@@ -93,23 +93,23 @@ QPushButton* WaveListForm::make_button(int index, const char* caption)
 
 void WaveListForm::build_controls()
 {
-    label1_ = make_heading("Label1", QT_TR_NOOP(" Correct Wave File Descriptions "), heading_yellow);
-    label2_ = make_heading("Label2", QT_TR_NOOP(" Incorrect Wave File Descriptions "), heading_red);
+    correct_heading_ = make_heading("Label1", QT_TR_NOOP(" Correct Wave File Descriptions "), heading_yellow);
+    incorrect_heading_ = make_heading("Label2", QT_TR_NOOP(" Incorrect Wave File Descriptions "), heading_red);
 
     // The frame lies below the buttons, so that a button is never covered by it.
-    frame1_ = new QGroupBox(tr("Wave Files Usage"), this);
-    frame1_->setObjectName(QStringLiteral("SSFrame1"));
-    option2_ = new QRadioButton(tr("User Defined Wave Files"), frame1_);
-    option2_->setObjectName(QStringLiteral("SSOption2"));
-    option1_ = new QRadioButton(tr("Default Wave Files"), frame1_);
-    option1_->setObjectName(QStringLiteral("SSOption1"));
-    auto* options = new QHBoxLayout(frame1_);
+    usage_frame_ = new QGroupBox(tr("Wave Files Usage"), this);
+    usage_frame_->setObjectName(QStringLiteral("SSFrame1"));
+    user_defined_option_ = new QRadioButton(tr("User Defined Wave Files"), usage_frame_);
+    user_defined_option_->setObjectName(QStringLiteral("SSOption2"));
+    default_option_ = new QRadioButton(tr("Default Wave Files"), usage_frame_);
+    default_option_->setObjectName(QStringLiteral("SSOption1"));
+    auto* options = new QHBoxLayout(usage_frame_);
     options->setContentsMargins(8, 4, 8, 4);
     options->setSpacing(16);
-    options->addWidget(option2_);
-    options->addWidget(option1_);
-    frame1_->adjustSize();
-    frame1_->hide();
+    options->addWidget(user_defined_option_);
+    options->addWidget(default_option_);
+    usage_frame_->adjustSize();
+    usage_frame_->hide();
 
     // Descriptions are written between double quotes, one a line, in 8-bit characters: a
     // box takes no double quote, no line break and nothing beyond Latin-1, also when pasted.
@@ -197,10 +197,10 @@ void WaveListForm::build_controls()
     connect(make_button(remove_button, QT_TR_NOOP("&Remove")), &QPushButton::clicked, this,
             &WaveListForm::ask_remove_descriptions);
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(play_all_interval_ms);
-    connect(timer1_, &QTimer::timeout, this, &WaveListForm::play_all_step);
+    play_all_timer_ = new QTimer(this);
+    play_all_timer_->setObjectName(QStringLiteral("Timer1"));
+    play_all_timer_->setInterval(play_all_interval_ms);
+    connect(play_all_timer_, &QTimer::timeout, this, &WaveListForm::play_all_step);
 }
 
 QLineEdit* WaveListForm::description_box(bool correct_set, int slot) const
@@ -282,10 +282,10 @@ WaveListMetrics WaveListForm::measure() const
     metrics.outer_width = pixels_to_twips(outer.width());
     metrics.outer_height = pixels_to_twips(outer.height());
     metrics.screen_type = program_state.screen_type;
-    metrics.label1_size = pixels_to_twips(label1_->sizeHint());
-    metrics.label2_size = pixels_to_twips(label2_->sizeHint());
+    metrics.label1_size = pixels_to_twips(correct_heading_->sizeHint());
+    metrics.label2_size = pixels_to_twips(incorrect_heading_->sizeHint());
     metrics.mark_label_size = pixels_to_twips(mark_label_->sizeHint());
-    metrics.frame_size = pixels_to_twips(frame1_->sizeHint());
+    metrics.frame_size = pixels_to_twips(usage_frame_->sizeHint());
     // Room for a description as long as the usual ones ("Say: Think it through once more."),
     // whatever the boxes hold at the moment, so that the boxes never change width.
     constexpr int usual_description_length = 32;
@@ -299,8 +299,8 @@ WaveListMetrics WaveListForm::measure() const
 void WaveListForm::lay_out()
 {
     const WaveListLayout layout = lay_out_wave_list(measure());
-    label1_->setGeometry(twips_rect(layout.label1));
-    label2_->setGeometry(twips_rect(layout.label2));
+    correct_heading_->setGeometry(twips_rect(layout.correct_heading));
+    incorrect_heading_->setGeometry(twips_rect(layout.incorrect_heading));
     for (int n = 0; n < voice_count; ++n) {
         kerect_[n]->place(twips_rect(layout.correct_boxes[n]));
         wrng_[n]->place(twips_rect(layout.incorrect_boxes[n]));
@@ -319,7 +319,7 @@ void WaveListForm::lay_out()
     }
     for (int i = 0; i < wave_list_button_count; ++i)
         buttons_[i]->setGeometry(twips_rect(layout.buttons[i]));
-    frame1_->setGeometry(twips_rect(layout.frame));
+    usage_frame_->setGeometry(twips_rect(layout.frame));
     mark_label_->setGeometry(twips_rect(layout.mark_label));
 }
 
@@ -383,7 +383,7 @@ void WaveListForm::save_wave_settings()
 
 void WaveListForm::ok_clicked()
 {
-    settings_store().set_default_wave_files(option1_->isChecked());
+    settings_store().set_default_wave_files(default_option_->isChecked());
     settings_store().save_now();
     save_wave_settings();
     load_voice_lists();
@@ -398,7 +398,7 @@ void WaveListForm::done(int result)
 
 void WaveListForm::stop_playback()
 {
-    timer1_->stop();
+    play_all_timer_->stop();
     close_wave_player();
 }
 
@@ -418,7 +418,7 @@ void WaveListForm::start_play_all(bool correct_set)
     play_all_index_ = 0;
     program_state.playback_done = flag_true;
     program_state.wave_set_correct = to_flag(correct_set);
-    timer1_->start();
+    play_all_timer_->start();
 }
 
 void WaveListForm::play_all_step()
@@ -427,14 +427,14 @@ void WaveListForm::play_all_step()
         return; // the previous voice still plays
     const int n = play_all_index_;
     if (n < 0 || n >= voice_count) {
-        timer1_->stop();
+        play_all_timer_->stop();
         return;
     }
     program_state.playback_done = flag_false;
     const bool correct = is_set(program_state.wave_set_correct);
     const QString text = description_box(correct, n)->text().trimmed();
     if (n == voice_count - 1)
-        timer1_->stop();
+        play_all_timer_->stop();
     play_wave_always(user_voice_file(program_state.app_path, correct, n, text));
     play_all_index_ = n + 1;
 }

@@ -73,14 +73,14 @@ public:
     QLineEdit* description_box(bool correct_set, int slot) const;
     QLabel* number_label(bool correct_set, int slot) const;
     QPushButton* button(int index) const { return buttons_.at(index); }
-    QRadioButton* default_option() const { return option1_; }      // SSOption1
-    QRadioButton* user_defined_option() const { return option2_; } // SSOption2
-    QGroupBox* frame() const { return frame1_; }
-    QLabel* label1() const { return label1_; }
-    QLabel* label2() const { return label2_; }
+    QRadioButton* default_option() const { return default_option_; }      // SSOption1
+    QRadioButton* user_defined_option() const { return user_defined_option_; } // SSOption2
+    QGroupBox* frame() const { return usage_frame_; }
+    QLabel* correct_heading() const { return correct_heading_; }
+    QLabel* incorrect_heading() const { return incorrect_heading_; }
     QLabel* mark_label() const { return mark_label_; }
     QLabel* adult_mark(bool correct_set, int slot) const;
-    QTimer* timer1() const { return timer1_; }
+    QTimer* play_all_timer() const { return play_all_timer_; }
     bool layout_pending() const { return layout_pending_; }
 
 public slots:
@@ -112,8 +112,8 @@ private:
     void show_help();
 
     YesNoQuestion question_;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* correct_heading_ = nullptr;
+    QLabel* incorrect_heading_ = nullptr;
     std::array<GrowingLineEdit*, voice_count> kerect_{};
     std::array<GrowingLineEdit*, voice_count> wrng_{};
     std::array<QLabel*, voice_count> correct_number_label_{};
@@ -121,11 +121,11 @@ private:
     std::array<QLabel*, adult_mark_count> kerect_mark_{};
     std::array<QLabel*, adult_mark_count> wrng_mark_{};
     QLabel* mark_label_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
+    QGroupBox* usage_frame_ = nullptr;
+    QRadioButton* default_option_ = nullptr;
+    QRadioButton* user_defined_option_ = nullptr;
     std::array<QPushButton*, wave_list_button_count> buttons_{};
-    QTimer* timer1_ = nullptr;
+    QTimer* play_all_timer_ = nullptr;
     bool layout_pending_ = true;
     bool first_activation_queued_ = false;
     int play_all_index_ = 0; // the next voice that "Play All" sounds

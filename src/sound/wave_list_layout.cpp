@@ -86,9 +86,9 @@ WaveListLayout lay_out_wave_list(const WaveListMetrics& metrics)
 {
     WaveListLayout layout;
     const double w = metrics.outer_width;
-    layout.label1 = QRectF((w / 2 - metrics.label1_size.width()) / 2, 0,
+    layout.correct_heading = QRectF((w / 2 - metrics.label1_size.width()) / 2, 0,
                            metrics.label1_size.width(), metrics.label1_size.height());
-    layout.label2 = QRectF(w / 2 + (w / 2 - metrics.label2_size.width()) / 2, 0,
+    layout.incorrect_heading = QRectF(w / 2 + (w / 2 - metrics.label2_size.width()) / 2, 0,
                            metrics.label2_size.width(), metrics.label2_size.height());
 
     const double q = rounded(w / 4);

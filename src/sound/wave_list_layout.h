@@ -45,8 +45,8 @@ struct WaveListMetrics {
 };
 
 struct WaveListLayout {
-    QRectF label1;
-    QRectF label2;
+    QRectF correct_heading;
+    QRectF incorrect_heading;
     std::array<QRectF, voice_count> correct_boxes{};   // kerect(n)
     std::array<QRectF, voice_count> incorrect_boxes{}; // WRNG(n)
     // Top left of the slot number labels, which size themselves.

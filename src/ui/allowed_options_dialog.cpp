@@ -36,7 +36,7 @@ AllowedOptionsDialog::AllowedOptionsDialog(QWidget* parent)
     tick_from_settings();
     centre_form(*this);
     if (program_state.password.isEmpty())
-        timer1_->start();
+        blink_timer_->start();
 }
 
 QCheckBox* AllowedOptionsDialog::make_check_box(const char* name, const char* text)
@@ -52,61 +52,61 @@ void AllowedOptionsDialog::build_controls()
     set_back_colour(this, QColor::fromRgb(window_grey));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
 
-    auto* frame1 = new QGroupBox(tr("Password These Options"), this);
-    frame1->setObjectName(QStringLiteral("SSFrame1"));
+    auto* protected_frame = new QGroupBox(tr("Password These Options"), this);
+    protected_frame->setObjectName(QStringLiteral("SSFrame1"));
     pmf_check_ = make_check_box("pmf_Check", QT_TR_NOOP("Print Diza Ruz Ureze"));
     os_check_ = make_check_box("os_Check", QT_TR_NOOP("Options Setup"));
     wf_check_ = make_check_box("wf_Check", QT_TR_NOOP("Wave File Usage"));
     dl_check_ = make_check_box("dl_Check", QT_TR_NOOP("Data Log"));
-    auto* frame1_layout = new QVBoxLayout(frame1);
+    auto* protected_layout = new QVBoxLayout(protected_frame);
     for (QCheckBox* box : {pmf_check_, os_check_, wf_check_, dl_check_})
-        frame1_layout->addWidget(box);
+        protected_layout->addWidget(box);
 
-    auto* label1 = new QLabel(tr("Password options work only if a password is set."),
+    auto* password_needed_label = new QLabel(tr("Password options work only if a password is set."),
                               this);
-    label1->setObjectName(QStringLiteral("Label1"));
+    password_needed_label->setObjectName(QStringLiteral("Label1"));
 
-    auto* frame2 = new QGroupBox(tr("Allow These Options"), this);
-    frame2->setObjectName(QStringLiteral("SSFrame2"));
+    auto* allowed_frame = new QGroupBox(tr("Allow These Options"), this);
+    allowed_frame->setObjectName(QStringLiteral("SSFrame2"));
     hf_check_ = make_check_box("hf_Check", QT_TR_NOOP("Full Name Hall of Fame Entries"));
-    auto* frame2_layout = new QVBoxLayout(frame2);
-    frame2_layout->addWidget(hf_check_);
+    auto* allowed_layout = new QVBoxLayout(allowed_frame);
+    allowed_layout->addWidget(hf_check_);
 
-    auto* label2 = new QLabel(tr("Password not applicable to allowed options."), this);
-    label2->setObjectName(QStringLiteral("Label2"));
+    auto* not_applicable_label = new QLabel(tr("Password not applicable to allowed options."), this);
+    not_applicable_label->setObjectName(QStringLiteral("Label2"));
 
-    label3_ = new QLabel(this);
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    label3_->setAlignment(Qt::AlignCenter);
-    set_text_colour(label3_, QColor::fromRgb(warning_text));
+    warning_label_ = new QLabel(this);
+    warning_label_->setObjectName(QStringLiteral("Label3"));
+    warning_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    warning_label_->setAlignment(Qt::AlignCenter);
+    set_text_colour(warning_label_, QColor::fromRgb(warning_text));
     // The line keeps its height while the warning is off, so the window does not jump.
-    label3_->setMinimumHeight(QFontMetrics(label3_->font()).height());
+    warning_label_->setMinimumHeight(QFontMetrics(warning_label_->font()).height());
 
-    command1_ = new QPushButton(tr("&OK"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &AllowedOptionsDialog::accept);
+    ok_button_ = new QPushButton(tr("&OK"), this);
+    ok_button_->setObjectName(QStringLiteral("Command1"));
+    ok_button_->setDefault(true);
+    connect(ok_button_, &QPushButton::clicked, this, &AllowedOptionsDialog::accept);
 
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(password_warning_interval_ms);
-    connect(timer1_, &QTimer::timeout, this, &AllowedOptionsDialog::timer1_tick);
+    blink_timer_ = new QTimer(this);
+    blink_timer_->setObjectName(QStringLiteral("Timer1"));
+    blink_timer_->setInterval(password_warning_interval_ms);
+    connect(blink_timer_, &QTimer::timeout, this, &AllowedOptionsDialog::timer1_tick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(command1_);
+    buttons->addWidget(ok_button_);
     buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(frame1);
-    layout->addWidget(label1);
+    layout->addWidget(protected_frame);
+    layout->addWidget(password_needed_label);
     layout->addSpacing(8);
-    layout->addWidget(frame2);
-    layout->addWidget(label2);
-    layout->addWidget(label3_);
+    layout->addWidget(allowed_frame);
+    layout->addWidget(not_applicable_label);
+    layout->addWidget(warning_label_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -125,7 +125,7 @@ void AllowedOptionsDialog::timer1_tick()
     // The data log and the allowed option take no part in the warning.
     const bool protection_ticked =
         pmf_check_->isChecked() || os_check_->isChecked() || wf_check_->isChecked();
-    label3_->setText(blink_.tick(protection_ticked));
+    warning_label_->setText(blink_.tick(protection_ticked));
 }
 
 void AllowedOptionsDialog::store_check_values()
@@ -147,7 +147,7 @@ void AllowedOptionsDialog::done(int result)
 {
     // "&OK", Escape and the close box all close the window the same way: the ticks are
     // the options from now on.
-    timer1_->stop();
+    blink_timer_->stop();
     store_check_values();
     QDialog::done(result);
 }

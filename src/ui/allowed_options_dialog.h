@@ -42,9 +42,9 @@ private:
     QCheckBox* wf_check_ = nullptr;
     QCheckBox* dl_check_ = nullptr;
     QCheckBox* hf_check_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QTimer* timer1_ = nullptr;
+    QLabel* warning_label_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QTimer* blink_timer_ = nullptr;
     bool values_stored_ = false;
 };
 

@@ -72,31 +72,31 @@ HelpAbout::HelpAbout(QWidget* parent)
         hide_from_screen_reader(note_icon);
     }
 
-    QLabel* label2 = make_label("Label2", QStringLiteral("Skyquill "),
+    QLabel* title_label = make_label("Label2", QStringLiteral("Skyquill "),
                                 designed_font(QStringLiteral("Arial"), 30, true, true), title_colour);
-    set_back_colour(label2, QColor::fromRgb(title_ground));
-    label2->setGeometry(twips_rect(720, 150, 3960, 720));
+    set_back_colour(title_label, QColor::fromRgb(title_ground));
+    title_label->setGeometry(twips_rect(720, 150, 3960, 720));
 
-    QLabel* label1 = make_label("Label1", message_display_text(about_product_text()),
+    QLabel* product_label = make_label("Label1", message_display_text(about_product_text()),
                                 designed_font(QStringLiteral("MS Sans Serif"), 12, true),
                                 product_colour);
-    label1->setWordWrap(true);
-    label1->setGeometry(twips_rect(line_left, 960, line_right - line_left, 1680));
+    product_label->setWordWrap(true);
+    product_label->setGeometry(twips_rect(line_left, 960, line_right - line_left, 1680));
 
-    QLabel* label4 = make_label("Label4", about_word_size_text(),
+    QLabel* word_size_label = make_label("Label4", about_word_size_text(),
                                 designed_font(QStringLiteral("Arial"), 11.25, true, true),
                                 product_colour);
-    label4->setGeometry(twips_rect(line_left, 2700, line_right - line_left, 360));
+    word_size_label->setGeometry(twips_rect(line_left, 2700, line_right - line_left, 360));
 
     QLabel* info = make_label("Lbl_Info", program_state.windows_version_text,
                               designed_font(QStringLiteral("Arial"), 11.25, true, true), info_colour);
     info->setGeometry(twips_rect(line_left, 3360, line_right - line_left, 360));
 
-    auto* command1 = new QPushButton(tr("&OK"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setDefault(true);
-    command1->setGeometry(twips_rect((inner_width - 1215) / 2, 3840, 1215, 375));
-    connect(command1, &QPushButton::clicked, this, &HelpAbout::accept);
+    auto* ok_button = new QPushButton(tr("&OK"), this);
+    ok_button->setObjectName(QStringLiteral("Command1"));
+    ok_button->setDefault(true);
+    ok_button->setGeometry(twips_rect((inner_width - 1215) / 2, 3840, 1215, 375));
+    connect(ok_button, &QPushButton::clicked, this, &HelpAbout::accept);
 
     place_on_screen();
 }

@@ -95,17 +95,17 @@ MainWindow::~MainWindow()
 
 void MainWindow::build_controls()
 {
-    picture1_ = new ClickableLabel(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    set_back_colour(picture1_, QColor::fromRgb(window_grey));
+    ground_ = new ClickableLabel(this);
+    ground_->setObjectName(QStringLiteral("Picture1"));
+    set_back_colour(ground_, QColor::fromRgb(window_grey));
     // The ground the choices stand on, not a button of its own.
-    set_accessible_role(picture1_, QAccessible::Client);
-    setCentralWidget(picture1_);
-    connect(picture1_, &ClickableLabel::hovered, this, &MainWindow::background_hovered);
+    set_accessible_role(ground_, QAccessible::Client);
+    setCentralWidget(ground_);
+    connect(ground_, &ClickableLabel::hovered, this, &MainWindow::background_hovered);
 
     // Created bottom to top: large pictures, then icons and labels, then the games panel.
     for (int i = first_large_picture; i <= last_large_picture; ++i) {
-        auto* picture = new ClickableLabel(picture1_);
+        auto* picture = new ClickableLabel(ground_);
         picture->setObjectName(indexed_name("Image_graphic", i));
         picture->setScaledContents(true);
         picture->setCursor(Qt::PointingHandCursor);
@@ -117,7 +117,7 @@ void MainWindow::build_controls()
         large_pictures_[i] = picture;
     }
     for (int i = 0; i < activity_icon_count; ++i) {
-        auto* icon = new ClickableLabel(picture1_);
+        auto* icon = new ClickableLabel(ground_);
         icon->setObjectName(indexed_name("Image1", i));
         icon->setScaledContents(true);
         icon->resize(twips_to_pixels(designed_icon_side, designed_icon_side));
@@ -129,7 +129,7 @@ void MainWindow::build_controls()
         icon_labels_[i] = icon;
     }
     for (int i = 0; i < choice_label_count; ++i) {
-        auto* label = new ClickableLabel(picture1_);
+        auto* label = new ClickableLabel(ground_);
         label->setObjectName(indexed_name("Label1", i));
         label->setText(tr(choice_captions[i]));
         // Two captions read " MIX ": each is named by what it starts.
@@ -154,7 +154,7 @@ void MainWindow::build_controls()
         labels_[i] = label;
     }
 
-    games_panel_ = new GamesPanel(picture1_);
+    games_panel_ = new GamesPanel(ground_);
     connect(games_panel_, &GamesPanel::game_chosen, this,
             [this](int i) { launch_activity(i + 7); });
     connect(games_panel_, &GamesPanel::dismissed, this, &MainWindow::close_games_panel);
@@ -401,8 +401,8 @@ MainFormMetrics MainWindow::measure_for_layout()
     MainFormMetrics m;
     m.outer_width = pixels_to_twips(frameGeometry().width());
     m.outer_height = pixels_to_twips(frameGeometry().height());
-    m.inner_width = pixels_to_twips(picture1_->width());
-    m.inner_height = pixels_to_twips(picture1_->height());
+    m.inner_width = pixels_to_twips(ground_->width());
+    m.inner_height = pixels_to_twips(ground_->height());
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     m.screen_width = screen ? pixels_to_twips(screen->geometry().width()) : m.outer_width;
     m.screen_height = screen ? pixels_to_twips(screen->geometry().height()) : m.outer_height;

@@ -117,7 +117,7 @@ private:
     void reset_hall_of_fame();
 
     MainMenu* menu_ = nullptr;
-    ClickableLabel* picture1_ = nullptr;
+    ClickableLabel* ground_ = nullptr;
     std::array<ClickableLabel*, choice_label_count> labels_{};
     std::array<ClickableLabel*, activity_icon_count> icon_labels_{};
     std::array<ClickableLabel*, last_large_picture + 1> large_pictures_{};

@@ -45,55 +45,55 @@ void PasswordForm::build_controls()
 {
     set_back_colour(this, QColor::fromRgb(form_background));
 
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setWordWrap(true);
+    prompt_label_ = new QLabel(this);
+    prompt_label_->setObjectName(QStringLiteral("Label1"));
+    prompt_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
+    prompt_label_->setAlignment(Qt::AlignCenter);
+    prompt_label_->setWordWrap(true);
 
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setFont(designed_font(QStringLiteral("Courier New"), 12, true));
-    text1_->setMaxLength(password_length);
-    text1_->setEchoMode(QLineEdit::Password);
-    text1_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    password_box_ = new QLineEdit(this);
+    password_box_->setObjectName(QStringLiteral("Text1"));
+    password_box_->setFont(designed_font(QStringLiteral("Courier New"), 12, true));
+    password_box_->setMaxLength(password_length);
+    password_box_->setEchoMode(QLineEdit::Password);
+    password_box_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     // Only characters that the settings file can keep.
-    text1_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]*")), text1_));
-    text1_->setAlignment(Qt::AlignCenter);
-    const QFontMetrics metrics(text1_->font());
-    text1_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('W')) * (password_length + 4));
-    text1_->installEventFilter(this);
+    password_box_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]*")), password_box_));
+    password_box_->setAlignment(Qt::AlignCenter);
+    const QFontMetrics metrics(password_box_->font());
+    password_box_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('W')) * (password_length + 4));
+    password_box_->installEventFilter(this);
 
-    command1_ = new QPushButton(tr("&Cancel"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
+    cancel_button_ = new QPushButton(tr("&Cancel"), this);
+    cancel_button_->setObjectName(QStringLiteral("Command1"));
     // Enter belongs to the password box, never to the button.
-    command1_->setAutoDefault(false);
-    command1_->setDefault(false);
-    connect(command1_, &QPushButton::clicked, this, &PasswordForm::reject);
+    cancel_button_->setAutoDefault(false);
+    cancel_button_->setDefault(false);
+    connect(cancel_button_, &QPushButton::clicked, this, &PasswordForm::reject);
 
-    label3_ = new QLabel(tr(removal_hint), this);
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->setAlignment(Qt::AlignCenter);
-    label3_->setWordWrap(true);
-    set_text_colour(label3_, QColor::fromRgb(removal_hint_colour));
-    QSizePolicy keep_place = label3_->sizePolicy();
+    removal_hint_label_ = new QLabel(tr(removal_hint), this);
+    removal_hint_label_->setObjectName(QStringLiteral("Label3"));
+    removal_hint_label_->setAlignment(Qt::AlignCenter);
+    removal_hint_label_->setWordWrap(true);
+    set_text_colour(removal_hint_label_, QColor::fromRgb(removal_hint_colour));
+    QSizePolicy keep_place = removal_hint_label_->sizePolicy();
     keep_place.setRetainSizeWhenHidden(true);
-    label3_->setSizePolicy(keep_place);
+    removal_hint_label_->setSizePolicy(keep_place);
 
-    label2_ = new QLabel(tr(forgotten_password_hint), this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    label2_->setAlignment(Qt::AlignCenter);
-    label2_->setWordWrap(true);
+    forgotten_hint_label_ = new QLabel(tr(forgotten_password_hint), this);
+    forgotten_hint_label_->setObjectName(QStringLiteral("Label2"));
+    forgotten_hint_label_->setAlignment(Qt::AlignCenter);
+    forgotten_hint_label_->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(label1_);
-    layout->addWidget(text1_, 0, Qt::AlignHCenter);
-    layout->addWidget(label3_);
-    layout->addWidget(command1_, 0, Qt::AlignHCenter);
-    layout->addWidget(label2_);
+    layout->addWidget(prompt_label_);
+    layout->addWidget(password_box_, 0, Qt::AlignHCenter);
+    layout->addWidget(removal_hint_label_);
+    layout->addWidget(cancel_button_, 0, Qt::AlignHCenter);
+    layout->addWidget(forgotten_hint_label_);
 }
 
 void PasswordForm::size_and_place()
@@ -108,16 +108,16 @@ void PasswordForm::size_and_place()
 
 void PasswordForm::show_step()
 {
-    label1_->setText(steps_.prompt());
+    prompt_label_->setText(steps_.prompt());
     // The box is named by what it asks for.
-    text1_->setAccessibleName(one_line(steps_.prompt()));
-    set_text_colour(label1_, steps_.prompt_colour());
-    label3_->setVisible(steps_.removal_hint_shown());
+    password_box_->setAccessibleName(one_line(steps_.prompt()));
+    set_text_colour(prompt_label_, steps_.prompt_colour());
+    removal_hint_label_->setVisible(steps_.removal_hint_shown());
 }
 
 bool PasswordForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == text1_ && event->type() == QEvent::KeyPress) {
+    if (watched == password_box_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             on_enter();
@@ -136,13 +136,13 @@ bool PasswordForm::event(QEvent* event)
 
 void PasswordForm::on_enter()
 {
-    const PasswordSteps::Outcome outcome = steps_.enter(text1_->text());
+    const PasswordSteps::Outcome outcome = steps_.enter(password_box_->text());
     if (!outcome.close) {
         show_step();
-        text1_->clear();
+        password_box_->clear();
         return;
     }
-    text1_->clear();
+    password_box_->clear();
     // A new or removed password is on disk before the message says so.
     encode_password();
     settings_store().mark_changed();

@@ -43,11 +43,11 @@ private:
     void show_outcome_message(const PasswordSteps::Outcome& outcome);
 
     PasswordSteps steps_;
-    QLabel* label1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
+    QLabel* prompt_label_ = nullptr;
+    QLineEdit* password_box_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QLabel* forgotten_hint_label_ = nullptr;
+    QLabel* removal_hint_label_ = nullptr;
 };
 
 } // namespace sq

@@ -134,17 +134,17 @@ QWidget* SetupForm::build_speed_frame()
     QGroupBox* box = frame(this, "SSFrame2");
     flight_speed_ = bar(box, "Flight_speed", speed_minimum, speed_maximum, speed_large_step);
     flight_speed_->setAccessibleName(tr("Flight speed"));
-    label2_ = named_label(box, QStringLiteral("Label2"), {});
-    label2_->setAlignment(Qt::AlignCenter);
-    connect(flight_speed_, &QScrollBar::valueChanged, label2_,
-            [this](int value) { label2_->setText(flight_speed_text(value)); });
+    flight_speed_label_ = named_label(box, QStringLiteral("Label2"), {});
+    flight_speed_label_->setAlignment(Qt::AlignCenter);
+    connect(flight_speed_, &QScrollBar::valueChanged, flight_speed_label_,
+            [this](int value) { flight_speed_label_->setText(flight_speed_text(value)); });
 
     auto* row = new QHBoxLayout;
     row->addWidget(bar_end(box, "country", QT_TR_NOOP("Slow")));
     row->addWidget(flight_speed_, 1);
     row->addWidget(bar_end(box, "Label3", QT_TR_NOOP("Fast")));
     auto* layout = new QVBoxLayout(box);
-    layout->addWidget(label2_);
+    layout->addWidget(flight_speed_label_);
     layout->addLayout(row);
     return box;
 }
@@ -154,17 +154,17 @@ QWidget* SetupForm::build_questions_frame()
     QGroupBox* box = frame(this, "SSFrame3");
     questions_ = bar(box, "questions", questions_minimum, questions_maximum, questions_large_step);
     questions_->setAccessibleName(tr("Number of questions"));
-    label6_ = named_label(box, QStringLiteral("Label6"), {});
-    label6_->setAlignment(Qt::AlignCenter);
-    connect(questions_, &QScrollBar::valueChanged, label6_,
-            [this](int value) { label6_->setText(question_count_text(value)); });
+    question_count_label_ = named_label(box, QStringLiteral("Label6"), {});
+    question_count_label_->setAlignment(Qt::AlignCenter);
+    connect(questions_, &QScrollBar::valueChanged, question_count_label_,
+            [this](int value) { question_count_label_->setText(question_count_text(value)); });
 
     auto* row = new QHBoxLayout;
     row->addWidget(bar_end(box, "Label7", QT_TR_NOOP("Less")));
     row->addWidget(questions_, 1);
     row->addWidget(bar_end(box, "Label5", QT_TR_NOOP("More")));
     auto* layout = new QVBoxLayout(box);
-    layout->addWidget(label6_);
+    layout->addWidget(question_count_label_);
     layout->addLayout(row);
     return box;
 }
@@ -193,8 +193,8 @@ void SetupForm::fill_from_settings()
     flight_speed_->setValue(settings.flight_speed);
     questions_->setValue(settings.question_count);
     // The labels are written even when the bars kept their first value.
-    label2_->setText(flight_speed_text(flight_speed_->value()));
-    label6_->setText(question_count_text(questions_->value()));
+    flight_speed_label_->setText(flight_speed_text(flight_speed_->value()));
+    question_count_label_->setText(question_count_text(questions_->value()));
     level_frame_->check_level(settings.user_level);
     if (const int sign = settings.sign_option; sign >= 0 && sign < sign_option_count)
         sign_option_[sign]->setChecked(true);

@@ -48,8 +48,8 @@ private:
     QButtonGroup* sign_group_ = nullptr;
     QScrollBar* flight_speed_ = nullptr;
     QScrollBar* questions_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label6_ = nullptr;
+    QLabel* flight_speed_label_ = nullptr;
+    QLabel* question_count_label_ = nullptr;
     QPushButton* but_ = nullptr;
     bool values_stored_ = false;
 };

@@ -52,62 +52,62 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     setFixedSize(inner_size);
     set_back_colour(this, Qt::white);
 
-    label1_ = new QLabel(tr("Name Please!"), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
-    label1_->setAlignment(Qt::AlignCenter);
-    set_text_colour(label1_, magenta);
-    label1_->adjustSize();
+    name_please_label_ = new QLabel(tr("Name Please!"), this);
+    name_please_label_->setObjectName(QStringLiteral("Label1"));
+    name_please_label_->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
+    name_please_label_->setAlignment(Qt::AlignCenter);
+    set_text_colour(name_please_label_, magenta);
+    name_please_label_->adjustSize();
 
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setMaxLength(max_student_name_length);
-    text1_->setValidator(new StudentNameValidator(text1_));
+    name_box_ = new QLineEdit(this);
+    name_box_->setObjectName(QStringLiteral("Text1"));
+    name_box_->setMaxLength(max_student_name_length);
+    name_box_->setValidator(new StudentNameValidator(name_box_));
     name_font_ = designed_font(QStringLiteral("Arial"), 24, true);
-    text1_->setFont(name_font_);
-    text1_->setAlignment(Qt::AlignCenter);
-    set_text_colour(text1_, blue);
-    text1_->setAccessibleName(tr("Name"));
+    name_box_->setFont(name_font_);
+    name_box_->setAlignment(Qt::AlignCenter);
+    set_text_colour(name_box_, blue);
+    name_box_->setAccessibleName(tr("Name"));
 
-    command3d1_ = new QPushButton(tr("&OK"), this);
-    command3d1_->setObjectName(QStringLiteral("Command3D1"));
-    command3d1_->setIcon(QIcon(ok_picture));
-    command3d1_->setIconSize(ok_picture.isNull() ? QSize() : ok_picture.deviceIndependentSize().toSize());
-    command3d1_->setFont(designed_font(QStringLiteral("Arial"), 12, true));
-    command3d1_->setAutoDefault(false);
+    ok_button_ = new QPushButton(tr("&OK"), this);
+    ok_button_->setObjectName(QStringLiteral("Command3D1"));
+    ok_button_->setIcon(QIcon(ok_picture));
+    ok_button_->setIconSize(ok_picture.isNull() ? QSize() : ok_picture.deviceIndependentSize().toSize());
+    ok_button_->setFont(designed_font(QStringLiteral("Arial"), 12, true));
+    ok_button_->setAutoDefault(false);
 
     const QPixmap decoration = load_icon_picture(QStringLiteral("signin_deco.svg"));
-    image1_ = new QLabel(this);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setScaledContents(true);
-    image1_->setPixmap(decoration);
-    image2_ = new QLabel(this);
-    image2_->setObjectName(QStringLiteral("Image2"));
-    image2_->setScaledContents(true);
-    image2_->setPixmap(decoration);
-    hide_from_screen_reader(image1_);
-    hide_from_screen_reader(image2_);
+    left_decoration_ = new QLabel(this);
+    left_decoration_->setObjectName(QStringLiteral("Image1"));
+    left_decoration_->setScaledContents(true);
+    left_decoration_->setPixmap(decoration);
+    right_decoration_ = new QLabel(this);
+    right_decoration_->setObjectName(QStringLiteral("Image2"));
+    right_decoration_->setScaledContents(true);
+    right_decoration_->setPixmap(decoration);
+    hide_from_screen_reader(left_decoration_);
+    hide_from_screen_reader(right_decoration_);
 
-    label4_ = new QLabel(this);
-    label4_->setObjectName(QStringLiteral("Label4"));
-    label4_->setText(tr(
+    notice_label_ = new QLabel(this);
+    notice_label_->setObjectName(QStringLiteral("Label4"));
+    notice_label_->setText(tr(
         "Skyquill is protected by copyright. You may copy and share it unchanged,\n"
         "with its pictures, voices and this notice; it comes without any warranty."));
-    label4_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25));
-    label4_->setAlignment(Qt::AlignCenter);
+    notice_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25));
+    notice_label_->setAlignment(Qt::AlignCenter);
 
     // Hidden until the window is placed and laid out.
-    for (QWidget* control : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(text1_),
-                             static_cast<QWidget*>(command3d1_), static_cast<QWidget*>(image1_),
-                             static_cast<QWidget*>(image2_), static_cast<QWidget*>(label4_)})
+    for (QWidget* control : {static_cast<QWidget*>(name_please_label_), static_cast<QWidget*>(name_box_),
+                             static_cast<QWidget*>(ok_button_), static_cast<QWidget*>(left_decoration_),
+                             static_cast<QWidget*>(right_decoration_), static_cast<QWidget*>(notice_label_)})
         control->hide();
 
     // A long name gets smaller type, so that the whole of it can be read while typing.
-    connect(text1_, &QLineEdit::textChanged, this, &SignIn::fit_name);
+    connect(name_box_, &QLineEdit::textChanged, this, &SignIn::fit_name);
 
     // Enter in the name box is a click on OK; the name box never takes a line break.
-    connect(text1_, &QLineEdit::returnPressed, command3d1_, &QPushButton::click);
-    connect(command3d1_, &QPushButton::clicked, this, &SignIn::ok_clicked);
+    connect(name_box_, &QLineEdit::returnPressed, ok_button_, &QPushButton::click);
+    connect(ok_button_, &QPushButton::clicked, this, &SignIn::ok_clicked);
 
     place_on_screen();
     play_greeting(program_state.file_in_program_folder(QStringLiteral("signin.wav")));
@@ -134,41 +134,41 @@ void SignIn::place_controls()
     auto y = [sy](double units) { return static_cast<int>(units * sy + 0.5); };
 
     const int picture_side = x(picture_side_x);
-    image1_->setGeometry(x(margin), y(margin), picture_side, picture_side);
-    image2_->setGeometry(width() - x(margin) - picture_side, y(margin), picture_side,
+    left_decoration_->setGeometry(x(margin), y(margin), picture_side, picture_side);
+    right_decoration_->setGeometry(width() - x(margin) - picture_side, y(margin), picture_side,
                          picture_side);
 
-    label1_->adjustSize();
-    label1_->move((width() - label1_->width()) / 2, y(margin));
+    name_please_label_->adjustSize();
+    name_please_label_->move((width() - name_please_label_->width()) / 2, y(margin));
 
-    const int text_height = text1_->sizeHint().height();
-    text1_->setGeometry((width() - x(text_width)) / 2, y(1800), x(text_width), text_height);
+    const int text_height = name_box_->sizeHint().height();
+    name_box_->setGeometry((width() - x(text_width)) / 2, y(1800), x(text_width), text_height);
     fit_name();
 
-    const int button_w = qMax(x(button_width), command3d1_->sizeHint().width());
-    const int button_h = qMax(y(button_height), command3d1_->sizeHint().height());
-    command3d1_->setGeometry((width() - button_w) / 2, y(4200), button_w, button_h);
+    const int button_w = qMax(x(button_width), ok_button_->sizeHint().width());
+    const int button_h = qMax(y(button_height), ok_button_->sizeHint().height());
+    ok_button_->setGeometry((width() - button_w) / 2, y(4200), button_w, button_h);
 
-    const int notice_height = qMax(label4_->sizeHint().height(), height() - y(6100));
-    label4_->setGeometry(0, y(6100), width(), notice_height);
+    const int notice_height = qMax(notice_label_->sizeHint().height(), height() - y(6100));
+    notice_label_->setGeometry(0, y(6100), width(), notice_height);
 }
 
 void SignIn::fit_name()
 {
     // The box keeps its height; the room for the text is its width less frame and margins.
-    const int room = text1_->width() - 2 * text1_->fontMetrics().averageCharWidth();
-    text1_->setFont(fitted_font(name_font_, text1_->text(), room, least_name_points));
+    const int room = name_box_->width() - 2 * name_box_->fontMetrics().averageCharWidth();
+    name_box_->setFont(fitted_font(name_font_, name_box_->text(), room, least_name_points));
 }
 
 void SignIn::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     place_controls();
-    for (QWidget* control : {static_cast<QWidget*>(label4_), static_cast<QWidget*>(image1_),
-                             static_cast<QWidget*>(image2_), static_cast<QWidget*>(text1_),
-                             static_cast<QWidget*>(command3d1_), static_cast<QWidget*>(label1_)})
+    for (QWidget* control : {static_cast<QWidget*>(notice_label_), static_cast<QWidget*>(left_decoration_),
+                             static_cast<QWidget*>(right_decoration_), static_cast<QWidget*>(name_box_),
+                             static_cast<QWidget*>(ok_button_), static_cast<QWidget*>(name_please_label_)})
         control->show();
-    text1_->setFocus(Qt::OtherFocusReason);
+    name_box_->setFocus(Qt::OtherFocusReason);
 }
 
 void SignIn::resizeEvent(QResizeEvent* event)
@@ -186,10 +186,10 @@ bool SignIn::event(QEvent* event)
 
 void SignIn::ok_clicked()
 {
-    const QString name = accepted_student_name(text1_->text());
+    const QString name = accepted_student_name(name_box_->text());
     if (name.isEmpty()) {
         system_beep();
-        text1_->setFocus(Qt::OtherFocusReason);
+        name_box_->setFocus(Qt::OtherFocusReason);
         emit name_refused();
         return;
     }

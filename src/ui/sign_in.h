@@ -20,8 +20,8 @@ public:
     // ok_picture is the main window's exit2_icon, shown on the OK button.
     explicit SignIn(const QPixmap& ok_picture, QWidget* parent = nullptr);
 
-    QLineEdit* name_box() const { return text1_; }
-    QPushButton* ok_button() const { return command3d1_; }
+    QLineEdit* name_box() const { return name_box_; }
+    QPushButton* ok_button() const { return ok_button_; }
 
     // Cancelling is not a way out of this window: Escape and the window manager's close do
     // nothing.
@@ -42,12 +42,12 @@ private:
     void place_controls();
     void place_on_screen();
 
-    QLabel* label1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command3d1_ = nullptr;
-    QLabel* image1_ = nullptr;
-    QLabel* image2_ = nullptr;
-    QLabel* label4_ = nullptr;
+    QLabel* name_please_label_ = nullptr;
+    QLineEdit* name_box_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QLabel* left_decoration_ = nullptr;
+    QLabel* right_decoration_ = nullptr;
+    QLabel* notice_label_ = nullptr;
     QFont name_font_;
 };
 

@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Skyquill - Word Scramble  "));
         QCOMPARE(program_state.hall_of_fame_type, Integer(2));
         QCOMPARE(f.form.progress_label()->text(), QStringLiteral("Question\n1 of 5"));
-        QCOMPARE(f.form.label1()->text(), QStringLiteral(" Extra Numbers (next question): 2"));
+        QCOMPARE(f.form.extra_caption()->text(), QStringLiteral(" Extra Numbers (next question): 2"));
         QCOMPARE(f.form.speed_bar()->value(), 5000);
         QVERIFY(f.form.movement_timer()->isActive());
         QCOMPARE(f.form.movement_timer()->interval(), 5000);

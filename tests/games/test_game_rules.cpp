@@ -49,8 +49,8 @@ GameLayoutInput input_for(QSize outer, QSize inner)
     in.progress = QSize(int(90 * s), int(60 * s));
     in.activity_label = QSize(int(230 * s), int(27 * s));
     in.level_caption = QSize(int(70 * s), int(20 * s));
-    in.label1 = QSize(int(240 * s), int(15 * s));
-    in.label2 = QSize(int(50 * s), int(15 * s));
+    in.extra_caption = QSize(int(240 * s), int(15 * s));
+    in.speed_caption = QSize(int(50 * s), int(15 * s));
     in.help_label = QSize(int(330 * s), int(18 * s));
     in.question_viewer = QSize(int(430 * s), int(57 * s));
     in.word_viewer = QSize(int(120 * s), int(40 * s));
@@ -346,7 +346,7 @@ private slots:
                                answer_width, g.piece_height);
         const NamedRects rects{
             {"number row", number_row}, {"answer row", answer_row}, {"clock", g.clock_frame},
-            {"extra bar", g.extra_bar}, {"Label1", g.label1}, {"progress", g.progress},
+            {"extra bar", g.extra_bar}, {"Label1", g.extra_caption}, {"progress", g.progress},
             {"activity label", g.activity_label}, {"level caption", g.level_caption},
             {"question", g.question_viewer}, {"help line", g.help_label},
             {"exit", g.buttons[0]}, {"hint", g.buttons[1]}, {"face", g.face_left}};
@@ -376,8 +376,8 @@ private slots:
         const NamedRects lower{
             {"field", field}, {"word viewer", g.word_viewer}, {"question", g.question_viewer},
             {"progress", g.progress}, {"exit", g.buttons[0]}, {"hint", g.buttons[1]},
-            {"speed bar", g.speed_bar}, {"extra bar", g.extra_bar}, {"Label1", g.label1},
-            {"Label2", g.label2}, {"activity label", g.activity_label},
+            {"speed bar", g.speed_bar}, {"extra bar", g.extra_bar}, {"Label1", g.extra_caption},
+            {"Label2", g.speed_caption}, {"activity label", g.activity_label},
             {"level caption", g.level_caption}, {"face", g.face_left}};
         expect_apart_and_inside(lower, QRect(QPoint(0, 0), inner));
         // Along the top: the help line, the scatter button and the clock, apart.

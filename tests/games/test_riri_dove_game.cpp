@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(f.form.progress_label()->text(), QStringLiteral("Question\n1 of 5"));
         QCOMPARE(f.form.activity_label()->text(), QStringLiteral(" Addition "));
         QCOMPARE(f.form.level_caption()->text(), QStringLiteral("Level 1 "));
-        QCOMPARE(f.form.label1()->text(), QStringLiteral(" Extra Numbers: 2"));
+        QCOMPARE(f.form.extra_caption()->text(), QStringLiteral(" Extra Numbers: 2"));
         QCOMPARE(f.form.extra_numbers_bar()->value(), 2);
         const int first = f.form.number1()->text().toInt();
         const int second = f.form.number2()->text().toInt();
@@ -638,7 +638,7 @@ private slots:
         QCOMPARE(pieces, f.form.round().answer_length());
         f.form.extra_numbers_bar()->setValue(5);
         QCOMPARE(settings.extra_numbers, Integer(5));
-        QCOMPARE(f.form.label1()->text(), QStringLiteral(" Extra Numbers: 5"));
+        QCOMPARE(f.form.extra_caption()->text(), QStringLiteral(" Extra Numbers: 5"));
         QCOMPARE(f.form.round().piece_count(), pieces);
         QVERIFY(f.form.number_piece(pieces)->isHidden());
         test::drop_right_answer(f.form);
@@ -808,7 +808,7 @@ private slots:
                 QVERIFY2(!shown[a]->geometry().intersects(shown[b]->geometry()),
                          qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
         }
-        for (QLabel* label : {form.progress_label(), form.activity_label(), form.label1(),
+        for (QLabel* label : {form.progress_label(), form.activity_label(), form.extra_caption(),
                               form.help_label(), form.word_assembly()})
             QVERIFY2(label->sizeHint().width() <= label->width() + 1, qPrintable(label->objectName()));
         QCOMPARE(form.round().piece_count(), form.round().answer_length() + 8);

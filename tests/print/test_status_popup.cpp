@@ -68,15 +68,15 @@ private slots:
         QVERIFY(prompt);
         QCOMPARE(prompt->size(), twips_to_pixels(4215, 1695));
         QVERIFY(prompt->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(prompt->Label1->text(), QStringLiteral("Printing..."));
-        QVERIFY(!prompt->Command1->isVisible());
-        QVERIFY(prompt->Image1->isVisible());
-        QVERIFY(!prompt->Image1->pixmap().isNull());
-        QCOMPARE(prompt->Image1->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        QCOMPARE(prompt->message_label->text(), QStringLiteral("Printing..."));
+        QVERIFY(!prompt->ok_button->isVisible());
+        QVERIFY(prompt->picture->isVisible());
+        QVERIFY(!prompt->picture->pixmap().isNull());
+        QCOMPARE(prompt->picture->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
         // A screen reader is told it as an alert by its words; the picture is left out.
         QCOMPARE(test::accessible_role(prompt), QAccessible::AlertMessage);
         QCOMPARE(test::accessible_name(prompt), QStringLiteral("Printing..."));
-        QVERIFY(!test::is_read(prompt->Image1));
+        QVERIFY(!test::is_read(prompt->picture));
         close_and_forget(prompt);
     }
 
@@ -107,8 +107,8 @@ private slots:
             show_status_popup(QStringLiteral("Wait"), 0, flag_true, flag_false, 1500, 3000);
         QVERIFY(prompt);
         QCOMPARE(prompt->pos(), QPoint(100, 200));
-        QVERIFY(prompt->Command1->isVisible());
-        QVERIFY(!prompt->Image1->isVisible());
+        QVERIFY(prompt->ok_button->isVisible());
+        QVERIFY(!prompt->picture->isVisible());
         close_and_forget(prompt);
     }
 
@@ -119,8 +119,8 @@ private slots:
         QPointer<PrintingPopup> second =
             show_status_popup(QStringLiteral("Two"), 0, flag_true, flag_false, 0, 0);
         QCOMPARE(second.data(), first.data());
-        QCOMPARE(second->Label1->text(), QStringLiteral("Two"));
-        QVERIFY(second->Command1->isVisible());
+        QCOMPARE(second->message_label->text(), QStringLiteral("Two"));
+        QVERIFY(second->ok_button->isVisible());
         close_and_forget(second);
     }
 
@@ -130,8 +130,8 @@ private slots:
             show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_true, 0, 0);
         QVERIFY(prompt);
         QVERIFY(prompt->isVisible());
-        QVERIFY(prompt->Timer1->isActive());
-        QCOMPARE(prompt->Timer1->interval(), 2000);
+        QVERIFY(prompt->close_timer->isActive());
+        QCOMPARE(prompt->close_timer->interval(), 2000);
         QTRY_VERIFY_WITH_TIMEOUT(prompt.isNull(), 6000);
     }
 
@@ -158,7 +158,7 @@ private slots:
             show_status_popup(QStringLiteral("Done"), 0, flag_true, flag_false, 0, 0);
         QVERIFY(prompt);
         QVERIFY(QTest::qWaitForWindowExposed(prompt));
-        QTest::mouseClick(prompt->Command1, Qt::LeftButton);
+        QTest::mouseClick(prompt->ok_button, Qt::LeftButton);
         QVERIFY(!prompt || !prompt->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(prompt.isNull(), 1000);
     }
@@ -168,7 +168,7 @@ private slots:
         ModalWatchdog watchdog(10000);
         QTimer::singleShot(0, [] {
             if (auto* prompt = qobject_cast<PrintingPopup*>(QApplication::activeModalWidget()))
-                prompt->Command1->click();
+                prompt->ok_button->click();
         });
         show_status_popup(QStringLiteral("Done"), 1, flag_true, flag_false, 0, 0);
         QVERIFY(!watchdog.fired());

@@ -248,22 +248,22 @@ private slots:
         RunFixture run;
         NameEntry input(nullptr, false, QStringLiteral("Kim Lee"));
         QCOMPARE(input.windowTitle(), QStringLiteral("You Did It!"));
-        QCOMPARE(input.Label1->text(), QStringLiteral("Congratulations!"));
-        QCOMPARE(input.Label2->text(), QStringLiteral("Please enter your initials for the Hall of Fame"));
-        QCOMPARE(input.Text1->maxLength(), 2);
-        QCOMPARE(input.Text1->text(), QString());
-        QCOMPARE(test::accessible_name(input.Text1), QStringLiteral("Initials"));
+        QCOMPARE(input.congratulation_label->text(), QStringLiteral("Congratulations!"));
+        QCOMPARE(input.request_label->text(), QStringLiteral("Please enter your initials for the Hall of Fame"));
+        QCOMPARE(input.name_box->maxLength(), 2);
+        QCOMPARE(input.name_box->text(), QString());
+        QCOMPARE(test::accessible_name(input.name_box), QStringLiteral("Initials"));
         input.show();
         QVERIFY(QTest::qWaitForWindowExposed(&input));
         const QStringList hard = test::hard_to_read_texts(&input);
         QVERIFY2(hard.isEmpty(), qPrintable(hard.join(QStringLiteral("; "))));
-        QTest::keyClicks(input.Text1, QStringLiteral("abc"));
-        QCOMPARE(input.Text1->text(), QStringLiteral("AB"));
+        QTest::keyClicks(input.name_box, QStringLiteral("abc"));
+        QCOMPARE(input.name_box->text(), QStringLiteral("AB"));
         QCOMPARE(input.entered_name(), QStringLiteral("AB"));
         // Escape does not leave without a name; Enter is "&OK".
-        QTest::keyClick(input.Text1, Qt::Key_Escape);
+        QTest::keyClick(input.name_box, Qt::Key_Escape);
         QVERIFY(input.isVisible());
-        QTest::keyClick(input.Text1, Qt::Key_Return);
+        QTest::keyClick(input.name_box, Qt::Key_Return);
         QVERIFY(!input.isVisible());
         QCOMPARE(input.result(), int(QDialog::Accepted));
     }
@@ -273,20 +273,20 @@ private slots:
         RunFixture run;
         program_state.student_name = QStringLiteral("Jürgen \"Jo\" Weiß");
         NameEntry input(nullptr, true, program_state.student_name);
-        QCOMPARE(input.Label2->text(), QStringLiteral("Please enter your name for the Hall of Fame"));
-        QCOMPARE(input.Text1->maxLength(), 25);
-        QCOMPARE(test::accessible_name(input.Text1), QStringLiteral("Name"));
-        QCOMPARE(input.Text1->text(), QStringLiteral("JÜRGEN JO WEIß"));
-        input.Text1->clear();
+        QCOMPARE(input.request_label->text(), QStringLiteral("Please enter your name for the Hall of Fame"));
+        QCOMPARE(input.name_box->maxLength(), 25);
+        QCOMPARE(test::accessible_name(input.name_box), QStringLiteral("Name"));
+        QCOMPARE(input.name_box->text(), QStringLiteral("JÜRGEN JO WEIß"));
+        input.name_box->clear();
         input.show();
         QVERIFY(QTest::qWaitForWindowExposed(&input));
-        QTest::keyClicks(input.Text1, QStringLiteral("  ann \"b\" "));
+        QTest::keyClicks(input.name_box, QStringLiteral("  ann \"b\" "));
         QCOMPARE(input.entered_name(), QStringLiteral("ANN B"));
         QApplication::clipboard()->setText(QStringLiteral("x\ny\"zé"));
-        input.Text1->paste();
-        QCOMPARE(input.Text1->text(), QStringLiteral("  ANN B XYZÉ"));
-        QTest::keyClicks(input.Text1, QString(30, QLatin1Char('q')));
-        QCOMPARE(input.Text1->text().size(), 25);
+        input.name_box->paste();
+        QCOMPARE(input.name_box->text(), QStringLiteral("  ANN B XYZÉ"));
+        QTest::keyClicks(input.name_box, QString(30, QLatin1Char('q')));
+        QCOMPARE(input.name_box->text().size(), 25);
     }
 
     // Letters beyond Latin-1 become their plain letters as they are typed, and the settings
@@ -318,18 +318,18 @@ private slots:
                 window->close();
                 return;
             }
-            input->Text1->clear();
+            input->name_box->clear();
             if (pasted) {
-                input->Text1->insert(typed);
+                input->name_box->insert(typed);
             } else {
                 // As a keyboard with these letters types them (QTest::keyClicks knows Latin-1 only).
                 for (const QChar c : typed) {
                     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                    QCoreApplication::sendEvent(input->Text1, &press);
+                    QCoreApplication::sendEvent(input->name_box, &press);
                 }
             }
-            shown = input->Text1->text();
-            QTest::mouseClick(input->Command1, Qt::LeftButton);
+            shown = input->name_box->text();
+            QTest::mouseClick(input->ok_button, Qt::LeftButton);
         });
         const FameEntryWindows windows{ask_hall_of_fame_name, nullptr};
         QCOMPARE(enter_hall_of_fame(finished_with(900, 0), nullptr, windows).value_or(-1), 0);
@@ -352,8 +352,8 @@ private slots:
                 window->close();
                 return;
             }
-            QTest::keyClicks(input->Text1, QStringLiteral("kl"));
-            QTest::mouseClick(input->Command1, Qt::LeftButton);
+            QTest::keyClicks(input->name_box, QStringLiteral("kl"));
+            QTest::mouseClick(input->ok_button, Qt::LeftButton);
         });
         QCOMPARE(ask_hall_of_fame_name(nullptr, QStringLiteral("Kim Lee")), QStringLiteral("KL"));
     }

@@ -93,7 +93,7 @@ private slots:
         QTest::qWait(100);
         form.button(play_correct_button)->click();
         // 39 slots at most 200 ms apart, two of them sounding for 0.4 s.
-        QTRY_VERIFY_WITH_TIMEOUT(!form.timer1()->isActive(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.play_all_timer()->isActive(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(is_set(program_state.playback_done), 5000);
         const test::OutputListener::Heard heard = listener.stop();
         if (listening) {

@@ -478,7 +478,7 @@ private slots:
         WaveListForm form;
         open_window(form);
         form.button(play_incorrect_button)->click();
-        QVERIFY(form.timer1()->isActive());
+        QVERIFY(form.play_all_timer()->isActive());
         QCOMPARE(program_state.wave_set_correct, flag_false);
         for (int n = 0; n < voice_count; ++n) {
             QTRY_COMPARE_WITH_TIMEOUT(player.played_files.size(), n + 1, 2000);
@@ -488,7 +488,7 @@ private slots:
             }
             QVERIFY(player.finish_play());
         }
-        QVERIFY(!form.timer1()->isActive());
+        QVERIFY(!form.play_all_timer()->isActive());
         const QString voices = QDir(folder.path()).filePath(QStringLiteral("Wave Files"));
         QCOMPARE(player.played_files[0], voices + QStringLiteral("/WRNG0.WAV"));
         QCOMPARE(player.played_files[1], QStringLiteral("/srv/voices/own.wav"));
@@ -516,7 +516,7 @@ private slots:
         form.button(play_correct_button)->click();
         QTRY_COMPARE_WITH_TIMEOUT(player.played_files.size(), 1, 2000);
         form.button(button)->click();
-        QVERIFY(!form.timer1()->isActive());
+        QVERIFY(!form.play_all_timer()->isActive());
         QVERIFY(!player.is_open());
         QVERIFY(!player.finish_play());
         QTest::qWait(2 * play_all_interval_ms);
@@ -555,15 +555,15 @@ private slots:
     void help_explains_where_the_recordings_are()
     {
         MessageForm message(wave_file_usage_message);
-        const QString text = message.label1()->text();
+        const QString text = message.message_label()->text();
         QVERIFY(text.startsWith(QStringLiteral("WAVE FILE USAGE - Correct / Incorrect Voices\n\n")));
         QVERIFY(text.endsWith(QStringLiteral("sub directory called Wave Files.")));
         QCOMPARE(text.count(QStringLiteral("\n\n")), 4);
         QCOMPARE(message.windowTitle(), QStringLiteral("Skyquill "));
-        QCOMPARE(message.command1()->text(), QStringLiteral("&OK"));
+        QCOMPARE(message.ok_button()->text(), QStringLiteral("&OK"));
         // The text ends above the button, which stays clickable.
-        QVERIFY(message.label1()->geometry().bottom() < message.command1()->geometry().top());
-        QVERIFY(message.rect().contains(message.command1()->geometry()));
+        QVERIFY(message.message_label()->geometry().bottom() < message.ok_button()->geometry().top());
+        QVERIFY(message.rect().contains(message.ok_button()->geometry()));
 
         test::TempProgramFolder folder;
         folder.make_current();
@@ -573,8 +573,8 @@ private slots:
         QString shown;
         test::ModalAnswer::next([&shown](QWidget* window) {
             if (auto* m = qobject_cast<MessageForm*>(window)) {
-                shown = m->label1()->text();
-                m->command1()->click();
+                shown = m->message_label()->text();
+                m->ok_button()->click();
             } else {
                 window->close();
             }
@@ -634,8 +634,8 @@ private slots:
         QCOMPARE(l.correct_numbers[7].x(), l.correct_boxes[7].left() - std::nearbyint(width * 0.03));
         QCOMPARE(l.correct_marks[0], QPointF(q + l.correct_boxes[0].left() + b, l.correct_boxes[31].top()));
         QCOMPARE(l.incorrect_marks[2].y(), l.incorrect_boxes[30].top());
-        QCOMPARE(l.label1.left(), (width / 2 - 4000) / 2);
-        QCOMPARE(l.label2.left(), width / 2 + (width / 2 - 4200) / 2);
+        QCOMPARE(l.correct_heading.left(), (width / 2 - 4000) / 2);
+        QCOMPARE(l.incorrect_heading.left(), width / 2 + (width / 2 - 4200) / 2);
 
         if (screen_type == 25) {
             QCOMPARE(l.buttons[correct_recorder_button], QRectF(240, 5400, 2055, 255));

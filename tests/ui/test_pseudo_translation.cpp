@@ -257,7 +257,7 @@ private slots:
             shown = std::make_unique<MessageForm>(wave_file_usage_message);
             shown->show();
             QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-            QVERIFY(static_cast<MessageForm*>(shown.get())->label1()->text().startsWith(
+            QVERIFY(static_cast<MessageForm*>(shown.get())->message_label()->text().startsWith(
                 QStringLiteral("[WAVE FILE USAGE - Correct / Incorrect Voices]")));
         } else if (window == QLatin1String("setup"))
             shown = std::make_unique<SetupForm>();

@@ -324,9 +324,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!list->layout_pending(), 5000);
         if (auto* entry = qobject_cast<NameEntry*>(window)) {
             // Typed again into the box, the words stay as they are too.
-            entry->Text1->clear();
-            QTest::keyClicks(entry->Text1, hostile);
-            QCOMPARE(entry->Text1->text(), hostile_capitals);
+            entry->name_box->clear();
+            QTest::keyClicks(entry->name_box, hostile);
+            QCOMPARE(entry->name_box->text(), hostile_capitals);
         }
         const Reading reading = read_window(window);
         QVERIFY2(reading.faults.isEmpty(), qPrintable(reading.faults.join(QStringLiteral("\n"))));
