@@ -139,10 +139,9 @@ bool FocusForm::event(QEvent* event)
 
 void show_focus_form(QWidget* parent)
 {
-    show_busy_pointer();
+    const BusyPointer busy;
     FocusForm form(parent);
     form.exec();
-    show_normal_pointer();
 }
 
 } // namespace sq

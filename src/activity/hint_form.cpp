@@ -136,10 +136,9 @@ void HintForm::mouseReleaseEvent(QMouseEvent* event)
 
 void show_hint_form(QWidget* parent)
 {
-    show_busy_pointer();
+    const BusyPointer busy;
     HintForm form(parent);
     form.exec();
-    show_normal_pointer();
 }
 
 } // namespace sq

@@ -1,6 +1,7 @@
 #include "core/settings_file.h"
 
 #include "core/atomic_file.h"
+#include "core/core_log.h"
 #include "core/password_codec.h"
 #include "core/print_zone_writer.h"
 #include "core/settings_item_reader.h"
@@ -404,8 +405,11 @@ SettingsLoad load_settings()
         && decode_password_codes(settings.password_codes, load.password_codes_read).damaged)
         load.error = file_error::type_mismatch;
     // Kept now, so that the message can say where, and before the first write replaces it.
-    if (load.error != file_error::none)
+    if (load.error != file_error::none) {
         load.kept = keep_damaged_file(path);
+        qCWarning(core_log) << "settings file not read whole:" << path << "file error" << load.error
+                            << "kept as" << load.kept.path << "file error" << load.kept.error;
+    }
     settings_store().set_file_path(path);
     return load;
 }

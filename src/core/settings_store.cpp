@@ -1,5 +1,6 @@
 #include "core/settings_store.h"
 
+#include "core/core_log.h"
 #include "core/setting_ranges.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
@@ -149,6 +150,7 @@ int SettingsStore::save_now()
     }
     if (error != last_error_) {
         last_error_ = error;
+        qCWarning(core_log) << "settings file not written:" << path_ << "file error" << error;
         emit save_failed(error);
     }
     return error;

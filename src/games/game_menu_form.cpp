@@ -479,12 +479,11 @@ void GameMenuForm::keyPressEvent(QKeyEvent* event)
 
 std::optional<GameChoice> open_game_setup(QWidget* parent, int game_index)
 {
-    show_busy_pointer();
+    const BusyPointer busy;
     GameMenuForm form(game_index, parent);
     // Shown at once as chosen, also before the window manager makes it active.
     form.choose_game_operation(settings.game_operation);
     form.exec();
-    show_normal_pointer();
     if (form.cancelled())
         return std::nullopt;
     return form.choice();

@@ -298,10 +298,9 @@ void MathTableForm::resizeEvent(QResizeEvent* event)
 
 void math_table(QWidget* parent, int index)
 {
-    show_busy_pointer();
+    const BusyPointer busy;
     MathTableForm form(index, parent);
     form.exec();
-    show_normal_pointer();
 }
 
 } // namespace sq

@@ -1,5 +1,7 @@
 #include "print/printer.h"
 
+#include "print/print_log.h"
+
 namespace sq {
 
 QString printed_number_text(int value)
@@ -14,6 +16,7 @@ bool Printer::fail(PrinterFailure failure, const QString& text)
     failed_ = true;
     failure_ = failure;
     failure_text_ = text;
+    qCWarning(print_log) << "printing failed:" << static_cast<int>(failure) << text;
     discard_document();
     return false;
 }

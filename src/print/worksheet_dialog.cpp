@@ -362,10 +362,9 @@ bool WorksheetDialog::event(QEvent* event)
 
 void open_worksheet_dialog(QWidget* parent)
 {
-    show_busy_pointer();
+    const BusyPointer busy;
     WorksheetDialog form(parent);
     form.exec();
-    show_normal_pointer();
 }
 
 } // namespace sq

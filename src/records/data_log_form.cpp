@@ -200,10 +200,9 @@ void DataLogForm::view_with(const std::optional<ViewerCommand>& command,
 
 void open_data_log_form(QWidget* parent)
 {
-    show_busy_pointer();
+    const BusyPointer busy;
     DataLogForm form(parent);
     form.exec();
-    show_normal_pointer();
 }
 
 } // namespace sq

@@ -293,10 +293,9 @@ QList<PaintedItem> HallOfFame::painted_title() const
 
 void show_hall_of_fame(QWidget* parent, int hall_of_fame_type)
 {
-    show_busy_pointer();
+    const BusyPointer busy;
     HallOfFame hall(parent, hall_of_fame_type, settings.fame_table(hall_of_fame_type));
     hall.exec();
-    show_normal_pointer();
 }
 
 } // namespace sq

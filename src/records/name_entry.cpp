@@ -121,10 +121,9 @@ void NameEntry::keyPressEvent(QKeyEvent* event)
 
 QString ask_hall_of_fame_name(QWidget* parent, const QString& student_name)
 {
-    show_busy_pointer();
+    const BusyPointer busy;
     NameEntry input(parent, settings.allow_full_name_entries, student_name);
     input.exec();
-    show_normal_pointer();
     // Closed through the window manager, it keeps what was typed, as "&OK" does.
     return input.entered_name();
 }

@@ -1,6 +1,7 @@
 #include "records/run_end.h"
 
 #include "core/day_clock.h"
+#include "records/records_log.h"
 #include "core/shared_state.h"
 #include "records/data_log.h"
 #include "records/enter_hall_of_fame.h"
@@ -17,9 +18,11 @@ std::optional<int> log_finished_run(const RunResult& run, const Settings& settin
 {
     if (settings.data_log_option != 0)
         return std::nullopt;
-    return append_data_log_line(program_folder + QLatin1Char('/')
-                                    + QString::fromLatin1(data_log_file_name),
-                                data_log_entry(run, date));
+    const QString path = program_folder + QLatin1Char('/') + QString::fromLatin1(data_log_file_name);
+    const int error = append_data_log_line(path, data_log_entry(run, date));
+    if (error != 0)
+        qCWarning(records_log) << "data log line not written:" << path << "file error" << error;
+    return error;
 }
 
 void record_finished_run(QWidget* run_window, const RunResult& run)
@@ -29,11 +32,10 @@ void record_finished_run(QWidget* run_window, const RunResult& run)
     const std::optional<int> log_error =
         log_finished_run(run, settings, program_state.app_path, program_clock().today());
     enter_hall_of_fame(run, run_window);
-    show_busy_pointer();
+    const BusyPointer busy;
     if (run_window)
         run_window->repaint();
     show_report_card(run_window, run, log_error.value_or(0));
-    show_normal_pointer();
 }
 
 } // namespace sq

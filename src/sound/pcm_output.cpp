@@ -1,5 +1,7 @@
 #include "sound/pcm_output.h"
 
+#include "sound/sound_log.h"
+
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
@@ -66,6 +68,8 @@ void PcmOutput::on_state_changed(QAudio::State state)
     const bool broke_down = state == QAudio::StoppedState && sink_->error() != QAudio::NoError;
     if (!played_out && !broke_down)
         return;
+    if (broke_down)
+        qCWarning(sound_log) << "sound output broke down:" << sink_->error();
     stop();
     emit finished();
 }

@@ -1,5 +1,6 @@
 #include "sound/wave_capture.h"
 
+#include "sound/sound_log.h"
 #include "sound/wave_file_writer.h"
 
 #include <QAudioDevice>
@@ -36,16 +37,21 @@ bool WaveCapture::start()
 {
     clear();
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull())
+    if (device.isNull()) {
+        qCWarning(sound_log) << "no microphone to record from";
         return false;
+    }
     format_ = wanted_format(device);
-    if (!format_.isValid())
+    if (!format_.isValid()) {
+        qCWarning(sound_log) << "the microphone offers no format to record in:" << device.description();
         return false;
+    }
     buffer_.setBuffer(&samples_);
     buffer_.open(QIODevice::WriteOnly);
     auto* source = new QAudioSource(device, format_, this);
     source->start(&buffer_);
     if (source->state() == QAudio::StoppedState) {
+        qCWarning(sound_log) << "recording did not start:" << device.description() << source->error();
         buffer_.close();
         delete source;
         return false;
@@ -75,7 +81,10 @@ bool WaveCapture::save(const QString& path)
     const qsizetype frame_bytes = format_.bytesPerFrame();
     if (frame_bytes > 0)
         samples_.truncate(samples_.size() - samples_.size() % frame_bytes);
-    return write_wave_file(path, format_, samples_);
+    const bool written = write_wave_file(path, format_, samples_);
+    if (!written)
+        qCWarning(sound_log) << "recording not written:" << path;
+    return written;
 }
 
 void WaveCapture::clear()

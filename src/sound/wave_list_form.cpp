@@ -406,10 +406,9 @@ void WaveListForm::open_recorder(bool correct_set)
 {
     stop_playback();
     program_state.wave_set_correct = to_flag(correct_set);
-    show_busy_pointer();
+    const BusyPointer busy;
     RecordWaveForm recorder(this, question_);
     recorder.exec();
-    show_normal_pointer();
 }
 
 void WaveListForm::start_play_all(bool correct_set)
@@ -448,7 +447,7 @@ void WaveListForm::delete_files(bool correct_incorrect)
         return;
     if (!question_(this, QMessageBox::Warning, title, tr("Do you really want to ") + text))
         return;
-    show_busy_pointer();
+    const BusyPointer busy;
     // Files that descriptions name themselves are the user's own and never deleted, even
     // when they lie in the Wave Files folder.
     QStringList kept;
@@ -465,7 +464,6 @@ void WaveListForm::delete_files(bool correct_incorrect)
         }
     }
     delete_wave_set_files(program_state.app_path, correct_incorrect, kept);
-    show_normal_pointer();
 }
 
 void WaveListForm::ask_default_descriptions()

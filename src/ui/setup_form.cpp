@@ -224,10 +224,9 @@ bool SetupForm::event(QEvent* event)
 
 void open_setup_dialog(QWidget* parent)
 {
-    show_busy_pointer();
+    const BusyPointer busy;
     SetupForm form(parent);
     form.exec();
-    show_normal_pointer();
 }
 
 } // namespace sq

@@ -9,6 +9,17 @@ namespace sq {
 void show_busy_pointer();
 // Back to the normal pointer, when a modal window has become active.
 void show_normal_pointer();
+
+// The busy pointer for as long as it lives; the normal pointer comes back when it goes,
+// however the scope is left.
+class BusyPointer {
+public:
+    BusyPointer() { show_busy_pointer(); }
+    ~BusyPointer() { show_normal_pointer(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 // Centres the window on its screen.
 void centre_form(QWidget& window);
 // Fixes a dialog at its designed outer size in twips (a fixed border and a caption

@@ -716,6 +716,8 @@ private slots:
         CardFixture card;
         QVERIFY(QDir(card.folder.path()).mkdir(QString::fromLatin1(data_log_file_name)));
         const RunResult run = finished_run(program_state, settings);
+        // Told to the log as well as to the user.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^data log line not written: .* file error 75$")));
         QCOMPARE(log_finished_run(run, settings, card.folder.path(), card_day), std::optional<int>(75));
         card.form.set_log_error(75);
         card.show();
