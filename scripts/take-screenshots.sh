@@ -36,7 +36,7 @@ start_screen() { # display size
     local display=$1 size=$2
     export DISPLAY=":$display"
     rm -f "/tmp/.X${display}-lock" "/tmp/.X11-unix/X${display}"
-    Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp >"$TEST_SERVICES_DIR/xvfb-$display.log" 2>&1 &
+    Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp -noreset >"$TEST_SERVICES_DIR/xvfb-$display.log" 2>&1 &
     x_pids+=($!)
     wait_for 10 xdpyinfo || { echo "Xvfb $size did not start" >&2; return 1; }
     openbox --sm-disable >"$TEST_SERVICES_DIR/openbox-$display.log" 2>&1 &

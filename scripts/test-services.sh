@@ -98,7 +98,9 @@ start_x_server() {
         return 0
     fi
     rm -f "/tmp/.X${display_number}-lock" "/tmp/.X11-unix/X${display_number}"
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$test_services_dir/xvfb.log" 2>&1 &
+    # -noreset: without it the server resets when its last client (the check below) leaves,
+    # and a window manager that connects during the reset cannot open the display.
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset >"$test_services_dir/xvfb.log" 2>&1 &
     test_services_pids+=($!)
     wait_for 10 xdpyinfo || { service_missing "Xvfb did not start; see $test_services_dir/xvfb.log"; return 0; }
     openbox --sm-disable >"$test_services_dir/openbox.log" 2>&1 &
