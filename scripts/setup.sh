@@ -36,6 +36,10 @@ build_skyquill() {
     if [[ "${SKYQUILL_SANITIZE:-}" == 1 ]]; then
         flavour=(-DSKYQUILL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1")
     fi
+    # CI's build takes every warning for an error.
+    if [[ "${CI:-}" == true ]]; then
+        flavour+=(-DSKYQUILL_WERROR=ON)
+    fi
     cmake -S "$root_dir" -B "$build_dir" "${flavour[@]}" >/dev/null
     local targets=()
     [[ -n "${SKYQUILL_BUILD_TARGETS:-}" ]] && read -r -a targets <<<"$SKYQUILL_BUILD_TARGETS"
