@@ -7,6 +7,7 @@
 #include "core/running_copy_channel.h"
 #include "support/child_process_test.h"
 #include "support/temp_program_folder.h"
+#include "support/test_times.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -61,19 +62,20 @@ std::unique_ptr<QProcess> start_copy(const QString& folder, const QString& role,
 
 // The outcome the copy printed, once it has; runs the event loop meanwhile, so that this
 // process's server answers.
-QString wait_for_outcome(QProcess& process, QByteArray& output, int timeout_ms = 20000)
+QString wait_for_outcome(QProcess& process, QByteArray& output,
+                         int timeout_ms = test::scaled_ms(20000))
 {
-    QDeadlineTimer deadline(timeout_ms);
-    while (!deadline.hasExpired()) {
+    QString outcome;
+    (void)QTest::qWaitFor([&] {
         output += process.readAll();
         const int at = output.indexOf("outcome: ");
-        if (at >= 0 && output.indexOf('\n', at) > at)
-            return QString::fromLatin1(output.mid(at + 9, output.indexOf('\n', at) - at - 9));
-        if (process.state() == QProcess::NotRunning && process.bytesAvailable() == 0)
-            return {};
-        QTest::qWait(20);
-    }
-    return {};
+        if (at >= 0 && output.indexOf('\n', at) > at) {
+            outcome = QString::fromLatin1(output.mid(at + 9, output.indexOf('\n', at) - at - 9));
+            return true;
+        }
+        return process.state() == QProcess::NotRunning && process.bytesAvailable() == 0;
+    }, timeout_ms);
+    return outcome;
 }
 
 QStringList folder_contents(const QString& folder)

@@ -5,6 +5,7 @@
 #include "core/settings_file.h"
 #include "core/settings_store.h"
 #include "support/temp_program_folder.h"
+#include "support/test_times.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -113,8 +114,8 @@ private slots:
         QTRY_VERIFY(!store.save_pending());
         const qint64 written = change_time_ns(folder.file(file_name));
         QCOMPARE(file_settings(folder).flight_speed, Integer(60));
-        // Nothing more is written without a change.
-        QTest::qWait(SettingsStore::coalesce_ms * 2);
+        // Nothing more is written without a change (not a condition: the time a write would take).
+        QTest::qWait(test::scaled_ms(SettingsStore::coalesce_ms * 2));
         QCOMPARE(change_time_ns(folder.file(file_name)), written);
     }
 
@@ -147,7 +148,8 @@ private slots:
             {
                 SettingsStore::Hold inner(store);
                 store.set_extra_numbers(5);
-                QTest::qWait(SettingsStore::coalesce_ms * 2);
+                // Not a condition: the holds outlast the time after which a save would be written.
+                QTest::qWait(test::scaled_ms(SettingsStore::coalesce_ms * 2));
             }
             QVERIFY(store.save_pending());
             QVERIFY(!QFile::exists(folder.file(file_name)));

@@ -14,6 +14,7 @@
 #include "support/finished_runs.h"
 #include "support/scripted_day_clock.h"
 #include "support/temp_program_folder.h"
+#include "support/test_times.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,13 +78,10 @@ public:
     QString program() const { return program_; }
     QString folder() const { return dir_.path(); }
     // The arguments of the run, once it has written them.
-    QStringList arguments(int timeout_ms = 10000) const
+    QStringList arguments(int timeout_ms = test::scaled_ms(10000)) const
     {
         const QString path = dir_.filePath(QStringLiteral("args.txt"));
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFile::exists(path) && timer.elapsed() < timeout_ms)
-            QTest::qWait(50);
+        (void)QTest::qWaitFor([&] { return QFile::exists(path); }, timeout_ms);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {QStringLiteral("<not run>")};

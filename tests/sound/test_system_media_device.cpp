@@ -2,6 +2,7 @@
 #include "support/child_process_test.h"
 #include "support/required_service.h"
 #include "support/sound_fixtures.h"
+#include "support/test_times.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -76,7 +77,7 @@ protected:
         QSignalSpy done(&device, &MediaDevice::done); // connected after play() on purpose
         if (!done.wait(end_wait_ms))
             return false;
-        QTest::qWait(200); // no second ending may follow
+        QTest::qWait(test::scaled_ms(200)); // not a condition: no second ending may follow
         return done.count() == 1;
     }
 
@@ -133,7 +134,6 @@ private slots:
         device.set_play_grace_ms(10 * end_wait_ms);
         test::OutputListener listener;
         const bool listening = output_ && listener.start();
-        QTest::qWait(100); // the listener's stream is up before the sound starts
 
         device.set_file_name(path(file));
         device.open();
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(device.is_playing(), output_);
         QSignalSpy done(&device, &MediaDevice::done);
         QVERIFY(done.wait(end_wait_ms));
-        QTest::qWait(200);
+        QTest::qWait(test::scaled_ms(200)); // not a condition: no second ending may follow
         QCOMPARE(done.count(), 1);
         QVERIFY(!device.is_playing());
         QVERIFY(device.is_open()); // a player stays open after its file has ended
@@ -210,7 +210,7 @@ private slots:
         device.stop();
         QVERIFY(!device.is_playing());
         QVERIFY(done.wait(2000));
-        QTest::qWait(200);
+        QTest::qWait(test::scaled_ms(200)); // not a condition: no second ending may follow
         QCOMPARE(done.count(), 1);
         QVERIFY(device.is_open());
     }
@@ -228,7 +228,7 @@ private slots:
         QSignalSpy done(&device, &MediaDevice::done);
         QVERIFY(done.wait(end_wait_ms));
         QVERIFY(!device.is_playing());
-        QTest::qWait(200);
+        QTest::qWait(test::scaled_ms(200)); // not a condition: no second ending may follow
         QCOMPARE(done.count(), 1);
     }
 
@@ -246,7 +246,7 @@ private slots:
         device.open();
         device.play();
         QVERIFY(done.wait(end_wait_ms));
-        QTest::qWait(300);
+        QTest::qWait(test::scaled_ms(300)); // not a condition: the dropped ending must not come
         QCOMPARE(done.count(), 1);
     }
 
@@ -286,7 +286,7 @@ private slots:
         recorder.open();
         recorder.record();
         QVERIFY(recorder.is_recording());
-        QTest::qWait(1000);
+        QTest::qWait(1000); // not a condition: a second of sound is recorded
         recorder.stop();
         QVERIFY(!recorder.is_recording());
         QVERIFY(!QFile::exists(file)); // nothing is written before save
@@ -315,7 +315,7 @@ private slots:
         recorder.set_file_name(file);
         recorder.open();
         recorder.record();
-        QTest::qWait(200);
+        QTest::qWait(200); // not a condition: the recorder records for a moment
         recorder.close(); // leaving the recorder while it records
         recorder.save();  // a save after the close has nothing to write
         QVERIFY(!QFile::exists(file));

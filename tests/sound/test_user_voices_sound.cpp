@@ -90,7 +90,6 @@ private slots:
 
         test::OutputListener listener;
         const bool listening = listener.start();
-        QTest::qWait(100);
         form.button(play_correct_button)->click();
         // 39 slots at most 200 ms apart, two of them sounding for 0.4 s.
         QTRY_VERIFY_WITH_TIMEOUT(!form.play_all_timer()->isActive(), 30000);
@@ -127,7 +126,7 @@ private slots:
         auto* device = qobject_cast<SystemMediaDevice*>(recorder.device());
         QVERIFY(device);
         QVERIFY(device->is_recording());
-        QTest::qWait(1000);
+        QTest::qWait(1000); // not a condition: a second of sound is recorded
         // The earlier recording is whole until the new one is saved.
         QVERIFY(qAbs(wave_length_ms(target) - 3000) < 50);
         recorder.button(stop_button)->click();
@@ -213,7 +212,7 @@ private slots:
             recorder.button(next_button)->click();
         QCOMPARE(recorder.sentence_label()->text(), QStringLiteral("Incorrect Wave File #: 5"));
         recorder.button(record_button)->click();
-        QTest::qWait(500);
+        QTest::qWait(500); // not a condition: the recorder records for a moment
         if (saving_fails)
             recorder.button(stop_button)->click();
         recorder.button(exit_button)->click();

@@ -14,6 +14,7 @@
 #include "support/modal_answer.h"
 #include "support/recording_media_device.h"
 #include "support/temp_program_folder.h"
+#include "support/test_times.h"
 
 #include <QDir>
 #include <QLabel>
@@ -483,7 +484,7 @@ private slots:
         for (int n = 0; n < voice_count; ++n) {
             QTRY_COMPARE_WITH_TIMEOUT(player.played_files.size(), n + 1, 2000);
             if (n < 3) { // nothing new starts while the voice plays
-                QTest::qWait(2 * play_all_interval_ms);
+                QTest::qWait(test::scaled_ms(2 * play_all_interval_ms));
                 QCOMPARE(player.played_files.size(), n + 1);
             }
             QVERIFY(player.finish_play());
@@ -519,7 +520,8 @@ private slots:
         QVERIFY(!form.play_all_timer()->isActive());
         QVERIFY(!player.is_open());
         QVERIFY(!player.finish_play());
-        QTest::qWait(2 * play_all_interval_ms);
+        // Not a condition: time for a next voice, which must not come.
+        QTest::qWait(test::scaled_ms(2 * play_all_interval_ms));
         QCOMPARE(player.played_files.size(), 1);
     }
 

@@ -8,6 +8,7 @@
 #include "games/game_form.h"
 #include "support/racing_day_clock.h"
 #include "support/temp_program_folder.h"
+#include "support/test_times.h"
 
 #include <QtTest>
 
@@ -47,7 +48,8 @@ public:
     {
         const int asked = program_state.question_number;
         return QTest::qWaitFor(
-            [&] { return program_state.question_number > asked || form.game_finished(); }, 5000);
+            [&] { return program_state.question_number > asked || form.game_finished(); },
+            scaled_ms(5000));
     }
 
     // Completes the first question with `answer`, then opens the hint window while the
@@ -64,7 +66,9 @@ public:
         const int number = program_state.question_number;
         bool still_under_window = false;
         form.set_hint_window([&](QWidget*) {
-            QTest::qWait(1500);
+            // Not a condition: the window stays open well past the pause, which must not run
+            // out under it.
+            QTest::qWait(scaled_ms(1500));
             // The window shows the finished question's slot, one below the number.
             still_under_window = program_state.question_number == number - 1
                                  && program_state.question_texts.value(0) == first;

@@ -27,14 +27,13 @@ template <class Form, class Answer>
 bool play(Form& form, Answer answer, int timeout_ms)
 {
     QPointer<Form> alive(&form);
-    QElapsedTimer timer;
-    timer.start();
-    while (alive && !form.game_finished() && timer.elapsed() < timeout_ms) {
+    return QTest::qWaitFor([&] {
+        if (!alive || form.game_finished())
+            return true;
         if (form.round().takes_picks())
             answer(form);
-        QTest::qWait(10);
-    }
-    return !alive || form.game_finished();
+        return false;
+    }, timeout_ms);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // Plays the game windows in tests as a student would who knows every answer: right drops in
 // Riri Dove, right clicks in Duru Vevodudi, question after question.
 
+#include "support/test_times.h"
+
 #include <QChar>
 #include <QPoint>
 
@@ -28,7 +30,7 @@ void drop_right_answer(RiriDoveGame& form);
 void click_right_answer(DuruVevodudiGame& form);
 
 // Answers every question until the run ends; false when it did not end in time.
-bool play_to_end(RiriDoveGame& form, int timeout_ms = 30000);
-bool play_to_end(DuruVevodudiGame& form, int timeout_ms = 30000);
+bool play_to_end(RiriDoveGame& form, int timeout_ms = scaled_ms(30000));
+bool play_to_end(DuruVevodudiGame& form, int timeout_ms = scaled_ms(30000));
 
 } // namespace sq::test

@@ -1,5 +1,7 @@
 #include "support/sound_fixtures.h"
 
+#include "support/test_times.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <cmath>
@@ -116,7 +118,7 @@ bool OutputListener::start()
     process_.start(parec, {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
                            QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                            QStringLiteral("--rate=%1").arg(listen_rate), QStringLiteral("--latency-msec=20")});
-    return process_.waitForStarted(5000);
+    return process_.waitForStarted(5000) && process_.waitForReadyRead(scaled_ms(5000));
 }
 
 OutputListener::Heard OutputListener::stop()

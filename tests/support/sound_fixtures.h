@@ -24,7 +24,8 @@ bool sound_server_reachable();
 class OutputListener {
 public:
     ~OutputListener();
-    // False when the server or its recording tool cannot be reached.
+    // True once the stream runs (its first samples came), so that a sound started next is
+    // heard from its beginning; false when the server or its recording tool cannot be reached.
     bool start();
     struct Heard {
         int peak = 0;              // the loudest sample, 0..32767

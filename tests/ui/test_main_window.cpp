@@ -8,6 +8,7 @@
 #include "support/recording_media_device.h"
 #include "support/scripted_day_clock.h"
 #include "support/temp_program_folder.h"
+#include "support/test_times.h"
 #include "support/text_contrast.h"
 #include "widgets/clickable_label.h"
 #include "core/activity_catalogue.h"
@@ -699,7 +700,7 @@ private slots:
         other.show();
         other.close();
         form.activateWindow();
-        QTest::qWait(50);
+        QTest::qWait(test::scaled_ms(50)); // not a condition: time for a sign-in that must not come
         QCOMPARE(sign_ins, 1);
         set_main_players(nullptr, nullptr);
     }

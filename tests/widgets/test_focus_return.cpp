@@ -2,6 +2,7 @@
 // leaves none active (the offscreen platform, like openbox at times, activates nothing by
 // itself), and stays where the window manager or the user put it otherwise.
 
+#include "support/test_times.h"
 #include "widgets/focus_return.h"
 
 #include <QApplication>
@@ -79,7 +80,8 @@ private slots:
         QVERIFY(activate(dialog.get()));
         dialog->hide();
         QVERIFY(activate(chosen.get()));
-        QTest::qWait(2 * FocusReturn::grace_ms);
+        // Not a condition: past the grace time, after which the keyboard would be moved.
+        QTest::qWait(test::scaled_ms(2 * FocusReturn::grace_ms));
         QCOMPARE(active_name(), QStringLiteral("chosen"));
     }
 
@@ -88,7 +90,8 @@ private slots:
         auto only = shown_window(QStringLiteral("only"));
         QVERIFY(activate(only.get()));
         only->hide();
-        QTest::qWait(2 * FocusReturn::grace_ms);
+        // Not a condition: past the grace time, after which the keyboard would be moved.
+        QTest::qWait(test::scaled_ms(2 * FocusReturn::grace_ms));
         QCOMPARE(active_name(), QStringLiteral("none"));
     }
 
