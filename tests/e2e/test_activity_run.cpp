@@ -145,7 +145,10 @@ void drive_run(QWidget* window, int wrong, RunSeen& seen)
         seen.failure = QStringLiteral("controls not found");
         return;
     }
-    QTest::qWait(300); // let the window paint before the photograph
+    if (!QTest::qWaitForWindowExposed(window, test::scaled_ms(5000))) {
+        seen.failure = QStringLiteral("the window was not shown");
+        return;
+    }
     take_screenshot(window, QStringLiteral("activity"));
     bool flight_photographed = false;
 
@@ -193,16 +196,32 @@ void drive_run(QWidget* window, int wrong, RunSeen& seen)
     }
 }
 
-// A click of the real pointer on the middle of a control, through the X server.
+// Counts the mouse button releases that reach a control.
+class ReleaseCounter : public QObject {
+public:
+    explicit ReleaseCounter(QWidget* control) { control->installEventFilter(this); }
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            ++releases;
+        return false;
+    }
+};
+
+// A click of the real pointer on the middle of a control, through the X server; true once
+// the click has reached the control.
 bool click_with_pointer(QWidget* control)
 {
     const QPoint centre = control->mapToGlobal(control->rect().center());
+    ReleaseCounter released(control);
     const bool clicked = test::run_tool(
         QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
          QStringLiteral("click"), QStringLiteral("1")});
-    QTest::qWait(120); // the click reaches the window
-    return clicked;
+    return clicked && QTest::qWaitFor([&] { return released.releases > 0; }, test::scaled_ms(5000));
 }
 
 // Answers every question with the pointer alone: the pad's keys, the minus key included,
@@ -216,7 +235,10 @@ void drive_run_by_pad(QWidget* window, RunSeen& seen)
         seen.failure = QStringLiteral("controls not found");
         return;
     }
-    QTest::qWait(300);
+    if (!QTest::qWaitForWindowExposed(window, test::scaled_ms(5000))) {
+        seen.failure = QStringLiteral("the window was not shown");
+        return;
+    }
     take_screenshot(window, QStringLiteral("activity-negative"));
     for (int q = 0; q < 5; ++q) {
         const std::optional<ShownQuestion> question = shown_question(window);
@@ -297,7 +319,7 @@ private slots:
         test::ModalAnswer::next([&seen](QWidget* window) { drive_run(window, 2, seen); },
                                 &main.form, 20000);
         QTest::mouseClick(main.form.choice_label(2), Qt::LeftButton);
-        QTest::qWait(1500); // the last praise plays out
+        QTest::qWait(test::scaled_ms(1500)); // not a condition: the last praise plays out, heard whole
         const test::OutputListener::Heard heard = listener.stop();
 
         QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));

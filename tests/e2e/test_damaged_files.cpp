@@ -70,7 +70,6 @@ QString sign_in_and_exit(test::ProgramUnderTest& program)
     const QString main = program.wait_for_window(main_title);
     if (main.isEmpty() || !program.activate(main))
         return {};
-    QTest::qWait(500);
     return program.key(QStringLiteral("alt+e")) ? main : QString();
 }
 

@@ -314,11 +314,7 @@ private slots:
         const QDate first_day = QDate::currentDate();
         STEP(sign_in(program));
 
-        QVERIFY(program.key(QStringLiteral("alt+a")));
-        QTest::qWait(300);
-        QVERIFY(program.key(QStringLiteral("g")));
-        QTest::qWait(300);
-        QVERIFY(program.key(QStringLiteral("s")));
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+a"), QStringLiteral("g"), QStringLiteral("s")}));
         Controls setup;
         QVERIFY2(test::wait_for_controls(program, setup_title, setup, [](const Controls& c) {
             return c.with_name(QStringLiteral("push button"), QStringLiteral("Addition")).has_value();
@@ -353,7 +349,8 @@ private slots:
                 if (const std::optional<QPoint> wrong = piece_in_reach(c, answer.left(1), false, screen)) {
                     QVERIFY(test::click_at(*wrong));
                     played.missed << question->text;
-                    QTest::qWait(1500); // the faces shake
+                    // Not a condition: the faces shake for their time, taking no input meanwhile.
+                    QTest::qWait(test::scaled_ms(1500));
                     c = test::read_controls(program, duru_title);
                     QVERIFY(!shows_built_answer(c));
                 }
@@ -413,7 +410,7 @@ private:
         const QString help_title = QStringLiteral("^Skyquill  -  Help$");
         const QString help = program.wait_for_window(help_title);
         QVERIFY2(!help.isEmpty(), "the hint window did not open");
-        QTest::qWait(1500);
+        QTest::qWait(test::scaled_ms(1500)); // not a condition: held open past the pause
         QVERIFY(program.activate(help));
         QVERIFY(program.key(QStringLiteral("Escape")));
         QVERIFY2(program.wait_for_window_gone(help_title), "the hint window did not close");
@@ -424,7 +421,6 @@ private:
         QVERIFY(program.start());
         main_ = program.sign_in(student);
         QVERIFY2(!main_.isEmpty(), program.output().constData());
-        QTest::qWait(300);
     }
 
     void start_from_setup(test::ProgramUnderTest& program, const QString& caption)
@@ -449,7 +445,8 @@ private:
             QVERIFY(drag(piece->rect.center(), QPoint(piece->rect.center().x(), n.rect.bottom() + 80),
                          n.rect.center()));
             dropped = true;
-            QTest::qWait(1500); // the faces shake
+            // Not a condition: the faces shake for their time, taking no input meanwhile.
+            QTest::qWait(test::scaled_ms(1500));
             c = test::read_controls(program, riri_title);
             QVERIFY(!shows_built_answer(c));
             return;

@@ -126,10 +126,7 @@ private slots:
                                         "mnugra1.svg"})
                 QVERIFY2(QFileInfo(QDir(folder).filePath(QString::fromLatin1(shipped))).isFile(), shipped);
             // Options, Sound: off.
-            QVERIFY(program.key(QStringLiteral("alt+o")));
-            QTest::qWait(300);
-            QVERIFY(program.key(QStringLiteral("o")));
-            QTest::qWait(300);
+            QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("o")}));
             QVERIFY2(exit_program(program), program.output().constData());
         }
         QVERIFY(!read_user_settings(folder).sound_on);

@@ -56,8 +56,10 @@ void photograph(const test::ProgramUnderTest& program, const QString& name)
     const QSize screen = program.screen_size();
     const QString path = test::screenshot_path(
         QStringLiteral("%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height()));
-    if (!path.isEmpty())
-        program.screenshot(path);
+    if (path.isEmpty())
+        return;
+    (void)program.wait_for_still_screen(); // drawn; a screen that keeps moving is taken as it is
+    program.screenshot(path);
 }
 
 } // namespace
@@ -90,12 +92,9 @@ private slots:
         QVERIFY2(!main.isEmpty(), program.output().constData());
 
         // Activity, Addition.
-        QVERIFY(program.key(QStringLiteral("alt+a")));
-        QTest::qWait(300);
-        QVERIFY(program.key(QStringLiteral("a")));
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+a"), QStringLiteral("a")}));
         const QString activity = program.wait_for_window(activity_title);
         QVERIFY2(!activity.isEmpty(), "the activity window did not open");
-        QTest::qWait(800);
 
         // Each question as the window shows it, answered by typing; one of them first wrongly
         // (the wrong answer stays in the box and is taken back).
@@ -110,7 +109,6 @@ private slots:
         QVERIFY2(clock && *clock > 0 && *clock < 1000, "the clock cannot be read");
 
         QVERIFY(program.activate(name_entry));
-        QTest::qWait(300);
         photograph(program, QStringLiteral("name-entry"));
         QVERIFY(program.type(QStringLiteral("rb")));
         QVERIFY(program.key(QStringLiteral("Return")));
@@ -123,7 +121,6 @@ private slots:
         const QString hall = program.wait_for_window(hall_title);
         QVERIFY2(!hall.isEmpty(), "the hall of fame did not open");
         QVERIFY(program.activate(hall));
-        QTest::qWait(800);
         photograph(program, QStringLiteral("hall-of-fame"));
         Controls hall_controls;
         QVERIFY(test::wait_for_controls(program, QStringLiteral("Hall Of Fame"), hall_controls, [](const Controls& c) {
@@ -145,7 +142,6 @@ private slots:
         const QString card = program.wait_for_window(card_title);
         QVERIFY2(!card.isEmpty(), "the report card did not open");
         QVERIFY(program.activate(card));
-        QTest::qWait(800);
         photograph(program, QStringLiteral("report-card"));
         Controls card_controls;
         QVERIFY(test::wait_for_controls(program, QStringLiteral("Skyquill - Addition - Report Card "), card_controls,

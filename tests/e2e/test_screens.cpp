@@ -211,9 +211,9 @@ private slots:
         std::optional<test::ShownQuestion> question;
         STEP(read_question(activity, 0, question));
         QVERIFY(test::press_keys(test::typed_answer(question->result + 1)));
-        QTest::qWait(350);
+        QTest::qWait(350); // not a condition: the faces are photographed while they shake
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("activity-faces")));
-        QTest::qWait(1500);
+        QTest::qWait(test::scaled_ms(1500)); // not a condition: the shake runs out
         QVERIFY(test::press_keys(test::typed_answer(question->result)));
         STEP(photograph_a_country_name(activity));
         for (int q = 1; q < 5; ++q) {
@@ -283,7 +283,7 @@ private slots:
         STEP(start_game());
         const QString duru_title = QStringLiteral("Skyquill - Word Scramble  ");
         STEP(wait_for_pieces(duru_title));
-        QTest::qWait(1500);
+        QTest::qWait(1500); // not a condition: the pieces fly out over the field
         // The pieces fly about the whole field, over its edges too.
         STEP(meet(duru_title, QStringLiteral("duru-vevodudi"), [](const Control& c) {
             return c.role == QLatin1String("push button") && c.name.startsWith(QStringLiteral("Number "));
@@ -379,7 +379,7 @@ private:
     void photograph_the_title_picture()
     {
         QVERIFY2(!program_->wait_for_window(test::exact_title(untitled), 30000).isEmpty(), "no title picture");
-        QTest::qWait(300);
+        (void)program_->wait_for_still_screen(); // drawn (the picture goes by itself soon)
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("title-picture")));
     }
 
@@ -395,14 +395,14 @@ private:
         main_ = program_->wait_for_window(test::exact_title(main_title));
         QVERIFY2(!main_.isEmpty(), "no main window");
         QVERIFY(program_->activate(main_));
-        QTest::qWait(800); // laid out, pictures drawn
+        QVERIFY(program_->wait_for_still_screen()); // laid out, pictures drawn
     }
 
     // The pointer on the background at the left edge, where no choice is lit.
     void rest_pointer()
     {
         QVERIFY(program_->move_mouse(3, screen_.height() * 385 / 1000));
-        QTest::qWait(300);
+        QVERIFY(program_->wait_for_still_screen()); // the choice the pointer left is plain again
     }
 
     void open_games_panel()
@@ -419,22 +419,19 @@ private:
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("main-games-panel")));
     }
 
-    // Keys of the main window's menu, with a moment for each menu to open.
+    // Keys of the main window's menu, each menu waited for.
     void menu(const QStringList& keys)
     {
         QVERIFY(program_->activate(main_));
         STEP(rest_pointer());
-        STEP(press(keys));
+        QVERIFY(program_->choose_in_menu(keys));
     }
 
     // Keys for the active window.
     void press(const QStringList& keys)
     {
-        for (const QString& k : keys) {
+        for (const QString& k : keys)
             QVERIFY(program_->key(k));
-            QTest::qWait(300);
-        }
-        QTest::qWait(500);
     }
 
     // Waits for the window, checks that it is whole, and photographs the screen.
@@ -442,7 +439,6 @@ private:
               const std::function<bool(const Control&)>& loose = {})
     {
         STEP(wait_for(title));
-        QTest::qWait(600);
         STEP(check_whole(title, loose));
         QVERIFY(test::photograph_screen(*program_, photo));
     }
@@ -493,7 +489,7 @@ private:
         QMap<QString, QString> hard;
         for (int look = 0; look < 6 && (look == 0 || !hard.isEmpty()); ++look) {
             if (look > 0)
-                QTest::qWait(350);
+                QTest::qWait(350); // not a condition: the next look, a blink later
             QVERIFY(program_->screenshot(shot));
             const QImage photo(shot);
             QVERIFY(!photo.isNull());
@@ -557,7 +553,7 @@ private:
         }
         QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no message box came for %1").arg(photo)));
         QVERIFY(program_->activate(box));
-        QTest::qWait(500);
+        QVERIFY(program_->wait_for_still_window(box)); // laid out and drawn
         STEP(check_whole(main_title));
         if (!photo.isEmpty())
             QVERIFY(test::photograph_screen(*program_, photo));
@@ -652,7 +648,7 @@ private:
     void photograph_the_printing_popup()
     {
         QVERIFY2(!program_->wait_for_window(test::exact_title(untitled), 5000).isEmpty(), "no printing pop-up");
-        QTest::qWait(400);
+        (void)program_->wait_for_still_screen(); // drawn (the pop-up goes by itself soon)
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("printing")));
     }
 
@@ -696,7 +692,7 @@ private:
         QVERIFY(xdotool({QStringLiteral("mousemove"), number(from.x()), number(from.y()), QStringLiteral("sleep"),
                          QStringLiteral("0.1"), QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
                          QStringLiteral("0.1"), QStringLiteral("mousemove"), number(halfway.x()), number(halfway.y())}));
-        QTest::qWait(400);
+        (void)program_->wait_for_still_screen(); // the carried piece is drawn where the pointer is
         const bool photographed = test::photograph_screen(*program_, QStringLiteral("riri-dove-drag"));
         QVERIFY(xdotool({QStringLiteral("mousemove"), number(to.x()), number(to.y() - 4), QStringLiteral("sleep"),
                          QStringLiteral("0.1"), QStringLiteral("mousemove"), number(to.x()), number(to.y()),
@@ -753,7 +749,6 @@ private:
             QVERIFY(test::click_at(QPoint(column_header->rect.center().x(), row_header->rect.center().y())));
         } else {
             QVERIFY(test::click_at(row_header->rect.center()));
-            QTest::qWait(200);
             QVERIFY(test::click_at(column_header->rect.center()));
         }
         QVERIFY2(test::wait_for_controls(*program_, title, c, [](const Controls& r) {

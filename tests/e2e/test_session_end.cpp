@@ -109,22 +109,16 @@ private slots:
         QVERIFY2(!main.isEmpty(), program.output().constData());
 
         // An option: Options, Youth Mode.
-        QVERIFY(program.key(QStringLiteral("alt+o")));
-        QTest::qWait(300);
-        QVERIFY(program.key(QStringLiteral("y")));
-        QTest::qWait(300);
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("y")}));
 
         // A run of Addition into the hall of fame.
-        QVERIFY(program.key(QStringLiteral("alt+a")));
-        QTest::qWait(300);
-        QVERIFY(program.key(QStringLiteral("a")));
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+a"), QStringLiteral("a")}));
         QVERIFY2(!program.wait_for_window(activity_title).isEmpty(), "the activity did not open");
         QVERIFY2(test::answer_activity_questions(program, activity_window, question_count),
                  "a question did not come or could not be read");
         const QString name_entry = program.wait_for_window(name_entry_title);
         QVERIFY2(!name_entry.isEmpty(), "the run did not end in the name entry");
         QVERIFY(program.activate(name_entry));
-        QTest::qWait(300);
         QVERIFY(program.type(QStringLiteral("sb")));
         QVERIFY(program.key(QStringLiteral("Return")));
         const QString hall = program.wait_for_window(hall_title);
@@ -167,19 +161,15 @@ private slots:
         QVERIFY2(!main.isEmpty(), program.output().constData());
 
         // Options, Hall of Fame, Reset: yes, and yes again.
-        QVERIFY(program.key(QStringLiteral("alt+o")));
-        QTest::qWait(300);
-        QVERIFY(program.key(QStringLiteral("h")));
-        QTest::qWait(300);
-        QVERIFY(program.key(QStringLiteral("r")));
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("r")}));
         for (int question = 0; question < 2; ++question) {
             const QString asked = program.wait_for_window(question_title);
             QVERIFY2(!asked.isEmpty(), "the reset was not asked");
             QVERIFY(program.activate(asked));
             QVERIFY(program.key(QStringLiteral("alt+y")));
-            // The second question has the first one's title; the last one has to go.
-            QVERIFY(question == 0 || program.wait_for_window_gone(question_title, 3000));
-            QTest::qWait(300);
+            // Each question has to go; the second one has the first one's title.
+            QVERIFY(QTest::qWaitFor([&] { return !program.windows(question_title).contains(asked); },
+                                    test::scaled_ms(3000)));
         }
         QTRY_COMPARE_WITH_TIMEOUT(settings_file(program).activity_fame, FameTable{}, 5000);
         QVERIFY(::kill(static_cast<pid_t>(program.pid()), SIGKILL) == 0);
@@ -191,21 +181,23 @@ private slots:
         QVERIFY(program.start());
         main = program.sign_in(QStringLiteral("Parent"));
         QVERIFY2(!main.isEmpty(), program.output().constData());
-        QVERIFY(program.key(QStringLiteral("alt+o")));
-        QTest::qWait(300);
-        QVERIFY(program.key(QStringLiteral("w")));
-        QTest::qWait(300);
-        QVERIFY(program.key(QStringLiteral("s")));
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("w"), QStringLiteral("s")}));
         const QString password = program.wait_for_window(password_title);
         QVERIFY2(!password.isEmpty(), "the password window did not open");
         QVERIFY(program.activate(password));
-        QTest::qWait(300);
-        for (int entry = 0; entry < 2; ++entry) {
-            QVERIFY(program.type(QStringLiteral("owl")));
-            QVERIFY(program.key(QStringLiteral("Return")));
-            QTest::qWait(500);
-        }
-        QVERIFY2(!program.wait_for_window(message_title).isEmpty(), "no message after the password");
+        QVERIFY(program.type(QStringLiteral("owl")));
+        QVERIFY(program.key(QStringLiteral("Return")));
+        test::Controls verifying;
+        QVERIFY2(test::wait_for_controls(program, QStringLiteral("Password Protection"), verifying,
+                                         [](const test::Controls& c) {
+            return !c.named_from(QStringLiteral("label"), QStringLiteral("Please Re-Enter Password")).isEmpty();
+        }), "the password was not asked again");
+        QVERIFY(program.type(QStringLiteral("owl")));
+        QVERIFY(program.key(QStringLiteral("Return")));
+        // The message has the main window's title: it is the second window so titled.
+        QVERIFY2(QTest::qWaitFor([&] { return program.windows(message_title).size() > 1; },
+                                 test::scaled_ms(10000)),
+                 "no message after the password");
         QVERIFY(::kill(static_cast<pid_t>(program.pid()), SIGKILL) == 0);
         QVERIFY(program.wait_for_exit());
         QCOMPARE(decode_password(settings_file(program).password_codes), QStringLiteral("OWL"));

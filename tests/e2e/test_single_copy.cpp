@@ -41,16 +41,9 @@ QString active_window()
     return QString::fromLatin1(out).trimmed();
 }
 
-bool wait_until_active(const QString& window, int timeout_ms = 5000)
+bool wait_until_active(const QString& window, int timeout_ms = test::scaled_ms(5000))
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeout_ms) {
-        if (active_window() == window)
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return active_window() == window; }, timeout_ms);
 }
 
 // The window's size as the X server has it ("1024x741"), empty when it cannot be read.
@@ -130,7 +123,9 @@ private slots:
             QVERIFY(other.activate(other_sign_in));
             QVERIFY(wait_until_active(other_sign_in));
         }
-        QTest::qWait(500); // what the start and the sign-in write is done
+        // Not a condition to be seen from outside: what the start and the sign-in write (the
+        // settings a moment later) is done.
+        QTest::qWait(test::scaled_ms(500));
         const QStringList folder_before = folder_state(first.folder());
 
         test::ProgramUnderTest second(test::ProgramUnderTest::SameFolderAs{first});
@@ -192,7 +187,7 @@ private slots:
         QVERIFY(first.start());
         const QString sign_in = first.wait_for_window(sign_in_title, 30000);
         QVERIFY2(!sign_in.isEmpty(), first.output().constData());
-        QTest::qWait(500);
+        QTest::qWait(test::scaled_ms(500)); // not a condition: what the start writes is done
         const QStringList folder_before = folder_state(first.folder());
         QCOMPARE(::kill(pid_t(first.pid()), SIGSTOP), 0);
 

@@ -32,15 +32,6 @@ Settings starting_settings()
     return s;
 }
 
-// Presses keys and gives the program a moment to open the menu or window they lead to, so
-// that the next key reaches it.
-bool press(const test::ProgramUnderTest& program, const QString& keys)
-{
-    const bool sent = program.key(keys);
-    QTest::qWait(300);
-    return sent;
-}
-
 // How many pixels of a screenshot have a colour that only the program's pictures bring:
 // the sign-in's yellow stars and green tick, the red minus of the activity icons. The
 // windows' own grounds and texts are white, grey, blue and purple.
@@ -98,7 +89,7 @@ private slots:
         // A blank name is refused: the window stays.
         QVERIFY(program.type(QStringLiteral("   ")));
         QVERIFY(program.key(QStringLiteral("Return")));
-        QTest::qWait(300);
+        QTest::qWait(test::scaled_ms(300)); // not a condition: time to close, which it must not
         QVERIFY(!program.wait_for_window(sign_in_title, 2000).isEmpty());
         QVERIFY(program.type(QStringLiteral("Robin")));
         QVERIFY(program.key(QStringLiteral("Return")));
@@ -110,14 +101,13 @@ private slots:
         // The pointer rests on the background at the left edge, so that no choice is lit.
         const QSize screen = program.screen_size();
         QVERIFY(program.move_mouse(3, screen.height() * 385 / 1000));
-        QTest::qWait(800); // the layout and the pictures are drawn
-        if (const QString path = test::screenshot_path(QStringLiteral("main.png")); !path.isEmpty())
+        if (const QString path = test::screenshot_path(QStringLiteral("main.png")); !path.isEmpty()) {
+            QVERIFY(program.wait_for_still_screen()); // the layout and the pictures are drawn
             QVERIFY(program.screenshot(path));
+        }
 
         // Options, Hall of Fame, Reset Hall of Fame; answered No.
-        QVERIFY(press(program, QStringLiteral("alt+o")));
-        QVERIFY(press(program, QStringLiteral("h")));
-        QVERIFY(press(program, QStringLiteral("r")));
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("r")}));
         const QString question = program.wait_for_window(reset_title);
         QVERIFY2(!question.isEmpty(), "the reset question did not come");
         QVERIFY(program.activate(question));
@@ -127,8 +117,7 @@ private slots:
 
         // Options, Sound: off.
         QVERIFY(program.activate(main));
-        QVERIFY(press(program, QStringLiteral("alt+o")));
-        QVERIFY(press(program, QStringLiteral("o")));
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("o")}));
 
         QVERIFY(program.key(QStringLiteral("alt+e")));
         QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
@@ -157,11 +146,14 @@ private slots:
         const QString sign_in = program.wait_for_window(sign_in_title, 30000);
         QVERIFY2(!sign_in.isEmpty(), program.output().constData());
         QVERIFY(program.activate(sign_in));
-        QTest::qWait(300);
         QTemporaryDir shots;
         const QString sign_in_png = shots.filePath(QStringLiteral("signin.png"));
-        QVERIFY(program.screenshot_window(sign_in, sign_in_png));
-        const PictureColours on_sign_in = picture_colours(sign_in_png);
+        PictureColours on_sign_in; // the last photograph's, once the pictures are drawn
+        (void)QTest::qWaitFor([&] {
+            on_sign_in = program.screenshot_window(sign_in, sign_in_png) ? picture_colours(sign_in_png)
+                                                                         : PictureColours{};
+            return on_sign_in.yellow > 40 && on_sign_in.green > 40;
+        }, test::scaled_ms(10000));
         QVERIFY2(on_sign_in.yellow > 40, qPrintable(QString::number(on_sign_in.yellow)));
         QVERIFY2(on_sign_in.green > 40, qPrintable(QString::number(on_sign_in.green)));
 
@@ -173,10 +165,12 @@ private slots:
         QVERIFY(program.activate(main));
         const QSize screen = program.screen_size();
         QVERIFY(program.move_mouse(3, screen.height() * 385 / 1000));
-        QTest::qWait(800);
         const QString main_png = shots.filePath(QStringLiteral("main.png"));
-        QVERIFY(program.screenshot_window(main, main_png));
-        const PictureColours on_main = picture_colours(main_png);
+        PictureColours on_main;
+        (void)QTest::qWaitFor([&] {
+            on_main = program.screenshot_window(main, main_png) ? picture_colours(main_png) : PictureColours{};
+            return on_main.red > 200;
+        }, test::scaled_ms(10000));
         QVERIFY2(on_main.red > 200, qPrintable(QString::number(on_main.red)));
 
         QVERIFY(program.key(QStringLiteral("alt+e")));
@@ -196,7 +190,9 @@ private slots:
         QVERIFY(program.activate(sign_in));
         QCOMPARE(program.window_state(sign_in), QStringLiteral("Normal"));
         QVERIFY(program.minimise(sign_in));
-        QTest::qWait(1000);
+        // Not a condition: the window manager minimises and the sign-in answers; it has to be
+        // back after both.
+        QTest::qWait(test::scaled_ms(1000));
         QCOMPARE(program.window_state(sign_in), QStringLiteral("Normal"));
         QCOMPARE(program.wait_for_window(sign_in_title, 2000), sign_in);
         QVERIFY(program.activate(sign_in));
@@ -227,8 +223,7 @@ private slots:
         QVERIFY(!main.isEmpty());
         QVERIFY(program.activate(main));
         // Options, Adult Mode, then close by the window manager.
-        QVERIFY(press(program, QStringLiteral("alt+o")));
-        QVERIFY(press(program, QStringLiteral("a")));
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("a")}));
         QVERIFY(program.key(QStringLiteral("alt+F4")));
         QVERIFY2(program.wait_for_exit(), "the program did not end after its close box");
         QCOMPARE(program.exit_code(), 0);

@@ -53,20 +53,21 @@ private slots:
         const QString wave_list = program.wait_for_window(wave_list_title);
         QVERIFY2(!wave_list.isEmpty(), "Options, Wave File Usage did not open the wave list");
         QVERIFY(program.activate(wave_list));
-        QTest::qWait(800); // laid out and filled
-        if (const QString path = test::screenshot_path(QStringLiteral("wave_list.png")); !path.isEmpty())
+        if (const QString path = test::screenshot_path(QStringLiteral("wave_list.png")); !path.isEmpty()) {
+            QVERIFY(program.wait_for_still_screen()); // laid out and filled
             QVERIFY(program.screenshot_window(wave_list, path));
+        }
 
         // The Correct Recorder opens on slot 1.
         QVERIFY(program.key(QStringLiteral("alt+c")));
         const QString recorder = program.wait_for_window(recorder_title);
         QVERIFY2(!recorder.isEmpty(), "the recorder did not open");
         QVERIFY(program.activate(recorder));
-        QTest::qWait(300);
-        QVERIFY(QFileInfo(program.file(QStringLiteral("Wave Files"))).isDir());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(program.file(QStringLiteral("Wave Files"))).isDir(),
+                                 test::scaled_ms(5000));
 
         QVERIFY(program.key(QStringLiteral("alt+r")));
-        QTest::qWait(1200); // about a second of sound
+        QTest::qWait(1200); // not a condition: about a second of sound is recorded
         if (const QString path = test::screenshot_path(QStringLiteral("recorder.png")); !path.isEmpty())
             QVERIFY(program.screenshot_window(recorder, path));
         QVERIFY(program.key(QStringLiteral("alt+s")));
@@ -83,7 +84,7 @@ private slots:
 
         // Play it back, then leave the recorder and confirm the wave list.
         QVERIFY(program.key(QStringLiteral("alt+p")));
-        QTest::qWait(int(length) + 500);
+        QTest::qWait(int(length) + test::scaled_ms(500)); // not a condition: it plays to its end
         QVERIFY(program.key(QStringLiteral("alt+e")));
         QVERIFY(program.wait_for_window_gone(recorder_title));
         QVERIFY(program.activate(wave_list));

@@ -31,13 +31,6 @@ const QString main_title = QStringLiteral("^Skyquill $");
 const QString worksheet_title = QStringLiteral("^Print Diza Ruz Ureze$");
 const QString table_title = QStringLiteral("^Skyquill - Subtraction Help Table$");
 
-bool press(const ProgramUnderTest& program, const QString& keys)
-{
-    const bool sent = program.key(keys);
-    QTest::qWait(300);
-    return sent;
-}
-
 // Starts the program with a user at level 2 and signs in; the main window's id.
 QString start_signed_in(ProgramUnderTest& program)
 {
@@ -57,7 +50,6 @@ QString start_signed_in(ProgramUnderTest& program)
     const QString main = program.wait_for_window(main_title);
     if (main.isEmpty() || !program.activate(main))
         return {};
-    QTest::qWait(500);
     return main;
 }
 
@@ -137,18 +129,17 @@ private slots:
         QVERIFY2(!main.isEmpty(), program.output().constData());
 
         // Print, Diza Ruz Ureze: the window opens on the user's level; Down goes to Level 7.
-        QVERIFY(press(program, QStringLiteral("alt+p")));
-        QVERIFY(press(program, QStringLiteral("d")));
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+p"), QStringLiteral("d")}));
         const QString worksheet = program.wait_for_window(worksheet_title);
         QVERIFY2(!worksheet.isEmpty(), "Print, Diza Ruz Ureze did not open the worksheet window");
         QVERIFY(program.activate(worksheet));
-        QTest::qWait(300);
         for (int i = 0; i < 6; ++i)
             QVERIFY(program.key(QStringLiteral("Down")));
-        QTest::qWait(300);
-        if (const QString path = test::screenshot_path(QStringLiteral("worksheet_window.png")); !path.isEmpty())
+        if (const QString path = test::screenshot_path(QStringLiteral("worksheet_window.png")); !path.isEmpty()) {
+            QVERIFY(program.wait_for_still_screen()); // Level 7 is drawn
             QVERIFY(program.screenshot_window(worksheet, path));
-        QVERIFY(press(program, QStringLiteral("alt+p")));
+        }
+        QVERIFY(program.key(QStringLiteral("alt+p")));
         QVERIFY(program.wait_for_window_gone(worksheet_title));
 
         const QString heading = QStringLiteral("SKYQUILL - ADDITION - LEVEL 7 - ")
@@ -185,7 +176,7 @@ private slots:
 
         // The worksheet's level was only lent: the settings file keeps the user's.
         QVERIFY(program.activate(main));
-        QVERIFY(press(program, QStringLiteral("alt+e")));
+        QVERIFY(program.key(QStringLiteral("alt+e")));
         QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
         Settings saved;
         QCOMPARE(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved), 0);
@@ -198,12 +189,11 @@ private slots:
         const QString main = start_signed_in(program);
         QVERIFY2(!main.isEmpty(), program.output().constData());
 
-        QVERIFY(press(program, QStringLiteral("alt+h")));
-        QVERIFY(press(program, QStringLiteral("s")));
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+h"), QStringLiteral("s")}));
         const QString table = program.wait_for_window(table_title);
         QVERIFY2(!table.isEmpty(), "Help, Subtraction Table did not open the table");
         QVERIFY(program.activate(table));
-        QTest::qWait(800);
+        QVERIFY(program.wait_for_still_screen()); // laid out in its place and drawn
 
         const std::optional<WindowPlace> place = window_place(table);
         QVERIFY(place);
@@ -217,18 +207,19 @@ private slots:
         };
 
         QVERIFY(click_at(centre_of(3, 0)));
-        QTest::qWait(200);
         QVERIFY(click_at(centre_of(0, 5)));
-        QTest::qWait(500);
         QTemporaryDir dir;
         const QString shot = dir.filePath(QStringLiteral("table.png"));
-        QVERIFY(program.screenshot(shot));
+        const QColor red(0xFF, 0x00, 0x00);
+        QImage screen; // the last photograph, once the example's answer cell is drawn red
+        (void)QTest::qWaitFor([&] {
+            screen = program.screenshot(shot) ? QImage(shot).convertToFormat(QImage::Format_RGB32) : QImage();
+            return !screen.isNull() && colour_at(screen, centre_of(3, 5) + QPoint(0, g.cell.height() / 3)) == red;
+        }, test::scaled_ms(10000));
         if (const QString path = test::screenshot_path(QStringLiteral("subtraction_table.png")); !path.isEmpty())
             QFile::copy(shot, path);
-        const QImage screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!screen.isNull());
 
-        const QColor red(0xFF, 0x00, 0x00);
         QCOMPARE(colour_at(screen, centre_of(3, 5) + QPoint(0, g.cell.height() / 3)), red);
         QCOMPARE(colour_at(screen, centre_of(3, 0) + QPoint(0, g.cell.height() / 3)), red);
         QCOMPARE(colour_at(screen, centre_of(0, 5) + QPoint(0, g.cell.height() / 3)), red);
@@ -241,7 +232,7 @@ private slots:
         QVERIFY(program.key(QStringLiteral("Escape")));
         QVERIFY(program.wait_for_window_gone(table_title));
         QVERIFY(program.activate(main));
-        QVERIFY(press(program, QStringLiteral("alt+e")));
+        QVERIFY(program.key(QStringLiteral("alt+e")));
         QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
         QCOMPARE(program.exit_code(), 0);
     }

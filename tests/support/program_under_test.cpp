@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTest>
@@ -209,6 +210,38 @@ bool ProgramUnderTest::key(const QString& keys) const
                     {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}, 5000);
 }
 
+int ProgramUnderTest::open_menus() const
+{
+    // A menu carries no process id: it is found by the program's class and its window type.
+    QByteArray found;
+    run_tool(QStringLiteral("xdotool"),
+             {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+              QStringLiteral("^skyquill$")},
+             5000, &found);
+    int menus = 0;
+    for (const QString& id : QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QByteArray type;
+        if (run_tool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")},
+                     5000, &type)
+            && type.contains("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
+            ++menus;
+    }
+    return menus;
+}
+
+bool ProgramUnderTest::choose_in_menu(const QStringList& keys) const
+{
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (!key(keys[i]))
+            return false;
+        const bool chosen = i == keys.size() - 1;
+        if (!QTest::qWaitFor([&] { return chosen ? open_menus() == 0 : open_menus() > i; },
+                             scaled_ms(10000)))
+            return false;
+    }
+    return true;
+}
+
 bool ProgramUnderTest::move_mouse(int x, int y) const
 {
     return run_tool(QStringLiteral("xdotool"),
@@ -234,6 +267,26 @@ bool ProgramUnderTest::screenshot_window(const QString& window_id, const QString
 {
     return run_tool(QStringLiteral("/usr/bin/import"),
                     {QStringLiteral("-frame"), QStringLiteral("-window"), window_id, path}, 20000);
+}
+
+bool ProgramUnderTest::wait_for_still_screen(int timeout_ms) const
+{
+    return wait_for_still_window({}, timeout_ms);
+}
+
+bool ProgramUnderTest::wait_for_still_window(const QString& window_id, int timeout_ms) const
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.png"));
+    QImage last;
+    return QTest::qWaitFor([&] {
+        if (!(window_id.isEmpty() ? screenshot(path) : screenshot_window(window_id, path)))
+            return false;
+        const QImage now(path); // the pixels: the file holds the time it was made as well
+        const bool still = !now.isNull() && now == last;
+        last = now;
+        return still;
+    }, timeout_ms);
 }
 
 QString ProgramUnderTest::sign_in(const QString& name)

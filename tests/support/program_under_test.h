@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/test_times.h"
+
 #include <optional>
 
 namespace sq::test {
@@ -74,6 +76,12 @@ public:
     bool type(const QString& text) const;
     // Presses keys in xdotool's names ("Return", "alt+o").
     bool key(const QString& keys) const;
+    // The program's menus on show: a menu of the menu bar and the submenus opened from it.
+    int open_menus() const;
+    // Goes through the menus with keys ("alt+o", "h", "r"): each key but the last opens a
+    // menu, which is waited for, so that the next key reaches it; the last one chooses, and
+    // the menus are waited for to close. False when a menu did not come or did not close.
+    bool choose_in_menu(const QStringList& keys) const;
 
     // Moves the mouse pointer to a point of the screen.
     bool move_mouse(int x, int y) const;
@@ -83,6 +91,11 @@ public:
     // The whole screen, or one window with its frame, as a PNG file.
     bool screenshot(const QString& path) const;
     bool screenshot_window(const QString& window_id, const QString& path) const;
+    // True once two photographs of the screen in a row are alike: what was shown last is
+    // drawn. False when the screen kept changing (a clock, a flight) for the whole time.
+    bool wait_for_still_screen(int timeout_ms = scaled_ms(5000)) const;
+    // The same for one window, with its frame.
+    bool wait_for_still_window(const QString& window_id, int timeout_ms = scaled_ms(5000)) const;
 
     // Signs in with the name and waits for the main window, which it activates; its id, or
     // empty when the sign-in or the main window did not come.
