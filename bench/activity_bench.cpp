@@ -59,8 +59,6 @@ void set_up_run(Flag voices_on)
     settings.sound_on = true;
     settings.voices_on = voices_on;
     settings.adult_mode = false;
-    program_state.current_activity = 2;
-    program_state.activity_title = activity_title_for(2);
 }
 
 // Shows a new window of the run and waits until its first question is on screen.
@@ -155,13 +153,13 @@ std::vector<double> measure_answer_to_question(ActivityForm& form, int answers)
     std::vector<double> times;
     for (int a = 0; a < answers && !form.run_finished(); ++a) {
         wait_ms(300); // as a student would: the airplane flies meanwhile
-        const int asked = program_state.question_number;
+        const int asked = form.record().question_number;
         form.answer()->setText(QString::number(form.correct_answer()));
         const int paints_before = counter.paints;
         QElapsedTimer timer;
         timer.start();
         press_enter(form.answer());
-        while ((program_state.question_number == asked || counter.paints == paints_before)
+        while ((form.record().question_number == asked || counter.paints == paints_before)
                && timer.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         times.push_back(timer.nsecsElapsed() / 1e6);
@@ -200,7 +198,7 @@ int main(int argc, char* argv[])
                 qPrintable(QGuiApplication::platformName()));
     {
         set_up_run(flag_false);
-        ActivityForm form;
+        ActivityForm form(activity_run(2));
         show_window(form);
         std::printf("window %dx%d\n", form.width(), form.height());
         print_cpu("flight, 10 s", measure_flight(form, 10));
@@ -209,14 +207,14 @@ int main(int argc, char* argv[])
     }
     {
         set_up_run(flag_false);
-        ActivityForm form;
+        ActivityForm form(activity_run(2));
         show_window(form);
         print_latency("answer to next question, silent", measure_answer_to_question(form, 40));
         form.close();
     }
     {
         set_up_run(flag_true);
-        ActivityForm form;
+        ActivityForm form(activity_run(2));
         show_window(form);
         print_latency("answer to next question, praise", measure_answer_to_question(form, 40));
         form.close();

@@ -115,22 +115,20 @@ void bench_worksheets(const QString& folder)
     std::vector<double> printing;
     SeededRandom random(2026);
     for (int round = 0; round < 10; ++round) {
+        RunRecord sheet = activity_run(round % arithmetic_activity_count);
         ProgramState state;
-        state.current_activity = static_cast<Integer>(round % arithmetic_activity_count);
-        state.focus_number = no_focus;
         state.paper_sign_option = static_cast<Integer>(round % 3);
         state.paper_question_count = most_worksheet_questions;
 
         QElapsedTimer timer;
         timer.start();
-        generate_printer_questions(state, 7, random);
+        generate_printer_questions(sheet, state, 7, random);
         drawing.push_back(elapsed_ms(timer));
 
         QtPrinter printer;
         printer.select_pdf_file(QStringLiteral("%1/sheet%2.pdf").arg(folder).arg(round));
         timer.restart();
-        print_worksheet(printer, {activity_title_for(state.current_activity), 7,
-                                  QDate::currentDate(), state.question_texts});
+        print_worksheet(printer, {sheet.activity_title, 7, QDate::currentDate(), sheet.question_texts});
         printing.push_back(elapsed_ms(timer));
     }
     print_line("worksheet of 50 questions drawn", figures_of(drawing));

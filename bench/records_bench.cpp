@@ -68,18 +68,20 @@ void wait_until_exposed(QWidget& window)
 }
 
 // The longest run: 50 questions of level 7, half of them missed, every one with help.
-void fill_longest_run()
+RunRecord longest_run()
 {
     settings.question_count = 50;
     settings.user_level = 7;
-    program_state.reset_run_arrays(50);
+    RunRecord record;
+    record.reset_run_arrays(50);
     for (int i = 0; i < 50; ++i) {
-        program_state.question_texts[i] = QStringLiteral("-999 + -999 = -1998");
-        program_state.answered_correctly[i] = to_flag(i % 2 == 0);
-        program_state.hint_given[i] = flag_true;
+        record.question_texts[i] = QStringLiteral("-999 + -999 = -1998");
+        record.answered_correctly[i] = to_flag(i % 2 == 0);
+        record.hint_given[i] = flag_true;
     }
     program_state.student_name = QStringLiteral("Maximilian Alexanderson W");
-    program_state.activity_title = QStringLiteral("- Addition");
+    record.activity_title = QStringLiteral("- Addition");
+    return record;
 }
 
 } // namespace
@@ -93,8 +95,8 @@ int main(int argc, char* argv[])
     settings = default_settings();
     settings.sound_on = false;
     settings.data_log_option = 1;
-    fill_longest_run();
-    const RunResult run = finished_run(program_state, settings);
+    const RunRecord record = longest_run();
+    const RunResult run = finished_run(record, program_state.student_name, settings);
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
 
     const ScreenTextMeasure measure;
@@ -106,7 +108,7 @@ int main(int argc, char* argv[])
     pdf.select_pdf_file(folder.filePath(QStringLiteral("card.pdf")));
     set_printer_font(pdf);
     {
-        ReportCard card(finished_run(program_state, settings), nullptr, &pdf);
+        ReportCard card(run, nullptr, &pdf);
         card.set_printing_popup({});
         QElapsedTimer opened;
         opened.start();

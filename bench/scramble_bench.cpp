@@ -45,11 +45,19 @@ void set_up_game()
     settings.sign_option = 2;
     settings.sound_on = false;
     settings.voices_on = false;
-    settings.game_view_mode = 0;
     settings.extra_numbers = 8;
     settings.scramble_speed = 10;
-    program_state.current_activity = activity_subtraction;
-    program_state.activity_title = activity_title_for(activity_subtraction);
+}
+
+// Subtraction, the whole result in view.
+GameChoice subtraction_game()
+{
+    GameChoice choice;
+    choice.operation = activity_subtraction;
+    choice.activity_title = activity_title_for(activity_subtraction);
+    choice.view_mode = 0;
+    choice.flash_seconds = 1;
+    return choice;
 }
 
 // Answers questions until one has 13 pieces in play.
@@ -160,7 +168,7 @@ int main(int argc, char* argv[])
 
     std::printf("Duru Vevodudi window on %s, platform %s\n", qPrintable(folder),
                 qPrintable(QGuiApplication::platformName()));
-    DuruVevodudiGame form;
+    DuruVevodudiGame form(subtraction_game());
     form.set_exit_question([](QWidget*) { return true; });
     form.show();
     QElapsedTimer shown;

@@ -89,26 +89,27 @@ QString flag_file(int n)
 
 } // namespace
 
-ActivityForm::ActivityForm(QWidget* parent, RandomSource& random, DayClock& day_clock)
+ActivityForm::ActivityForm(RunRecord run, QWidget* parent, RandomSource& random,
+                           DayClock& day_clock)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , random_(random)
     , day_clock_(day_clock)
     , generator_(random)
     , exit_question_(confirm_exit)
+    , record_(std::move(run))
 {
     setObjectName(QStringLiteral("activity_form"));
-    program_state.game_caption.clear();
 
-    setWindowTitle(activity_window_caption(program_state.activity_title));
+    setWindowTitle(activity_window_caption(record_.activity_title));
     const QPixmap icon = program_icons().activity_icon(
-        std::clamp<int>(program_state.current_activity, 0, arithmetic_activity_count - 1));
+        std::clamp<int>(record_.current_activity, 0, arithmetic_activity_count - 1));
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
     set_colours(this, QColor::fromRgb(window_grey), Qt::black);
 
     layout_pending_ = true;
-    question_count_ = start_run(program_state, settings.question_count, activity_hall);
+    question_count_ = start_run(record_, settings.question_count, activity_hall);
     key_count_ = pad_keys_for_sign_option(settings.sign_option);
 
     build_controls();
@@ -135,7 +136,7 @@ void ActivityForm::build_controls()
     clock_timer_ = new QTimer(this);
     clock_timer_->setObjectName(QStringLiteral("clock_timer"));
     clock_timer_->setInterval(clock_interval_ms);
-    connect(clock_timer_, &QTimer::timeout, this, [this] { tick_clock(*clock_frame_, day_clock_); });
+    connect(clock_timer_, &QTimer::timeout, this, [this] { tick_clock(record_, *clock_frame_, day_clock_); });
 
     flight_timer_ = new QTimer(this);
     flight_timer_->setObjectName(QStringLiteral("flight_Timer"));
@@ -151,7 +152,7 @@ void ActivityForm::build_controls()
     clock_frame_ = new ClockDisplay(this);
     clock_frame_->hide();
 
-    activity_label_ = new QLabel(activity_label_text(program_state.activity_title), this);
+    activity_label_ = new QLabel(activity_label_text(record_.activity_title), this);
     activity_label_->setObjectName(QStringLiteral("activity_label"));
     activity_label_->setFont(
         designed_font(QStringLiteral("MS Sans Serif"), designed_title_points, true));
@@ -457,7 +458,7 @@ void ActivityForm::form_setup()
 {
     apply_layout();
     update_progress_indicator();
-    start_clock(*clock_frame_, day_clock_);
+    start_clock(record_, *clock_frame_, day_clock_);
 
     // A coin chooses which twelve flags this run flies over.
     const int flag_set_first = random_.coin() % 2 != 0 ? 0 : flags_per_set;
@@ -470,16 +471,16 @@ void ActivityForm::form_setup()
 void ActivityForm::generate_question()
 {
     first_try_ = flag_true;
-    const Question question = generator_.generate(question_options_for_run(settings, program_state));
+    const Question question = generator_.generate(question_options_for_run(settings, record_));
     question_row_->show_question(question);
-    store_question(program_state, question, question_text(question));
+    store_question(record_, question, question_text(question));
     correct_answer_ = question.result;
     answer_->clear();
     answer_->setFocus();
-    answer_heard_ = program_state.question_number == 0 ? AnswerHeard::nothing : AnswerHeard::right;
+    answer_heard_ = record_.question_number == 0 ? AnswerHeard::nothing : AnswerHeard::right;
     // The box where the keyboard stays carries the question for a reader who comes back to it;
     // the announcer says it at once.
-    answer_->setAccessibleDescription(question_reading(AnswerHeard::nothing, program_state.question_number,
+    answer_->setAccessibleDescription(question_reading(AnswerHeard::nothing, record_.question_number,
                                                        question_count_, question_row_->spoken_question()));
     say_question();
     emit question_shown();
@@ -487,7 +488,7 @@ void ActivityForm::generate_question()
 
 void ActivityForm::say_question()
 {
-    announcer_->say(question_reading(answer_heard_, program_state.question_number, question_count_,
+    announcer_->say(question_reading(answer_heard_, record_.question_number, question_count_,
                                      question_row_->spoken_question()));
 }
 
@@ -495,8 +496,8 @@ void ActivityForm::update_progress_indicator()
 {
     // Shown with a plain line feed; the texts of the run use the program's line break.
     progress_indicator_->setText(
-        progress_text(program_state.question_number, question_count_, QStringLiteral("\n")));
-    progress_indicator_->setAccessibleName(progress_reading(program_state.question_number, question_count_));
+        progress_text(record_.question_number, question_count_, QStringLiteral("\n")));
+    progress_indicator_->setAccessibleName(progress_reading(record_.question_number, question_count_));
 }
 
 void ActivityForm::check_answer()
@@ -517,7 +518,7 @@ void ActivityForm::answer_wrong()
 {
     // The typed text stays, so that the student can see and mend it.
     first_try_ = flag_false;
-    program_state.answered_correctly[program_state.question_number] = flag_false;
+    record_.answered_correctly[record_.question_number] = flag_false;
     answer_heard_ = answer_heard_ == AnswerHeard::wrong ? AnswerHeard::wrong_again : AnswerHeard::wrong;
     say_question();
     say_encouragement(this, random_, day_clock_);
@@ -529,10 +530,10 @@ void ActivityForm::answer_right()
     flight_timer_->start();
     say_praise(random_);
     if (is_set(first_try_))
-        program_state.answered_correctly[program_state.question_number] = flag_true;
-    program_state.question_number = static_cast<Integer>(program_state.question_number + 1);
+        record_.answered_correctly[record_.question_number] = flag_true;
+    record_.question_number = static_cast<Integer>(record_.question_number + 1);
     update_progress_indicator();
-    if (program_state.question_number >= question_count_)
+    if (record_.question_number >= question_count_)
         finish_run();
     else
         generate_question();
@@ -545,7 +546,7 @@ void ActivityForm::finish_run()
     // Whoever keeps the records takes the run from here: the data log, the hall of fame with
     // the time left, the busy pointer, a repaint and the report card, modally. The window
     // closes when they are done.
-    emit run_ended(finished_run(program_state, settings));
+    emit run_ended(finished_run(record_, program_state.student_name, settings));
     accept();
 }
 
@@ -710,9 +711,9 @@ void ActivityForm::check_clicked()
 
 void ActivityForm::help_clicked()
 {
-    show_hint_form(this);
+    show_hint_form(this, record_);
     if (is_set(first_try_))
-        program_state.hint_given[program_state.question_number] = flag_true;
+        record_.hint_given[record_.question_number] = flag_true;
     answer_->setFocus();
 }
 
@@ -734,11 +735,11 @@ void ActivityForm::focus_clicked()
 {
     // The seconds spent choosing are not counted.
     clock_timer_->stop();
-    show_focus_form(this);
-    if (program_state.focus_number != no_focus) {
+    show_focus_form(this, record_);
+    if (record_.focus_number != no_focus) {
         // The question on show is replaced and asked anew; a hint given for the old one does
         // not belong to the new one.
-        program_state.hint_given[program_state.question_number] = flag_false;
+        record_.hint_given[record_.question_number] = flag_false;
         generate_question();
         set_colours(question_row_->number2(), palette_colour(focus_back_colour), Qt::black);
     } else {

@@ -11,6 +11,7 @@
 #include "activity/question_row.h"
 #include "activity/question_generator.h"
 #include "core/day_clock.h"
+#include "core/run_record.h"
 #include "core/run_result.h"
 #include "core/random_source.h"
 #include "core/value_types.h"
@@ -39,9 +40,11 @@ inline constexpr int answer_max_length = 5;
 class ActivityForm final : public QDialog {
     Q_OBJECT
 public:
-    // Loads the window for the run that the shared state describes (current_activity,
-    // activity_title, question_count, ...); the run starts when the window is first shown.
-    explicit ActivityForm(QWidget* parent = nullptr, RandomSource& random = program_random(),
+    // Loads the window for the run that run describes (its activity and title; the number of
+    // questions comes from the settings); the run starts when the window is first shown, and
+    // the window keeps its record until it closes.
+    explicit ActivityForm(RunRecord run, QWidget* parent = nullptr,
+                          RandomSource& random = program_random(),
                           DayClock& day_clock = program_clock());
     ~ActivityForm() override;
 
@@ -62,6 +65,7 @@ public:
     void flag_country_name(int n);
 
     // What the run has come to, for tests and the benchmark.
+    const RunRecord& record() const { return record_; }
     bool layout_pending() const { return layout_pending_; }
     Integer correct_answer() const { return correct_answer_; }
     Flag first_try() const { return first_try_; }
@@ -140,6 +144,7 @@ private:
     std::function<bool(QWidget*)> exit_question_;
 
     // Run state.
+    RunRecord record_;
     int question_count_ = 1;
     bool layout_pending_ = true;
     bool run_finished_ = false;

@@ -3,7 +3,7 @@
 // below 000. The time left when the run ends is its score for the hall of fame.
 
 #include "activity/clock_face.h"
-#include "core/program_state.h"
+#include "core/run_record.h"
 
 #include <array>
 
@@ -20,10 +20,10 @@ struct ClockChanges {
     bool operator==(const ClockChanges&) const = default;
 };
 
-// The counting rule on the clock members of a run's state, with the time of day given.
+// The counting rule on the clock members of a run's record, with the time of day given.
 class CountdownClock {
 public:
-    explicit CountdownClock(ProgramState& state) : state_(state) {}
+    explicit CountdownClock(RunRecord& run) : run_(run) {}
 
     // Back to 1000 with nothing shown counted, then the first tick, which always counts so
     // that the clock shows 999 at once, even in the first second after midnight.
@@ -36,16 +36,16 @@ public:
 private:
     ClockChanges count(Single whole_second);
 
-    ProgramState& state_;
+    RunRecord& run_;
 };
 
 // The clock procedures that the activity and game windows call: start_clock in the layout
 // step before the first question, tick_clock from the window's one-second clock_timer. Both
-// work on the shared program_state and redraw only the changed places of face.
-void start_clock(ClockFace& face, DayClock& day_clock);
-void tick_clock(ClockFace& face, DayClock& day_clock);
+// work on the clock of the window's run and redraw only the changed places of face.
+void start_clock(RunRecord& run, ClockFace& face, DayClock& day_clock);
+void tick_clock(RunRecord& run, ClockFace& face, DayClock& day_clock);
 // The same with the program's own time of day.
-void start_clock(ClockFace& face);
-void tick_clock(ClockFace& face);
+void start_clock(RunRecord& run, ClockFace& face);
+void tick_clock(RunRecord& run, ClockFace& face);
 
 } // namespace sq

@@ -50,9 +50,10 @@ QLabel* picture(QWidget* parent, const char* name, int activity)
 
 } // namespace
 
-FocusForm::FocusForm(QWidget* parent)
+FocusForm::FocusForm(RunRecord& run, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , run_(run)
 {
     setObjectName(QStringLiteral("focus_form"));
     setWindowTitle(tr(focus_form_caption));
@@ -65,7 +66,7 @@ FocusForm::FocusForm(QWidget* parent)
 
     const int highest = highest_focus_number(settings.user_level);
     frame_->offer_up_to(highest);
-    const int current = program_state.focus_number;
+    const int current = run_.focus_number;
     const bool offered = current >= 0 && current <= highest;
     frame_->check(offered ? current : no_focus);
 
@@ -120,14 +121,14 @@ void FocusForm::build_controls()
 
 void FocusForm::option_clicked(int index)
 {
-    const FocusChoice choice = choose_focus(program_state.current_activity, index);
+    const FocusChoice choice = choose_focus(run_.current_activity, index);
     if (choice.refused) {
         show_program_message_box(
             this, QMessageBox::Critical,
             division_by_zero_message(text_or(program_state.double_line_break, "\r\n\r\n")));
         frame_->choose_no_focus();
     }
-    program_state.focus_number = choice.focus_number;
+    run_.focus_number = choice.focus_number;
 }
 
 bool FocusForm::event(QEvent* event)
@@ -137,10 +138,10 @@ bool FocusForm::event(QEvent* event)
     return QDialog::event(event);
 }
 
-void show_focus_form(QWidget* parent)
+void show_focus_form(QWidget* parent, RunRecord& run)
 {
     const BusyPointer busy;
-    FocusForm form(parent);
+    FocusForm form(run, parent);
     form.exec();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/font_map.h"
 #include "core/picture_loader.h"
-#include "core/shared_state.h"
+#include "core/run_record.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 
@@ -32,15 +32,15 @@ QRect screen_area(const QWidget& window)
 
 } // namespace
 
-QString hint_text()
+QString hint_text(const RunRecord& run)
 {
-    const int number = program_state.question_number;
-    if (number < 0 || number >= program_state.question_texts.size())
+    const int number = run.question_number;
+    if (number < 0 || number >= run.question_texts.size())
         return {};
-    return program_state.question_texts.at(number);
+    return run.question_texts.at(number);
 }
 
-HintForm::HintForm(QWidget* parent)
+HintForm::HintForm(const RunRecord& run, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -51,7 +51,7 @@ HintForm::HintForm(QWidget* parent)
         setWindowIcon(QIcon(question_picture));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
 
-    hint_label_ = new QLabel(hint_text(), this);
+    hint_label_ = new QLabel(hint_text(run), this);
     hint_label_->setObjectName(QStringLiteral("Label1"));
     hint_label_->setFont(designed_font(QStringLiteral("Arial"), 48, true));
     hint_label_->setAlignment(Qt::AlignCenter);
@@ -134,10 +134,10 @@ void HintForm::mouseReleaseEvent(QMouseEvent* event)
         accept();
 }
 
-void show_hint_form(QWidget* parent)
+void show_hint_form(QWidget* parent, const RunRecord& run)
 {
     const BusyPointer busy;
-    HintForm form(parent);
+    HintForm form(run, parent);
     form.exec();
 }
 

@@ -11,14 +11,17 @@ namespace sq {
 
 inline constexpr char hint_form_caption[] = QT_TRANSLATE_NOOP("sq::HintForm", "Skyquill  -  Help");
 
-// The text the hint shows: the question text of the current question number, or nothing when
-// that slot does not exist.
-QString hint_text();
+struct RunRecord;
+
+// The text the hint shows: the question text of the run's current question number, or
+// nothing when that slot does not exist.
+QString hint_text(const RunRecord& run);
 
 class HintForm : public QDialog {
     Q_OBJECT
 public:
-    explicit HintForm(QWidget* parent = nullptr);
+    // Shows the current question of run.
+    explicit HintForm(const RunRecord& run, QWidget* parent = nullptr);
 
 protected:
     bool event(QEvent* event) override;
@@ -37,7 +40,8 @@ private:
     QSize placed_frame_extra_;
 };
 
-// "&Help" of a run: the busy pointer, then the hint window, modally; returns when it closed.
-void show_hint_form(QWidget* parent);
+// "&Help" of a run: the busy pointer, then the hint window for run, modally; returns when it
+// closed.
+void show_hint_form(QWidget* parent, const RunRecord& run);
 
 } // namespace sq

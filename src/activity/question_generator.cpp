@@ -56,18 +56,19 @@ LevelBounds bounds_of(int user_level)
 
 } // namespace
 
-QuestionOptions question_options_for_run(const Settings& settings, const ProgramState& state)
+QuestionOptions question_options_for_run(const Settings& settings, const RunRecord& run)
 {
     const LevelBounds bounds = bounds_of(settings.user_level);
-    return {state.current_activity, bounds.max_number, bounds.max_factor, settings.sign_option,
-            state.focus_number};
+    return {run.current_activity, bounds.max_number, bounds.max_factor, settings.sign_option,
+            run.focus_number};
 }
 
-QuestionOptions question_options_for_worksheet(const ProgramState& state, int user_level)
+QuestionOptions question_options_for_worksheet(const RunRecord& sheet, const ProgramState& state,
+                                               int user_level)
 {
     const LevelBounds bounds = bounds_of(user_level);
-    return {state.current_activity, bounds.max_number, bounds.max_factor, state.paper_sign_option,
-            state.focus_number};
+    return {sheet.current_activity, bounds.max_number, bounds.max_factor, state.paper_sign_option,
+            sheet.focus_number};
 }
 
 QuestionGenerator::QuestionGenerator(RandomSource& random)

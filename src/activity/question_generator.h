@@ -3,6 +3,7 @@
 
 #include "activity/question.h"
 #include "core/program_state.h"
+#include "core/run_record.h"
 #include "core/random_source.h"
 #include "core/settings.h"
 
@@ -24,9 +25,11 @@ struct QuestionOptions {
 
 // The options of an activity or a game: the run's activity and focus, the bounds of the user's
 // level and the user's sign option. (A game has already set the focus to none when it loads.)
-QuestionOptions question_options_for_run(const Settings& settings, const ProgramState& state);
-// The options of a worksheet: the same, but with the worksheet's own level and sign choice.
-QuestionOptions question_options_for_worksheet(const ProgramState& state, int user_level);
+QuestionOptions question_options_for_run(const Settings& settings, const RunRecord& run);
+// The options of a worksheet: the sheet's activity and focus, with the worksheet's own level
+// and sign choice.
+QuestionOptions question_options_for_worksheet(const RunRecord& sheet, const ProgramState& state,
+                                               int user_level);
 
 // One generator lives as long as the window (or worksheet) that asks its questions, so that
 // no question repeats the second-operand draw or the first operand of the one before.

@@ -2,20 +2,20 @@
 
 namespace sq {
 
-void store_question(ProgramState& state, const Question& question, const Text& text)
+void store_question(RunRecord& run, const Question& question, const Text& text)
 {
-    store_question_at(state, state.question_number, question, text);
+    store_question_at(run, run.question_number, question, text);
 }
 
-void store_question_at(ProgramState& state, int index, const Question& question,
+void store_question_at(RunRecord& run, int index, const Question& question,
                        const Text& text)
 {
-    state.current_operator = operator_symbol(question.op);
+    run.current_operator = operator_symbol(question.op);
     if (index < 0)
         return;
-    if (index >= state.question_texts.size())
-        state.question_texts.resize(index + 1);
-    state.question_texts[index] = text;
+    if (index >= run.question_texts.size())
+        run.question_texts.resize(index + 1);
+    run.question_texts[index] = text;
 }
 
 } // namespace sq

@@ -1,6 +1,8 @@
 #pragma once
-// The values of the current run; nothing here is saved.
+// The values that span the program's windows; nothing here is saved. The run in progress
+// is its window's own (RunRecord).
 
+#include "core/run_record.h"
 #include "core/value_types.h"
 
 #include <QStringList>
@@ -10,7 +12,6 @@
 namespace sq {
 
 inline constexpr int voice_count = 39;
-inline constexpr Integer no_focus = 16;
 
 struct ProgramState {
     Text app_path;                 // the program folder: the current directory at start-up
@@ -22,21 +23,6 @@ struct ProgramState {
     Text student_name;
     Text password;                 // upper case; empty means no password
     Flag password_accepted = flag_false;
-    Integer current_activity = 0;  // 0..8; during a game the game's operation 0..6
-    Text activity_title;
-    Flag is_game_run = flag_false;
-    Text game_caption;
-    Integer question_number = 0;
-    QStringList question_texts;        // indices 0..question_count
-    QVector<Flag> answered_correctly;  // indices 0..question_count
-    QVector<Flag> hint_given;          // indices 0..question_count
-    Text current_operator;             // "+", "-", "*" or "/"
-    Integer focus_number = 0;          // 0..15, or no_focus
-    Integer hall_of_fame_type = 0;     // 0 activities, 1 Riri Dove, 2 Duru Vevodudi
-    Integer clock_seconds = 0;
-    Single clock_last_second = 0;
-    std::array<Integer, 3> clock_digits{};
-    std::array<Integer, 3> clock_shown_digits{};
     Integer paper_level = 0;
     Integer paper_activity = 0;
     Integer paper_focus_number = 0;
@@ -50,8 +36,6 @@ struct ProgramState {
     std::array<Integer, 2> last_voice_pick{};
     Flag wave_set_correct = flag_false;
 
-    // Re-creates the per-question arrays of a run with indices 0..question_count.
-    void reset_run_arrays(int question_count);
     // The full name of a file in the program folder.
     Text file_in_program_folder(const Text& file_name) const;
 };

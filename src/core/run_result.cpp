@@ -18,24 +18,24 @@ QList<int> RunResult::questions_answered(bool correct) const
     return indices;
 }
 
-RunResult finished_run(const ProgramState& state, const Settings& settings)
+RunResult finished_run(const RunRecord& record, const Text& student_name, const Settings& settings)
 {
     RunResult run;
     // The arrays hold one slot more than the run has questions.
-    const int slot_count = static_cast<int>(state.question_texts.size()) - 1;
+    const int slot_count = static_cast<int>(record.question_texts.size()) - 1;
     run.question_count = std::clamp<int>(std::max<int>(1, settings.question_count), 0, std::max(0, slot_count));
     for (int i = 0; i < run.question_count; ++i) {
-        run.question_texts << state.question_texts.value(i);
-        run.answered_correctly << is_set(state.answered_correctly.value(i, flag_false));
-        run.hint_given << is_set(state.hint_given.value(i, flag_false));
+        run.question_texts << record.question_texts.value(i);
+        run.answered_correctly << is_set(record.answered_correctly.value(i, flag_false));
+        run.hint_given << is_set(record.hint_given.value(i, flag_false));
     }
-    run.student_name = state.student_name;
+    run.student_name = student_name;
     run.user_level = settings.user_level;
-    run.activity_title = state.activity_title;
-    run.game_caption = state.game_caption;
-    run.is_game_run = is_set(state.is_game_run);
-    run.clock_seconds = state.clock_seconds;
-    run.hall_of_fame_type = state.hall_of_fame_type;
+    run.activity_title = record.activity_title;
+    run.game_caption = record.game_caption;
+    run.is_game_run = is_set(record.is_game_run);
+    run.clock_seconds = record.clock_seconds;
+    run.hall_of_fame_type = record.hall_of_fame_type;
     return run;
 }
 

@@ -4,7 +4,7 @@
 // left. Taken from the run's records once, when its last answer is given, and handed on as a
 // value, so that the card, the paper, the log and the hall all tell the same run.
 
-#include "core/program_state.h"
+#include "core/run_record.h"
 #include "core/settings.h"
 #include "core/value_types.h"
 
@@ -32,9 +32,9 @@ struct RunResult {
     QList<int> questions_answered(bool correct) const;
 };
 
-// The run that a run's records describe. The number of questions is that of the
-// settings, but never more than the run's arrays hold.
-RunResult finished_run(const ProgramState& state, const Settings& settings);
+// The run that a run's record describes, answered by student_name. The number of questions
+// is that of the settings, but never more than the record's arrays hold.
+RunResult finished_run(const RunRecord& record, const Text& student_name, const Settings& settings);
 
 // The score in percent, rounded half up in whole numbers: 7 of 9 gives 78, 1 of 8 gives 13.
 // No questions give 0.

@@ -51,8 +51,9 @@ QLabel* plain_label(QWidget* parent, const QString& name, const QString& text = 
 
 } // namespace
 
-DuruVevodudiGame::DuruVevodudiGame(QWidget* parent, RandomSource& random, DayClock& day_clock)
-    : GameForm(GameKind::duru_vevodudi, parent, random, day_clock)
+DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSource& random,
+                                   DayClock& day_clock)
+    : GameForm(GameKind::duru_vevodudi, std::move(choice), parent, random, day_clock)
 {
     setObjectName(QStringLiteral("scramble"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -19,7 +19,9 @@ struct PaintedItem;
 class DuruVevodudiGame final : public GameForm {
     Q_OBJECT
 public:
-    explicit DuruVevodudiGame(QWidget* parent = nullptr, RandomSource& random = program_random(),
+    // A game as choice says (the set-up's operation, titles, view mode and flash time).
+    explicit DuruVevodudiGame(GameChoice choice, QWidget* parent = nullptr,
+                              RandomSource& random = program_random(),
                               DayClock& day_clock = program_clock());
 
     QLabel* piece(int i) const { return alphabet_.at(i); }

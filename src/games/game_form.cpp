@@ -70,20 +70,32 @@ const QString widest_answer = QStringLiteral("-8888");
 // hint window is left.
 class LoweredQuestionNumber {
 public:
-    explicit LoweredQuestionNumber(ProgramState& state)
-        : state_(state)
-        , kept_(state.question_number)
+    explicit LoweredQuestionNumber(RunRecord& run)
+        : run_(run)
+        , kept_(run.question_number)
     {
-        state_.question_number = static_cast<Integer>(kept_ - 1);
+        run_.question_number = static_cast<Integer>(kept_ - 1);
     }
-    ~LoweredQuestionNumber() { state_.question_number = kept_; }
+    ~LoweredQuestionNumber() { run_.question_number = kept_; }
     LoweredQuestionNumber(const LoweredQuestionNumber&) = delete;
     LoweredQuestionNumber& operator=(const LoweredQuestionNumber&) = delete;
 
 private:
-    ProgramState& state_;
+    RunRecord& run_;
     Integer kept_;
 };
+
+// A game's record starts as its choice says: the operation's questions under its title, the
+// game's caption.
+RunRecord game_run(const GameChoice& choice)
+{
+    RunRecord run;
+    run.current_activity = static_cast<Integer>(choice.operation);
+    run.activity_title = choice.activity_title;
+    run.game_caption = choice.game_caption;
+    run.is_game_run = flag_true;
+    return run;
+}
 
 QLabel* named_label(QWidget* parent, const QString& name)
 {
@@ -100,19 +112,22 @@ QRect scaled_twips(double left, double top, double width, double height, double 
 
 } // namespace
 
-GameForm::GameForm(GameKind kind, QWidget* parent, RandomSource& random, DayClock& day_clock)
+GameForm::GameForm(GameKind kind, GameChoice choice, QWidget* parent, RandomSource& random,
+                   DayClock& day_clock)
     : QDialog(parent)
     , kind_(kind)
+    , choice_(game_choice_in_range(std::move(choice)))
+    , record_(game_run(choice_))
     , random_(random)
     , day_clock_(day_clock)
     , generator_(random)
     , exit_question_(confirm_exit)
-    , hint_window_(show_hint_form)
+    , hint_window_([this](QWidget* owner) { show_hint_form(owner, record_); })
 {
     bring_game_settings_into_range(settings);
     const int hall = kind == GameKind::riri_dove ? riri_dove_hall : duru_vevodudi_hall;
-    const int count = start_run(program_state, settings.question_count, hall);
-    round_.emplace(program_state, random, count);
+    const int count = start_run(record_, settings.question_count, hall);
+    round_.emplace(record_, random, count);
 
     auto elapsed = std::make_shared<QElapsedTimer>();
     elapsed->start();
@@ -148,7 +163,7 @@ qint64 GameForm::steady_ms() const
 
 int GameForm::view_mode() const
 {
-    return settings.game_view_mode;
+    return choice_.view_mode;
 }
 
 bool GameForm::pausing() const
@@ -168,7 +183,7 @@ void GameForm::build_controls()
     clock_timer_ = new QTimer(this);
     clock_timer_->setObjectName(QStringLiteral("clock_timer"));
     clock_timer_->setInterval(clock_interval_ms);
-    connect(clock_timer_, &QTimer::timeout, this, [this] { tick_clock(*clock_frame_, day_clock_); });
+    connect(clock_timer_, &QTimer::timeout, this, [this] { tick_clock(record_, *clock_frame_, day_clock_); });
 
     help_timer_ = new QTimer(this);
     help_timer_->setObjectName(QStringLiteral("Timer1"));
@@ -179,7 +194,7 @@ void GameForm::build_controls()
     delay_timer_->setObjectName(QStringLiteral("delay_timer"));
     delay_timer_->setSingleShot(true);
     // Kept to 1..32 seconds, so the interval always fits.
-    delay_timer_->setInterval(settings.game_flash_seconds * milliseconds_per_second);
+    delay_timer_->setInterval(choice_.flash_seconds * milliseconds_per_second);
     connect(delay_timer_, &QTimer::timeout, this, [this] { flash_over(); });
 
     pause_timer_ = new QTimer(this);
@@ -197,7 +212,7 @@ void GameForm::build_controls()
     progress_label_->setAlignment(Qt::AlignCenter);
 
     activity_label_ = named_label(this, QStringLiteral("activity_label"));
-    activity_label_->setText(activity_label_text(program_state.activity_title));
+    activity_label_->setText(activity_label_text(record_.activity_title));
     activity_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     level_caption_ = named_label(this, QStringLiteral("level_caption"));
@@ -405,7 +420,7 @@ void GameForm::first_showing()
 {
     layout_pending_ = false;
     place_controls();
-    start_clock(*clock_frame_, day_clock_);
+    start_clock(record_, *clock_frame_, day_clock_);
     next_question();
     show_shared_controls();
     show_game_controls();
@@ -420,9 +435,9 @@ void GameForm::next_question()
 {
     if (game_finished_)
         return;
-    const Question question = generator_.generate(question_options_for_run(settings, program_state));
+    const Question question = generator_.generate(question_options_for_run(settings, record_));
     question_row_->show_question(question);
-    store_question(program_state, question, question_text(question));
+    store_question(record_, question, question_text(question));
     if (round_->is_last_question()) {
         end_game();
         return;
@@ -517,7 +532,7 @@ void GameForm::end_game()
     question_viewer_->hide();
     // Whoever keeps the records takes the game from here (hall of fame, report card, data
     // log); the window closes when they are done, without the quit question.
-    emit run_ended(finished_run(program_state, settings));
+    emit run_ended(finished_run(record_, program_state.student_name, settings));
     accept();
 }
 
@@ -554,7 +569,7 @@ void GameForm::hint_clicked()
     const int pause_left = pausing ? std::max(0, pause_timer_->remainingTime()) : 0;
     pause_timer_->stop();
     {
-        LoweredQuestionNumber slot(program_state);
+        LoweredQuestionNumber slot(record_);
         if (hint_window_)
             hint_window_(this);
     }

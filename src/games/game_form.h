@@ -11,6 +11,8 @@
 #include "core/run_result.h"
 #include "widgets/announcer.h"
 #include "core/random_source.h"
+#include "core/run_record.h"
+#include "games/game_choice.h"
 #include "games/game_layout.h"
 #include "games/game_round.h"
 #include "games/game_rules.h"
@@ -46,6 +48,9 @@ public:
     void set_steady_clock(std::function<qint64()> now_ms);
 
     GameKind kind() const { return kind_; }
+    // The choice the game was started with, its view mode and flash time kept in range.
+    const GameChoice& choice() const { return choice_; }
+    const RunRecord& record() const { return record_; }
     const GameRound& round() const { return *round_; }
     bool layout_pending() const { return layout_pending_; }
     bool game_finished() const { return game_finished_; }
@@ -81,7 +86,10 @@ signals:
     void run_ended(const sq::RunResult& run);
 
 protected:
-    GameForm(GameKind kind, QWidget* parent, RandomSource& random, DayClock& day_clock);
+    // A game of choice's operation, shown as choice says; the number of questions comes from
+    // the settings.
+    GameForm(GameKind kind, GameChoice choice, QWidget* parent, RandomSource& random,
+             DayClock& day_clock);
 
     // Places every control for the window's present size; run at the first showing and
     // whenever the size changes afterwards.
@@ -162,6 +170,8 @@ private:
     void extra_numbers_changed(int value);
 
     GameKind kind_;
+    GameChoice choice_;
+    RunRecord record_;
     RandomSource& random_;
     DayClock& day_clock_;
     QuestionGenerator generator_;

@@ -124,6 +124,7 @@ GameMenuForm::GameMenuForm(int game_index, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , game_index_(game_index)
+    , game_caption_(activity_label_text(activity_title_for(game_index)))
 {
     setObjectName(QStringLiteral("game_menu_form"));
     setWindowTitle(tr("Select Game Operation"));
@@ -154,7 +155,7 @@ void GameMenuForm::build_titles()
     title_label_->setGeometry(twips_rect(240, 0, 6030, 540));
 
     activity_label_ = boxed_caption(this, QStringLiteral("activity_label"), Qt::black);
-    activity_label_->setText(activity_label_text(activity_title_for(game_index_)));
+    activity_label_->setText(game_caption_);
     centre_on(activity_label_, twips_rect(1560, 720, 3495, 420));
 
     activity_operation_ = boxed_caption(this, QStringLiteral("activity_operation"), blue);
@@ -314,7 +315,7 @@ GameChoice GameMenuForm::choice() const
     choice.operation = chosen_operation_;
     // "- Addition": a dash and the caption without its trailing blank.
     choice.activity_title = QStringLiteral("-") + QString::fromLatin1(operation_captions[chosen_operation_]).chopped(1);
-    choice.game_caption = activity_label_text(activity_title_for(game_index_));
+    choice.game_caption = game_caption_;
     choice.view_mode = settings.game_view_mode;
     choice.flash_seconds = settings.game_flash_seconds;
     return choice;

@@ -7,6 +7,7 @@
 
 #include "core/activity_catalogue.h"
 #include "core/value_types.h"
+#include "games/game_choice.h"
 
 #include <QDialog>
 
@@ -22,15 +23,6 @@ class QToolButton;
 namespace sq {
 
 inline constexpr int game_operation_count = 7;
-
-// What the set-up hands back when its game is to start.
-struct GameChoice {
-    int operation = 0;     // 0..6, numbered as the activities
-    Text activity_title;   // the operation's: "- Addition"
-    Text game_caption;     // the game's: " Riri Dove  "
-    int view_mode = 0;     // 0 View, 1 Preview, 2 Flash, 3 No View
-    int flash_seconds = 0;
-};
 
 class GameMenuForm final : public QDialog {
     Q_OBJECT
@@ -99,6 +91,8 @@ private:
     QToolButton* start_ = nullptr;
     QToolButton* cancel_ = nullptr;
     int game_index_ = riri_dove_index;
+    // The game's caption: " Riri Dove  ", shown over the pictures and handed to the game.
+    Text game_caption_;
     int chosen_operation_ = 0;
     bool cancel_chosen_ = false;
 };

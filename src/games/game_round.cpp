@@ -18,8 +18,8 @@ void set_slot(QVector<Flag>& marks, int slot, Flag value)
 
 } // namespace
 
-GameRound::GameRound(ProgramState& state, RandomSource& random, int question_count)
-    : state_(state)
+GameRound::GameRound(RunRecord& run, RandomSource& random, int question_count)
+    : run_(run)
     , random_(random)
     , question_count_(std::max(1, question_count))
 {
@@ -39,7 +39,7 @@ void GameRound::begin_question(const QString& answer_text, int extra_numbers)
     first_try_ = true;
     question_complete_ = false;
     in_play_ = piece_count_ > 0;
-    state_.question_number = static_cast<Integer>(state_.question_number + 1);
+    run_.question_number = static_cast<Integer>(run_.question_number + 1);
 }
 
 bool GameRound::takes_picks() const
@@ -60,7 +60,7 @@ PickResult GameRound::pick(int piece, qint64 now_ms)
         return PickResult::right;
     question_complete_ = true;
     if (first_try_)
-        set_slot(state_.answered_correctly, slot(), flag_true);
+        set_slot(run_.answered_correctly, slot(), flag_true);
     return PickResult::complete;
 }
 
@@ -72,14 +72,14 @@ PickResult GameRound::pick_missing_character()
 PickResult GameRound::wrong_pick()
 {
     first_try_ = false;
-    set_slot(state_.answered_correctly, slot(), flag_false);
+    set_slot(run_.answered_correctly, slot(), flag_false);
     return PickResult::wrong;
 }
 
 void GameRound::take_hint()
 {
     if (first_try_ && takes_picks())
-        set_slot(state_.hint_given, slot(), flag_true);
+        set_slot(run_.hint_given, slot(), flag_true);
 }
 
 qint64 GameRound::pause_left_ms(qint64 now_ms) const
@@ -92,12 +92,12 @@ qint64 GameRound::pause_left_ms(qint64 now_ms) const
 
 bool GameRound::is_last_question() const
 {
-    return state_.question_number >= question_count_;
+    return run_.question_number >= question_count_;
 }
 
 int GameRound::slot() const
 {
-    return state_.question_number - 1;
+    return run_.question_number - 1;
 }
 
 QChar GameRound::piece_char(int piece) const
@@ -117,13 +117,13 @@ QChar GameRound::expected_char() const
 
 QString GameRound::progress(const QString& line_break) const
 {
-    return progress_text(state_.question_number, question_count_, line_break);
+    return progress_text(run_.question_number, question_count_, line_break);
 }
 
 QString GameRound::reading(const QString& spoken_question) const
 {
     // question_number counts the question in play; the reading takes its place from 0.
-    return question_reading(AnswerHeard::nothing, state_.question_number - 1, question_count_,
+    return question_reading(AnswerHeard::nothing, run_.question_number - 1, question_count_,
                             spoken_question);
 }
 

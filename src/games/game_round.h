@@ -4,7 +4,7 @@
 // of the question's slot, and the pause after a completed answer. No window: the game windows
 // hold one and show what it says; tests drive it with scripted draws and times.
 
-#include "core/program_state.h"
+#include "core/run_record.h"
 #include "core/random_source.h"
 
 #include <QChar>
@@ -29,9 +29,9 @@ enum class PickResult {
 
 class GameRound {
 public:
-    // The run asks question_count questions; its marks go into state's per-question arrays
-    // (which start_run has made) and state.question_number counts the questions asked.
-    GameRound(ProgramState& state, RandomSource& random, int question_count);
+    // The run asks question_count questions; its marks go into run's per-question arrays
+    // (which start_run has made) and run.question_number counts the questions asked.
+    GameRound(RunRecord& run, RandomSource& random, int question_count);
 
     // A new question with this result ("12", "-12"): its pieces are the result's characters
     // in order, then extra_numbers decoy digits (kept to 0..8); the question number goes up.
@@ -78,7 +78,7 @@ public:
 private:
     PickResult wrong_pick();
 
-    ProgramState& state_;
+    RunRecord& run_;
     RandomSource& random_;
     int question_count_;
     QString answer_text_;

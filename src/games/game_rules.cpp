@@ -33,6 +33,13 @@ void bring_game_settings_into_range(Settings& s)
     s.game_view_mode = in_range_or(s.game_view_mode, game_view_modes, view_mode_view);
 }
 
+GameChoice game_choice_in_range(GameChoice choice)
+{
+    choice.flash_seconds = clamped(choice.flash_seconds, lowest_flash_seconds, highest_flash_seconds);
+    choice.view_mode = in_range_or(choice.view_mode, game_view_modes, view_mode_view);
+    return choice;
+}
+
 PadKeyColours colour_piece(RandomSource& random, GameKind game)
 {
     return draw_colours_avoiding(random, game == GameKind::riri_dove ? riri_dove_ground : -1);

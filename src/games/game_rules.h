@@ -6,6 +6,7 @@
 #include "activity/pad_key_colours.h"
 #include "core/random_source.h"
 #include "core/settings.h"
+#include "games/game_choice.h"
 #include "games/game_round.h"
 
 #include <QChar>
@@ -33,6 +34,8 @@ inline constexpr int view_mode_no_view = 3;
 // Counts and times are clamped to the nearest usable value; an operation or view mode that
 // names no choice falls back to Addition and View.
 void bring_game_settings_into_range(Settings& settings);
+// The same for the view mode and the flash time a game is started with.
+GameChoice game_choice_in_range(GameChoice choice);
 
 // A piece's ground and text colours (palette indexes): never grey, the text from the other
 // half of the palette and not the ground's own twin; in Riri Dove neither is the window's

@@ -3,7 +3,6 @@
 #include "activity/clock_display.h"
 #include "core/font_map.h"
 #include "core/palette_colour.h"
-#include "core/shared_state.h"
 #include "widgets/focus_mark.h"
 #include "sound/main_players.h"
 #include "widgets/control_names.h"
@@ -59,8 +58,9 @@ void strike(QLabel* label, bool on)
 
 } // namespace
 
-RiriDoveGame::RiriDoveGame(QWidget* parent, RandomSource& random, DayClock& day_clock)
-    : GameForm(GameKind::riri_dove, parent, random, day_clock)
+RiriDoveGame::RiriDoveGame(GameChoice choice, QWidget* parent, RandomSource& random,
+                           DayClock& day_clock)
+    : GameForm(GameKind::riri_dove, std::move(choice), parent, random, day_clock)
 {
     setObjectName(QStringLiteral("join_form"));
     // No frame and no title bar, but a title all the same, so that window lists find it.

@@ -25,7 +25,9 @@ struct PaintedItem;
 class RiriDoveGame final : public GameForm {
     Q_OBJECT
 public:
-    explicit RiriDoveGame(QWidget* parent = nullptr, RandomSource& random = program_random(),
+    // A game as choice says (the set-up's operation, titles, view mode and flash time).
+    explicit RiriDoveGame(GameChoice choice, QWidget* parent = nullptr,
+                          RandomSource& random = program_random(),
                           DayClock& day_clock = program_clock());
 
     // A joining line of a right drop: from the top of an answer piece to the bottom of the

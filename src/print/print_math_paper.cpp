@@ -11,25 +11,27 @@
 
 namespace sq {
 
-void print_math_paper(QWidget* parent, int user_level, Printer& printer, RandomSource& random,
-                      DayClock& day_clock)
+QStringList print_math_paper(QWidget* parent, RunRecord sheet, int user_level, Printer& printer,
+                             RandomSource& random, DayClock& day_clock)
 {
-    program_state.question_texts = QStringList();
-    program_state.question_texts.resize(worksheet_question_count(program_state.paper_question_count));
+    sheet.focus_number = program_state.paper_focus_number;
+    sheet.question_texts = QStringList();
+    sheet.question_texts.resize(worksheet_question_count(program_state.paper_question_count));
 
     show_busy_pointer();
     // Modal: printing goes on when the pop-up has closed itself.
     show_status_popup(QCoreApplication::translate("PrintMathPaper", "Printing..."), 1, flag_false, flag_true, 0, 0);
 
-    generate_printer_questions(program_state, user_level, random);
-    const WorksheetContent content{program_state.activity_title, user_level,
-                                   day_clock.today(), program_state.question_texts};
+    generate_printer_questions(sheet, program_state, user_level, random);
+    const WorksheetContent content{sheet.activity_title, user_level,
+                                   day_clock.today(), sheet.question_texts};
     const bool printed = print_worksheet(printer, content);
 
     show_normal_pointer();
     if (!printed)
         show_program_message_box(parent, QMessageBox::Critical,
                                  QCoreApplication::translate("PrintMathPaper", worksheet_print_failure_text));
+    return sheet.question_texts;
 }
 
 } // namespace sq

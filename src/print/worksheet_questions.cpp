@@ -12,16 +12,17 @@ int worksheet_question_count(int paper_question_count)
     return std::clamp(paper_question_count, fewest_worksheet_questions, most_worksheet_questions);
 }
 
-void generate_printer_questions(ProgramState& state, int user_level, RandomSource& random)
+void generate_printer_questions(RunRecord& sheet, const ProgramState& state, int user_level,
+                                RandomSource& random)
 {
     const int count = worksheet_question_count(state.paper_question_count);
-    state.question_texts = QStringList();
-    state.question_texts.resize(count);
+    sheet.question_texts = QStringList();
+    sheet.question_texts.resize(count);
     QuestionGenerator generator(random);
-    const QuestionOptions options = question_options_for_worksheet(state, user_level);
+    const QuestionOptions options = question_options_for_worksheet(sheet, state, user_level);
     for (int i = 0; i < count; ++i) {
         const Question question = generator.generate(options);
-        store_question_at(state, i, question, worksheet_text(question));
+        store_question_at(sheet, i, question, worksheet_text(question));
     }
 }
 

@@ -4,6 +4,7 @@
 // sheet or run decides what this one may repeat.
 
 #include "core/program_state.h"
+#include "core/run_record.h"
 #include "core/random_source.h"
 
 namespace sq {
@@ -15,10 +16,10 @@ inline constexpr int most_worksheet_questions = 50;
 // The sheet's size from the chosen count, kept within fewest..most.
 int worksheet_question_count(int paper_question_count);
 
-// Fills question_texts(0..count - 1) of state with a sheet at user_level for its current
-// activity, focus number and worksheet sign choice (count from paper_question_count), and
-// leaves the last question's operator as the current operator.
-void generate_printer_questions(ProgramState& state, int user_level,
+// Fills question_texts(0..count - 1) of sheet with a sheet at user_level for its activity and
+// focus number and the worksheet sign choice of state (count from paper_question_count), and
+// leaves the last question's operator as the sheet's current operator.
+void generate_printer_questions(RunRecord& sheet, const ProgramState& state, int user_level,
                                 RandomSource& random = program_random());
 
 } // namespace sq

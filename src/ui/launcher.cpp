@@ -3,7 +3,6 @@
 #include "activity/activity_form.h"
 #include "core/free_memory.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "print/print_math_paper.h"
 #include "games/duru_vevodudi_game.h"
 #include "games/game_menu_form.h"
@@ -36,9 +35,9 @@ void Launcher::run_window(RunWindow& window)
     window.exec();
 }
 
-void Launcher::run_activity_window()
+void Launcher::run_activity_window(RunRecord run)
 {
-    ActivityForm activity_form(owner_);
+    ActivityForm activity_form(std::move(run), owner_);
     run_window(activity_form);
 }
 
@@ -47,27 +46,21 @@ void Launcher::run_game(int index)
     const std::optional<GameChoice> choice = open_game_setup(owner_, index);
     if (!choice)
         return;
-    // The game's questions are of the chosen operation, and its records say so.
-    program_state.current_activity = static_cast<Integer>(choice->operation);
-    program_state.activity_title = choice->activity_title;
-    program_state.game_caption = choice->game_caption;
+    // The game's questions are of the chosen operation, and its record says so.
     show_busy_pointer();
     if (index == riri_dove_index) {
-        RiriDoveGame game(owner_);
+        RiriDoveGame game(*choice, owner_);
         run_window(game);
     } else {
-        DuruVevodudiGame game(owner_);
+        DuruVevodudiGame game(*choice, owner_);
         run_window(game);
     }
 }
 
-void Launcher::begin(int index)
+RunRecord Launcher::begin(int index)
 {
-    program_state.current_activity = static_cast<Integer>(index);
     show_busy_pointer();
-    program_state.is_game_run = to_flag(is_game(index));
-    program_state.activity_title = activity_title_for(index);
-    program_state.game_caption.clear();
+    return activity_run(index);
 }
 
 void Launcher::come_to_rest()
@@ -82,24 +75,25 @@ void Launcher::launch_activity(int index)
 {
     if (!activity_entry(index))
         return;
-    begin(index);
+    RunRecord run = begin(index);
     if (is_game(index))
         run_game(index);
     else
-        run_activity_window();
+        run_activity_window(std::move(run));
     // The activity window brings the normal pointer back when it becomes active; should it
     // close before that, the pointer must not stay busy.
     show_normal_pointer();
     come_to_rest();
 }
 
-void Launcher::print_worksheet(int index, int user_level)
+QStringList Launcher::print_worksheet(int index, int user_level)
 {
     if (!activity_entry(index) || is_game(index))
-        return;
-    begin(index);
-    print_math_paper(owner_, user_level);
+        return {};
+    const RunRecord sheet = begin(index);
+    const QStringList questions = print_math_paper(owner_, sheet, user_level);
     come_to_rest();
+    return questions;
 }
 
 } // namespace sq

@@ -3,10 +3,12 @@
 // icon, a large picture, a game picture; the worksheet uses it to print instead of run.
 
 #include "core/activity_catalogue.h"
+#include "core/run_record.h"
 #include "core/run_result.h"
 #include "core/value_types.h"
 
 #include <QObject>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,8 +22,9 @@ public:
 
     // Starts activity or game index (0..8) and returns when its window has closed.
     void launch_activity(int index);
-    // Prints a worksheet of activity index (0..6) at user_level instead of running it.
-    void print_worksheet(int index, int user_level);
+    // Prints a worksheet of activity index (0..6) at user_level instead of running it, and
+    // returns the sheet's questions (none for an index that is no activity).
+    QStringList print_worksheet(int index, int user_level);
 
 signals:
     // The last question of a run was answered, and run is its result; the run's window is
@@ -30,10 +33,11 @@ signals:
     void run_ended(QWidget* run_window, const sq::RunResult& run);
 
 private:
-    // The run's records start as index's, under the busy pointer.
-    void begin(int index);
+    // The busy pointer, and the record a run of index starts from: its activity and title,
+    // whether it is a game, and no game caption.
+    RunRecord begin(int index);
     void come_to_rest();
-    void run_activity_window();
+    void run_activity_window(RunRecord run);
     void run_game(int index);
     // Opens a run's window modally and hands its run_ended on.
     template <class RunWindow>

@@ -38,7 +38,6 @@ void print_worksheet_action(QWidget* main_window,
     if (main_window)
         main_window->repaint();
 
-    program_state.focus_number = program_state.paper_focus_number;
     if (is_set(program_state.paper_print_confirmed))
         print_sheet(program_state.paper_activity, program_state.paper_level);
 }

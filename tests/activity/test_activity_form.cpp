@@ -78,16 +78,15 @@ public:
         settings.sign_option = static_cast<Integer>(sign_option);
         settings.sound_on = false;
         settings.voices_on = false;
-        program_state.current_activity = static_cast<Integer>(activity);
-        program_state.activity_title = activity_title_for(activity);
-        program_state.focus_number = 5;     // a focus left from before: a run starts without
-        program_state.hall_of_fame_type = 2;
-        program_state.game_caption = QStringLiteral("old");
+        record = activity_run(activity);
+        record.focus_number = 5;     // a focus left from before: a run starts without
+        record.hall_of_fame_type = 2;
         set_beep_function([this] { ++beeps; });
     }
     ~RunFixture() { set_beep_function({}); }
 
     test::TempProgramFolder folder;
+    RunRecord record;
     int beeps = 0;
 };
 
@@ -96,7 +95,7 @@ class FormFixture : public RunFixture {
 public:
     explicit FormFixture(RandomSource& random, int activity = 2, int question_count = 5,
                          int sign_option = 0)
-        : RunFixture(activity, question_count, sign_option), form(nullptr, random, day_clock)
+        : RunFixture(activity, question_count, sign_option), form(record, nullptr, random, day_clock)
     {
         form.set_exit_question([this](QWidget*) {
             ++exit_questions;
@@ -146,17 +145,16 @@ private slots:
     {
         RunFixture run;
         SeededRandom random(1);
-        ActivityForm form(nullptr, random);
+        ActivityForm form(run.record, nullptr, random);
         QVERIFY(form.layout_pending());
         QVERIFY(form.number1()->isHidden());
         QVERIFY(form.answer()->isHidden());
         QVERIFY(form.key(0)->isHidden());
         QVERIFY(!form.clock_timer()->isActive());
-        QCOMPARE(program_state.focus_number, no_focus);
-        QCOMPARE(program_state.hall_of_fame_type, Integer(0));
-        QVERIFY(program_state.game_caption.isEmpty());
-        QCOMPARE(program_state.question_number, Integer(0));
-        QCOMPARE(program_state.answered_correctly.size(), 6);
+        QCOMPARE(form.record().focus_number, no_focus);
+        QCOMPARE(form.record().hall_of_fame_type, Integer(0));
+        QCOMPARE(form.record().question_number, Integer(0));
+        QCOMPARE(form.record().answered_correctly.size(), 6);
         QCOMPARE(form.windowTitle(), QStringLiteral("Skyquill - Addition"));
     }
 
@@ -170,14 +168,14 @@ private slots:
         QCOMPARE(f.form.findChild<QLabel*>("level_caption")->text(), QStringLiteral("Level 1"));
         const int first = f.form.number1()->text().toInt();
         const int second = f.form.number2()->text().toInt();
-        QCOMPARE(program_state.question_texts.at(0),
+        QCOMPARE(f.form.record().question_texts.at(0),
                  QStringLiteral("%1 + %2 = %3").arg(first).arg(second).arg(first + second));
         QCOMPARE(int(f.form.correct_answer()), first + second);
         QCOMPARE(f.form.first_try(), flag_true);
         QVERIFY(f.form.answer()->hasFocus());
         QVERIFY(f.form.clock_timer()->isActive());
         QVERIFY(!f.form.flight_timer()->isActive());
-        QCOMPARE(program_state.clock_seconds, Integer(999));
+        QCOMPARE(f.form.record().clock_seconds, Integer(999));
         for (int i = 0; i < pad_key_count; ++i)
             QVERIFY(f.form.key(i)->isVisible());
         QCOMPARE(f.form.key(0)->text(), QStringLiteral("1"));
@@ -285,7 +283,7 @@ private slots:
         }
         QVERIFY(f.form.run_finished());
         QVERIFY(negative_seen);
-        QCOMPARE(program_state.answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
+        QCOMPARE(f.form.record().answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
     }
 
     void pad_limit_counts_the_minus()
@@ -368,7 +366,7 @@ private slots:
         }
         QCOMPARE(f.form.answer()->text(), answer);
         QVERIFY(test::press(f.form.button(1)));
-        QTRY_COMPARE(program_state.question_number, Integer(1));
+        QTRY_COMPARE(f.form.record().question_number, Integer(1));
         QCOMPARE(test::accessible_name(f.form.progress_indicator()), QStringLiteral("1 of 5 answered"));
         QCOMPARE(test::accessible_description(f.form.answer()), QStringLiteral("Question 2 of 5: ") + spoken());
         QCOMPARE(f.form.announcer()->last_said(), QStringLiteral("Right. Question 2 of 5: ") + spoken());
@@ -393,7 +391,7 @@ private slots:
             QCOMPARE(f.form.announcer()->last_said(), heard);
         }
         QVERIFY(f.form.answer()->hasFocus());
-        QCOMPARE(program_state.question_number, Integer(0));
+        QCOMPARE(f.form.record().question_number, Integer(0));
     }
 
     // The flag set follows the coin: odd 0..11, even 12..23.
@@ -460,15 +458,15 @@ private slots:
         QCOMPARE(f.beeps, 0);
         QCOMPARE(random.remaining(), 0);
         if (right) {
-            QCOMPARE(program_state.question_number, Integer(1));
-            QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+            QCOMPARE(f.form.record().question_number, Integer(1));
+            QCOMPARE(f.form.record().answered_correctly.at(0), flag_true);
             QVERIFY(f.form.answer()->text().isEmpty());
             QCOMPARE(f.form.first_try(), flag_true);
             QCOMPARE(f.form.progress_indicator()->text(), QStringLiteral("Question\n1 of 5"));
             QVERIFY(f.form.flight_timer()->isActive());
         } else {
-            QCOMPARE(program_state.question_number, Integer(0));
-            QCOMPARE(program_state.answered_correctly.at(0), flag_false);
+            QCOMPARE(f.form.record().question_number, Integer(0));
+            QCOMPARE(f.form.record().answered_correctly.at(0), flag_false);
             QCOMPARE(f.form.answer()->text(), typed); // the wrong answer stays to be mended
             QCOMPARE(f.form.first_try(), flag_false);
             QCOMPARE(f.form.progress_indicator()->text(), QStringLiteral("Question\n0 of 5"));
@@ -489,15 +487,15 @@ private slots:
         QFETCH(bool, by_check);
         SeededRandom random(3);
         FormFixture f(random);
-        const QString question = program_state.question_texts.at(0);
+        const QString question = f.form.record().question_texts.at(0);
         if (by_check)
             f.click(1);
         else
             f.enter();
         QCOMPARE(f.beeps, 1);
-        QCOMPARE(program_state.question_number, Integer(0));
+        QCOMPARE(f.form.record().question_number, Integer(0));
         QCOMPARE(f.form.first_try(), flag_true);
-        QCOMPARE(program_state.question_texts.at(0), question);
+        QCOMPARE(f.form.record().question_texts.at(0), question);
         QVERIFY(f.form.answer()->hasFocus());
     }
 
@@ -507,7 +505,7 @@ private slots:
         FormFixture f(random);
         f.type(QString::number(f.form.correct_answer()));
         f.click(1);
-        QCOMPARE(program_state.question_number, Integer(1));
+        QCOMPARE(f.form.record().question_number, Integer(1));
         QVERIFY(f.form.answer()->hasFocus());
     }
 
@@ -517,14 +515,14 @@ private slots:
         SeededRandom random(5);
         FormFixture f(random);
         f.answer_right();
-        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_true);
 
         f.answer(QString::number(f.form.correct_answer() + 1));
         QCOMPARE(f.form.first_try(), flag_false);
         f.answer(QString::number(f.form.correct_answer() + 2));
         f.answer_right();
-        QCOMPARE(program_state.answered_correctly.at(1), flag_false);
-        QCOMPARE(program_state.question_number, Integer(2));
+        QCOMPARE(f.form.record().answered_correctly.at(1), flag_false);
+        QCOMPARE(f.form.record().question_number, Integer(2));
         QCOMPARE(f.form.first_try(), flag_true); // a new question starts afresh
     }
 
@@ -667,9 +665,9 @@ private slots:
         }, &f.form);
         f.click(2);
         QCOMPARE(shown, QStringLiteral("Skyquill  -  Help"));
-        QCOMPARE(program_state.hint_given.at(0), marked);
+        QCOMPARE(f.form.record().hint_given.at(0), marked);
         QCOMPARE(f.form.focusWidget(), f.form.answer());
-        QCOMPARE(program_state.question_number, Integer(0));
+        QCOMPARE(f.form.record().question_number, Integer(0));
     }
 
     // A focus number replaces the question (not counted, light green behind it); no focus
@@ -687,20 +685,20 @@ private slots:
         f.click(5);
         QVERIFY(!clock_ran_during);
         QVERIFY(f.form.clock_timer()->isActive());
-        QCOMPARE(program_state.focus_number, Integer(3));
+        QCOMPARE(f.form.record().focus_number, Integer(3));
         QCOMPARE(f.form.number2()->text(), QStringLiteral("3"));
-        QCOMPARE(program_state.question_number, Integer(0));
+        QCOMPARE(f.form.record().question_number, Integer(0));
         QCOMPARE(back_colour(f.form.number2()), palette_colour(10));
-        QVERIFY(program_state.question_texts.at(0).contains(QStringLiteral(" + 3 = ")));
+        QVERIFY(f.form.record().question_texts.at(0).contains(QStringLiteral(" + 3 = ")));
 
-        const QString question = program_state.question_texts.at(0);
+        const QString question = f.form.record().question_texts.at(0);
         test::ModalAnswer::next([](QWidget* dialog) {
             dialog->findChild<QRadioButton*>("Option1(16)")->click();
             dialog->close();
         }, &f.form);
         f.click(5);
-        QCOMPARE(program_state.focus_number, no_focus);
-        QCOMPARE(program_state.question_texts.at(0), question);
+        QCOMPARE(f.form.record().focus_number, no_focus);
+        QCOMPARE(f.form.record().question_texts.at(0), question);
         QCOMPARE(back_colour(f.form.number2()), palette_colour(14));
         QCOMPARE(f.form.focusWidget(), f.form.answer());
     }
@@ -718,7 +716,7 @@ private slots:
         f.click(5);
         QCOMPARE(f.form.first_try(), flag_true);
         f.answer_right();
-        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_true);
     }
 
     void exit_question_data()
@@ -739,8 +737,8 @@ private slots:
         f.click(0);
         QCOMPARE(f.exit_questions, 1);
         QCOMPARE(f.form.isVisible(), !yes);
-        QCOMPARE(program_state.question_number, Integer(1));
-        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(f.form.record().question_number, Integer(1));
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_true);
         QVERIFY(!f.form.run_finished());
         if (yes) {
             QVERIFY(!f.form.clock_timer()->isActive());
@@ -868,9 +866,9 @@ private slots:
         QCOMPARE(f.form.result(), int(QDialog::Accepted));
         QVERIFY(!f.form.flight_timer()->isActive());
         QVERIFY(!f.form.clock_timer()->isActive());
-        QCOMPARE(program_state.question_number, Integer(10));
+        QCOMPARE(f.form.record().question_number, Integer(10));
         for (int q = 0; q < 10; ++q)
-            QCOMPARE(program_state.answered_correctly.at(q), q == 3 ? flag_false : flag_true);
+            QCOMPARE(f.form.record().answered_correctly.at(q), q == 3 ? flag_false : flag_true);
     }
 
 };

@@ -5,7 +5,7 @@
 #include "activity/countdown_clock.h"
 #include "core/day_clock.h"
 #include "core/picture_loader.h"
-#include "core/shared_state.h"
+#include "core/run_record.h"
 #include "support/accessible_tree.h"
 #include "support/temp_program_folder.h"
 
@@ -48,11 +48,11 @@ constexpr double noon = 12 * 3600;
 constexpr double last_second_of_day = 86399;
 
 // Ticks once a second from after, count times.
-void tick_seconds(ClockFace& face, ScriptedDayClock& day_clock, int count)
+void tick_seconds(RunRecord& run, ClockFace& face, ScriptedDayClock& day_clock, int count)
 {
     for (int i = 0; i < count; ++i) {
         day_clock.now += 1;
-        tick_clock(face, day_clock);
+        tick_clock(run, face, day_clock);
     }
 }
 
@@ -69,10 +69,7 @@ class TestCountdownClock : public QObject {
 private slots:
     void init()
     {
-        program_state.clock_seconds = 0;
-        program_state.clock_last_second = 0;
-        program_state.clock_digits = {};
-        program_state.clock_shown_digits = {};
+        run_ = RunRecord();
     }
 
     void start_shows_999_and_draws_every_place()
@@ -80,12 +77,12 @@ private slots:
         ScriptedDayClock day_clock;
         day_clock.now = noon + 0.75;
         RecordingFace face;
-        start_clock(face, day_clock);
-        QCOMPARE(program_state.clock_seconds, Integer(999));
+        start_clock(run_, face, day_clock);
+        QCOMPARE(run_.clock_seconds, Integer(999));
         QCOMPARE(face.reading(), QStringLiteral("999"));
         for (int place = 0; place < clock_digit_places; ++place)
             QCOMPARE(face.draws(place), 1);
-        QCOMPARE(program_state.clock_last_second, Single(noon));
+        QCOMPARE(run_.clock_last_second, Single(noon));
     }
 
     void ten_ticks_redraw_only_changed_places()
@@ -93,15 +90,15 @@ private slots:
         ScriptedDayClock day_clock;
         day_clock.now = noon;
         RecordingFace face;
-        start_clock(face, day_clock);
+        start_clock(run_, face, day_clock);
         face.forget();
-        tick_seconds(face, day_clock, 10);
-        QCOMPARE(program_state.clock_seconds, Integer(989));
+        tick_seconds(run_, face, day_clock, 10);
+        QCOMPARE(run_.clock_seconds, Integer(989));
         QCOMPARE(face.reading(), QStringLiteral("989"));
         QCOMPARE(face.draws(0), 10);
         QCOMPARE(face.draws(1), 1); // 99x to 98x, once
         QCOMPARE(face.draws(2), 0);
-        QCOMPARE(program_state.clock_shown_digits, (std::array<Integer, 3>{9, 8, 9}));
+        QCOMPARE(run_.clock_shown_digits, (std::array<Integer, 3>{9, 8, 9}));
     }
 
     void clock_stops_at_000()
@@ -109,15 +106,15 @@ private slots:
         ScriptedDayClock day_clock;
         day_clock.now = 1000;
         RecordingFace face;
-        start_clock(face, day_clock);
-        tick_seconds(face, day_clock, 998);
+        start_clock(run_, face, day_clock);
+        tick_seconds(run_, face, day_clock, 998);
         QCOMPARE(face.reading(), QStringLiteral("001"));
-        tick_seconds(face, day_clock, 1);
-        QCOMPARE(program_state.clock_seconds, Integer(0));
+        tick_seconds(run_, face, day_clock, 1);
+        QCOMPARE(run_.clock_seconds, Integer(0));
         QCOMPARE(face.reading(), QStringLiteral("000"));
         face.forget();
-        tick_seconds(face, day_clock, 5);
-        QCOMPARE(program_state.clock_seconds, Integer(0));
+        tick_seconds(run_, face, day_clock, 5);
+        QCOMPARE(run_.clock_seconds, Integer(0));
         for (int place = 0; place < clock_digit_places; ++place)
             QCOMPARE(face.draws(place), 0);
     }
@@ -156,12 +153,12 @@ private slots:
         ScriptedDayClock day_clock;
         day_clock.now = start_time;
         RecordingFace face;
-        start_clock(face, day_clock);
+        start_clock(run_, face, day_clock);
         for (double time : tick_times) {
             day_clock.now = time;
-            tick_clock(face, day_clock);
+            tick_clock(run_, face, day_clock);
         }
-        QCOMPARE(int(program_state.clock_seconds), seconds_left);
+        QCOMPARE(int(run_.clock_seconds), seconds_left);
         QCOMPARE(face.reading(), QStringLiteral("%1").arg(seconds_left, 3, 10, QLatin1Char('0')));
     }
 
@@ -170,13 +167,13 @@ private slots:
         ScriptedDayClock day_clock;
         day_clock.now = noon;
         RecordingFace face;
-        start_clock(face, day_clock);
-        tick_seconds(face, day_clock, 120);
+        start_clock(run_, face, day_clock);
+        tick_seconds(run_, face, day_clock, 120);
         QCOMPARE(face.reading(), QStringLiteral("879"));
         face.forget();
-        start_clock(face, day_clock);
+        start_clock(run_, face, day_clock);
         QCOMPARE(face.reading(), QStringLiteral("999"));
-        QCOMPARE(program_state.clock_seconds, Integer(999));
+        QCOMPARE(run_.clock_seconds, Integer(999));
         // Each place is drawn once, also the units whose digit 9 stayed the same.
         for (int place = 0; place < clock_digit_places; ++place)
             QCOMPARE(face.draws(place), 1);
@@ -214,8 +211,8 @@ private slots:
 
         ScriptedDayClock day_clock;
         day_clock.now = noon;
-        start_clock(display, day_clock);
-        tick_seconds(display, day_clock, 10);
+        start_clock(run_, display, day_clock);
+        tick_seconds(run_, display, day_clock, 10);
         const int expected[clock_digit_places] = {9, 8, 9};
         for (int place = 0; place < clock_digit_places; ++place) {
             QCOMPARE(display.shown_digit(place), expected[place]);
@@ -227,6 +224,9 @@ private slots:
         QCOMPARE(test::accessible_name(&display), QStringLiteral("Seconds left: 989"));
         QVERIFY(image_of(display.digit_picture(8)) != image_of(display.digit_picture(9)));
     }
+
+private:
+    RunRecord run_;
 };
 
 QTEST_MAIN(TestCountdownClock)

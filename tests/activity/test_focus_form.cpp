@@ -67,8 +67,8 @@ private slots:
     void init()
     {
         settings.user_level = 3;
-        program_state.current_activity = multiplication;
-        program_state.focus_number = no_focus;
+        run_.current_activity = multiplication;
+        run_.focus_number = no_focus;
         ModalAnswer::reset_missed();
     }
 
@@ -94,14 +94,14 @@ private slots:
         QCOMPARE(highest_focus_number(user_level), highest);
 
         settings.user_level = static_cast<Integer>(user_level);
-        FocusForm form;
+        FocusForm form(run_);
         QCOMPARE(enabled_focus_numbers(form), numbers_up_to(highest));
         QVERIFY(form.option(no_focus)->isEnabled());
     }
 
     void captions()
     {
-        FocusForm form;
+        FocusForm form(run_);
         QCOMPARE(form.windowTitle(), QStringLiteral("Set / Remove Focus On A Specific Number"));
         auto* frame = form.findChild<QGroupBox*>(QStringLiteral("SSFrame1"));
         QVERIFY(frame);
@@ -134,7 +134,7 @@ private slots:
     // the edge only decorate.
     void read_by_a_screen_reader()
     {
-        FocusForm form;
+        FocusForm form(run_);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QList<test::Readable> tree = test::readable_tree(&form);
@@ -163,11 +163,11 @@ private slots:
         QFETCH(int, focus_number);
         QFETCH(int, selected);
         settings.user_level = static_cast<Integer>(user_level);
-        program_state.focus_number = static_cast<Integer>(focus_number);
-        FocusForm form;
+        run_.focus_number = static_cast<Integer>(focus_number);
+        FocusForm form(run_);
         QVERIFY(form.option(selected)->isChecked());
         // Opening alone changes nothing.
-        QCOMPARE(int(program_state.focus_number), focus_number);
+        QCOMPARE(int(run_.focus_number), focus_number);
     }
 
     void a_choice_takes_effect_at_once_data()
@@ -189,25 +189,25 @@ private slots:
         QFETCH(int, activity);
         QFETCH(int, start_focus);
         QFETCH(int, clicked);
-        program_state.current_activity = static_cast<Integer>(activity);
-        program_state.focus_number = static_cast<Integer>(start_focus);
-        FocusForm form;
+        run_.current_activity = static_cast<Integer>(activity);
+        run_.focus_number = static_cast<Integer>(start_focus);
+        FocusForm form(run_);
         form.show();
         SeenMessage seen;
         QPointer<ModalAnswer> answer = answer_message_box(seen, &form);
         click_option(form, clicked);
         answer->cancel();
         QCOMPARE(seen.count, 0);
-        QCOMPARE(int(program_state.focus_number), clicked);
+        QCOMPARE(int(run_.focus_number), clicked);
         QVERIFY(form.option(clicked)->isChecked());
         QVERIFY(form.isVisible());
     }
 
     void zero_is_refused_in_division()
     {
-        program_state.current_activity = division;
-        program_state.focus_number = 2;
-        FocusForm form;
+        run_.current_activity = division;
+        run_.focus_number = 2;
+        FocusForm form(run_);
         form.show();
         SeenMessage seen;
         answer_message_box(seen, &form);
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
         QCOMPARE(seen.text, refusal_text);
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(int(program_state.focus_number), int(no_focus));
+        QCOMPARE(int(run_.focus_number), int(no_focus));
         QVERIFY(form.option(no_focus)->isChecked());
         QVERIFY(!form.option(0)->isChecked());
         QCOMPARE(form.focusWidget(), form.option(no_focus));
@@ -248,7 +248,7 @@ private slots:
     void opened_by_a_run_and_closed_by_its_button()
     {
         settings.user_level = 7;
-        program_state.focus_number = no_focus;
+        run_.focus_number = no_focus;
         bool seen_selected_none = false;
         ModalAnswer::next([&seen_selected_none](QWidget* modal) {
             auto* form = qobject_cast<FocusForm*>(modal);
@@ -260,9 +260,9 @@ private slots:
             click_option(*form, 12);
             QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("but")), Qt::LeftButton);
         });
-        show_focus_form(nullptr);
+        show_focus_form(nullptr, run_);
         QVERIFY(seen_selected_none);
-        QCOMPARE(int(program_state.focus_number), 12);
+        QCOMPARE(int(run_.focus_number), 12);
         QVERIFY(!QGuiApplication::overrideCursor());
 
         // A second opening in the same run shows the choice, and the close box keeps it.
@@ -272,10 +272,13 @@ private slots:
             seen_selected_twelve = form && form->option(12)->isChecked();
             modal->close();
         });
-        show_focus_form(nullptr);
+        show_focus_form(nullptr, run_);
         QVERIFY(seen_selected_twelve);
-        QCOMPARE(int(program_state.focus_number), 12);
+        QCOMPARE(int(run_.focus_number), 12);
     }
+
+private:
+    RunRecord run_;
 };
 
 QTEST_MAIN(TestFocusForm)

@@ -2,7 +2,7 @@
 // by a click anywhere on it.
 
 #include "activity/hint_form.h"
-#include "core/shared_state.h"
+#include "core/run_record.h"
 #include "support/modal_answer.h"
 
 #include <QGuiApplication>
@@ -34,9 +34,9 @@ class TestHintForm : public QObject {
 private slots:
     void init()
     {
-        program_state.question_texts = {QStringLiteral("7 + 5 = 12"), QStringLiteral("12 / 4 = 3"),
-                                        QString(), QString()};
-        program_state.question_number = 1;
+        run_.question_texts = {QStringLiteral("7 + 5 = 12"), QStringLiteral("12 / 4 = 3"),
+                               QString(), QString()};
+        run_.question_number = 1;
         ModalAnswer::reset_missed();
     }
 
@@ -60,15 +60,15 @@ private slots:
     {
         QFETCH(int, question_number);
         QFETCH(QString, shown);
-        program_state.question_number = static_cast<Integer>(question_number);
-        HintForm form;
+        run_.question_number = static_cast<Integer>(question_number);
+        HintForm form(run_);
         QCOMPARE(question_label(&form)->text(), shown);
-        QCOMPARE(int(program_state.question_number), question_number);
+        QCOMPARE(int(run_.question_number), question_number);
     }
 
     void window_spans_the_top_of_the_screen()
     {
-        HintForm form;
+        HintForm form(run_);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Skyquill  -  Help"));
@@ -117,16 +117,16 @@ private slots:
             else
                 QTest::mouseClick(close_button(modal), Qt::LeftButton);
         });
-        show_hint_form(nullptr);
+        show_hint_form(nullptr, run_);
         QVERIFY(was_hint);
         // Closing changed nothing of the run.
-        QCOMPARE(int(program_state.question_number), 1);
+        QCOMPARE(int(run_.question_number), 1);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void a_release_alone_does_not_close()
     {
-        HintForm form;
+        HintForm form(run_);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(form.width() / 2, 20));
@@ -134,6 +134,9 @@ private slots:
         QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(form.width() / 2, 20));
         QVERIFY(!form.isVisible());
     }
+
+private:
+    RunRecord run_;
 };
 
 QTEST_MAIN(TestHintForm)

@@ -498,7 +498,7 @@ void TestQuestionGenerator::unusable_input_never_hangs()
 
 void TestQuestionGenerator::store_places_text_and_operator()
 {
-    ProgramState state;
+    RunRecord state;
     state.reset_run_arrays(5);
     state.question_number = 2;
     const Question seven_plus_five{7, 5, Operator::add, 12};
@@ -522,14 +522,15 @@ void TestQuestionGenerator::options_come_from_run_or_worksheet()
     Settings settings;
     settings.sign_option = 1;
     settings.user_level = 3;
+    RunRecord run;
+    run.current_activity = 4;
+    run.focus_number = 3;
     ProgramState state;
-    state.current_activity = 4;
-    state.focus_number = 3;
     state.paper_sign_option = 2;
-    QCOMPARE(question_options_for_run(settings, state), options(4, 25, 7, 1, 3));
-    QCOMPARE(question_options_for_worksheet(state, 6), options(4, 500, 15, 2, 3));
+    QCOMPARE(question_options_for_run(settings, run), options(4, 25, 7, 1, 3));
+    QCOMPARE(question_options_for_worksheet(run, state, 6), options(4, 500, 15, 2, 3));
     settings.user_level = 0; // outside 1..7: the generator's lowest bounds
-    QCOMPARE(question_options_for_run(settings, state), options(4, 0, 0, 1, 3));
+    QCOMPARE(question_options_for_run(settings, run), options(4, 0, 0, 1, 3));
 }
 
 QTEST_GUILESS_MAIN(TestQuestionGenerator)

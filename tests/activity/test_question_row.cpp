@@ -34,7 +34,7 @@ private slots:
         QFETCH(int, asked);
         QFETCH(int, hall);
         QFETCH(int, count);
-        ProgramState state;
+        RunRecord state;
         state.reset_run_arrays(3);
         state.question_texts[1] = QStringLiteral("1 + 1 = 2");
         state.answered_correctly[1] = flag_true;

@@ -129,14 +129,25 @@ struct RunSeen {
     bool faces_hidden_after_wrong = false;
     QString progress_before_last;
     bool answer_focused = true;
+    RunRecord record;             // the window's record when the last answer was given
     QString failure;
 };
+
+// Keeps the window's record in seen when its run ends.
+void keep_record_at_end(QWidget* window, RunSeen& seen)
+{
+    auto* form = qobject_cast<ActivityForm*>(window);
+    if (!form)
+        return;
+    QObject::connect(form, &ActivityForm::run_ended, form, [form, &seen] { seen.record = form->record(); });
+}
 
 // Answers every question of the activity window; question `wrong` first gets a wrong answer,
 // and question 1 is entered on the number pad and checked with "&Check".
 void drive_run(QWidget* window, int wrong, RunSeen& seen)
 {
     seen.title = window->windowTitle();
+    keep_record_at_end(window, seen);
     auto* answer = window->findChild<QLineEdit*>(QStringLiteral("answer"));
     auto* progress = window->findChild<QLabel*>(QStringLiteral("progress_indicator"));
     auto* check = window->findChild<QAbstractButton*>(QStringLiteral("but(1)"));
@@ -229,6 +240,7 @@ bool click_with_pointer(QWidget* control)
 void drive_run_by_pad(QWidget* window, RunSeen& seen)
 {
     seen.title = window->windowTitle();
+    keep_record_at_end(window, seen);
     auto* check = window->findChild<QAbstractButton*>(QStringLiteral("but(1)"));
     auto* answer = window->findChild<QLineEdit*>(QStringLiteral("answer"));
     if (!check || !answer) {
@@ -324,18 +336,18 @@ private slots:
 
         QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
         QCOMPARE(seen.title, QStringLiteral("Skyquill - Addition"));
-        QCOMPARE(program_state.current_activity, Integer(2));
-        QCOMPARE(program_state.activity_title, QStringLiteral("- Addition"));
+        QCOMPARE(seen.record.current_activity, Integer(2));
+        QCOMPARE(seen.record.activity_title, QStringLiteral("- Addition"));
         QCOMPARE(seen.questions.size(), 5);
         for (int q = 0; q < 5; ++q)
-            QCOMPARE(program_state.question_texts.at(q), seen.questions.at(q));
-        QCOMPARE(program_state.question_number, Integer(5));
+            QCOMPARE(seen.record.question_texts.at(q), seen.questions.at(q));
+        QCOMPARE(seen.record.question_number, Integer(5));
         const QVector<Flag> expected{flag_true, flag_true, flag_false, flag_true, flag_true};
-        QCOMPARE(program_state.answered_correctly.mid(0, 5), expected);
+        QCOMPARE(seen.record.answered_correctly.mid(0, 5), expected);
         QVERIFY(!seen.kept_after_wrong.isEmpty());
         QCOMPARE(seen.progress_before_last, QStringLiteral("Question\n4 of 5"));
         QVERIFY(seen.answer_focused);
-        QVERIFY(program_state.clock_seconds <= 999);
+        QVERIFY(seen.record.clock_seconds <= 999);
         // The run is over: no activity window is left, the main window's choices are plain.
         QVERIFY(main.form.findChildren<ActivityForm*>().isEmpty());
         QVERIFY(!main.form.label_highlighted());
@@ -359,7 +371,7 @@ private slots:
         QCOMPARE(seen.questions.size(), 5);
         QVERIFY(std::any_of(seen.questions.begin(), seen.questions.end(),
                             [](const QString& q) { return q.section(QLatin1Char('='), 1).trimmed().startsWith(u'-'); }));
-        QCOMPARE(program_state.answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
+        QCOMPARE(seen.record.answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
         QVERIFY(main.form.findChildren<ActivityForm*>().isEmpty());
     }
 
@@ -379,7 +391,7 @@ private slots:
         QCOMPARE(beeps, 1);
         QVERIFY(seen.faces_hidden_after_wrong);
         const QVector<Flag> expected{flag_false, flag_true, flag_true, flag_true, flag_true};
-        QCOMPARE(program_state.answered_correctly.mid(0, 5), expected);
+        QCOMPARE(seen.record.answered_correctly.mid(0, 5), expected);
     }
 };
 

@@ -82,7 +82,7 @@ private slots:
         FormFixture f;
         const GameRound& r = f.form.round();
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Skyquill - Word Scramble  "));
-        QCOMPARE(program_state.hall_of_fame_type, Integer(2));
+        QCOMPARE(f.form.record().hall_of_fame_type, Integer(2));
         QCOMPARE(f.form.progress_label()->text(), QStringLiteral("Question\n1 of 5"));
         QCOMPARE(f.form.extra_caption()->text(), QStringLiteral(" Extra Numbers (next question): 2"));
         QCOMPARE(f.form.speed_bar()->value(), 5000);
@@ -149,7 +149,7 @@ private slots:
         f.form.click_piece(wrong);
         QVERIFY(f.form.piece(wrong)->isVisible());
         QVERIFY(!r.first_try());
-        QCOMPARE(program_state.answered_correctly.at(0), flag_false);
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_false);
         QCOMPARE(r.placed_count(), 0);
         // The last piece showing the expected character, a decoy when there is one.
         int right = -1;
@@ -238,11 +238,11 @@ private slots:
         QVERIFY(f.form.pausing());
         QVERIFY(!f.form.movement_timer()->isActive());
         QCOMPARE(f.form.word_assembly()->text(), f.form.round().answer_text());
-        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_true);
         const int in_play = f.pieces_in_play();
         test::type_keys(QStringLiteral("0123456789-"));
         QCOMPARE(f.pieces_in_play(), in_play);
-        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_true);
         QCOMPARE(f.form.announcer()->last_said(),
                  QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
     }
@@ -417,9 +417,9 @@ private slots:
         test::GameFixture game;
         settings.scramble_speed = static_cast<Integer>(stored);
         settings.extra_numbers = 30;
-        settings.game_flash_seconds = 3000;
+        game.choice.flash_seconds = 3000;
         SeededRandom random(1);
-        DuruVevodudiGame form(nullptr, random);
+        DuruVevodudiGame form(game.choice, nullptr, random);
         QCOMPARE(form.speed_bar()->value(), speed);
         QCOMPARE(form.movement_timer()->interval(), speed);
         QCOMPARE(form.extra_numbers_bar()->value(), 8);
@@ -433,8 +433,8 @@ private slots:
         QTRY_VERIFY(!f.form.isVisible());
         QCOMPARE(f.runs_ended, 1);
         QCOMPARE(f.exit_questions, 0);
-        QCOMPARE(program_state.question_number, Integer(5));
-        QCOMPARE(program_state.answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
+        QCOMPARE(f.form.record().question_number, Integer(5));
+        QCOMPARE(f.form.record().answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
         QVERIFY(!f.form.movement_timer()->isActive());
         QCOMPARE(settings.scramble_speed, Integer(5000));
     }

@@ -1,7 +1,7 @@
 // The game round without a window: pieces and decoys, the judging of picks with the
 // first-try and hint marks, progress, extra numbers and the pause after an answer.
 
-#include "core/program_state.h"
+#include "core/run_record.h"
 #include "games/game_round.h"
 #include "support/scripted_random.h"
 
@@ -37,7 +37,7 @@ public:
         return -1;
     }
 
-    ProgramState state;
+    RunRecord state;
     test::ScriptedRandom random;
     GameRound round;
 };
@@ -87,7 +87,7 @@ private slots:
     // Decoys are digits over many draws, never the minus sign.
     void decoys_are_digits()
     {
-        ProgramState state;
+        RunRecord state;
         state.reset_run_arrays(50);
         SeededRandom random(11);
         GameRound round(state, random, 50);
@@ -113,7 +113,7 @@ private slots:
     {
         QFETCH(int, extra);
         QFETCH(int, pieces);
-        ProgramState state;
+        RunRecord state;
         state.reset_run_arrays(5);
         SeededRandom random(3);
         GameRound round(state, random, 5);

@@ -82,10 +82,10 @@ struct FirstQuestionRecord {
     bool operator==(const FirstQuestionRecord&) const = default;
 };
 
-FirstQuestionRecord first_question_record()
+FirstQuestionRecord first_question_record(const GameForm& form)
 {
-    return {program_state.question_texts.value(0), program_state.answered_correctly.value(0),
-            program_state.hint_given.value(0)};
+    const RunRecord& run = form.record();
+    return {run.question_texts.value(0), run.answered_correctly.value(0), run.hint_given.value(0)};
 }
 
 } // namespace
@@ -105,17 +105,17 @@ private slots:
         test::GameFixture game;
         game.folder.make_current();
         SeededRandom random(1);
-        RiriDoveGame form(nullptr, random);
+        RiriDoveGame form(game.choice, nullptr, random);
         QVERIFY(form.layout_pending());
         QVERIFY(form.number_piece(0)->isHidden());
         QVERIFY(form.question_viewer()->isHidden());
         QVERIFY(!form.clock_timer()->isActive());
         QCOMPARE(form.windowTitle(), QStringLiteral("Skyquill - Riri Dove"));
         QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(program_state.hall_of_fame_type, Integer(1));
-        QCOMPARE(program_state.focus_number, no_focus);
-        QCOMPARE(program_state.question_number, Integer(0));
-        QCOMPARE(program_state.answered_correctly.size(), 6);
+        QCOMPARE(form.record().hall_of_fame_type, Integer(1));
+        QCOMPARE(form.record().focus_number, no_focus);
+        QCOMPARE(form.record().question_number, Integer(0));
+        QCOMPARE(form.record().answered_correctly.size(), 6);
         QCOMPARE(back_colour(&form), palette_colour(palette_light_magenta));
     }
 
@@ -132,7 +132,7 @@ private slots:
         const int first = f.form.number1()->text().toInt();
         const int second = f.form.number2()->text().toInt();
         QCOMPARE(r.answer_text(), QString::number(first + second));
-        QCOMPARE(program_state.question_texts.at(0),
+        QCOMPARE(f.form.record().question_texts.at(0),
                  QStringLiteral("%1 + %2 = %3").arg(first).arg(second).arg(first + second));
         QCOMPARE(r.piece_count(), r.answer_length() + 2);
         // The answer row shows the result in order; the number row every piece once.
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(f.form.blink_timer()->isActive());
         QVERIFY(f.form.clock_timer()->isActive());
         QVERIFY(f.form.help_timer()->isActive());
-        QCOMPARE(program_state.clock_seconds, Integer(999));
+        QCOMPARE(f.form.record().clock_seconds, Integer(999));
         QVERIFY(f.form.word_assembly()->isHidden());
         QVERIFY(!f.form.findChild<QWidget*>("face_left")->isVisible());
         // No piece wears the window's ground or a grey.
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(f.drop_on(wrong), PickResult::wrong);
         QCOMPARE(r.placed_count(), 0);
         QVERIFY(!r.first_try());
-        QCOMPARE(program_state.answered_correctly.at(0), flag_false);
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_false);
         QVERIFY(f.form.joins().empty());
         QVERIFY(f.form.blink_timer()->isActive());
         QVERIFY(!f.form.findChild<QWidget*>("face_left")->isVisible());
@@ -415,10 +415,10 @@ private slots:
         QCOMPARE(f.beeps, int(answer.size()));
         QCOMPARE(f.form.word_assembly()->text(), answer);
         QVERIFY(r.question_complete());
-        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_true);
         // A key in the pause after the answer is nobody's pick.
         test::type_keys(answer.left(1) + QStringLiteral("9"));
-        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_true);
         QCOMPARE(f.form.joins().size(), std::size_t(answer.size()));
         QVERIFY(f.wait_for_next_question());
         QCOMPARE(r.placed_count(), 0);
@@ -442,7 +442,7 @@ private slots:
             FormFixture f(0, 3, 5);
             f.drop_on(f.wrong_place());
             test::drop_right_answer(f.form);
-            dragged = first_question_record();
+            dragged = first_question_record(f.form);
         }
         FormFixture f(0, 3, 5);
         QVERIFY(test::take_keyboard(&f.form));
@@ -453,7 +453,7 @@ private slots:
         test::type_keys(QString(wrong));
         QCOMPARE(r.placed_count(), 0);
         QVERIFY(!r.first_try());
-        QCOMPARE(program_state.answered_correctly.at(0), flag_false);
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_false);
         QVERIFY(f.form.joins().empty());
         QVERIFY(f.form.blink_timer()->isActive());
         // Held down, the right key places one character only.
@@ -462,7 +462,7 @@ private slots:
         QCOMPARE(r.placed_count(), 1);
         test::type_keys(r.answer_text().mid(1));
         QVERIFY(r.question_complete());
-        QCOMPARE(first_question_record(), dragged);
+        QCOMPARE(first_question_record(f.form), dragged);
     }
 
     // A negative result is typed with its minus sign first.
@@ -472,7 +472,7 @@ private slots:
         settings.sign_option = sign_negative;
         SeededRandom random(3);
         test::RacingDayClock day_clock;
-        RiriDoveGame form(nullptr, random, day_clock);
+        RiriDoveGame form(game.choice, nullptr, random, day_clock);
         form.set_exit_question([](QWidget*) { return true; });
         form.show();
         QVERIFY(test::take_keyboard(&form));
@@ -483,7 +483,7 @@ private slots:
         test::type_keys(answer);
         QVERIFY(form.round().question_complete());
         QCOMPARE(form.word_assembly()->text(), answer);
-        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(form.record().answered_correctly.at(0), flag_true);
         form.close();
     }
 
@@ -597,12 +597,12 @@ private slots:
         test::drop_right_answer(f.form);
         QVERIFY(f.form.round().question_complete());
         QVERIFY(f.form.pausing());
-        QCOMPARE(program_state.answered_correctly.at(0), flag_true);
+        QCOMPARE(f.form.record().answered_correctly.at(0), flag_true);
         QCOMPARE(f.form.word_assembly()->text(), f.form.round().answer_text());
         QVERIFY(f.form.word_assembly()->isVisible());
         QVERIFY(!f.form.start_drag(f.form.round().placed_count()));
         QVERIFY(!f.form.start_drag(0));
-        QCOMPARE(program_state.question_number, Integer(1));
+        QCOMPARE(f.form.record().question_number, Integer(1));
         QVERIFY(f.wait_for_next_question());
         QCOMPARE(f.form.progress_label()->text(), QStringLiteral("Question\n2 of 5"));
         QCOMPARE(f.form.round().placed_count(), 0);
@@ -618,13 +618,13 @@ private slots:
         test::GameFixture game(0, 0);
         test::RacingDayClock day_clock(86399.5, 0.25);
         SeededRandom random(12);
-        RiriDoveGame form(nullptr, random, day_clock);
+        RiriDoveGame form(game.choice, nullptr, random, day_clock);
         form.set_exit_question([](QWidget*) { return true; });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         test::drop_right_answer(form);
         QVERIFY(form.pausing());
-        QTRY_COMPARE_WITH_TIMEOUT(program_state.question_number, Integer(2), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.record().question_number, Integer(2), 3000);
         const double now = day_clock.seconds_since_midnight();
         QVERIFY2(now < 100, qPrintable(QString::number(now))); // the time of day has wrapped
         form.close();
@@ -660,7 +660,7 @@ private slots:
     {
         QFETCH(int, way);
         FormFixture f;
-        f.form.set_hint_window(show_hint_form);
+        f.form.set_hint_window([&f](QWidget* owner) { show_hint_form(owner, f.form.record()); });
         QString shown;
         test::ModalAnswer::next([&shown, way](QWidget* hint) {
             shown = hint->findChild<QLabel*>(QStringLiteral("Label1"))->text();
@@ -673,9 +673,9 @@ private slots:
             }
         }, &f.form);
         QTest::mouseClick(f.form.button(1), Qt::LeftButton);
-        QCOMPARE(shown, program_state.question_texts.at(0));
-        QCOMPARE(program_state.question_number, Integer(1));
-        QCOMPARE(program_state.hint_given.at(0), flag_true);
+        QCOMPARE(shown, f.form.record().question_texts.at(0));
+        QCOMPARE(f.form.record().question_number, Integer(1));
+        QCOMPARE(f.form.record().hint_given.at(0), flag_true);
         QVERIFY(f.form.clock_timer()->isActive());
     }
 
@@ -683,12 +683,12 @@ private slots:
     {
         FormFixture f(0, 3, 5);
         int seen_number = -1;
-        f.form.set_hint_window([&seen_number](QWidget*) { seen_number = program_state.question_number; });
+        f.form.set_hint_window([&seen_number, &f](QWidget*) { seen_number = f.form.record().question_number; });
         f.drop_on(f.wrong_place());
         QTest::mouseClick(f.form.button(1), Qt::LeftButton);
         QCOMPARE(seen_number, 0);
-        QCOMPARE(program_state.question_number, Integer(1));
-        QCOMPARE(program_state.hint_given.at(0), flag_false);
+        QCOMPARE(f.form.record().question_number, Integer(1));
+        QCOMPARE(f.form.record().hint_given.at(0), flag_false);
     }
 
     // A hint asked for while the completed answer is on show: the pause waits for the hint
@@ -759,11 +759,11 @@ private slots:
         QVERIFY(f.form.question_viewer()->isHidden());
         QVERIFY(!f.form.clock_timer()->isActive());
         const QVector<Flag> expected{flag_true, flag_true, flag_false, flag_true, flag_true};
-        QCOMPARE(program_state.answered_correctly.mid(0, 5), expected);
+        QCOMPARE(f.form.record().answered_correctly.mid(0, 5), expected);
         for (int q = 0; q < 5; ++q)
-            QVERIFY(program_state.question_texts.at(q).contains(QStringLiteral(" + ")));
-        QCOMPARE(program_state.question_number, Integer(5));
-        QVERIFY(program_state.clock_seconds <= 999);
+            QVERIFY(f.form.record().question_texts.at(q).contains(QStringLiteral(" + ")));
+        QCOMPARE(f.form.record().question_number, Integer(5));
+        QVERIFY(f.form.record().clock_seconds <= 999);
         // A close request after the end asks nothing.
         f.form.close();
         QCOMPARE(f.exit_questions, 0);
@@ -784,10 +784,10 @@ private slots:
         test::GameFixture game(0, 8);
         settings.user_level = 7;
         settings.sign_option = 1;
-        program_state.current_activity = activity_subtraction;
+        game.choice.operation = activity_subtraction;
         SeededRandom random(2);
         test::RacingDayClock day_clock;
-        RiriDoveGame form(nullptr, random, day_clock);
+        RiriDoveGame form(game.choice, nullptr, random, day_clock);
         form.set_exit_question([](QWidget*) { return true; });
         form.setWindowState(Qt::WindowNoState);
         form.setGeometry(QRect(QPoint(0, 0), size));

@@ -51,15 +51,14 @@ private:
     bool popup_on_show_at_first_use_ = true;
 };
 
-// The launcher's state for a worksheet of activity at a level.
-void prepare_sheet(int activity, int level, int count, int sign = 0, int focus = no_focus)
+// The launcher's record and the worksheet's choices for a worksheet of activity at a level.
+RunRecord prepare_sheet(int activity, int level, int count, int sign = 0, int focus = no_focus)
 {
-    program_state.current_activity = static_cast<Integer>(activity);
-    program_state.activity_title = activity_title_for(activity);
     settings.user_level = static_cast<Integer>(level);
-    program_state.focus_number = static_cast<Integer>(focus);
+    program_state.paper_focus_number = static_cast<Integer>(focus);
     program_state.paper_sign_option = static_cast<Integer>(sign);
     program_state.paper_question_count = static_cast<Integer>(count);
+    return activity_run(activity);
 }
 
 // The numbered questions a printed sheet shows, read back from its text: number, then the
@@ -101,12 +100,12 @@ private slots:
 
     void prints_once_the_popup_has_gone()
     {
-        prepare_sheet(activity_subtraction, 2, 25);
+        const RunRecord sheet = prepare_sheet(activity_subtraction, 2, 25);
         WatchingPrinter printer;
         SeededRandom random(3);
         SeenMessage seen;
         QPointer<ModalAnswer> no_message = answer_next_message_box(seen);
-        print_math_paper(nullptr, settings.user_level, printer, random, clock_);
+        const QStringList questions = print_math_paper(nullptr, sheet, settings.user_level, printer, random, clock_);
         no_message->cancel();
         QCOMPARE(seen.count, 0);
         QVERIFY(printer.used());
@@ -116,11 +115,11 @@ private slots:
         QCOMPARE(printer.documents().size(), 1);
         const QStringList lines = printer.document_lines();
         QCOMPARE(lines.value(1).trimmed(), QStringLiteral("SKYQUILL - SUBTRACTION - LEVEL 2 - 03-14-2026"));
-        QCOMPARE(program_state.question_texts.size(), 25);
+        QCOMPARE(questions.size(), 25);
         // Every question of the records is on the sheet, numbered, without its answer.
         const QString text = lines.join(QLatin1Char('\n'));
         for (int i = 0; i < 25; ++i) {
-            const QString question = program_state.question_texts.at(i);
+            const QString question = questions.at(i);
             QVERIFY2(question.endsWith(QStringLiteral(" =")), qPrintable(question));
             QVERIFY(text.contains(worksheet_question_item(i + 1, question)));
         }
@@ -135,7 +134,7 @@ private slots:
     void nothing_can_print()
     {
         QFETCH(int, fail_from);
-        prepare_sheet(activity_addition, 1, 10);
+        const RunRecord sheet = prepare_sheet(activity_addition, 1, 10);
         RecordingPrinter printer;
         printer.fail_from(fail_from, PrinterFailure::no_printer);
         SeededRandom random(4);
@@ -152,7 +151,7 @@ private slots:
                 seen.icon = box->icon();
                 box->close();
             });
-        print_math_paper(nullptr, settings.user_level, printer, random, clock_);
+        print_math_paper(nullptr, sheet, settings.user_level, printer, random, clock_);
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Unable to print to current printer!"));
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
@@ -167,12 +166,12 @@ private slots:
     // once and in order, the right column at the same place on every page.
     void a_pdf_file_holds_the_whole_sheet()
     {
-        prepare_sheet(activity_multiplication_division, 7, 50, 1);
+        const RunRecord sheet = prepare_sheet(activity_multiplication_division, 7, 50, 1);
         QtPrinter printer;
         const QString pdf = dir_.filePath(QStringLiteral("sheet.pdf"));
         printer.select_pdf_file(pdf);
         SeededRandom random(11);
-        print_math_paper(nullptr, settings.user_level, printer, random, clock_);
+        const QStringList questions = print_math_paper(nullptr, sheet, settings.user_level, printer, random, clock_);
 
         const QString layout = pdf_layout_text(pdf);
         QVERIFY2(layout.contains(QStringLiteral("SKYQUILL - MULTIPLICATION / DIVISION - LEVEL 7 - 03-14-2026")),
@@ -197,7 +196,7 @@ private slots:
         const QMultiMap<int, QString> printed = printed_questions(layout);
         QCOMPARE(printed.size(), 50);
         for (int n = 1; n <= 50; ++n)
-            QCOMPARE(printed.values(n), QStringList({program_state.question_texts.at(n - 1)}));
+            QCOMPARE(printed.values(n), QStringList({questions.at(n - 1)}));
     }
 };
 

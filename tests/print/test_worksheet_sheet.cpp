@@ -40,16 +40,21 @@ QStringList question_lines(const QStringList& document)
     return document.mid(6);
 }
 
-// A worksheet's state for the generator: the activity, a focus, the worksheet's sign choice
-// and its number of questions.
-ProgramState worksheet_state(int activity, int focus, int sign, int count)
-{
+// A worksheet for the generator: its record with the activity and a focus, and the
+// worksheet's sign choice and number of questions.
+struct Worksheet {
+    RunRecord sheet;
     ProgramState state;
-    state.current_activity = static_cast<Integer>(activity);
-    state.focus_number = static_cast<Integer>(focus);
-    state.paper_sign_option = static_cast<Integer>(sign);
-    state.paper_question_count = static_cast<Integer>(count);
-    return state;
+};
+
+Worksheet worksheet_state(int activity, int focus, int sign, int count)
+{
+    Worksheet worksheet;
+    worksheet.sheet.current_activity = static_cast<Integer>(activity);
+    worksheet.sheet.focus_number = static_cast<Integer>(focus);
+    worksheet.state.paper_sign_option = static_cast<Integer>(sign);
+    worksheet.state.paper_question_count = static_cast<Integer>(count);
+    return worksheet;
 }
 
 struct Operands {
@@ -229,10 +234,10 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(int, count);
         QCOMPARE(worksheet_question_count(chosen), count);
-        ProgramState state = worksheet_state(activity_addition, no_focus, 0, chosen);
+        Worksheet w = worksheet_state(activity_addition, no_focus, 0, chosen);
         SeededRandom random(7);
-        generate_printer_questions(state, 3, random);
-        QCOMPARE(state.question_texts.size(), count);
+        generate_printer_questions(w.sheet, w.state, 3, random);
+        QCOMPARE(w.sheet.question_texts.size(), count);
     }
 
     // Every activity, sign and focus: no answers, and the numbers keep to the choices.
@@ -255,14 +260,14 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, focus);
         QFETCH(int, sign);
-        ProgramState state = worksheet_state(activity, focus, sign, 50);
+        Worksheet w = worksheet_state(activity, focus, sign, 50);
         SeededRandom random(activity * 31 + sign * 7 + focus);
         const int max_number = level_bounds(level)->max_number;
         const int max_factor = level_bounds(level)->max_factor;
         for (int sheet_number = 0; sheet_number < 4; ++sheet_number) {
-            generate_printer_questions(state, level, random);
-            QCOMPARE(state.question_texts.size(), 50);
-            for (const QString& text : state.question_texts) {
+            generate_printer_questions(w.sheet, w.state, level, random);
+            QCOMPARE(w.sheet.question_texts.size(), 50);
+            for (const QString& text : w.sheet.question_texts) {
                 const Operands q = read_question(text);
                 QVERIFY2(!q.op.isEmpty(), qPrintable(text));
                 QVERIFY2(activity_uses_operator(activity, *operator_from_symbol(q.op)),
@@ -284,24 +289,24 @@ private slots:
                     QVERIFY2(qAbs(q.second) == focus, qPrintable(text));
             }
         }
-        QVERIFY(QStringList({"+", "-", "*", "/"}).contains(state.current_operator));
+        QVERIFY(QStringList({"+", "-", "*", "/"}).contains(w.sheet.current_operator));
     }
 
     // Each sheet starts its generator afresh: the same draws give the same sheet, whatever
     // was drawn before it.
     void every_sheet_starts_afresh()
     {
-        ProgramState state = worksheet_state(activity_addition_subtraction, no_focus, 2, 30);
+        Worksheet w = worksheet_state(activity_addition_subtraction, no_focus, 2, 30);
         SeededRandom first_random(99);
-        generate_printer_questions(state, 3, first_random);
-        const QStringList first = state.question_texts;
+        generate_printer_questions(w.sheet, w.state, 3, first_random);
+        const QStringList first = w.sheet.question_texts;
 
-        ProgramState other = worksheet_state(activity_addition_subtraction, no_focus, 2, 30);
+        Worksheet other = worksheet_state(activity_addition_subtraction, no_focus, 2, 30);
         SeededRandom warm_up(5);
-        generate_printer_questions(other, 3, warm_up);
+        generate_printer_questions(other.sheet, other.state, 3, warm_up);
         SeededRandom second_random(99);
-        generate_printer_questions(other, 3, second_random);
-        QCOMPARE(other.question_texts, first);
+        generate_printer_questions(other.sheet, other.state, 3, second_random);
+        QCOMPARE(other.sheet.question_texts, first);
     }
 };
 

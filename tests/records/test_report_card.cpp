@@ -80,34 +80,37 @@ public:
         settings.user_level = 1;
         settings.data_log_option = 0;
         settings.sound_on = false;
-        program_state.reset_run_arrays(5);
+        record.reset_run_arrays(5);
         const QStringList texts{QStringLiteral("1 + 1 = 2"), QStringLiteral("2 + 3 = 5"),
                                 QStringLiteral("4 + 0 = 4"), QStringLiteral("3 + 3 = 6"),
                                 QStringLiteral("5 + 2 = 7")};
         for (int i = 0; i < 5; ++i)
-            program_state.question_texts[i] = texts.at(i);
-        program_state.answered_correctly = {flag_true, flag_true, flag_false, flag_true, flag_false,
-                                            flag_false};
-        program_state.hint_given = {flag_false, flag_true, flag_false, flag_false, flag_true,
-                                    flag_false};
+            record.question_texts[i] = texts.at(i);
+        record.answered_correctly = {flag_true, flag_true, flag_false, flag_true, flag_false,
+                                     flag_false};
+        record.hint_given = {flag_false, flag_true, flag_false, flag_false, flag_true,
+                             flag_false};
         program_state.student_name = QStringLiteral("Kim");
-        program_state.activity_title = QStringLiteral("- Addition");
-        program_state.game_caption.clear();
-        program_state.is_game_run = flag_false;
+        record.activity_title = QStringLiteral("- Addition");
+        record.game_caption.clear();
+        record.is_game_run = flag_false;
         program_state.double_line_break = QStringLiteral("\r\n\r\n");
         if (ten_right) {
             settings.question_count = 10;
-            program_state.reset_run_arrays(10);
+            record.reset_run_arrays(10);
             for (int i = 0; i < 10; ++i) {
-                program_state.question_texts[i] = QStringLiteral("%1 + %1 = %2").arg(i).arg(2 * i);
-                program_state.answered_correctly[i] = flag_true;
+                record.question_texts[i] = QStringLiteral("%1 + %1 = %2").arg(i).arg(2 * i);
+                record.answered_correctly[i] = flag_true;
             }
         }
     }
 
+    // The finished run that the record and the name describe.
+    RunResult result() const { return finished_run(record, program_state.student_name, settings); }
     QString log_path() const { return folder.file(QString::fromLatin1(data_log_file_name)); }
 
     test::TempProgramFolder folder;
+    RunRecord record;
 };
 
 // A report card window of the shared run, shown, printing on a recording printer.
@@ -115,7 +118,7 @@ class CardFixture : public SharedRunFixture {
 public:
     explicit CardFixture(bool ten_right = false)
         : SharedRunFixture(ten_right)
-        , form(finished_run(program_state, settings), nullptr, &printer, day_clock)
+        , form(result(), nullptr, &printer, day_clock)
     {
         form.set_printing_popup([this] { ++popups; });
         form.set_question([this](QWidget*, QMessageBox::Icon icon, const QString& title,
@@ -254,7 +257,7 @@ private slots:
     void the_run_is_read_from_the_shared_records()
     {
         SharedRunFixture shared;
-        const RunResult run = finished_run(program_state, settings);
+        const RunResult run = shared.result();
         QCOMPARE(run.question_count, 5);
         QCOMPARE(run.correct_count(), 3);
         QCOMPARE(run.questions_answered(false), (QList<int>{2, 4}));
@@ -263,7 +266,7 @@ private slots:
         QCOMPARE(run.student_name, QStringLiteral("Kim"));
 
         settings.question_count = 50;
-        QCOMPARE(finished_run(program_state, settings).question_count, 5);
+        QCOMPARE(shared.result().question_count, 5);
     }
 
     // The card on the screen -----------------------------------------------------------------
@@ -445,7 +448,7 @@ private slots:
     void printout_line_by_line()
     {
         SharedRunFixture shared;
-        const RunResult run = finished_run(program_state, settings);
+        const RunResult run = shared.result();
         test::RecordingPrinter printer;
         QVERIFY(print_report_card(printer, run, card_day));
         const QString second_column(40 - 3 - 9, QLatin1Char(' '));
@@ -568,8 +571,8 @@ private slots:
         QFETCH(QString, game_caption);
         QFETCH(QString, caption);
         SharedRunFixture shared;
-        program_state.game_caption = game_caption;
-        ReportCard form(finished_run(program_state, settings), nullptr, nullptr);
+        shared.record.game_caption = game_caption;
+        ReportCard form(shared.result(), nullptr, nullptr);
         QCOMPARE(form.windowTitle(), caption);
     }
 
@@ -666,7 +669,7 @@ private slots:
         SharedRunFixture shared;
         settings.data_log_option = option;
         shared.folder.write(QString::fromLatin1(data_log_file_name), "kept\r\n");
-        const RunResult run = finished_run(program_state, settings);
+        const RunResult run = shared.result();
         const std::optional<int> error = log_finished_run(run, settings, shared.folder.path(), card_day);
         if (option == 0) {
             QCOMPARE(error, std::optional<int>(0));
@@ -683,11 +686,11 @@ private slots:
     void a_recorded_run_is_in_the_log_when_its_card_opens()
     {
         SharedRunFixture shared;
-        RunResult run = finished_run(program_state, settings);
+        RunResult run = shared.result();
         run.clock_seconds = 0; // no place in the hall of fame
         // What the shared records say afterwards is not the run's.
         program_state.student_name = QStringLiteral("Someone Else");
-        program_state.activity_title = QStringLiteral("- Division");
+        shared.record.activity_title = QStringLiteral("- Division");
         QStringList log_at_card;
         QString card_title;
         QString card_name;
@@ -715,7 +718,7 @@ private slots:
     {
         CardFixture card;
         QVERIFY(QDir(card.folder.path()).mkdir(QString::fromLatin1(data_log_file_name)));
-        const RunResult run = finished_run(program_state, settings);
+        const RunResult run = card.result();
         // Told to the log as well as to the user.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^data log line not written: .* file error 75$")));
         QCOMPARE(log_finished_run(run, settings, card.folder.path(), card_day), std::optional<int>(75));
@@ -813,7 +816,7 @@ private slots:
         QtPrinter printer;
         printer.select_queue(test::CupsTestQueue::name());
         test::ScriptedDayClock day_clock({36000.0}, card_day);
-        ReportCard form(finished_run(program_state, settings), nullptr, &printer, day_clock);
+        ReportCard form(shared.result(), nullptr, &printer, day_clock);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QElapsedTimer timer;

@@ -5,6 +5,7 @@
 
 #include "core/random_source.h"
 #include "core/shared_state.h"
+#include "games/game_choice.h"
 #include "games/game_form.h"
 #include "support/racing_day_clock.h"
 #include "support/temp_program_folder.h"
@@ -20,6 +21,9 @@ public:
     ~GameFixture();
 
     TempProgramFolder folder;
+    // What the set-up would hand the game: Addition, the view mode asked for, one second's
+    // flash.
+    GameChoice choice;
     int beeps = 0;
 };
 
@@ -27,7 +31,7 @@ template <class Form>
 class ShownGame : public GameFixture {
 public:
     explicit ShownGame(int view_mode = 0, int extra_numbers = 2, int seed = 3)
-        : GameFixture(view_mode, extra_numbers), random(seed), form(nullptr, random, day_clock)
+        : GameFixture(view_mode, extra_numbers), random(seed), form(choice, nullptr, random, day_clock)
     {
         form.set_steady_clock([this] { return steady += 450; });
         form.set_exit_question([this](QWidget*) {
@@ -46,9 +50,9 @@ public:
     // True once the next question is on show (or the game has ended).
     bool wait_for_next_question()
     {
-        const int asked = program_state.question_number;
+        const int asked = form.record().question_number;
         return QTest::qWaitFor(
-            [&] { return program_state.question_number > asked || form.game_finished(); },
+            [&] { return form.record().question_number > asked || form.game_finished(); },
             scaled_ms(5000));
     }
 
@@ -62,21 +66,21 @@ public:
         answer(form);
         if (!form.pausing())
             return false;
-        const QString first = program_state.question_texts.value(0);
-        const int number = program_state.question_number;
+        const QString first = form.record().question_texts.value(0);
+        const int number = form.record().question_number;
         bool still_under_window = false;
         form.set_hint_window([&](QWidget*) {
             // Not a condition: the window stays open well past the pause, which must not run
             // out under it.
             QTest::qWait(scaled_ms(1500));
             // The window shows the finished question's slot, one below the number.
-            still_under_window = program_state.question_number == number - 1
-                                 && program_state.question_texts.value(0) == first;
+            still_under_window = form.record().question_number == number - 1
+                                 && form.record().question_texts.value(0) == first;
         });
         QTest::mouseClick(form.button(1), Qt::LeftButton);
         return still_under_window && wait_for_next_question()
-               && program_state.question_number == number + 1
-               && program_state.question_texts.value(0) == first;
+               && form.record().question_number == number + 1
+               && form.record().question_texts.value(0) == first;
     }
 
     RacingDayClock day_clock;

@@ -104,8 +104,11 @@ private slots:
             return Opened{std::make_unique<HelpWindow>(test::asset_path(QStringLiteral("skyqil.htm"))), nullptr};
         });
         QTest::newRow("long message") << Opener([] { return Opened{std::make_unique<MessageForm>(wave_file_usage_message), nullptr}; });
-        QTest::newRow("hint") << Opener([] { return Opened{std::make_unique<HintForm>(), nullptr}; });
-        QTest::newRow("focus") << Opener([] { return Opened{std::make_unique<FocusForm>(), nullptr}; });
+        QTest::newRow("hint") << Opener([] { return Opened{std::make_unique<HintForm>(RunRecord()), nullptr}; });
+        QTest::newRow("focus") << Opener([] {
+            static RunRecord run; // the dialog writes its choice into the run it is given
+            return Opened{std::make_unique<FocusForm>(run), nullptr};
+        });
         QTest::newRow("name entry") << Opener([] {
             return Opened{std::make_unique<NameEntry>(nullptr, true, program_state.student_name), nullptr};
         });

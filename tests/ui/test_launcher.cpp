@@ -33,9 +33,6 @@ private slots:
         settings = default_settings();
         settings.question_count = 5;
         settings.user_level = 1;
-        program_state.current_activity = 0;
-        program_state.activity_title.clear();
-        program_state.is_game_run = flag_true;
     }
 
     void cleanup()
@@ -68,8 +65,8 @@ private slots:
         QCOMPARE(activity_title_for(index), title);
     }
 
-    // An activity opens its window modally and returns when it has closed, with the normal
-    // pointer back.
+    // An activity opens its window modally, for a record of its own without a game caption,
+    // and returns when it has closed, with the normal pointer back.
     void activity_opens_its_window_data()
     {
         QTest::addColumn<int>("index");
@@ -81,16 +78,21 @@ private slots:
     {
         QFETCH(int, index);
         QString caption;
-        test::ModalAnswer::next([&caption](QWidget* window) {
+        RunRecord record;
+        record.game_caption = QStringLiteral("unset");
+        test::ModalAnswer::next([&caption, &record](QWidget* window) {
             caption = window->windowTitle();
-            QVERIFY(qobject_cast<ActivityForm*>(window));
+            auto* activity = qobject_cast<ActivityForm*>(window);
+            QVERIFY(activity);
+            record = activity->record();
             window->close();
         });
         launcher_.launch_activity(index);
         QCOMPARE(caption, QStringLiteral("Skyquill ") + activity_title_for(index));
-        QCOMPARE(program_state.current_activity, Integer(index));
-        QCOMPARE(program_state.activity_title, activity_title_for(index));
-        QCOMPARE(program_state.is_game_run, flag_false);
+        QCOMPARE(record.current_activity, Integer(index));
+        QCOMPARE(record.activity_title, activity_title_for(index));
+        QCOMPARE(record.is_game_run, flag_false);
+        QVERIFY(record.game_caption.isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -101,13 +103,13 @@ private slots:
         test::ScopedProgramPrinter use(printer);
         program_state.paper_question_count = 8;
         program_state.paper_sign_option = 0;
-        program_state.focus_number = no_focus;
-        launcher_.print_worksheet(4, 1);
-        QCOMPARE(program_state.current_activity, Integer(4));
-        QCOMPARE(program_state.activity_title, QStringLiteral("- Subtraction"));
+        program_state.paper_focus_number = no_focus;
+        const QStringList questions = launcher_.print_worksheet(4, 1);
         QCOMPARE(printer.documents().size(), 1);
         QVERIFY(printer.document_lines().value(1).contains(QStringLiteral("SKYQUILL - SUBTRACTION - LEVEL 1")));
-        QCOMPARE(program_state.question_texts.size(), 8);
+        QCOMPARE(questions.size(), 8);
+        for (const QString& question : questions)
+            QVERIFY2(question.contains(QStringLiteral(" - ")), qPrintable(question));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -183,11 +185,13 @@ private slots:
 
     void unknown_index_changes_nothing()
     {
-        program_state.current_activity = 4;
-        program_state.activity_title = QStringLiteral("- Subtraction");
+        QPointer<test::ModalAnswer> no_window =
+            test::ModalAnswer::next([](QWidget* window) { window->close(); }, nullptr, 300);
         launcher_.launch_activity(9);
-        QCOMPARE(program_state.current_activity, Integer(4));
-        QCOMPARE(program_state.activity_title, QStringLiteral("- Subtraction"));
+        QVERIFY(launcher_.print_worksheet(9, 1).isEmpty());
+        QVERIFY(no_window);
+        no_window->cancel();
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
 private:

@@ -59,27 +59,44 @@ namespace {
 
 const QDate card_day(2026, 12, 14);
 
-// The shared records of a finished Addition run of three questions at level 1, the last missed.
-void finish_a_run(int activity)
+// The settings and shared records of a run of three questions at level 1 by Kim.
+void finish_a_run()
 {
     settings = default_settings();
     settings.user_level = 1;
     settings.question_count = 3;
     settings.sound_on = false;
     settings.voices_on = false;
-    program_state.current_activity = static_cast<Integer>(activity);
-    program_state.activity_title = activity_title_for(activity);
-    program_state.game_caption.clear();
-    program_state.is_game_run = flag_false;
     program_state.student_name = QStringLiteral("Kim");
-    program_state.reset_run_arrays(3);
-    program_state.question_texts[0] = QStringLiteral("1 + 1 = 2");
-    program_state.question_texts[1] = QStringLiteral("2 + 3 = 5");
-    program_state.question_texts[2] = QStringLiteral("4 + 0 = 4");
-    program_state.answered_correctly = {flag_true, flag_true, flag_false, flag_false};
-    program_state.hint_given = {flag_false, flag_false, flag_false, flag_false};
     program_state.line_break = QStringLiteral("\r\n");
     program_state.double_line_break = QStringLiteral("\r\n\r\n");
+}
+
+// The record of a finished Addition run of three questions, the last missed.
+RunRecord finished_record()
+{
+    RunRecord record = activity_run(activity_addition);
+    record.reset_run_arrays(3);
+    record.question_texts[0] = QStringLiteral("1 + 1 = 2");
+    record.question_texts[1] = QStringLiteral("2 + 3 = 5");
+    record.question_texts[2] = QStringLiteral("4 + 0 = 4");
+    record.answered_correctly = {flag_true, flag_true, flag_false, flag_false};
+    record.hint_given = {flag_false, flag_false, flag_false, flag_false};
+    return record;
+}
+
+RunResult finished_addition_run()
+{
+    return finished_run(finished_record(), program_state.student_name, settings);
+}
+
+// A game of Addition questions, as the set-up hands it on.
+GameChoice addition_game()
+{
+    GameChoice choice;
+    choice.operation = activity_addition;
+    choice.activity_title = activity_title_for(activity_addition);
+    return choice;
 }
 
 } // namespace
@@ -88,6 +105,7 @@ class TestPseudoTranslation : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir work_;
+    RunRecord focus_run_; // the focus dialog writes its choice into it
     QString qm_path_;
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<test::TempProgramFolder> folder_;
@@ -108,7 +126,7 @@ private slots:
         folder_->make_current();
     }
 
-    void init() { finish_a_run(activity_addition); }
+    void init() { finish_a_run(); }
 
     void pseudo_translation_keeps_the_shape_data()
     {
@@ -246,11 +264,11 @@ private slots:
         } else if (window == QLatin1String("sign in"))
             shown = std::make_unique<SignIn>(QPixmap());
         else if (window == QLatin1String("hint"))
-            shown = std::make_unique<HintForm>();
+            shown = std::make_unique<HintForm>(finished_record());
         else if (window == QLatin1String("riri dove"))
-            shown = std::make_unique<RiriDoveGame>();
+            shown = std::make_unique<RiriDoveGame>(addition_game());
         else if (window == QLatin1String("duru vevodudi"))
-            shown = std::make_unique<DuruVevodudiGame>();
+            shown = std::make_unique<DuruVevodudiGame>(addition_game());
         else if (window == QLatin1String("name entry"))
             shown = std::make_unique<NameEntry>(nullptr, true, QStringLiteral("Kim"));
         else if (window == QLatin1String("wave file help")) {
@@ -268,12 +286,10 @@ private slots:
         else if (window == QLatin1String("about"))
             shown = std::make_unique<HelpAbout>();
         else if (window == QLatin1String("activity"))
-            shown = std::make_unique<ActivityForm>();
+            shown = std::make_unique<ActivityForm>(activity_run(activity_addition));
         else if (window == QLatin1String("focus"))
-            shown = std::make_unique<FocusForm>();
+            shown = std::make_unique<FocusForm>(focus_run_);
         else if (window == QLatin1String("game menu")) {
-            program_state.current_activity = riri_dove_index;
-            program_state.activity_title = activity_title_for(riri_dove_index);
             auto form = std::make_unique<GameMenuForm>(riri_dove_index);
             form->choose_game_operation(6);
             shown = std::move(form);
@@ -282,7 +298,7 @@ private slots:
         else if (window == QLatin1String("table"))
             shown = std::make_unique<MathTableForm>(0, nullptr, ask_yes_no, printer);
         else if (window == QLatin1String("report card"))
-            shown = std::make_unique<ReportCard>(finished_run(program_state, settings), nullptr, &printer);
+            shown = std::make_unique<ReportCard>(finished_addition_run(), nullptr, &printer);
         else if (window == QLatin1String("data log"))
             shown = std::make_unique<DataLogForm>();
         else if (window == QLatin1String("hall of fame"))
@@ -303,14 +319,14 @@ private slots:
 
     void painted_and_printed_words_are_translated()
     {
-        const RunResult run = finished_run(program_state, settings);
+        const RunResult run = finished_addition_run();
         QCOMPARE(printout_heading(run, card_day),
                  QStringLiteral("SKYQUILL - [ADDITION] - [REPORT CARD -] 12-14-2026"));
         QCOMPARE(worksheet_heading(run.activity_title, 3, card_day),
                  QStringLiteral("SKYQUILL - [ADDITION] - [LEVEL] 3 - 12-14-2026"));
         QCOMPARE(hall_of_fame_title(1), QStringLiteral("Riri Dove [Hall Of Fame]"));
         test::RecordingPrinter printer;
-        ReportCard card(finished_run(program_state, settings), nullptr, &printer);
+        ReportCard card(finished_addition_run(), nullptr, &printer);
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         // The card's painted words as a screen reader reads them.
@@ -336,7 +352,7 @@ private slots:
     {
         QFETCH(bool, game);
         QFETCH(QString, activity_column);
-        RunResult run = finished_run(program_state, settings);
+        RunResult run = finished_addition_run();
         if (game) {
             GameMenuForm menu(riri_dove_index);
             menu.choose_game_operation(6);

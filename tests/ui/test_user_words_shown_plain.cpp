@@ -144,8 +144,24 @@ YesNoQuestion answer_no()
     return [](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return false; };
 }
 
-// A finished run in the shared records, by a student with the words for a name, and every
-// hall of fame row, the viewer's command and the wave descriptions holding them too.
+// The finished run of three Addition questions, the second and the last missed, by the
+// student the shared records name.
+RunResult finished_addition_run()
+{
+    RunRecord record;
+    record.reset_run_arrays(3);
+    const QStringList texts{QStringLiteral("1 + 1 = 2"), QStringLiteral("2 + 3 = 5"),
+                            QStringLiteral("4 + 0 = 4")};
+    for (int i = 0; i < 3; ++i)
+        record.question_texts[i] = texts.at(i);
+    record.answered_correctly = {flag_true, flag_false, flag_true, flag_false};
+    record.hint_given = {flag_false, flag_false, flag_false, flag_false};
+    record.activity_title = QStringLiteral("- Addition");
+    return finished_run(record, program_state.student_name, settings);
+}
+
+// A student with the words for a name, and every hall of fame row, the viewer's command and
+// the wave descriptions holding them too.
 class HostileRecords {
 public:
     HostileRecords()
@@ -168,16 +184,6 @@ public:
         program_state.line_break = QStringLiteral("\r\n");
         program_state.double_line_break = QStringLiteral("\r\n\r\n");
         program_state.student_name = hostile;
-        program_state.reset_run_arrays(3);
-        const QStringList texts{QStringLiteral("1 + 1 = 2"), QStringLiteral("2 + 3 = 5"),
-                                QStringLiteral("4 + 0 = 4")};
-        for (int i = 0; i < 3; ++i)
-            program_state.question_texts[i] = texts.at(i);
-        program_state.answered_correctly = {flag_true, flag_false, flag_true, flag_false};
-        program_state.hint_given = {flag_false, flag_false, flag_false, flag_false};
-        program_state.activity_title = QStringLiteral("- Addition");
-        program_state.game_caption.clear();
-        program_state.is_game_run = flag_false;
         WaveDescriptions descriptions = empty_wave_descriptions();
         for (int n = 0; n < voice_count; ++n) {
             descriptions.correct[n] = hostile;
@@ -287,7 +293,7 @@ private slots:
                           {QStringLiteral("box Text1")}};
         });
         QTest::newRow("report card") << Opener([] {
-            auto card = std::make_unique<ReportCard>(finished_run(program_state, settings), nullptr, &test_printer(), test_clock());
+            auto card = std::make_unique<ReportCard>(finished_addition_run(), nullptr, &test_printer(), test_clock());
             card->set_question(answer_no());
             return Opened{std::move(card), nullptr, {QStringLiteral("reader of")}};
         });
@@ -387,7 +393,7 @@ private slots:
     {
         HostileRecords records;
         test::RecordingPrinter printer;
-        ReportCard card(finished_run(program_state, settings), nullptr, &printer, test_clock());
+        ReportCard card(finished_addition_run(), nullptr, &printer, test_clock());
         card.set_question([](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return true; });
         card.set_printing_popup([] {});
         card.show();

@@ -88,7 +88,6 @@ private slots:
                                 &program_state.paper_focus_number, &program_state.paper_question_count,
                                 &program_state.paper_sign_option})
             *choice = -1;
-        program_state.focus_number = no_focus;
     }
     void cleanup()
     {
@@ -131,9 +130,12 @@ private slots:
         WindowVisit visit;
         answer_worksheet_window(visit, print_button, 7, activity_multiplication, 14);
         int level_printed = 0;
+        int activity_printed = -1;
+        QStringList questions;
         print_worksheet_action(nullptr, [&](int activity, int level) {
             level_printed = level;
-            launcher.print_worksheet(activity, level);
+            activity_printed = activity;
+            questions = launcher.print_worksheet(activity, level);
         });
         QVERIFY(visit.opened);
         QCOMPARE(visit.level_shown, 2);
@@ -142,11 +144,11 @@ private slots:
         QCOMPARE(printer.documents().size(), 1);
         QCOMPARE(printer.document_lines().value(1).trimmed().left(35),
                  QStringLiteral("SKYQUILL - MULTIPLICATION - LEVEL 7"));
-        QCOMPARE(program_state.question_texts.size(), 6);
-        for (const QString& question : program_state.question_texts)
+        QCOMPARE(questions.size(), 6);
+        for (const QString& question : questions)
             QVERIFY2(question.endsWith(QStringLiteral(" * 14 =")), qPrintable(question));
-        QCOMPARE(program_state.current_activity, Integer(activity_multiplication));
-        QCOMPARE(program_state.focus_number, Integer(14));
+        QCOMPARE(activity_printed, int(activity_multiplication));
+        QCOMPARE(program_state.paper_focus_number, Integer(14));
 
         QCOMPARE(settings.user_level, Integer(2));
         QCOMPARE(program_state.paper_level, Integer(7));
@@ -183,7 +185,7 @@ private slots:
         print_worksheet_action(nullptr, [&printed](int, int) { ++printed; });
         QCOMPARE(printed, 0);
         QCOMPARE(settings.user_level, Integer(2));
-        QCOMPARE(program_state.focus_number, Integer(11));
+        QCOMPARE(program_state.paper_focus_number, Integer(11));
 
         WindowVisit second;
         answer_worksheet_window(second, cancel_button);
