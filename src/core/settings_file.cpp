@@ -28,7 +28,7 @@ Settings default_settings()
     s.game_flash_seconds = 3;
     s.sound_on = true;
     s.voices_on = true;
-    s.scramble_speed = 200;
+    s.duru_vevodudi_speed = 200;
     s.adult_mode = false;         // youth mode
     s.game_operation = 2;         // Addition
     s.game_view_mode = 0;
@@ -72,7 +72,7 @@ constexpr LineTwoItem line_two_items[] = {
     {&Settings::game_flash_seconds},
     flag_item(&Settings::sound_on),
     flag_item(&Settings::voices_on),
-    {&Settings::scramble_speed},
+    {&Settings::duru_vevodudi_speed},
     reserved_number,
     flag_item(&Settings::adult_mode),
     reserved_number,
@@ -88,7 +88,7 @@ constexpr LineTwoItem line_two_items[] = {
     {&Settings::log_viewer_option},
     {nullptr, &Settings::log_viewer_command},
     {&Settings::data_log_option},
-    check_item(&Settings::protect_math_fun_paper),
+    check_item(&Settings::protect_worksheet),
     check_item(&Settings::protect_options_setup),
     check_item(&Settings::protect_data_log),
 };

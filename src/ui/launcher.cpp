@@ -4,7 +4,7 @@
 #include "core/free_memory.h"
 #include "core/settings_store.h"
 #include "core/shared_state.h"
-#include "print/print_math_paper.h"
+#include "print/print_worksheet_with_popup.h"
 #include "games/duru_vevodudi_game.h"
 #include "games/game_menu_form.h"
 #include "games/riri_dove_game.h"
@@ -98,7 +98,7 @@ void Launcher::print_worksheet(int index, int user_level)
     if (!activity_entry(index) || is_game(index))
         return;
     begin(index);
-    print_math_paper(owner_, user_level);
+    print_worksheet_with_popup(owner_, user_level);
     come_to_rest();
 }
 

@@ -30,8 +30,8 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent)
     add_item(activity, menu_item::activity_mix_up, tr("Mixu&p"));
     activity->addSeparator();
     QMenu* games = add_menu(activity, menu_item::games_menu, tr("&Games"));
-    add_item(games, menu_item::game_join, tr("Math &Join"));
-    add_item(games, menu_item::game_scramble,
+    add_item(games, menu_item::game_riri_dove, tr("Math &Join"));
+    add_item(games, menu_item::game_duru_vevodudi,
              tr("Math &Scramble"));
 
     QMenu* options = add_menu(bar, menu_item::options_menu, tr("&Options"));

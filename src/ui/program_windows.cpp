@@ -53,7 +53,7 @@ void connect_program_windows(MainWindow& main_window)
             open_setup_dialog(form);
     });
     main_window.connect_menu_item(menu_item::print_worksheet, [form, launcher] {
-        if (gate_allows(settings.protect_math_fun_paper, form))
+        if (gate_allows(settings.protect_worksheet, form))
             print_worksheet_action(form, [form, launcher](int activity, int level) {
                 launcher->print_worksheet(activity, level);
                 form->clear_activity_highlight();

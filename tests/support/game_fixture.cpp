@@ -19,7 +19,7 @@ GameFixture::GameFixture(int view_mode, int extra_numbers)
     settings.game_view_mode = static_cast<Integer>(view_mode);
     settings.extra_numbers = static_cast<Integer>(extra_numbers);
     settings.game_flash_seconds = 1;
-    settings.scramble_speed = 5000; // moving pieces stand still between the checks
+    settings.duru_vevodudi_speed = 5000; // moving pieces stand still between the checks
     program_state.current_activity = activity_addition;
     program_state.activity_title = activity_title_for(activity_addition);
     program_state.focus_number = 5; // left from an activity: a game clears it

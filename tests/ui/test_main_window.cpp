@@ -73,8 +73,8 @@ Settings settings_with_fame_rows()
 {
     Settings s = default_settings();
     s.activity_fame[0] = FameRow{QStringLiteral("ADA"), 812, QStringLiteral("L3 Q20")};
-    s.join_fame[4] = FameRow{QStringLiteral("BO"), 640, QStringLiteral("L1 Q5")};
-    s.scramble_fame[9] = FameRow{QStringLiteral("CY"), 12, QStringLiteral("L7 Q50")};
+    s.riri_dove_fame[4] = FameRow{QStringLiteral("BO"), 640, QStringLiteral("L1 Q5")};
+    s.duru_vevodudi_fame[9] = FameRow{QStringLiteral("CY"), 12, QStringLiteral("L7 Q50")};
     return s;
 }
 
@@ -303,10 +303,10 @@ private slots:
         if (emptied)
             empty_halls_of_fame(expected);
         QCOMPARE(settings.activity_fame, expected.activity_fame);
-        QCOMPARE(settings.join_fame, expected.join_fame);
-        QCOMPARE(settings.scramble_fame, expected.scramble_fame);
+        QCOMPARE(settings.riri_dove_fame, expected.riri_dove_fame);
+        QCOMPARE(settings.duru_vevodudi_fame, expected.duru_vevodudi_fame);
         if (emptied)
-            QCOMPARE(settings.scramble_fame[9], FameRow{});
+            QCOMPARE(settings.duru_vevodudi_fame[9], FameRow{});
     }
 
     // The real message boxes: No on the first keeps every row.

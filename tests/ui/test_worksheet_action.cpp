@@ -220,7 +220,7 @@ private slots:
         QAction* item = form.menu_item(menu_item::print_worksheet);
         QVERIFY(item->isEnabled());
         program_state.password = password;
-        settings.protect_math_fun_paper = static_cast<CheckValue>(protection);
+        settings.protect_worksheet = static_cast<CheckValue>(protection);
 
         const bool asks = !password.isEmpty() && protection != 0;
         QPointer<ModalAnswer> password_answer;

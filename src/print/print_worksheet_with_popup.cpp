@@ -1,4 +1,4 @@
-#include "print/print_math_paper.h"
+#include "print/print_worksheet_with_popup.h"
 
 #include "core/shared_state.h"
 #include "print/status_popup.h"
@@ -11,15 +11,15 @@
 
 namespace sq {
 
-void print_math_paper(QWidget* parent, int user_level, Printer& printer, RandomSource& random,
-                      DayClock& day_clock)
+void print_worksheet_with_popup(QWidget* parent, int user_level, Printer& printer,
+                                RandomSource& random, DayClock& day_clock)
 {
     program_state.question_texts = QStringList();
     program_state.question_texts.resize(worksheet_question_count(program_state.paper_question_count));
 
     show_busy_pointer();
     // Modal: printing goes on when the pop-up has closed itself.
-    show_status_popup(QCoreApplication::translate("PrintMathPaper", "Printing..."), 1, flag_false, flag_true, 0, 0);
+    show_status_popup(QCoreApplication::translate("PrintWorksheetWithPopup", "Printing..."), 1, flag_false, flag_true, 0, 0);
 
     generate_printer_questions(program_state, user_level, random);
     const WorksheetContent content{program_state.activity_title, user_level,
@@ -29,7 +29,7 @@ void print_math_paper(QWidget* parent, int user_level, Printer& printer, RandomS
     show_normal_pointer();
     if (!printed)
         show_program_message_box(parent, QMessageBox::Critical,
-                                 QCoreApplication::translate("PrintMathPaper", worksheet_print_failure_text));
+                                 QCoreApplication::translate("PrintWorksheetWithPopup", worksheet_print_failure_text));
 }
 
 } // namespace sq
