@@ -11,11 +11,9 @@
 #include "support/text_contrast.h"
 #include "widgets/clickable_label.h"
 #include "core/activity_catalogue.h"
-#include "core/menu_item_names.h"
 #include "ui/games_panel.h"
 #include "ui/hall_of_fame_reset.h"
 #include "ui/main_menu.h"
-#include "core/menu_item_names.h"
 #include "ui/main_window.h"
 #include "ui/title_pic.h"
 
@@ -97,7 +95,9 @@ public:
         form.show_mode_pictures();
     }
 
-    QAction* item(const char* name) const { return form.menu_item(QString::fromLatin1(name)); }
+    // An item as a screen-reader script finds it: by its program name.
+    QAction* item(const char* name) const { return item(QString::fromLatin1(name)); }
+    QAction* item(const QString& name) const { return form.findChild<QAction*>(name); }
 
     test::TempProgramFolder folder;
     MainWindow form;
@@ -172,7 +172,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
         FormFixture f;
-        QAction* action = f.form.menu_item(name);
+        QAction* action = f.item(name);
         QVERIFY(action);
         QCOMPARE(action->objectName(), name);
         QCOMPARE(action->text(), caption);
@@ -191,11 +191,11 @@ private slots:
             bar << action->text();
         QCOMPARE(bar, (QStringList{"&Exit", "&Activity", "&Options", "&Print", "&Help"}));
         QStringList activity;
-        for (QAction* action : f.form.main_menu().submenu(QStringLiteral("mainmnu_activity"))->actions())
+        for (QAction* action : f.form.main_menu().activity_menu->actions())
             activity << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(activity, (QStringList{"&Addition", "M&ix", "&Subtraction", "-", "&Division", "Mi&x",
                                         "&Multiplication", "-", "Mixu&p", "-", "&Games"}));
-        QCOMPARE(f.form.main_menu().item_names().size(), 43);
+        QCOMPARE(f.form.main_menu().all_items().size(), 43);
     }
 
     // A keyboard user reaches every item of a menu by its own key: no two items on show in one
@@ -227,18 +227,18 @@ private slots:
     {
         FormFixture f;
         for (int index = 0; index < launchable_count; ++index)
-            QVERIFY2(f.form.menu_item(activity_entry(index)->menu_item), activity_entry(index)->menu_item);
+            QCOMPARE(f.form.main_menu().activities[index]->objectName(),
+                     QString::fromLatin1(activity_entry(index)->menu_item));
     }
 
     void connecting_an_item_enables_it()
     {
         FormFixture f;
         int opened = 0;
-        QVERIFY(f.form.connect_menu_item(menu_item::setup, [&opened] { ++opened; }));
+        f.form.connect_menu_item(f.form.main_menu().setup, [&opened] { ++opened; });
         QVERIFY(f.item("mainmnu_options_setup")->isEnabled());
         f.item("mainmnu_options_setup")->trigger();
         QCOMPARE(opened, 1);
-        QVERIFY(!f.form.connect_menu_item("no_such_item", [] {}));
     }
 
     void launcher_gets_every_way_of_starting()
