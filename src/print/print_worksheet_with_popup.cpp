@@ -19,7 +19,8 @@ void print_worksheet_with_popup(QWidget* parent, int user_level, Printer& printe
 
     show_busy_pointer();
     // Modal: printing goes on when the pop-up has closed itself.
-    show_status_popup(QCoreApplication::translate("PrintWorksheetWithPopup", "Printing..."), 1, flag_false, flag_true, 0, 0);
+    show_status_popup(QCoreApplication::translate("PrintWorksheetWithPopup", "Printing..."),
+                      {.modal = true, .show_picture = true});
 
     generate_printer_questions(program_state, user_level, random);
     const WorksheetContent content{program_state.activity_title, user_level,
