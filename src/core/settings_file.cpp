@@ -351,12 +351,14 @@ int write_settings_file(const QString& path, const Settings& s)
 
 QString settings_read_error_text(int error_number)
 {
-    return QCoreApplication::translate("SettingsFile", "Settings File Read Error  ") + QString::number(error_number);
+    //: %1 is the error number
+    return QCoreApplication::translate("SettingsFile", "Settings File Read Error  %1").arg(error_number);
 }
 
 QString settings_write_error_text(int error_number)
 {
-    return QCoreApplication::translate("SettingsFile", "Settings File Write Error  ") + QString::number(error_number);
+    //: %1 is the error number
+    return QCoreApplication::translate("SettingsFile", "Settings File Write Error  %1").arg(error_number);
 }
 
 QString settings_salvage_note(const SettingsRead& read, const QString& line_break)

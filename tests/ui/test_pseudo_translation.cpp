@@ -151,11 +151,11 @@ private slots:
                                                     QStringLiteral(" [SELECT A MATH GAME] ")}
                                      << QStringList{QStringLiteral("Skyquill ")};
         QTest::newRow("sign-in") << QStringLiteral("sign in")
-                                 << QStringList{QStringLiteral("Skyquill  -  [Sign-In]"),
+                                 << QStringList{QStringLiteral("[Skyquill  -  Sign-In]"),
                                                 QStringLiteral("[Name Please!]")}
                                  << QStringList{};
         QTest::newRow("setup") << QStringLiteral("setup")
-                               << QStringList{QStringLiteral("Skyquill [Setup]"),
+                               << QStringList{QStringLiteral("[Skyquill Setup]"),
                                               QStringLiteral("[User Level]"),
                                               QStringLiteral("[Level 1]"),
                                               QStringLiteral("[Positive Numbers]")}
@@ -169,7 +169,7 @@ private slots:
                                                  QStringLiteral("[&Cancel]")}
                                   << QStringList{};
         QTest::newRow("about")
-            << QStringLiteral("about") << QStringList{QStringLiteral("[About] Skyquill ")}
+            << QStringLiteral("about") << QStringList{QStringLiteral("[About Skyquill ]")}
             // The program's name; its version with the copyright notice and the maker, and
             // the name of the system, are added when the box is made.
             << QStringList{QStringLiteral("Skyquill ")};
@@ -319,7 +319,7 @@ private slots:
         for (const char* words : {"[Report Card]", "[Questions Answered Correctly]",
                                   "[Questions Answered Incorrectly]", "[Score =]"})
             QVERIFY2(reading.contains(QString::fromLatin1(words)), words);
-        QCOMPARE(settings_read_error_text(53), QStringLiteral("[Settings File Read Error]  53"));
+        QCOMPARE(settings_read_error_text(53), QStringLiteral("[Settings File Read Error  53]"));
     }
 
     // The data log is a stored file: its lines keep the English activity, whatever the user

@@ -82,8 +82,8 @@ private slots:
         row("sq::WaveListForm", " Correct Wave File Descriptions ");
         row("sq::SetupForm", "Positive Numbers");
         row("sq::LevelRangeFrame", "Level %1");
-        row("SettingsFile", "Settings File Read Error  ");
-        row("DamagedFileKeeper", "The unreadable file was kept as ");
+        row("SettingsFile", "Settings File Read Error  %1");
+        row("DamagedFileKeeper", "The unreadable file was kept as %1");
     }
 
     void holds_the_texts_of_the_windows()
