@@ -305,10 +305,10 @@ private slots:
     {
         const RunResult run = finished_run(program_state, settings);
         QCOMPARE(printout_heading(run, card_day),
-                 QStringLiteral("SKYQUILL - [ADDITION] - [REPORT CARD -] 12-14-2026"));
+                 QStringLiteral("[SKYQUILL - [ADDITION] - REPORT CARD - 12-14-2026]"));
         QCOMPARE(worksheet_heading(run.activity_title, 3, card_day),
-                 QStringLiteral("SKYQUILL - [ADDITION] - [LEVEL] 3 - 12-14-2026"));
-        QCOMPARE(hall_of_fame_title(1), QStringLiteral("Riri Dove [Hall Of Fame]"));
+                 QStringLiteral("[SKYQUILL - [ADDITION] - LEVEL 3 - 12-14-2026]"));
+        QCOMPARE(hall_of_fame_title(1), QStringLiteral("[Riri Dove Hall Of Fame]"));
         test::RecordingPrinter printer;
         ReportCard card(finished_run(program_state, settings), nullptr, &printer);
         card.show();
@@ -317,7 +317,7 @@ private slots:
         const QString reading =
             test::names_of_role(test::readable_children(&card), QAccessible::StaticText).join(QLatin1Char('\n'));
         for (const char* words : {"[Report Card]", "[Questions Answered Correctly]",
-                                  "[Questions Answered Incorrectly]", "[Score =]"})
+                                  "[Questions Answered Incorrectly]", "[Score =  67 %]"})
             QVERIFY2(reading.contains(QString::fromLatin1(words)), words);
         QCOMPARE(settings_read_error_text(53), QStringLiteral("[Settings File Read Error  53]"));
     }
