@@ -226,9 +226,13 @@ private slots:
     void catalogue_items_are_in_the_menu()
     {
         FormFixture f;
-        for (int index = 0; index < launchable_count; ++index)
-            QCOMPARE(f.form.main_menu().activities[index]->objectName(),
-                     QString::fromLatin1(activity_entry(index)->menu_item));
+        const MainMenu& menu = f.form.main_menu();
+        for (int index = 0; index < launchable_count; ++index) {
+            QAction* item = menu.activities[index];
+            QCOMPARE(item->objectName(), QString::fromLatin1(activity_entry(index)->menu_item));
+            const QMenu* holder = is_game(index) ? menu.games_menu : menu.activity_menu;
+            QVERIFY2(holder->actions().contains(item), activity_entry(index)->menu_item);
+        }
     }
 
     void connecting_an_item_enables_it()
