@@ -536,7 +536,7 @@ def game_background(defs, lit):
             ellipse(14, 56, 12, 4.5, WHITE, None, extra='fill-opacity="0.8"')]
 
 
-def game_join(lit):
+def game_riri_dove(lit):
     """Riri Dove: carry a number piece to its place."""
     d = Defs("gjl" if lit else "gj")
     body = game_background(d, lit)
@@ -562,7 +562,7 @@ def pointer(x, y, scale, sw=2.4):
     return group([path(d, fill=WHITE, stroke=INK, sw=sw)], f"translate({fmt(x)},{fmt(y)}) scale({fmt(scale)})")
 
 
-def game_scramble(lit):
+def game_duru_vevodudi(lit):
     """Duru Vevodudi: click the right pieces while they move about."""
     d = Defs("gsl" if lit else "gs")
     body = game_background(d, lit)
@@ -1084,8 +1084,8 @@ def main():
     ear_icon()
     program_icon()
     for lit in (False, True):
-        game_join(lit)
-        game_scramble(lit)
+        game_riri_dove(lit)
+        game_duru_vevodudi(lit)
     signin_deco()
     title_picture()
     large_pictures()

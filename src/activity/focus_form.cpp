@@ -89,9 +89,10 @@ void FocusForm::build_controls()
     explanation_label_->setObjectName(QStringLiteral("Label1"));
     explanation_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75));
     explanation_label_->setAlignment(Qt::AlignCenter);
-    explanation_label_->setText(message_display_text(tr("Available Focus Dependent On")
-                                          + text_or(program_state.line_break, "\r\n")
-                                          + tr("Options / Setup / User Level")));
+    //: %1 is a line break
+    const QString explanation = tr("Available Focus Dependent On%1Options / Setup / User Level")
+                                    .arg(text_or(program_state.line_break, "\r\n"));
+    explanation_label_->setText(message_display_text(explanation));
 
     but_ = new QPushButton(this);
     but_->setObjectName(QStringLiteral("but"));

@@ -24,8 +24,8 @@ constexpr std::array<ActivityEntry, launchable_count> catalogue{{
     {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Addition / Subtraction"), "activity5.svg", menu_item::activity_add_sub, false,
      {true, true, false, false}},
     {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Mix-Up"), "activity6.svg", menu_item::activity_mix_up, false, {true, true, true, true}},
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Riri Dove "), "game0.svg", menu_item::game_join, true, {false, false, false, false}},
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Duru Vevodudi "), "game1.svg", menu_item::game_scramble, true,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Riri Dove "), "game0.svg", menu_item::game_riri_dove, true, {false, false, false, false}},
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Duru Vevodudi "), "game1.svg", menu_item::game_duru_vevodudi, true,
      {false, false, false, false}},
 }};
 

@@ -118,9 +118,11 @@ KeptFile keep_damaged_file(const QString& path)
 QString kept_file_note(const KeptFile& kept, const QString& line_break)
 {
     if (!kept.path.isEmpty() && kept.moved)
-        return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file was moved to ") + kept.path;
+        //: %1 is the file's new path
+        return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file was moved to %1").arg(kept.path);
     if (!kept.path.isEmpty())
-        return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file was kept as ") + kept.path;
+        //: %1 is the path of the kept copy
+        return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file was kept as %1").arg(kept.path);
     if (kept.error != file_error::none)
         return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file could not be kept (error %1), "
                                            "so it is left as it is.")

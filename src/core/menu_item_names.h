@@ -16,8 +16,8 @@ inline constexpr char activity_mult_div[] = "mainmnu_activity_milt_div";
 inline constexpr char activity_multiply[] = "mainmnu_activity_multiply";
 inline constexpr char activity_mix_up[] = "mainmnu_activity_muxup";
 inline constexpr char games_menu[] = "mainmnu_activity_games";
-inline constexpr char game_join[] = "mainmnu_activity_games_Join";
-inline constexpr char game_scramble[] = "mainmnu_activity_games_scramble";
+inline constexpr char game_riri_dove[] = "mainmnu_activity_games_Join";
+inline constexpr char game_duru_vevodudi[] = "mainmnu_activity_games_scramble";
 
 inline constexpr char options_menu[] = "mainmnu_options";
 inline constexpr char setup[] = "mainmnu_options_setup";

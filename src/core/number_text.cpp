@@ -11,7 +11,8 @@ Text number_text(int value)
 
 Text question_count_text(int count)
 {
-    return QCoreApplication::translate("NumberText", "# of Questions:") + number_text(count);
+    //: %1 is the count with a blank before it
+    return QCoreApplication::translate("NumberText", "# of Questions:%1").arg(number_text(count));
 }
 
 Text number_range_text(int largest)

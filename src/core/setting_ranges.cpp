@@ -25,7 +25,7 @@ constexpr SettingRange setting_ranges[] = {
     {&Settings::question_count, RangeKind::clamped, 5, 50},
     {&Settings::user_level, RangeKind::clamped, 1, 7},
     {&Settings::game_flash_seconds, RangeKind::clamped, 1, 32},
-    {&Settings::scramble_speed, RangeKind::clamped, 10, 5000},
+    {&Settings::duru_vevodudi_speed, RangeKind::clamped, 10, 5000},
     {&Settings::extra_numbers, RangeKind::clamped, 0, 8},
     {&Settings::sign_option, RangeKind::choice, 0, 2, 0},
     {&Settings::game_operation, RangeKind::choice, 0, 6, 2},

@@ -19,7 +19,7 @@ struct Settings {
     Integer game_flash_seconds = 0;  // 1..32
     bool sound_on = false;
     bool voices_on = false;
-    Integer scramble_speed = 0;      // movement interval of Duru Vevodudi, 10..5000 ms
+    Integer duru_vevodudi_speed = 0; // movement interval of Duru Vevodudi, 10..5000 ms
     bool adult_mode = false;
     Text reserved_code_text;         // kept as read
     Integer game_operation = 0;      // 0..6, numbered as the activities
@@ -33,13 +33,13 @@ struct Settings {
     Integer log_viewer_option = 0;   // 0 the text editor, 1 the command below
     Text log_viewer_command;
     Integer data_log_option = 0;     // 0 logging on, 1 logging off
-    bool protect_math_fun_paper = false;
+    bool protect_worksheet = false;
     bool protect_options_setup = false;
     bool protect_data_log = false;
     std::array<Integer, password_length> password_codes{}; // positions 1..12 at 0..11
     FameTable activity_fame;
-    FameTable join_fame;
-    FameTable scramble_fame;
+    FameTable riri_dove_fame;
+    FameTable duru_vevodudi_fame;
 
     bool operator==(const Settings&) const = default;
 

@@ -28,7 +28,7 @@ Settings default_settings()
     s.game_flash_seconds = 3;
     s.sound_on = true;
     s.voices_on = true;
-    s.scramble_speed = 200;
+    s.duru_vevodudi_speed = 200;
     s.adult_mode = false;         // youth mode
     s.game_operation = 2;         // Addition
     s.game_view_mode = 0;
@@ -72,7 +72,7 @@ constexpr LineTwoItem line_two_items[] = {
     {&Settings::game_flash_seconds},
     flag_item(&Settings::sound_on),
     flag_item(&Settings::voices_on),
-    {&Settings::scramble_speed},
+    {&Settings::duru_vevodudi_speed},
     reserved_number,
     flag_item(&Settings::adult_mode),
     reserved_number,
@@ -88,7 +88,7 @@ constexpr LineTwoItem line_two_items[] = {
     {&Settings::log_viewer_option},
     {nullptr, &Settings::log_viewer_command},
     {&Settings::data_log_option},
-    check_item(&Settings::protect_math_fun_paper),
+    check_item(&Settings::protect_worksheet),
     check_item(&Settings::protect_options_setup),
     check_item(&Settings::protect_data_log),
 };
@@ -351,12 +351,14 @@ int write_settings_file(const QString& path, const Settings& s)
 
 QString settings_read_error_text(int error_number)
 {
-    return QCoreApplication::translate("SettingsFile", "Settings File Read Error  ") + QString::number(error_number);
+    //: %1 is the error number
+    return QCoreApplication::translate("SettingsFile", "Settings File Read Error  %1").arg(error_number);
 }
 
 QString settings_write_error_text(int error_number)
 {
-    return QCoreApplication::translate("SettingsFile", "Settings File Write Error  ") + QString::number(error_number);
+    //: %1 is the error number
+    return QCoreApplication::translate("SettingsFile", "Settings File Write Error  %1").arg(error_number);
 }
 
 QString settings_salvage_note(const SettingsRead& read, const QString& line_break)

@@ -37,7 +37,7 @@ void SettingsStore::set_game_flash_seconds(int value)
 }
 void SettingsStore::set_sound_on(bool on) { set_bool(&Settings::sound_on, on); }
 void SettingsStore::set_voices_on(bool on) { set_bool(&Settings::voices_on, on); }
-void SettingsStore::set_scramble_speed(int value) { set_integer(&Settings::scramble_speed, value); }
+void SettingsStore::set_duru_vevodudi_speed(int value) { set_integer(&Settings::duru_vevodudi_speed, value); }
 void SettingsStore::set_adult_mode(bool on) { set_bool(&Settings::adult_mode, on); }
 void SettingsStore::set_game_operation(int value) { set_integer(&Settings::game_operation, value); }
 void SettingsStore::set_game_view_mode(int value) { set_integer(&Settings::game_view_mode, value); }
@@ -64,9 +64,9 @@ void SettingsStore::set_protect_wave_file_usage(bool on)
 {
     set_bool(&Settings::protect_wave_file_usage, on);
 }
-void SettingsStore::set_protect_math_fun_paper(bool on)
+void SettingsStore::set_protect_worksheet(bool on)
 {
-    set_bool(&Settings::protect_math_fun_paper, on);
+    set_bool(&Settings::protect_worksheet, on);
 }
 void SettingsStore::set_protect_options_setup(bool on)
 {

@@ -33,7 +33,7 @@ public:
     void set_game_flash_seconds(int value);
     void set_sound_on(bool on);
     void set_voices_on(bool on);
-    void set_scramble_speed(int value);
+    void set_duru_vevodudi_speed(int value);
     void set_adult_mode(bool on);
     void set_game_operation(int value);
     void set_game_view_mode(int value);
@@ -46,7 +46,7 @@ public:
     // The allowed options of the password window.
     void set_allow_full_name_entries(bool on);
     void set_protect_wave_file_usage(bool on);
-    void set_protect_math_fun_paper(bool on);
+    void set_protect_worksheet(bool on);
     void set_protect_options_setup(bool on);
     void set_protect_data_log(bool on);
 

@@ -66,7 +66,7 @@ DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSou
     movement_timer_ = new QTimer(this);
     movement_timer_->setObjectName(QStringLiteral("movment_timer"));
     movement_timer_->setTimerType(Qt::PreciseTimer);
-    movement_timer_->setInterval(settings.scramble_speed);
+    movement_timer_->setInterval(settings.duru_vevodudi_speed);
     connect(movement_timer_, &QTimer::timeout, this, &DuruVevodudiGame::move_pieces);
 
     build_pieces();
@@ -84,10 +84,10 @@ DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSou
 
     speed_bar_ = new QScrollBar(Qt::Horizontal, this);
     speed_bar_->setObjectName(QStringLiteral("HScroll1"));
-    speed_bar_->setRange(fastest_scramble_speed, slowest_scramble_speed);
+    speed_bar_->setRange(fastest_duru_vevodudi_speed, slowest_duru_vevodudi_speed);
     speed_bar_->setSingleStep(speed_small_step);
     speed_bar_->setPageStep(speed_large_step);
-    speed_bar_->setValue(settings.scramble_speed);
+    speed_bar_->setValue(settings.duru_vevodudi_speed);
     speed_bar_->setAccessibleName(tr("Speed"));
     speed_bar_->setCursor(Qt::ArrowCursor);
     speed_bar_->hide();
@@ -321,7 +321,7 @@ void DuruVevodudiGame::stop_game_timers()
 void DuruVevodudiGame::done(int result)
 {
     // The speed chosen here is there for the next game and is saved with the settings.
-    settings_store().set_scramble_speed(speed_bar_->value());
+    settings_store().set_duru_vevodudi_speed(speed_bar_->value());
     GameForm::done(result);
 }
 

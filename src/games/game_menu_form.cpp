@@ -96,7 +96,8 @@ void centre_on(QLabel* label, const QRect& designed)
 QString flash_choice_caption(int seconds)
 {
     // The number with the place of its sign: "Flash - 3".
-    return QCoreApplication::translate("sq::GameMenuForm", "Flash - ") + QString::number(seconds);
+    //: %1 is the number of seconds
+    return QCoreApplication::translate("sq::GameMenuForm", "Flash - %1").arg(seconds);
 }
 
 // An operation by its name: "Addition", "Mix All".
@@ -371,7 +372,8 @@ bool GameMenuForm::focusNextPrevChild(bool next)
 
 void GameMenuForm::show_flash_time()
 {
-    flash_time_label_->setText(QString::number(settings.game_flash_seconds) + tr(" Second(s)"));
+    //: %1 is the number of seconds
+    flash_time_label_->setText(tr("%1 Second(s)").arg(settings.game_flash_seconds));
     view_options_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
     flash_time_label_->repaint();
 }

@@ -27,7 +27,8 @@ Integer in_range_or(Integer value, int count, int fallback)
 void bring_game_settings_into_range(Settings& s)
 {
     s.game_flash_seconds = clamped(s.game_flash_seconds, lowest_flash_seconds, highest_flash_seconds);
-    s.scramble_speed = clamped(s.scramble_speed, fastest_scramble_speed, slowest_scramble_speed);
+    s.duru_vevodudi_speed =
+        clamped(s.duru_vevodudi_speed, fastest_duru_vevodudi_speed, slowest_duru_vevodudi_speed);
     s.extra_numbers = clamped(s.extra_numbers, 0, max_extra_numbers);
     s.game_operation = in_range_or(s.game_operation, arithmetic_activity_count, activity_addition);
     s.game_view_mode = in_range_or(s.game_view_mode, game_view_modes, view_mode_view);

@@ -23,8 +23,8 @@ enum class GameKind { riri_dove, duru_vevodudi };
 inline constexpr int lowest_flash_seconds = 1;
 // The flash timer counts milliseconds in 16 bits: 32 seconds is the most it can hold.
 inline constexpr int highest_flash_seconds = 32;
-inline constexpr int fastest_scramble_speed = 10;
-inline constexpr int slowest_scramble_speed = 5000;
+inline constexpr int fastest_duru_vevodudi_speed = 10;
+inline constexpr int slowest_duru_vevodudi_speed = 5000;
 inline constexpr int game_view_modes = 4;
 inline constexpr int view_mode_view = 0;
 inline constexpr int view_mode_preview = 1;

@@ -69,8 +69,9 @@ TableKind table_kind_from(int value)
 
 Text table_caption(TableKind kind)
 {
-    return QStringLiteral("Skyquill ") + QStringLiteral("-") + table_title_word(kind)
-           + QCoreApplication::translate("MathTable", "Help Table");
+    //: %1 is the program's name, %2 the table's word with its blanks
+    return QCoreApplication::translate("MathTable", "%1-%2Help Table")
+        .arg(QStringLiteral("Skyquill "), table_title_word(kind));
 }
 
 Text table_title_word(TableKind kind)

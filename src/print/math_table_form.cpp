@@ -44,9 +44,10 @@ QString print_question_text()
 {
     const QString gap = program_state.double_line_break.isEmpty() ? QStringLiteral("\r\n\r\n")
                                                                   : program_state.double_line_break;
-    return QCoreApplication::translate("sq::MathTableForm", "Print Math Table?") + gap
-           + QCoreApplication::translate("sq::MathTableForm", "Printer setup may need to be changed to landscape to print entire "
-                            "screen.");
+    //: %1 is a blank line
+    return QCoreApplication::translate("sq::MathTableForm", "Print Math Table?%1Printer setup may need to be "
+                                                            "changed to landscape to print entire screen.")
+        .arg(gap);
 }
 
 } // namespace

@@ -11,12 +11,25 @@ QString printed_number_text(int value)
     return value < 0 ? digits + QLatin1Char(' ') : QLatin1Char(' ') + digits + QLatin1Char(' ');
 }
 
+const char* printer_failure_name(PrinterFailure failure)
+{
+    switch (failure) {
+    case PrinterFailure::none: return "none";
+    case PrinterFailure::no_printer: return "no_printer";
+    case PrinterFailure::printer_unavailable: return "printer_unavailable";
+    case PrinterFailure::printer_stopped: return "printer_stopped";
+    case PrinterFailure::font_unavailable: return "font_unavailable";
+    case PrinterFailure::printer_error: return "printer_error";
+    }
+    return "unknown";
+}
+
 bool Printer::fail(PrinterFailure failure, const QString& text)
 {
     failed_ = true;
     failure_ = failure;
     failure_text_ = text;
-    qCWarning(print_log) << "printing failed:" << static_cast<int>(failure) << text;
+    qCWarning(print_log) << "printing failed:" << printer_failure_name(failure) << text;
     discard_document();
     return false;
 }

@@ -26,6 +26,9 @@ enum class PrinterFailure {
     printer_error,       // the printer refused the document
 };
 
+// The failure's name as the code spells it ("no_printer"), for the log.
+const char* printer_failure_name(PrinterFailure failure);
+
 // A number as printed on a page: the sign's place (a blank, or "-"), the digits, a blank.
 // 5 gives " 5 ", -5 gives "-5 ".
 QString printed_number_text(int value);

@@ -38,26 +38,25 @@ void draw_3d_border(PrintingPopup& window)
     window.update();
 }
 
-PrintingPopup* show_status_popup(const Text& text, int modal, Flag show_button, Flag show_image, int left,
-                          int top)
+PrintingPopup* show_status_popup(const Text& text, const StatusPopupOptions& options)
 {
     QPointer<PrintingPopup>& prompt = loaded_prompt();
     if (!prompt)
         prompt = new PrintingPopup();
 
-    prompt->ok_button->setVisible(is_set(show_button));
-    prompt->picture->setVisible(is_set(show_image));
+    prompt->ok_button->setVisible(options.show_button);
+    prompt->picture->setVisible(options.show_picture);
     prompt->message_label->setText(text);
     prompt->setAccessibleName(text.trimmed());
 
-    if (left <= 0)
+    if (options.left <= 0)
         centre_form(*prompt);
     else
-        prompt->move(twips_point(left, top));
+        prompt->move(twips_point(options.left, options.top));
 
     draw_3d_border(*prompt);
 
-    if (modal == 1) {
+    if (options.modal) {
         prompt->exec();
         return nullptr;
     }

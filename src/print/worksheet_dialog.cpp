@@ -124,7 +124,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("worksheet_dialog"));
-    setWindowTitle(tr(printer_selection_caption));
+    setWindowTitle(tr(worksheet_caption));
     setWindowIcon(owner_window_icon(parent));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     set_back_colour(this, QColor::fromRgb(window_grey));

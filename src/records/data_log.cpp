@@ -199,7 +199,8 @@ int refresh_data_log(const QString& path, const QDate& date, const QTime& time)
 
 QString data_log_error_text(int error_number)
 {
-    return QCoreApplication::translate("DataLog", "Data Log Write Error  ") + QString::number(error_number);
+    //: %1 is the error number
+    return QCoreApplication::translate("DataLog", "Data Log Write Error  %1").arg(error_number);
 }
 
 } // namespace sq

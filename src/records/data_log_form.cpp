@@ -193,8 +193,7 @@ void DataLogForm::view_with(const std::optional<ViewerCommand>& command,
     if (command && start_program_ && start_program_(command->program, command->arguments))
         return;
     message_(this, QMessageBox::Warning,
-             tr(viewer_failure_text) + program_state.double_line_break
-                 + shown_command + QLatin1Char(' ') + log_path(),
+             tr(viewer_failure_text).arg(program_state.double_line_break, shown_command, log_path()),
              reason);
 }
 

@@ -41,7 +41,9 @@ QString hall_of_fame_title(int hall_of_fame_type)
 {
     static const char* const game_words[] = {"Skyquill ", "Riri Dove ", "Duru Vevodudi "};
     const int type = hall_of_fame_type >= 0 && hall_of_fame_type <= 2 ? hall_of_fame_type : 0;
-    return QString::fromLatin1(game_words[type]) + QCoreApplication::translate("HallOfFameRows", "Hall Of Fame");
+    //: %1 is the program's or the game's name with a blank after it
+    return QCoreApplication::translate("HallOfFameRows", "%1Hall Of Fame")
+        .arg(QString::fromLatin1(game_words[type]));
 }
 
 QString plate_text(const FameRow& row)

@@ -265,8 +265,10 @@ std::optional<ViewerCommand> text_editor_viewer(const DesktopLookup& desktop, co
 
 QString text_editor_search_text()
 {
-    return QCoreApplication::translate("LogViewer", "No text editor was found: neither the desktop's program for text files nor ")
-           + known_text_editors().join(QStringLiteral(", ")) + QLatin1Char('.');
+    //: %1 lists the text editors looked for
+    return QCoreApplication::translate("LogViewer", "No text editor was found: neither the desktop's "
+                                                    "program for text files nor %1.")
+        .arg(known_text_editors().join(QStringLiteral(", ")));
 }
 
 bool start_detached_program(const QString& program, const QStringList& arguments)

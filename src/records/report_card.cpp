@@ -45,7 +45,8 @@ constexpr char exit_picture[] = "exit2_icon.svg";
 
 void show_printing_popup()
 {
-    show_status_popup(QCoreApplication::translate("sq::ReportCard", "Printing..."), 1, flag_false, flag_true, 0, 0);
+    show_status_popup(QCoreApplication::translate("sq::ReportCard", "Printing..."),
+                      {.modal = true, .show_picture = true});
 }
 
 // A rectangle of the card's frame on a surface of the given size.

@@ -108,8 +108,9 @@ void print_questions(CardPen& pen, const RunResult& run, const QList<int>& indic
 // " Score = 60 %     " as the card shows it.
 QString score_line(const RunResult& run)
 {
-    return QCoreApplication::translate("ReportCardLayout", " Score = ") + str_number(score_percent(run))
-           + QCoreApplication::translate("ReportCardLayout", " %     ");
+    //: %1 is the score in per cent with a blank before it
+    return QCoreApplication::translate("ReportCardLayout", " Score = %1 %     ")
+        .arg(str_number(score_percent(run)));
 }
 
 } // namespace

@@ -38,8 +38,10 @@ void print_questions(PrintoutWriter& out, const RunResult& run, const QList<int>
 
 QString printout_heading(const RunResult& run, const QDate& date)
 {
-    return (QStringLiteral("Skyquill ") + run.game_caption + shown_activity_title(run.activity_title)).toUpper()
-           + QCoreApplication::translate("ReportCardPrintout", " - REPORT CARD - ") + log_date_text(date);
+    //: %1 is the program's name with the activity, %2 the date
+    return QCoreApplication::translate("ReportCardPrintout", "%1 - REPORT CARD - %2")
+        .arg((QStringLiteral("Skyquill ") + run.game_caption + shown_activity_title(run.activity_title)).toUpper(),
+             log_date_text(date));
 }
 
 bool print_report_card(Printer& printer, const RunResult& run, const QDate& date)

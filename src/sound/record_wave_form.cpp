@@ -104,8 +104,8 @@ RecordWaveForm::RecordWaveForm(WaveListForm* wave_list, YesNoQuestion question,
     set_status(tr(enter_command));
     correct_set_ = is_set(program_state.wave_set_correct);
     file_stem_ = wave_file_stem(correct_set_);
-    slot_caption_ = (correct_set_ ? tr("Correct") : tr("Incorrect"))
-                    + tr(" Wave File #:");
+    //: %1 is "Correct" or "Incorrect"
+    slot_caption_ = tr("%1 Wave File #:").arg(correct_set_ ? tr("Correct") : tr("Incorrect"));
     show_slot(0);
 }
 
@@ -255,9 +255,10 @@ void RecordWaveForm::start_record()
     QLineEdit* box = slot_box(n);
     const QString description = box ? box->text().trimmed() : QString();
     if (is_explicit_path(description)) {
-        const QString text = tr("This description has a explicit path to a wave file: ")
-                             + description + double_line_break()
-                             + tr("Do you want to remove this path?");
+        //: %1 is the description, %2 a blank line
+        const QString text = tr("This description has a explicit path to a wave file: "
+                                "%1%2Do you want to remove this path?")
+                                 .arg(description, double_line_break());
         if (!question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
                        text))
             return;

@@ -442,10 +442,12 @@ void WaveListForm::delete_files(bool correct_incorrect)
 {
     const QString kind = correct_incorrect ? tr("Correct") : tr("Incorrect");
     const QString title = QString::fromLatin1(program_message_title);
-    const QString text = tr("Delete all ") + kind + tr(" wave audio files?");
-    if (!question_(this, QMessageBox::Question, title, text))
+    //: %1 is "Correct" or "Incorrect"
+    if (!question_(this, QMessageBox::Question, title, tr("Delete all %1 wave audio files?").arg(kind)))
         return;
-    if (!question_(this, QMessageBox::Warning, title, tr("Do you really want to ") + text))
+    //: %1 is "Correct" or "Incorrect"
+    if (!question_(this, QMessageBox::Warning, title,
+                   tr("Do you really want to Delete all %1 wave audio files?").arg(kind)))
         return;
     const BusyPointer busy;
     // Files that descriptions name themselves are the user's own and never deleted, even

@@ -54,12 +54,12 @@ void AllowedOptionsDialog::build_controls()
 
     auto* protected_frame = new QGroupBox(tr("Password These Options"), this);
     protected_frame->setObjectName(QStringLiteral("SSFrame1"));
-    pmf_check_ = make_check_box("pmf_Check", QT_TR_NOOP("Print Diza Ruz Ureze"));
+    worksheet_check_ = make_check_box("pmf_Check", QT_TR_NOOP("Print Diza Ruz Ureze"));
     os_check_ = make_check_box("os_Check", QT_TR_NOOP("Options Setup"));
     wf_check_ = make_check_box("wf_Check", QT_TR_NOOP("Wave File Usage"));
     dl_check_ = make_check_box("dl_Check", QT_TR_NOOP("Data Log"));
     auto* protected_layout = new QVBoxLayout(protected_frame);
-    for (QCheckBox* box : {pmf_check_, os_check_, wf_check_, dl_check_})
+    for (QCheckBox* box : {worksheet_check_, os_check_, wf_check_, dl_check_})
         protected_layout->addWidget(box);
 
     auto* password_needed_label = new QLabel(tr("Password options work only if a password is set."),
@@ -113,7 +113,7 @@ void AllowedOptionsDialog::build_controls()
 
 void AllowedOptionsDialog::tick_from_settings()
 {
-    pmf_check_->setChecked(settings.protect_math_fun_paper);
+    worksheet_check_->setChecked(settings.protect_worksheet);
     hf_check_->setChecked(settings.allow_full_name_entries);
     os_check_->setChecked(settings.protect_options_setup);
     wf_check_->setChecked(settings.protect_wave_file_usage);
@@ -124,7 +124,7 @@ void AllowedOptionsDialog::timer1_tick()
 {
     // The data log and the allowed option take no part in the warning.
     const bool protection_ticked =
-        pmf_check_->isChecked() || os_check_->isChecked() || wf_check_->isChecked();
+        worksheet_check_->isChecked() || os_check_->isChecked() || wf_check_->isChecked();
     warning_label_->setText(blink_.tick(protection_ticked));
 }
 
@@ -134,7 +134,7 @@ void AllowedOptionsDialog::store_check_values()
         return;
     values_stored_ = true;
     SettingsStore& store = settings_store();
-    store.set_protect_math_fun_paper(pmf_check_->isChecked());
+    store.set_protect_worksheet(worksheet_check_->isChecked());
     store.set_allow_full_name_entries(hf_check_->isChecked());
     store.set_protect_options_setup(os_check_->isChecked());
     store.set_protect_wave_file_usage(wf_check_->isChecked());

@@ -37,7 +37,7 @@ private:
     QCheckBox* make_check_box(const char* name, const char* text);
 
     PasswordWarningBlink blink_;
-    QCheckBox* pmf_check_ = nullptr;
+    QCheckBox* worksheet_check_ = nullptr;
     QCheckBox* os_check_ = nullptr;
     QCheckBox* wf_check_ = nullptr;
     QCheckBox* dl_check_ = nullptr;

@@ -4,25 +4,18 @@
 
 namespace sq {
 
-namespace {
-
-QString eliminated_records_text()
-{
-    return QCoreApplication::translate("HallOfFameReset", "Eliminated ALL ") + QCoreApplication::translate("HallOfFameReset", "Hall of Fame")
-           + QCoreApplication::translate("HallOfFameReset", " records?");
-}
-
-} // namespace
-
 QString reset_first_question_text(const ProgramState& state)
 {
-    return QCoreApplication::translate("HallOfFameReset", "Reset Hall of Fame") + QStringLiteral("?") + state.double_line_break
-           + eliminated_records_text();
+    //: %1 is a blank line
+    return QCoreApplication::translate("HallOfFameReset",
+                                       "Reset Hall of Fame?%1Eliminated ALL Hall of Fame records?")
+        .arg(state.double_line_break);
 }
 
 QString reset_second_question_text()
 {
-    return QCoreApplication::translate("HallOfFameReset", "Do you really want to ") + eliminated_records_text();
+    return QCoreApplication::translate("HallOfFameReset",
+                                       "Do you really want to Eliminated ALL Hall of Fame records?");
 }
 
 void empty_halls_of_fame(Settings& settings)

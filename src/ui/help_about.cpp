@@ -46,13 +46,15 @@ QString about_product_text()
 
 QString about_word_size_text()
 {
-    return QString::number(QSysInfo::WordSize) + QCoreApplication::translate("sq::HelpAbout", " Bit");
+    //: %1 is 32 or 64
+    return QCoreApplication::translate("sq::HelpAbout", "%1 Bit").arg(QSysInfo::WordSize);
 }
 
 HelpAbout::HelpAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(tr("About ") + QStringLiteral("Skyquill "));
+    //: %1 is the program's name
+    setWindowTitle(tr("About %1").arg(QStringLiteral("Skyquill ")));
     set_back_colour(this, QColor::fromRgb(window_grey));
     setFixedSize(twips_to_pixels(inner_width, inner_height));
 

@@ -38,8 +38,9 @@ void report_missing_file(QWidget* parent, const QString& what, const QString& pa
 {
     show_normal_pointer();
     show_program_message_box(parent, QMessageBox::Warning,
-                             what + program_state.double_line_break + QCoreApplication::translate("HelpActions", "The file ")
-                                 + shown_path(path) + QCoreApplication::translate("HelpActions", " could not be read."));
+                             //: %1 is what is missing, %2 a blank line, %3 the file
+                             QCoreApplication::translate("HelpActions", "%1%2The file %3 could not be read.")
+                                 .arg(what, program_state.double_line_break, shown_path(path)));
 }
 
 } // namespace
@@ -89,10 +90,10 @@ void open_web_page(QWidget* parent, const DocumentOpener& open_document)
         show_normal_pointer();
         show_program_message_box(
             parent, QMessageBox::Warning,
-            QCoreApplication::translate("HelpActions", "The Skyquill web page could not be opened.")
-                + program_state.double_line_break
-                + QCoreApplication::translate("HelpActions", "No program is set up to show the page ") + shown_path(path)
-                + QStringLiteral("."));
+            //: %1 is a blank line, %2 the page's file
+            QCoreApplication::translate("HelpActions", "The Skyquill web page could not be opened.%1"
+                                                       "No program is set up to show the page %2.")
+                .arg(program_state.double_line_break, shown_path(path)));
     }
 }
 

@@ -3,7 +3,7 @@
 #include "activity/activity_form.h"
 #include "core/free_memory.h"
 #include "core/settings_store.h"
-#include "print/print_math_paper.h"
+#include "print/print_worksheet_with_popup.h"
 #include "games/duru_vevodudi_game.h"
 #include "games/game_menu_form.h"
 #include "games/riri_dove_game.h"
@@ -91,7 +91,7 @@ QStringList Launcher::print_worksheet(int index, int user_level)
     if (!activity_entry(index) || is_game(index))
         return {};
     const RunRecord sheet = begin(index);
-    const QStringList questions = print_math_paper(owner_, sheet, user_level);
+    const QStringList questions = print_worksheet_with_popup(owner_, sheet, user_level);
     come_to_rest();
     return questions;
 }

@@ -13,91 +13,85 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent)
     : QObject(parent)
 {
     // A menu-bar entry that acts at once, without a submenu.
-    QAction* exit = bar->addAction(tr("&Exit"));
+    exit = bar->addAction(tr("&Exit"));
     exit->setParent(bar);
     remember(menu_item::exit, exit);
 
-    QMenu* activity = add_menu(bar, menu_item::activity_menu, tr("&Activity"));
-    add_item(activity, menu_item::activity_add, tr("&Addition"));
-    add_item(activity, menu_item::activity_add_sub, tr("M&ix"));
-    add_item(activity, menu_item::activity_sub, tr("&Subtraction"));
-    activity->addSeparator();
-    add_item(activity, menu_item::activity_divide, tr("&Division"));
-    add_item(activity, menu_item::activity_mult_div, tr("Mi&x"));
-    add_item(activity, menu_item::activity_multiply,
-             tr("&Multiplication"));
-    activity->addSeparator();
-    add_item(activity, menu_item::activity_mix_up, tr("Mixu&p"));
-    activity->addSeparator();
-    QMenu* games = add_menu(activity, menu_item::games_menu, tr("&Games"));
-    add_item(games, menu_item::game_join, tr("Math &Join"));
-    add_item(games, menu_item::game_scramble,
-             tr("Math &Scramble"));
+    activity_menu = add_menu(bar, menu_item::activity_menu, tr("&Activity"));
+    add_activity(activity_menu, activity_addition, tr("&Addition"));
+    add_activity(activity_menu, activity_addition_subtraction, tr("M&ix"));
+    add_activity(activity_menu, activity_subtraction, tr("&Subtraction"));
+    activity_menu->addSeparator();
+    add_activity(activity_menu, activity_division, tr("&Division"));
+    add_activity(activity_menu, activity_multiplication_division, tr("Mi&x"));
+    add_activity(activity_menu, activity_multiplication, tr("&Multiplication"));
+    activity_menu->addSeparator();
+    add_activity(activity_menu, activity_mix_up, tr("Mixu&p"));
+    activity_menu->addSeparator();
+    games_menu = add_menu(activity_menu, menu_item::games_menu, tr("&Games"));
+    add_activity(games_menu, riri_dove_index, tr("Math &Join"));
+    add_activity(games_menu, duru_vevodudi_index, tr("Math &Scramble"));
 
-    QMenu* options = add_menu(bar, menu_item::options_menu, tr("&Options"));
-    add_item(options, menu_item::setup, tr("&Setup"));
-    options->addSeparator();
-    add_item(options, menu_item::data_log, tr("&Data Log"));
-    options->addSeparator();
-    QMenu* graphics = add_menu(options, menu_item::graphics_menu,
-                               tr("&Graphics"));
-    add_item(graphics, indexed_name(menu_item::graphics_set, 0),
-             tr("&Airplane"), true);
-    add_item(graphics, indexed_name(menu_item::graphics_set, 1),
-             tr("&Nature's Flight"), true);
-    options->addSeparator();
-    QMenu* hall = add_menu(options, menu_item::hall_of_fame_menu,
-                           tr("&Hall of Fame"));
-    add_item(hall, indexed_name(menu_item::hall_of_fame_type, 0),
-             tr("Skyquill &Activity"));
-    add_item(hall, indexed_name(menu_item::hall_of_fame_type, 1), tr("Math &Join"));
-    add_item(hall, indexed_name(menu_item::hall_of_fame_type, 2),
-             tr("Math &Scramble"));
-    add_item(hall, menu_item::hall_of_fame_reset,
-             tr("&Reset Hall of Fame"));
-    options->addSeparator();
-    QMenu* password = add_menu(options, menu_item::password_allow_menu,
-                               tr("Pass&word / Allow Options"));
-    add_item(password, menu_item::allow_options,
-             tr("&Options To Password / Allow"));
-    add_item(password, menu_item::set_password, tr("&Set Password"));
-    options->addSeparator();
-    add_item(options, menu_item::options_printer_setup,
-             tr("&Printer Setup"));
-    options->addSeparator();
-    add_item(options, menu_item::sound, tr("S&ound"), true);
-    QAction* board = add_item(options, menu_item::sound_board,
-                              tr("Sound &Board"), true);
-    board->setVisible(false);
-    add_item(options, menu_item::wave_file_usage, tr("Wa&ve File Usage"));
-    options->addSeparator();
-    add_item(options, menu_item::mode_adult, tr("&Adult Mode"),
-             true);
-    add_item(options, menu_item::mode_child, tr("&Youth Mode"),
-             true);
+    options_menu = add_menu(bar, menu_item::options_menu, tr("&Options"));
+    setup = add_item(options_menu, menu_item::setup, tr("&Setup"));
+    options_menu->addSeparator();
+    data_log = add_item(options_menu, menu_item::data_log, tr("&Data Log"));
+    options_menu->addSeparator();
+    graphics_menu = add_menu(options_menu, menu_item::graphics_menu, tr("&Graphics"));
+    graphics_sets[0] = add_item(graphics_menu, indexed_name(menu_item::graphics_set, 0),
+                                tr("&Airplane"), true);
+    graphics_sets[1] = add_item(graphics_menu, indexed_name(menu_item::graphics_set, 1),
+                                tr("&Nature's Flight"), true);
+    options_menu->addSeparator();
+    hall_of_fame_menu = add_menu(options_menu, menu_item::hall_of_fame_menu, tr("&Hall of Fame"));
+    hall_of_fame_types[0] = add_item(hall_of_fame_menu, indexed_name(menu_item::hall_of_fame_type, 0),
+                                     tr("Skyquill &Activity"));
+    hall_of_fame_types[1] = add_item(hall_of_fame_menu, indexed_name(menu_item::hall_of_fame_type, 1),
+                                     tr("Math &Join"));
+    hall_of_fame_types[2] = add_item(hall_of_fame_menu, indexed_name(menu_item::hall_of_fame_type, 2),
+                                     tr("Math &Scramble"));
+    hall_of_fame_reset = add_item(hall_of_fame_menu, menu_item::hall_of_fame_reset,
+                                  tr("&Reset Hall of Fame"));
+    options_menu->addSeparator();
+    password_allow_menu = add_menu(options_menu, menu_item::password_allow_menu,
+                                   tr("Pass&word / Allow Options"));
+    allow_options = add_item(password_allow_menu, menu_item::allow_options,
+                             tr("&Options To Password / Allow"));
+    set_password = add_item(password_allow_menu, menu_item::set_password, tr("&Set Password"));
+    options_menu->addSeparator();
+    options_printer_setup = add_item(options_menu, menu_item::options_printer_setup,
+                                     tr("&Printer Setup"));
+    options_menu->addSeparator();
+    sound = add_item(options_menu, menu_item::sound, tr("S&ound"), true);
+    sound_board = add_item(options_menu, menu_item::sound_board, tr("Sound &Board"), true);
+    sound_board->setVisible(false);
+    wave_file_usage = add_item(options_menu, menu_item::wave_file_usage, tr("Wa&ve File Usage"));
+    options_menu->addSeparator();
+    mode_adult = add_item(options_menu, menu_item::mode_adult, tr("&Adult Mode"), true);
+    mode_child = add_item(options_menu, menu_item::mode_child, tr("&Youth Mode"), true);
 
-    QMenu* print = add_menu(bar, menu_item::print_menu, tr("&Print"));
-    add_item(print, menu_item::print_worksheet, tr("&Diza Ruz Ureze"));
-    add_item(print, menu_item::print_printer_setup, tr("&Printer Setup"));
+    print_menu = add_menu(bar, menu_item::print_menu, tr("&Print"));
+    print_worksheet = add_item(print_menu, menu_item::print_worksheet, tr("&Diza Ruz Ureze"));
+    print_printer_setup = add_item(print_menu, menu_item::print_printer_setup,
+                                   tr("&Printer Setup"));
 
-    QMenu* help = add_menu(bar, menu_item::help_menu, tr("&Help"));
-    add_item(help, menu_item::help_contents, tr("&Contents"));
-    help->addSeparator();
-    add_item(help, menu_item::table_addition, tr("&Addition Table"));
-    add_item(help, menu_item::table_subtraction, tr("&Subtraction Table"));
-    help->addSeparator();
-    add_item(help, menu_item::table_multiplication, tr("&Multiplication Table"));
-    add_item(help, menu_item::table_division, tr("&Division Table"));
-    help->addSeparator();
-    add_item(help, menu_item::about, tr("A&bout"));
-    add_item(help, menu_item::web_site, tr("&Visit Web Site"));
+    help_menu = add_menu(bar, menu_item::help_menu, tr("&Help"));
+    help_contents = add_item(help_menu, menu_item::help_contents, tr("&Contents"));
+    help_menu->addSeparator();
+    tables[0] = add_item(help_menu, menu_item::table_addition, tr("&Addition Table"));
+    tables[1] = add_item(help_menu, menu_item::table_subtraction, tr("&Subtraction Table"));
+    help_menu->addSeparator();
+    tables[2] = add_item(help_menu, menu_item::table_multiplication, tr("&Multiplication Table"));
+    tables[3] = add_item(help_menu, menu_item::table_division, tr("&Division Table"));
+    help_menu->addSeparator();
+    about = add_item(help_menu, menu_item::about, tr("A&bout"));
+    web_site = add_item(help_menu, menu_item::web_site, tr("&Visit Web Site"));
 }
 
 QMenu* MainMenu::add_menu(QMenuBar* bar, const QString& name, const QString& caption)
 {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
-    menus_.insert(name, menu);
     remember(name, menu->menuAction());
     return menu;
 }
@@ -106,7 +100,6 @@ QMenu* MainMenu::add_menu(QMenu* parent, const QString& name, const QString& cap
 {
     QMenu* menu = parent->addMenu(caption);
     menu->setObjectName(name);
-    menus_.insert(name, menu);
     remember(name, menu->menuAction());
     return menu;
 }
@@ -120,22 +113,16 @@ QAction* MainMenu::add_item(QMenu* menu, const QString& name, const QString& cap
     return action;
 }
 
+void MainMenu::add_activity(QMenu* menu, int index, const QString& caption)
+{
+    activities.at(index) = add_item(menu, QString::fromLatin1(activity_entry(index)->menu_item), caption);
+}
+
 void MainMenu::remember(const QString& name, QAction* action)
 {
     if (action->objectName().isEmpty())
         action->setObjectName(name);
-    items_.insert(name, action);
-    names_.append(name);
-}
-
-QAction* MainMenu::item(const QString& name) const
-{
-    return items_.value(name, nullptr);
-}
-
-QMenu* MainMenu::submenu(const QString& name) const
-{
-    return menus_.value(name, nullptr);
+    items_.append(action);
 }
 
 } // namespace sq

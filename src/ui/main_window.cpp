@@ -2,7 +2,6 @@
 
 #include "core/activity_catalogue.h"
 #include "core/day_clock.h"
-#include "core/menu_item_names.h"
 #include "core/font_map.h"
 #include "core/palette_colour.h"
 #include "ui/init_program.h"
@@ -53,15 +52,6 @@ const QColor games_green(0x00, 0xFF, 0x00);
 
 const std::array<const char*, choice_label_count> choice_captions{
     QT_TRANSLATE_NOOP("sq::MainWindow", " MIX "), QT_TRANSLATE_NOOP("sq::MainWindow", " MULTIPLY "), QT_TRANSLATE_NOOP("sq::MainWindow", " ADD "), QT_TRANSLATE_NOOP("sq::MainWindow", " DIVIDE "), QT_TRANSLATE_NOOP("sq::MainWindow", " SUBTRACT "), QT_TRANSLATE_NOOP("sq::MainWindow", " MIX "), QT_TRANSLATE_NOOP("sq::MainWindow", " MIX-UP "), QT_TRANSLATE_NOOP("sq::MainWindow", " Games ")};
-
-// Items that open windows of their own: disabled until those windows connect to them.
-constexpr std::array<const char*, 14> items_waiting_for_windows{
-    menu_item::setup,         menu_item::data_log,          menu_item::allow_options,
-    menu_item::set_password,  menu_item::wave_file_usage,   menu_item::print_worksheet,
-    menu_item::help_contents, menu_item::table_addition,    menu_item::table_subtraction,
-    menu_item::table_multiplication, menu_item::table_division, menu_item::about,
-    menu_item::web_site,      menu_item::hall_of_fame_type,
-};
 
 // What choice i starts, by name: "Addition", "Games".
 QString choice_name(int i)
@@ -168,61 +158,46 @@ void MainWindow::build_controls()
 
 void MainWindow::connect_menu()
 {
-    connect(menu_item(menu_item::exit), &QAction::triggered, this,
-            &MainWindow::close);
+    const MainMenu& m = *menu_;
+    connect(m.exit, &QAction::triggered, this, &MainWindow::close);
 
     for (int index = 0; index < launchable_count; ++index) {
-        QAction* action = menu_item(activity_entry(index)->menu_item);
+        QAction* action = m.activities[index];
         action->setEnabled(false);
         connect(action, &QAction::triggered, this, [this, index] { launch_activity(index); });
     }
-    for (const char* name : items_waiting_for_windows) {
-        if (name == menu_item::hall_of_fame_type) {
-            for (int type = 0; type < 3; ++type)
-                menu_item(indexed_name(name, type))->setEnabled(false);
-        } else {
-            menu_item(name)->setEnabled(false);
-        }
-    }
+    // Items that open windows of their own: disabled until those windows connect to them.
+    for (QAction* item : {m.setup, m.data_log, m.allow_options, m.set_password, m.wave_file_usage,
+                          m.print_worksheet, m.help_contents, m.about, m.web_site})
+        item->setEnabled(false);
+    for (QAction* item : m.tables)
+        item->setEnabled(false);
+    for (QAction* item : m.hall_of_fame_types)
+        item->setEnabled(false);
 
     for (int set = 0; set < 2; ++set)
-        connect(menu_item(indexed_name(menu_item::graphics_set, set)), &QAction::triggered,
-                this, [this, set] { choose_graphics_set(set); });
-    connect(menu_item(menu_item::hall_of_fame_reset), &QAction::triggered, this,
-            &MainWindow::reset_hall_of_fame);
-    for (const char* name : {menu_item::options_printer_setup, menu_item::print_printer_setup})
-        connect(menu_item(name), &QAction::triggered, this,
-                [this] { show_printer_setup(this); });
-    connect(menu_item(menu_item::sound), &QAction::triggered, this,
-            &MainWindow::toggle_sound);
-    connect(menu_item(menu_item::sound_board), &QAction::triggered, this,
-            &MainWindow::toggle_voices);
-    connect(menu_item(menu_item::mode_adult), &QAction::triggered, this,
-            [this] { set_adult_mode(true); });
-    connect(menu_item(menu_item::mode_child), &QAction::triggered, this,
-            [this] { set_adult_mode(false); });
+        connect(m.graphics_sets[set], &QAction::triggered, this,
+                [this, set] { choose_graphics_set(set); });
+    connect(m.hall_of_fame_reset, &QAction::triggered, this, &MainWindow::reset_hall_of_fame);
+    for (QAction* item : {m.options_printer_setup, m.print_printer_setup})
+        connect(item, &QAction::triggered, this, [this] { show_printer_setup(this); });
+    connect(m.sound, &QAction::triggered, this, &MainWindow::toggle_sound);
+    connect(m.sound_board, &QAction::triggered, this, &MainWindow::toggle_voices);
+    connect(m.mode_adult, &QAction::triggered, this, [this] { set_adult_mode(true); });
+    connect(m.mode_child, &QAction::triggered, this, [this] { set_adult_mode(false); });
 }
 
-QAction* MainWindow::menu_item(const QString& name) const
+void MainWindow::connect_menu_item(QAction* item, std::function<void()> action)
 {
-    return menu_->item(name);
-}
-
-bool MainWindow::connect_menu_item(const char* name, std::function<void()> action)
-{
-    QAction* item = menu_item(name);
-    if (!item)
-        return false;
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
-    return true;
 }
 
 void MainWindow::set_activity_launcher(std::function<void(int)> launcher)
 {
     activity_launcher_ = std::move(launcher);
     for (int index = 0; index < launchable_count; ++index)
-        menu_item(activity_entry(index)->menu_item)->setEnabled(bool(activity_launcher_));
+        menu_->activities[index]->setEnabled(bool(activity_launcher_));
 }
 
 void MainWindow::launch_activity(int index)
@@ -308,13 +283,10 @@ void MainWindow::set_title_pic(std::unique_ptr<TitlePic> title_pic)
 
 void MainWindow::set_menu_checks()
 {
-    menu_item(menu_item::sound)->setChecked(settings.sound_on);
-    menu_item(menu_item::sound_board)
-        ->setChecked(settings.voices_on);
-    menu_item(menu_item::mode_adult)
-        ->setChecked(settings.adult_mode);
-    menu_item(menu_item::mode_child)
-        ->setChecked(!settings.adult_mode);
+    menu_->sound->setChecked(settings.sound_on);
+    menu_->sound_board->setChecked(settings.voices_on);
+    menu_->mode_adult->setChecked(settings.adult_mode);
+    menu_->mode_child->setChecked(!settings.adult_mode);
 }
 
 // First activation ----------------------------------------------------------------------------
@@ -478,7 +450,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 void MainWindow::load_pictures(int ofset)
 {
     for (int set = 0; set < 2; ++set)
-        menu_item(indexed_name(menu_item::graphics_set, set))->setChecked(set == ofset);
+        menu_->graphics_sets[set]->setChecked(set == ofset);
     for (int i = first_large_picture; i <= last_large_picture; ++i)
         large_picture_files_[i] = large_picture_name(i, ofset);
     render_large_pictures();
@@ -565,20 +537,19 @@ void MainWindow::start_pointer_timer()
 void MainWindow::toggle_sound()
 {
     settings_store().set_sound_on(!settings.sound_on);
-    menu_item(menu_item::sound)->setChecked(settings.sound_on);
+    menu_->sound->setChecked(settings.sound_on);
 }
 
 void MainWindow::toggle_voices()
 {
     settings_store().set_voices_on(!settings.voices_on);
-    menu_item(menu_item::sound_board)
-        ->setChecked(settings.voices_on);
+    menu_->sound_board->setChecked(settings.voices_on);
 }
 
 void MainWindow::set_adult_mode(bool adult)
 {
-    menu_item(menu_item::mode_adult)->setChecked(adult);
-    menu_item(menu_item::mode_child)->setChecked(!adult);
+    menu_->mode_adult->setChecked(adult);
+    menu_->mode_child->setChecked(!adult);
     settings_store().set_adult_mode(adult);
     show_mode_pictures();
 }

@@ -70,12 +70,10 @@ public:
     // Starts the one-shot timer that brings the normal pointer back (after opening help).
     void start_pointer_timer();
 
-    // A menu item by program name, and the way later windows connect an item: the item is
-    // enabled and runs action when chosen.
-    QAction* menu_item(const QString& name) const;
-    QAction* menu_item(const char* name) const { return menu_item(QString::fromLatin1(name)); }
-    bool connect_menu_item(const char* name, std::function<void()> action);
+    // The menu's items, and the way later windows connect one: the item is enabled and runs
+    // action when chosen.
     const MainMenu& main_menu() const { return *menu_; }
+    void connect_menu_item(QAction* item, std::function<void()> action);
 
     // The question the hall-of-fame reset asks (replaced by tests).
     void set_question(YesNoQuestion question) { question_ = std::move(question); }

@@ -66,8 +66,9 @@ PasswordSteps::Outcome PasswordSteps::enter_new_password(const Text& typed)
 {
     if (typed.isEmpty()) {
         state_.password.clear();
-        return {joined(QT_TRANSLATE_NOOP("PasswordSteps", "Password Removed"), QT_TRANSLATE_NOOP("PasswordSteps", "No Password In Effect!")), MessageIcon::exclamation,
-                true};
+        //: %1 is a blank line
+        return {with_blank_line(QT_TRANSLATE_NOOP("PasswordSteps", "Password Removed%1No Password In Effect!")),
+                MessageIcon::exclamation, true};
     }
     prompt_colour_ = prompt_colour_verify;
     removal_hint_shown_ = false;
@@ -81,15 +82,18 @@ PasswordSteps::Outcome PasswordSteps::enter_verification(const Text& typed)
 {
     const Text upper = upper_case_password(typed);
     if (upper != first_entry_)
-        return {joined(QT_TRANSLATE_NOOP("PasswordSteps", "Password Not Verified"), QT_TRANSLATE_NOOP("PasswordSteps", "Old Password Still In Effect!")),
+        //: %1 is a blank line
+        return {with_blank_line(QT_TRANSLATE_NOOP("PasswordSteps", "Password Not Verified%1Old Password Still In Effect!")),
                 MessageIcon::stop, true};
     state_.password = upper;
-    return {joined(QT_TRANSLATE_NOOP("PasswordSteps", "Password Verified"), QT_TRANSLATE_NOOP("PasswordSteps", "New Password Enabled!")), MessageIcon::exclamation, true};
+    //: %1 is a blank line
+    return {with_blank_line(QT_TRANSLATE_NOOP("PasswordSteps", "Password Verified%1New Password Enabled!")),
+            MessageIcon::exclamation, true};
 }
 
-Text PasswordSteps::joined(const char* first, const char* second) const
+Text PasswordSteps::with_blank_line(const char* message) const
 {
-    return QCoreApplication::translate("PasswordSteps", first) + state_.double_line_break + QCoreApplication::translate("PasswordSteps", second);
+    return QCoreApplication::translate("PasswordSteps", message).arg(state_.double_line_break);
 }
 
 } // namespace sq

@@ -60,7 +60,8 @@ private:
     Outcome enter_current_password(const Text& typed);
     Outcome enter_new_password(const Text& typed);
     Outcome enter_verification(const Text& typed);
-    Text joined(const char* first, const char* second) const;
+    // The message of the password steps with its %1 made the blank line between its two lines.
+    Text with_blank_line(const char* message) const;
 
     ProgramState& state_;
     bool check_mode_;

@@ -25,14 +25,14 @@ std::optional<int> claim_program_folder(ProgramFolderClaim& claim, WindowToFront
     case ProgramFolderClaim::Outcome::no_answer:
         show_program_message_box(
             nullptr, QMessageBox::Information,
-            QCoreApplication::translate("ProgramStart",
-                                        "Skyquill is already running on this program folder.")
-                + QStringLiteral("\r\n")
-                + QCoreApplication::translate(
-                    "ProgramStart",
-                    "It does not answer just now, so it cannot come to the front. Wait a "
-                    "moment and start Skyquill again, or end the Skyquill that is running "
-                    "first."));
+            //: %1 is a line break
+            QCoreApplication::translate(
+                "ProgramStart",
+                "Skyquill is already running on this program folder.%1"
+                "It does not answer just now, so it cannot come to the front. Wait a "
+                "moment and start Skyquill again, or end the Skyquill that is running "
+                "first.")
+                .arg(QStringLiteral("\r\n")));
         return 1;
     case ProgramFolderClaim::Outcome::only_copy:
         break;

@@ -1,6 +1,5 @@
 #include "ui/program_windows.h"
 
-#include "core/menu_item_names.h"
 #include "core/shared_state.h"
 #include "print/math_table_form.h"
 #include "records/data_log_form.h"
@@ -9,15 +8,13 @@
 #include "sound/wave_file_usage.h"
 #include "ui/help_actions.h"
 #include "ui/launcher.h"
+#include "ui/main_menu.h"
 #include "ui/main_window.h"
 #include "ui/password_actions.h"
 #include "ui/setup_form.h"
 #include "ui/worksheet_action.h"
-#include "widgets/control_names.h"
 
 #include <QAction>
-
-#include <array>
 
 namespace sq {
 
@@ -39,41 +36,37 @@ void connect_program_windows(MainWindow& main_window)
     // Every finished run ends with the hall of fame and the report card.
     QObject::connect(launcher, &Launcher::run_ended, form,
                      [](QWidget* run_window, const RunResult& run) { record_finished_run(run_window, run); });
-    main_window.connect_menu_item(menu_item::help_contents, [form] {
+    const MainMenu& menu = main_window.main_menu();
+    main_window.connect_menu_item(menu.help_contents, [form] {
         show_help_contents(form);
         form->start_pointer_timer();
     });
-    main_window.connect_menu_item(menu_item::about, [form] { show_about_box(form); });
-    main_window.connect_menu_item(menu_item::web_site, [form] { open_web_page(form); });
-    main_window.connect_menu_item(menu_item::allow_options,
+    main_window.connect_menu_item(menu.about, [form] { show_about_box(form); });
+    main_window.connect_menu_item(menu.web_site, [form] { open_web_page(form); });
+    main_window.connect_menu_item(menu.allow_options,
                                 [form] { open_password_allow_options(form); });
-    main_window.connect_menu_item(menu_item::set_password, [form] { open_set_password(form); });
-    main_window.connect_menu_item(menu_item::setup, [form] {
+    main_window.connect_menu_item(menu.set_password, [form] { open_set_password(form); });
+    main_window.connect_menu_item(menu.setup, [form] {
         if (gate_allows(settings.protect_options_setup, form))
             open_setup_dialog(form);
     });
-    main_window.connect_menu_item(menu_item::print_worksheet, [form, launcher] {
-        if (gate_allows(settings.protect_math_fun_paper, form))
+    main_window.connect_menu_item(menu.print_worksheet, [form, launcher] {
+        if (gate_allows(settings.protect_worksheet, form))
             print_worksheet_action(form, [form, launcher](int activity, int level) {
                 launcher->print_worksheet(activity, level);
                 form->clear_activity_highlight();
             });
     });
-    const std::array<const char*, table_kind_count> table_items{
-        menu_item::table_addition, menu_item::table_subtraction, menu_item::table_multiplication,
-        menu_item::table_division};
     for (int kind = 0; kind < table_kind_count; ++kind)
-        main_window.connect_menu_item(table_items[kind], [form, kind] { math_table(form, kind); });
-    main_window.connect_menu_item(menu_item::data_log, [form] {
+        main_window.connect_menu_item(menu.tables.at(kind), [form, kind] { math_table(form, kind); });
+    main_window.connect_menu_item(menu.data_log, [form] {
         if (gate_allows(settings.protect_data_log, form))
             open_data_log_form(form);
     });
-    for (int type = 0; type < 3; ++type) {
-        QAction* item = main_window.menu_item(indexed_name(menu_item::hall_of_fame_type, type));
-        item->setEnabled(true);
-        QObject::connect(item, &QAction::triggered, form, [form, type] { show_hall_of_fame(form, type); });
-    }
-    main_window.connect_menu_item(menu_item::wave_file_usage, [form] {
+    for (int type = 0; type < 3; ++type)
+        main_window.connect_menu_item(menu.hall_of_fame_types.at(type),
+                                      [form, type] { show_hall_of_fame(form, type); });
+    main_window.connect_menu_item(menu.wave_file_usage, [form] {
         if (gate_allows(settings.protect_wave_file_usage, form))
             open_wave_file_usage(form);
     });

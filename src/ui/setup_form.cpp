@@ -84,7 +84,8 @@ SetupForm::SetupForm(QWidget* parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("setup_form"));
-    setWindowTitle(QStringLiteral("Skyquill ") + tr("Setup"));
+    //: %1 is the program's name
+    setWindowTitle(tr("%1Setup").arg(QStringLiteral("Skyquill ")));
     setWindowIcon(owner_window_icon(parent));
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
 

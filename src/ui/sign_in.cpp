@@ -48,7 +48,8 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     setObjectName(QStringLiteral("sign_in"));
     setModal(true);
     // Load step: caption, place, pictures, greeting.
-    setWindowTitle(QStringLiteral("Skyquill ") + tr(" -  Sign-In"));
+    //: %1 is the program's name
+    setWindowTitle(tr("%1 -  Sign-In").arg(QStringLiteral("Skyquill ")));
     setFixedSize(inner_size);
     set_back_colour(this, Qt::white);
 

@@ -32,9 +32,9 @@ private slots:
                            << menu_item::activity_add_sub << false << "+-";
         QTest::newRow("6") << 6 << "- Mix-Up" << "activity6.svg" << menu_item::activity_mix_up
                            << false << "+-*/";
-        QTest::newRow("7") << 7 << "- Riri Dove " << "game0.svg" << menu_item::game_join << true
+        QTest::newRow("7") << 7 << "- Riri Dove " << "game0.svg" << menu_item::game_riri_dove << true
                            << "";
-        QTest::newRow("8") << 8 << "- Duru Vevodudi " << "game1.svg" << menu_item::game_scramble
+        QTest::newRow("8") << 8 << "- Duru Vevodudi " << "game1.svg" << menu_item::game_duru_vevodudi
                            << true << "";
     }
 

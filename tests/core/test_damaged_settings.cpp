@@ -448,14 +448,14 @@ private slots:
         Settings s = lived_in_settings();
         s.log_viewer_command = text;
         s.reserved_code_text = text;
-        s.scramble_fame[9].name = text;
-        s.join_fame[0].level_tag = text;
+        s.duru_vevodudi_fame[9].name = text;
+        s.riri_dove_fame[0].level_tag = text;
         Settings read;
         QCOMPARE(parse_settings(format_settings(s), read).error, 0);
         QCOMPARE(read.log_viewer_command, stored);
         QCOMPARE(read.reserved_code_text, stored);
-        QCOMPARE(read.scramble_fame[9].name, stored);
-        QCOMPARE(read.join_fame[0].level_tag, stored);
+        QCOMPARE(read.duru_vevodudi_fame[9].name, stored);
+        QCOMPARE(read.riri_dove_fame[0].level_tag, stored);
         QCOMPARE(read.activity_fame, s.activity_fame);
         // Once read, the values go through any number of writes unchanged.
         Settings again;

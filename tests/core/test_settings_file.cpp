@@ -27,7 +27,7 @@ Settings fixture_settings()
     s.game_flash_seconds = 3;
     s.sound_on = true;
     s.voices_on = false;
-    s.scramble_speed = 250;
+    s.duru_vevodudi_speed = 250;
     s.adult_mode = true;
     s.reserved_code_text = QStringLiteral("ABC");
     s.game_operation = 5;
@@ -41,12 +41,12 @@ Settings fixture_settings()
     s.log_viewer_option = 1;
     s.log_viewer_command = QStringLiteral("/usr/bin/mousepad");
     s.data_log_option = 1;
-    s.protect_math_fun_paper = false;
+    s.protect_worksheet = false;
     s.protect_options_setup = true;
     s.protect_data_log = true;
     s.password_codes = encode_password(QStringLiteral("ABCDEFGHIJKL"));
     s.activity_fame[0] = {QStringLiteral("ANNA"), 812, QStringLiteral("L3 Q20")};
-    s.join_fame[0] = {QStringLiteral("ABCDEFGHIJKL"), -5, QStringLiteral("L7 Q50")};
+    s.riri_dove_fame[0] = {QStringLiteral("ABCDEFGHIJKL"), -5, QStringLiteral("L7 Q50")};
     s.activity_fame[1] = {QStringLiteral("Maximilian Alexander Bold"), 999, QStringLiteral("L1 Q5")};
     return s;
 }
@@ -59,13 +59,13 @@ QByteArray comma_separated(const Settings& s)
     auto txt = [](const QString& t) { return '"' + t.toLatin1() + '"'; };
     QByteArrayList line2{num(s.flight_speed), num(s.question_count), num(s.user_level),
                          num(s.sign_option), num(s.game_flash_seconds), flag(s.sound_on),
-                         flag(s.voices_on), num(s.scramble_speed), "0", flag(s.adult_mode), "0",
+                         flag(s.voices_on), num(s.duru_vevodudi_speed), "0", flag(s.adult_mode), "0",
                          txt(s.reserved_code_text), num(s.game_operation),
                          num(s.game_view_mode), num(s.extra_numbers), num(s.graphics_set),
                          num(s.allow_full_name_entries), num(s.reserved_code_flag),
                          flag(s.default_wave_files), num(s.protect_wave_file_usage),
                          num(s.log_viewer_option), txt(s.log_viewer_command),
-                         num(s.data_log_option), num(s.protect_math_fun_paper),
+                         num(s.data_log_option), num(s.protect_worksheet),
                          num(s.protect_options_setup), num(s.protect_data_log)};
     QByteArray out = "\"\"\r\n" + line2.join(',') + "\r\n";
     QByteArrayList codes;
@@ -216,10 +216,10 @@ private slots:
         QTest::addColumn<int>("flight_speed");
         QTest::addColumn<int>("question_count");
         QTest::addColumn<int>("user_level");
-        QTest::addColumn<int>("scramble_speed");
+        QTest::addColumn<int>("duru_vevodudi_speed");
         QTest::addColumn<bool>("sound_on");
-        // flight, count, level, sign, flash, sound, voices, scramble; a flag written as 1
-        // instead of -1 is still yes.
+        // flight, count, level, sign, flash, sound, voices, Duru Vevodudi speed; a flag written
+        // as 1 instead of -1 is still yes.
         QTest::newRow("zeros") << QByteArray("0,0,0,0,0,0,0,0") << 5 << 5 << 1 << 10 << false;
         QTest::newRow("one question") << QByteArray("10,1,2,0,3,-1,-1,100") << 10 << 5 << 2
                                       << 100 << true;
@@ -234,7 +234,7 @@ private slots:
         QFETCH(int, flight_speed);
         QFETCH(int, question_count);
         QFETCH(int, user_level);
-        QFETCH(int, scramble_speed);
+        QFETCH(int, duru_vevodudi_speed);
         QFETCH(bool, sound_on);
         TempProgramFolder folder;
         folder.make_current();
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(int(settings.flight_speed), flight_speed);
         QCOMPARE(int(settings.question_count), question_count);
         QCOMPARE(int(settings.user_level), user_level);
-        QCOMPARE(int(settings.scramble_speed), scramble_speed);
+        QCOMPARE(int(settings.duru_vevodudi_speed), duru_vevodudi_speed);
         QCOMPARE(settings.sound_on, sound_on);
         // Written back as the file's flag.
         QVERIFY(format_settings(settings).split('\n').at(1).simplified().split(' ').at(5)

@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("kept");
         // field: 0 flight speed, 1 question count, 2 user level, 3 sign option,
-        // 4 game operation, 5 scramble speed, 6 extra numbers, 7 flash seconds
+        // 4 game operation, 5 Duru Vevodudi speed, 6 extra numbers, 7 flash seconds
         QTest::newRow("flight speed below") << 0 << 0 << 5;
         QTest::newRow("flight speed above") << 0 << 999 << 150;
         QTest::newRow("question count 1") << 1 << 1 << 5;
@@ -54,7 +54,7 @@ private slots:
         QTest::newRow("level 9") << 2 << 9 << 7;
         QTest::newRow("sign option unknown") << 3 << 7 << 0;
         QTest::newRow("game operation unknown") << 4 << -1 << 2;
-        QTest::newRow("scramble speed 0") << 5 << 0 << 10;
+        QTest::newRow("Duru Vevodudi speed 0") << 5 << 0 << 10;
         QTest::newRow("extra numbers too many") << 6 << 40 << 8;
         QTest::newRow("flash seconds down from 1") << 7 << 0 << 1;
     }
@@ -68,12 +68,12 @@ private slots:
         using Setter = void (SettingsStore::*)(int);
         const Setter setters[] = {&SettingsStore::set_flight_speed, &SettingsStore::set_question_count,
                                   &SettingsStore::set_user_level, &SettingsStore::set_sign_option,
-                                  &SettingsStore::set_game_operation, &SettingsStore::set_scramble_speed,
+                                  &SettingsStore::set_game_operation, &SettingsStore::set_duru_vevodudi_speed,
                                   &SettingsStore::set_extra_numbers,
                                   &SettingsStore::set_game_flash_seconds};
         const Integer Settings::*fields[] = {&Settings::flight_speed, &Settings::question_count,
                                              &Settings::user_level, &Settings::sign_option,
-                                             &Settings::game_operation, &Settings::scramble_speed,
+                                             &Settings::game_operation, &Settings::duru_vevodudi_speed,
                                              &Settings::extra_numbers, &Settings::game_flash_seconds};
         (store.*setters[field])(value);
         QCOMPARE(int(s.*fields[field]), kept);
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(store.save_now(), 0);
         QVERIFY(!store.save_pending());
         QCOMPARE(file_settings(folder), s);
-        QCOMPARE(file_settings(folder).join_fame[0].name, QStringLiteral("ANNA"));
+        QCOMPARE(file_settings(folder).riri_dove_fame[0].name, QStringLiteral("ANNA"));
     }
 
     // While a run holds the saves nothing touches the disk; the change is written as the

@@ -63,10 +63,10 @@ struct GameRecords {
 };
 
 const GameRecords riri_dove{riri_title, QStringLiteral(" Riri Dove  "), QStringLiteral("Riri Dove Hall Of Fame"),
-                            QStringLiteral("rd"), &Settings::join_fame};
+                            QStringLiteral("rd"), &Settings::riri_dove_fame};
 const GameRecords duru_vevodudi{duru_title, QStringLiteral(" Duru Vevodudi  "),
                                 QStringLiteral("Duru Vevodudi Hall Of Fame"), QStringLiteral("dv"),
-                                &Settings::scramble_fame};
+                                &Settings::duru_vevodudi_fame};
 
 // The game as it was played.
 struct PlayedGame {
@@ -191,10 +191,10 @@ Settings game_settings(int operation, int view_mode)
     s.game_view_mode = static_cast<Integer>(view_mode);
     s.game_flash_seconds = 2;
     s.extra_numbers = 2;
-    s.scramble_speed = 5000;
+    s.duru_vevodudi_speed = 5000;
     s.data_log_option = 0;
     s.allow_full_name_entries = false;
-    for (FameTable* table : {&s.join_fame, &s.scramble_fame}) {
+    for (FameTable* table : {&s.riri_dove_fame, &s.duru_vevodudi_fame}) {
         (*table)[0] = unbeaten_row;
         (*table)[1] = beaten_row;
     }
@@ -393,7 +393,7 @@ private slots:
 
         Settings saved;
         QVERIFY(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved) == 0);
-        QCOMPARE(saved.scramble_speed, Integer(4500));
+        QCOMPARE(saved.duru_vevodudi_speed, Integer(4500));
         QCOMPARE(saved.game_operation, Integer(2));
         check_kept_records(program, duru_vevodudi, played, before, saved, first_day);
     }
@@ -538,7 +538,7 @@ private:
         QCOMPARE(table[1], (FameRow{game.initials.toUpper(), static_cast<Integer>(played.clock), QStringLiteral("L1 Q5")}));
         QCOMPARE(table[2], beaten_row);
         QCOMPARE(table[3], FameRow{});
-        for (FameTable Settings::*other : {&Settings::activity_fame, &Settings::join_fame, &Settings::scramble_fame})
+        for (FameTable Settings::*other : {&Settings::activity_fame, &Settings::riri_dove_fame, &Settings::duru_vevodudi_fame})
             if (other != game.table)
                 QCOMPARE(saved.*other, before.*other);
 

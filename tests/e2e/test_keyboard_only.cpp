@@ -51,7 +51,7 @@ Settings keyboard_settings()
     s.game_view_mode = 0;
     s.game_flash_seconds = 2;
     s.extra_numbers = 2;
-    s.scramble_speed = 5000;
+    s.duru_vevodudi_speed = 5000;
     return s;
 }
 
@@ -94,8 +94,8 @@ private slots:
         Settings saved;
         QCOMPARE(read_settings_file(program_->file(QString::fromLatin1(settings_file_name)), saved), 0);
         QCOMPARE(saved.activity_fame[0].name, QStringLiteral("KB"));
-        QCOMPARE(saved.join_fame[0].name, QStringLiteral("RD"));
-        QCOMPARE(saved.scramble_fame[0].name, QStringLiteral("DV"));
+        QCOMPARE(saved.riri_dove_fame[0].name, QStringLiteral("RD"));
+        QCOMPARE(saved.duru_vevodudi_fame[0].name, QStringLiteral("DV"));
     }
 
 private:

@@ -46,8 +46,8 @@ Settings run_settings()
     s.activity_fame[0] = FameRow{QStringLiteral("<img src=/dev/zero>%1&lt;"), 999, QStringLiteral("L7 Q50")};
     // As the UTF-8 file's "ŐRS JÜRGEN" is read.
     s.activity_fame[1] = FameRow{QStringLiteral("ORS J\u00DCRGEN"), 5, QStringLiteral("L2 Q10")};
-    s.join_fame[0] = FameRow{QStringLiteral("JO"), 400, QStringLiteral("L1 Q5")};
-    s.scramble_fame[3] = FameRow{QStringLiteral("SC"), 30, QStringLiteral("L4 Q20")};
+    s.riri_dove_fame[0] = FameRow{QStringLiteral("JO"), 400, QStringLiteral("L1 Q5")};
+    s.duru_vevodudi_fame[3] = FameRow{QStringLiteral("SC"), 30, QStringLiteral("L4 Q20")};
     return s;
 }
 
@@ -208,8 +208,8 @@ private slots:
         QCOMPARE(after.activity_fame[1], new_row);
         QCOMPARE(after.activity_fame[2], before.activity_fame[1]);
         QCOMPARE(after.activity_fame[3], FameRow{});
-        QCOMPARE(after.join_fame, before.join_fame);
-        QCOMPARE(after.scramble_fame, before.scramble_fame);
+        QCOMPARE(after.riri_dove_fame, before.riri_dove_fame);
+        QCOMPARE(after.duru_vevodudi_fame, before.duru_vevodudi_fame);
     }
 
 private:

@@ -84,11 +84,11 @@ Settings family_settings()
     s.game_view_mode = 0;
     s.game_flash_seconds = 3;
     s.extra_numbers = 2;
-    s.scramble_speed = 3000;
+    s.duru_vevodudi_speed = 3000;
     s.activity_fame = fame_rows({QStringLiteral("SAM"), QStringLiteral("ALEX"), QStringLiteral("KIM"),
                                  QStringLiteral("JO")}, 880);
-    s.join_fame = fame_rows({QStringLiteral("ALEX"), QStringLiteral("ROBIN"), QStringLiteral("SAM")}, 905);
-    s.scramble_fame = fame_rows({QStringLiteral("KIM"), QStringLiteral("ROBIN")}, 840);
+    s.riri_dove_fame = fame_rows({QStringLiteral("ALEX"), QStringLiteral("ROBIN"), QStringLiteral("SAM")}, 905);
+    s.duru_vevodudi_fame = fame_rows({QStringLiteral("KIM"), QStringLiteral("ROBIN")}, 840);
     return s;
 }
 

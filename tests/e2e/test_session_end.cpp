@@ -43,7 +43,7 @@ Settings lived_in_settings()
     s.adult_mode = true;
     s.data_log_option = 0;
     s.activity_fame[0] = FameRow{QStringLiteral("TOP"), 999, QStringLiteral("L7 Q50")};
-    s.join_fame[0] = FameRow{QStringLiteral("JO"), 400, QStringLiteral("L1 Q5")};
+    s.riri_dove_fame[0] = FameRow{QStringLiteral("JO"), 400, QStringLiteral("L1 Q5")};
     return s;
 }
 
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(after.activity_fame[0], before.activity_fame[0]);
         QCOMPARE(after.activity_fame[1].name, QStringLiteral("SB"));
         QCOMPARE(after.activity_fame[1].level_tag, QStringLiteral("L1 Q5"));
-        QCOMPARE(after.join_fame, before.join_fame);
+        QCOMPARE(after.riri_dove_fame, before.riri_dove_fame);
         // The run is in the data log although its report card never opened.
         const QString log =
             QString::fromLatin1(program.read_file(QString::fromLatin1(data_log_file_name)));
@@ -174,7 +174,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(settings_file(program).activity_fame, FameTable{}, 5000);
         QVERIFY(::kill(static_cast<pid_t>(program.pid()), SIGKILL) == 0);
         QVERIFY(program.wait_for_exit());
-        QCOMPARE(settings_file(program).join_fame, FameTable{});
+        QCOMPARE(settings_file(program).riri_dove_fame, FameTable{});
 
         // The next start finds the halls empty; a new password, then the kill while its
         // message is on show.

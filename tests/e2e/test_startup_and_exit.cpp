@@ -28,7 +28,7 @@ Settings starting_settings()
     s.adult_mode = false;
     s.log_viewer_command = QStringLiteral("mousepad");
     s.activity_fame[0] = FameRow{QStringLiteral("ROBIN"), 903, QStringLiteral("L4 Q20")};
-    s.scramble_fame[1] = FameRow{QStringLiteral("SAM"), 411, QStringLiteral("L2 Q10")};
+    s.duru_vevodudi_fame[1] = FameRow{QStringLiteral("SAM"), 411, QStringLiteral("L2 Q10")};
     return s;
 }
 

@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(f.form.movement_timer()->interval(), 2000);
         f.exit_answer = true;
         f.form.close();
-        QCOMPARE(settings.scramble_speed, Integer(2000));
+        QCOMPARE(settings.duru_vevodudi_speed, Integer(2000));
     }
 
     // The arrow button gives all pieces new places and colours; they keep their directions.
@@ -415,7 +415,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, speed);
         test::GameFixture game;
-        settings.scramble_speed = static_cast<Integer>(stored);
+        settings.duru_vevodudi_speed = static_cast<Integer>(stored);
         settings.extra_numbers = 30;
         game.choice.flash_seconds = 3000;
         SeededRandom random(1);
@@ -436,7 +436,7 @@ private slots:
         QCOMPARE(f.form.record().question_number, Integer(5));
         QCOMPARE(f.form.record().answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
         QVERIFY(!f.form.movement_timer()->isActive());
-        QCOMPARE(settings.scramble_speed, Integer(5000));
+        QCOMPARE(settings.duru_vevodudi_speed, Integer(5000));
     }
 
     void layout_fits_data()

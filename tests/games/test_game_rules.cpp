@@ -274,12 +274,12 @@ private slots:
     {
         QFETCH(int, value);
         Settings s;
-        s.game_flash_seconds = s.scramble_speed = s.extra_numbers = s.game_operation =
+        s.game_flash_seconds = s.duru_vevodudi_speed = s.extra_numbers = s.game_operation =
             s.game_view_mode = static_cast<Integer>(value);
         s.question_count = 17;
         bring_game_settings_into_range(s);
         QTEST(int(s.game_flash_seconds), "flash");
-        QTEST(int(s.scramble_speed), "speed");
+        QTEST(int(s.duru_vevodudi_speed), "speed");
         QTEST(int(s.extra_numbers), "extra");
         QTEST(int(s.game_operation), "operation");
         QTEST(int(s.game_view_mode), "view");

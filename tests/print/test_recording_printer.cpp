@@ -13,6 +13,8 @@ using test::PrinterOperation;
 using test::RecordingPrinter;
 using Kind = PrinterOperation::Kind;
 
+Q_DECLARE_METATYPE(sq::PrinterFailure)
+
 class TestRecordingPrinter : public QObject {
     Q_OBJECT
 
@@ -74,6 +76,33 @@ private slots:
         QVERIFY(printer.documents().isEmpty());
         QCOMPARE(printer.operations().back().kind, Kind::end_doc);
         QVERIFY(!printer.operations().back().ok);
+    }
+
+    // The log names the failure as the code does, with the words the user is shown.
+    void a_failure_is_logged_by_name_data()
+    {
+        QTest::addColumn<PrinterFailure>("failure");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no printer") << PrinterFailure::no_printer << QStringLiteral("no_printer");
+        QTest::newRow("printer unavailable")
+            << PrinterFailure::printer_unavailable << QStringLiteral("printer_unavailable");
+        QTest::newRow("printer stopped")
+            << PrinterFailure::printer_stopped << QStringLiteral("printer_stopped");
+        QTest::newRow("font unavailable")
+            << PrinterFailure::font_unavailable << QStringLiteral("font_unavailable");
+        QTest::newRow("printer error") << PrinterFailure::printer_error << QStringLiteral("printer_error");
+    }
+    void a_failure_is_logged_by_name()
+    {
+        QFETCH(PrinterFailure, failure);
+        QFETCH(QString, name);
+        RecordingPrinter printer;
+        printer.fail_from(0, failure);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("printing failed: %1 \"Failure made by the test.\"")
+                                            .arg(name)));
+        QVERIFY(!printer.print_text(QStringLiteral("one")));
+        printer.end_doc();
     }
 
     void printer_font_tries_both_steps_and_reports_nothing_data()

@@ -64,7 +64,7 @@ private slots:
     void designed_size_and_controls()
     {
         QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_true, 0, 0);
+            show_status_popup(QStringLiteral("Printing..."), {.show_picture = true});
         QVERIFY(prompt);
         QCOMPARE(prompt->size(), twips_to_pixels(4215, 1695));
         QVERIFY(prompt->windowFlags() & Qt::FramelessWindowHint);
@@ -93,7 +93,7 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, top);
         QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_false, left, top);
+            show_status_popup(QStringLiteral("Printing..."), {.left = left, .top = top});
         QVERIFY(prompt);
         const QRect screen = prompt->screen()->geometry();
         QCOMPARE(prompt->pos(), QPoint(screen.x() + (screen.width() - prompt->width()) / 2,
@@ -104,7 +104,7 @@ private slots:
     void placed_at_left_and_top_in_twips()
     {
         QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Wait"), 0, flag_true, flag_false, 1500, 3000);
+            show_status_popup(QStringLiteral("Wait"), {.show_button = true, .left = 1500, .top = 3000});
         QVERIFY(prompt);
         QCOMPARE(prompt->pos(), QPoint(100, 200));
         QVERIFY(prompt->ok_button->isVisible());
@@ -115,9 +115,9 @@ private slots:
     void a_second_call_reuses_the_loaded_window()
     {
         QPointer<PrintingPopup> first =
-            show_status_popup(QStringLiteral("One"), 0, flag_false, flag_false, 0, 0);
+            show_status_popup(QStringLiteral("One"));
         QPointer<PrintingPopup> second =
-            show_status_popup(QStringLiteral("Two"), 0, flag_true, flag_false, 0, 0);
+            show_status_popup(QStringLiteral("Two"), {.show_button = true});
         QCOMPARE(second.data(), first.data());
         QCOMPARE(second->message_label->text(), QStringLiteral("Two"));
         QVERIFY(second->ok_button->isVisible());
@@ -127,7 +127,7 @@ private slots:
     void closes_itself_two_seconds_after_loading()
     {
         QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_true, 0, 0);
+            show_status_popup(QStringLiteral("Printing..."), {.show_picture = true});
         QVERIFY(prompt);
         QVERIFY(prompt->isVisible());
         QVERIFY(prompt->close_timer->isActive());
@@ -141,7 +141,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Printing..."), 1, flag_false, flag_true, 0, 0);
+            show_status_popup(QStringLiteral("Printing..."), {.modal = true, .show_picture = true});
         // Printing may begin only once the pop-up has had its two seconds.
         QVERIFY(clock.elapsed() >= 1900);
         QVERIFY(!watchdog.fired());
@@ -155,7 +155,7 @@ private slots:
     void ok_button_closes_at_once()
     {
         QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Done"), 0, flag_true, flag_false, 0, 0);
+            show_status_popup(QStringLiteral("Done"), {.show_button = true});
         QVERIFY(prompt);
         QVERIFY(QTest::qWaitForWindowExposed(prompt));
         QTest::mouseClick(prompt->ok_button, Qt::LeftButton);
@@ -170,7 +170,7 @@ private slots:
             if (auto* prompt = qobject_cast<PrintingPopup*>(QApplication::activeModalWidget()))
                 prompt->ok_button->click();
         });
-        show_status_popup(QStringLiteral("Done"), 1, flag_true, flag_false, 0, 0);
+        show_status_popup(QStringLiteral("Done"), {.modal = true, .show_button = true});
         QVERIFY(!watchdog.fired());
     }
 
@@ -215,7 +215,7 @@ private slots:
         QFETCH(QPoint, pixel);
         QFETCH(QColor, colour);
         QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_false, 0, 0);
+            show_status_popup(QStringLiteral("Printing..."));
         QVERIFY(prompt);
         const QImage shot = prompt->grab().toImage();
         QCOMPARE(shot.size(), QSize(281, 113));
@@ -226,7 +226,7 @@ private slots:
     void border_survives_a_repaint()
     {
         QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Printing..."), 0, flag_false, flag_false, 0, 0);
+            show_status_popup(QStringLiteral("Printing..."));
         QVERIFY(prompt);
         prompt->repaint();
         prompt->update();

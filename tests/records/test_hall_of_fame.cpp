@@ -2,7 +2,7 @@
 // then holds, the name entry, the hall window with its plates, trophy and flags, and the
 // menu items that open the hall and the Data Log window.
 
-#include "core/menu_item_names.h"
+#include "ui/main_menu.h"
 #include "core/print_zone_writer.h"
 #include "core/settings_file.h"
 #include "core/settings_store.h"
@@ -561,7 +561,7 @@ private slots:
         settings.fame_table(type)[0] = row("TOP", 777, "L2 Q5");
         MainWindow form;
         connect_program_windows(form);
-        QAction* item = form.menu_item(indexed_name(menu_item::hall_of_fame_type, type));
+        QAction* item = form.main_menu().hall_of_fame_types[type];
         QVERIFY(item->isEnabled());
         QString seen_title;
         QStringList seen_headings;
@@ -591,7 +591,7 @@ private slots:
         RunFixture run;
         MainWindow form;
         connect_program_windows(form);
-        QAction* item = form.menu_item(menu_item::data_log);
+        QAction* item = form.main_menu().data_log;
         QVERIFY(item->isEnabled());
 
         QString opened;

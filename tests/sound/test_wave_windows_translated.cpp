@@ -106,7 +106,7 @@ private slots:
         const QStringList left = test::untranslated(texts, {});
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
         for (const char* text : {"[Wave Recorder]", "[&Record]", "[Pre&vious]", " [Enter Command] ",
-                                 "[Correct] [Wave File #:] 1"})
+                                 "[[Correct] Wave File #:] 1"})
             QVERIFY2(texts.contains(QString::fromLatin1(text)),
                      qPrintable(QString::fromLatin1(text) + QStringLiteral(" not in: ")
                                 + texts.join(QStringLiteral(" | "))));

@@ -17,7 +17,7 @@ GameFixture::GameFixture(int view_mode, int extra_numbers)
     settings.sound_on = false;
     settings.voices_on = false;
     settings.extra_numbers = static_cast<Integer>(extra_numbers);
-    settings.scramble_speed = 5000; // moving pieces stand still between the checks
+    settings.duru_vevodudi_speed = 5000; // moving pieces stand still between the checks
     choice.operation = activity_addition;
     choice.activity_title = activity_title_for(activity_addition);
     choice.view_mode = view_mode;

@@ -144,7 +144,7 @@ private slots:
         settings.game_operation = 2;
         settings.game_view_mode = 0;
         settings.extra_numbers = 1;
-        settings.scramble_speed = 5000;
+        settings.duru_vevodudi_speed = 5000;
         QWidget* ended_with = nullptr;
         bool open_at_end = false;
         RunResult result;

@@ -12,11 +12,9 @@
 #include "support/text_contrast.h"
 #include "widgets/clickable_label.h"
 #include "core/activity_catalogue.h"
-#include "core/menu_item_names.h"
 #include "ui/games_panel.h"
 #include "ui/hall_of_fame_reset.h"
 #include "ui/main_menu.h"
-#include "core/menu_item_names.h"
 #include "ui/main_window.h"
 #include "ui/title_pic.h"
 
@@ -74,8 +72,8 @@ Settings settings_with_fame_rows()
 {
     Settings s = default_settings();
     s.activity_fame[0] = FameRow{QStringLiteral("ADA"), 812, QStringLiteral("L3 Q20")};
-    s.join_fame[4] = FameRow{QStringLiteral("BO"), 640, QStringLiteral("L1 Q5")};
-    s.scramble_fame[9] = FameRow{QStringLiteral("CY"), 12, QStringLiteral("L7 Q50")};
+    s.riri_dove_fame[4] = FameRow{QStringLiteral("BO"), 640, QStringLiteral("L1 Q5")};
+    s.duru_vevodudi_fame[9] = FameRow{QStringLiteral("CY"), 12, QStringLiteral("L7 Q50")};
     return s;
 }
 
@@ -98,7 +96,9 @@ public:
         form.show_mode_pictures();
     }
 
-    QAction* item(const char* name) const { return form.menu_item(QString::fromLatin1(name)); }
+    // An item as a screen-reader script finds it: by its program name.
+    QAction* item(const char* name) const { return item(QString::fromLatin1(name)); }
+    QAction* item(const QString& name) const { return form.findChild<QAction*>(name); }
 
     test::TempProgramFolder folder;
     MainWindow form;
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, enabled);
         FormFixture f;
-        QAction* action = f.form.menu_item(name);
+        QAction* action = f.item(name);
         QVERIFY(action);
         QCOMPARE(action->objectName(), name);
         QCOMPARE(action->text(), caption);
@@ -192,11 +192,11 @@ private slots:
             bar << action->text();
         QCOMPARE(bar, (QStringList{"&Exit", "&Activity", "&Options", "&Print", "&Help"}));
         QStringList activity;
-        for (QAction* action : f.form.main_menu().submenu(QStringLiteral("mainmnu_activity"))->actions())
+        for (QAction* action : f.form.main_menu().activity_menu->actions())
             activity << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(activity, (QStringList{"&Addition", "M&ix", "&Subtraction", "-", "&Division", "Mi&x",
                                         "&Multiplication", "-", "Mixu&p", "-", "&Games"}));
-        QCOMPARE(f.form.main_menu().item_names().size(), 43);
+        QCOMPARE(f.form.main_menu().all_items().size(), 43);
     }
 
     // A keyboard user reaches every item of a menu by its own key: no two items on show in one
@@ -227,19 +227,23 @@ private slots:
     void catalogue_items_are_in_the_menu()
     {
         FormFixture f;
-        for (int index = 0; index < launchable_count; ++index)
-            QVERIFY2(f.form.menu_item(activity_entry(index)->menu_item), activity_entry(index)->menu_item);
+        const MainMenu& menu = f.form.main_menu();
+        for (int index = 0; index < launchable_count; ++index) {
+            QAction* item = menu.activities[index];
+            QCOMPARE(item->objectName(), QString::fromLatin1(activity_entry(index)->menu_item));
+            const QMenu* holder = is_game(index) ? menu.games_menu : menu.activity_menu;
+            QVERIFY2(holder->actions().contains(item), activity_entry(index)->menu_item);
+        }
     }
 
     void connecting_an_item_enables_it()
     {
         FormFixture f;
         int opened = 0;
-        QVERIFY(f.form.connect_menu_item(menu_item::setup, [&opened] { ++opened; }));
+        f.form.connect_menu_item(f.form.main_menu().setup, [&opened] { ++opened; });
         QVERIFY(f.item("mainmnu_options_setup")->isEnabled());
         f.item("mainmnu_options_setup")->trigger();
         QCOMPARE(opened, 1);
-        QVERIFY(!f.form.connect_menu_item("no_such_item", [] {}));
     }
 
     void launcher_gets_every_way_of_starting()
@@ -304,10 +308,10 @@ private slots:
         if (emptied)
             empty_halls_of_fame(expected);
         QCOMPARE(settings.activity_fame, expected.activity_fame);
-        QCOMPARE(settings.join_fame, expected.join_fame);
-        QCOMPARE(settings.scramble_fame, expected.scramble_fame);
+        QCOMPARE(settings.riri_dove_fame, expected.riri_dove_fame);
+        QCOMPARE(settings.duru_vevodudi_fame, expected.duru_vevodudi_fame);
         if (emptied)
-            QCOMPARE(settings.scramble_fame[9], FameRow{});
+            QCOMPARE(settings.duru_vevodudi_fame[9], FameRow{});
     }
 
     // The real message boxes: No on the first keeps every row.

@@ -66,19 +66,19 @@ void click_check_box(QWidget* form, const QString& name)
 }
 
 struct CheckValues {
-    int math_fun_paper, options_setup, wave_file_usage, data_log, full_names;
+    int worksheet, options_setup, wave_file_usage, data_log, full_names;
 };
 
 CheckValues current_check_values()
 {
-    return {settings.protect_math_fun_paper, settings.protect_options_setup,
+    return {settings.protect_worksheet, settings.protect_options_setup,
             settings.protect_wave_file_usage, settings.protect_data_log,
             settings.allow_full_name_entries};
 }
 
 void set_check_values(const CheckValues& values)
 {
-    settings.protect_math_fun_paper = values.math_fun_paper;
+    settings.protect_worksheet = values.worksheet;
     settings.protect_options_setup = values.options_setup;
     settings.protect_wave_file_usage = values.wave_file_usage;
     settings.protect_data_log = values.data_log;
@@ -352,7 +352,7 @@ private slots:
         open_password_allow_options(nullptr);
         QCOMPARE(caption, QStringLiteral("Password / Allow Options"));
         const CheckValues values = current_check_values();
-        const int stored[] = {values.math_fun_paper, values.options_setup, values.wave_file_usage,
+        const int stored[] = {values.worksheet, values.options_setup, values.wave_file_usage,
                               values.data_log, values.full_names};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(stored[i], i == box ? 0 : 1);
@@ -387,7 +387,7 @@ private slots:
         open_password_allow_options(nullptr);
         const CheckValues values = current_check_values();
         const int expected = stored ? 1 : 0;
-        QCOMPARE(values.math_fun_paper, expected);
+        QCOMPARE(values.worksheet, expected);
         QCOMPARE(values.options_setup, expected);
         QCOMPARE(values.wave_file_usage, expected);
         QCOMPARE(values.data_log, expected);

@@ -169,11 +169,11 @@ private slots:
                                                     QStringLiteral(" [SELECT A MATH GAME] ")}
                                      << QStringList{QStringLiteral("Skyquill ")};
         QTest::newRow("sign-in") << QStringLiteral("sign in")
-                                 << QStringList{QStringLiteral("Skyquill  -  [Sign-In]"),
+                                 << QStringList{QStringLiteral("[Skyquill  -  Sign-In]"),
                                                 QStringLiteral("[Name Please!]")}
                                  << QStringList{};
         QTest::newRow("setup") << QStringLiteral("setup")
-                               << QStringList{QStringLiteral("Skyquill [Setup]"),
+                               << QStringList{QStringLiteral("[Skyquill Setup]"),
                                               QStringLiteral("[User Level]"),
                                               QStringLiteral("[Level 1]"),
                                               QStringLiteral("[Positive Numbers]")}
@@ -187,7 +187,7 @@ private slots:
                                                  QStringLiteral("[&Cancel]")}
                                   << QStringList{};
         QTest::newRow("about")
-            << QStringLiteral("about") << QStringList{QStringLiteral("[About] Skyquill ")}
+            << QStringLiteral("about") << QStringList{QStringLiteral("[About Skyquill ]")}
             // The program's name; its version with the copyright notice and the maker, and
             // the name of the system, are added when the box is made.
             << QStringList{QStringLiteral("Skyquill ")};
@@ -321,10 +321,10 @@ private slots:
     {
         const RunResult run = finished_addition_run();
         QCOMPARE(printout_heading(run, card_day),
-                 QStringLiteral("SKYQUILL - [ADDITION] - [REPORT CARD -] 12-14-2026"));
+                 QStringLiteral("[SKYQUILL - [ADDITION] - REPORT CARD - 12-14-2026]"));
         QCOMPARE(worksheet_heading(run.activity_title, 3, card_day),
-                 QStringLiteral("SKYQUILL - [ADDITION] - [LEVEL] 3 - 12-14-2026"));
-        QCOMPARE(hall_of_fame_title(1), QStringLiteral("Riri Dove [Hall Of Fame]"));
+                 QStringLiteral("[SKYQUILL - [ADDITION] - LEVEL 3 - 12-14-2026]"));
+        QCOMPARE(hall_of_fame_title(1), QStringLiteral("[Riri Dove Hall Of Fame]"));
         test::RecordingPrinter printer;
         ReportCard card(finished_addition_run(), nullptr, &printer);
         card.show();
@@ -333,9 +333,9 @@ private slots:
         const QString reading =
             test::names_of_role(test::readable_children(&card), QAccessible::StaticText).join(QLatin1Char('\n'));
         for (const char* words : {"[Report Card]", "[Questions Answered Correctly]",
-                                  "[Questions Answered Incorrectly]", "[Score =]"})
+                                  "[Questions Answered Incorrectly]", "[Score =  67 %]"})
             QVERIFY2(reading.contains(QString::fromLatin1(words)), words);
-        QCOMPARE(settings_read_error_text(53), QStringLiteral("[Settings File Read Error]  53"));
+        QCOMPARE(settings_read_error_text(53), QStringLiteral("[Settings File Read Error  53]"));
     }
 
     // The data log is a stored file: its lines keep the English activity, whatever the user

@@ -71,19 +71,19 @@ private slots:
         row("sq::ReportCard", "Do you want to exit before printing a report card?");
         row("sq::ReportCard", " - Report Card ");
         row("ReportCardLayout", "Report Card  ");
-        row("ReportCardLayout", " Score = ");
-        row("ReportCardPrintout", " - REPORT CARD - ");
-        row("WorksheetSheet", " - LEVEL");
+        row("ReportCardLayout", " Score = %1 %     ");
+        row("ReportCardPrintout", "%1 - REPORT CARD - %2");
+        row("WorksheetSheet", "%1 - LEVEL%2 - %3");
         row("WorksheetSheet", "Name:");
-        row("MathTable", "Help Table");
-        row("HallOfFameRows", "Hall Of Fame");
+        row("MathTable", "%1-%2Help Table");
+        row("HallOfFameRows", "%1Hall Of Fame");
         row("sq::GameMenuForm", "Select Game Operation");
         row("sq::DuruVevodudiGame", "Slow");
         row("sq::WaveListForm", " Correct Wave File Descriptions ");
         row("sq::SetupForm", "Positive Numbers");
         row("sq::LevelRangeFrame", "Level %1");
-        row("SettingsFile", "Settings File Read Error  ");
-        row("DamagedFileKeeper", "The unreadable file was kept as ");
+        row("SettingsFile", "Settings File Read Error  %1");
+        row("DamagedFileKeeper", "The unreadable file was kept as %1");
     }
 
     void holds_the_texts_of_the_windows()

@@ -3,7 +3,7 @@
 // and the menu item behind its password gate.
 
 #include "core/activity_catalogue.h"
-#include "core/menu_item_names.h"
+#include "ui/main_menu.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
@@ -219,10 +219,10 @@ private slots:
         form.load(folder_.path());
         form.set_startup_pending(false);
         connect_program_windows(form);
-        QAction* item = form.menu_item(menu_item::print_worksheet);
+        QAction* item = form.main_menu().print_worksheet;
         QVERIFY(item->isEnabled());
         program_state.password = password;
-        settings.protect_math_fun_paper = static_cast<CheckValue>(protection);
+        settings.protect_worksheet = static_cast<CheckValue>(protection);
 
         const bool asks = !password.isEmpty() && protection != 0;
         QPointer<ModalAnswer> password_answer;
@@ -251,15 +251,14 @@ private slots:
         MainWindow form;
         form.load(folder_.path());
         connect_program_windows(form);
-        for (const char* name : {menu_item::table_addition, menu_item::table_subtraction,
-                                 menu_item::table_multiplication, menu_item::table_division}) {
+        for (QAction* item : form.main_menu().tables) {
             QString caption;
             ModalAnswer::next([&caption](QWidget* window) {
                 caption = window->windowTitle();
                 window->close();
             }, &form);
-            form.menu_item(name)->trigger();
-            QVERIFY2(caption.endsWith(QStringLiteral(" Help Table")), name);
+            item->trigger();
+            QVERIFY2(caption.endsWith(QStringLiteral(" Help Table")), qPrintable(item->objectName()));
         }
     }
 

@@ -1,4 +1,4 @@
-#include "print/print_math_paper.h"
+#include "print/print_worksheet_with_popup.h"
 
 #include "core/shared_state.h"
 #include "print/status_popup.h"
@@ -11,7 +11,7 @@
 
 namespace sq {
 
-QStringList print_math_paper(QWidget* parent, RunRecord sheet, int user_level, Printer& printer,
+QStringList print_worksheet_with_popup(QWidget* parent, RunRecord sheet, int user_level, Printer& printer,
                              RandomSource& random, DayClock& day_clock)
 {
     sheet.focus_number = program_state.paper_focus_number;
@@ -20,7 +20,8 @@ QStringList print_math_paper(QWidget* parent, RunRecord sheet, int user_level, P
 
     show_busy_pointer();
     // Modal: printing goes on when the pop-up has closed itself.
-    show_status_popup(QCoreApplication::translate("PrintMathPaper", "Printing..."), 1, flag_false, flag_true, 0, 0);
+    show_status_popup(QCoreApplication::translate("PrintWorksheetWithPopup", "Printing..."),
+                      {.modal = true, .show_picture = true});
 
     generate_printer_questions(sheet, program_state, user_level, random);
     const WorksheetContent content{sheet.activity_title, user_level,
@@ -30,7 +31,7 @@ QStringList print_math_paper(QWidget* parent, RunRecord sheet, int user_level, P
     show_normal_pointer();
     if (!printed)
         show_program_message_box(parent, QMessageBox::Critical,
-                                 QCoreApplication::translate("PrintMathPaper", worksheet_print_failure_text));
+                                 QCoreApplication::translate("PrintWorksheetWithPopup", worksheet_print_failure_text));
     return sheet.question_texts;
 }
 

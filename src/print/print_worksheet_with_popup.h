@@ -10,15 +10,15 @@ class QWidget;
 
 namespace sq {
 
-inline constexpr char worksheet_print_failure_text[] = QT_TRANSLATE_NOOP("PrintMathPaper", "Unable to print to current printer!");
+inline constexpr char worksheet_print_failure_text[] = QT_TRANSLATE_NOOP("PrintWorksheetWithPopup", "Unable to print to current printer!");
 
 // The launcher's print step: the "Printing..." pop-up for two seconds, then the sheet at
 // user_level for sheet's activity and title, the worksheet's focus number, sign choice and
 // number of questions. Returns the sheet's questions. When the printer fails at any step
 // nothing is sent and, once the pop-up has gone, a message over parent says so.
-QStringList print_math_paper(QWidget* parent, RunRecord sheet, int user_level,
-                             Printer& printer = program_printer(),
-                             RandomSource& random = program_random(),
-                             DayClock& day_clock = program_clock());
+QStringList print_worksheet_with_popup(QWidget* parent, RunRecord sheet, int user_level,
+                                       Printer& printer = program_printer(),
+                                       RandomSource& random = program_random(),
+                                       DayClock& day_clock = program_clock());
 
 } // namespace sq

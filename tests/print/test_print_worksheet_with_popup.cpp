@@ -5,7 +5,7 @@
 #include "core/activity_catalogue.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "print/print_math_paper.h"
+#include "print/print_worksheet_with_popup.h"
 #include "print/printing_popup.h"
 #include "print/qt_printer.h"
 #include "print/worksheet_sheet.h"
@@ -80,7 +80,7 @@ QMultiMap<int, QString> printed_questions(const QString& layout)
 
 } // namespace
 
-class TestPrintMathPaper : public QObject {
+class TestPrintWorksheetWithPopup : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
@@ -105,7 +105,7 @@ private slots:
         SeededRandom random(3);
         SeenMessage seen;
         QPointer<ModalAnswer> no_message = answer_next_message_box(seen);
-        const QStringList questions = print_math_paper(nullptr, sheet, settings.user_level, printer, random, clock_);
+        const QStringList questions = print_worksheet_with_popup(nullptr, sheet, settings.user_level, printer, random, clock_);
         no_message->cancel();
         QCOMPARE(seen.count, 0);
         QVERIFY(printer.used());
@@ -151,7 +151,7 @@ private slots:
                 seen.icon = box->icon();
                 box->close();
             });
-        print_math_paper(nullptr, sheet, settings.user_level, printer, random, clock_);
+        print_worksheet_with_popup(nullptr, sheet, settings.user_level, printer, random, clock_);
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Unable to print to current printer!"));
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
@@ -171,7 +171,7 @@ private slots:
         const QString pdf = dir_.filePath(QStringLiteral("sheet.pdf"));
         printer.select_pdf_file(pdf);
         SeededRandom random(11);
-        const QStringList questions = print_math_paper(nullptr, sheet, settings.user_level, printer, random, clock_);
+        const QStringList questions = print_worksheet_with_popup(nullptr, sheet, settings.user_level, printer, random, clock_);
 
         const QString layout = pdf_layout_text(pdf);
         QVERIFY2(layout.contains(QStringLiteral("SKYQUILL - MULTIPLICATION / DIVISION - LEVEL 7 - 03-14-2026")),
@@ -200,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrintMathPaper)
-#include "test_print_math_paper.moc"
+QTEST_MAIN(TestPrintWorksheetWithPopup)
+#include "test_print_worksheet_with_popup.moc"

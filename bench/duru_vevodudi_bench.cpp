@@ -3,7 +3,7 @@
 // ticks and between the frames the window paints, and, for comparison, ten seconds at the
 // slowest setting.
 //
-// Usage: scramble_bench [program folder]   (default: the build's program folder, ../skyquill
+// Usage: duru_vevodudi_bench [program folder]   (default: the build's program folder, ../skyquill
 // beside this program). Run it on the X server the program uses, e.g. DISPLAY=:97.
 
 #include "core/activity_catalogue.h"
@@ -46,7 +46,7 @@ void set_up_game()
     settings.sound_on = false;
     settings.voices_on = false;
     settings.extra_numbers = 8;
-    settings.scramble_speed = 10;
+    settings.duru_vevodudi_speed = 10;
 }
 
 // Subtraction, the whole result in view.
@@ -182,8 +182,8 @@ int main(int argc, char* argv[])
     }
     std::printf("window %dx%d, %d pieces in play\n", form.width(), form.height(),
                 form.round().piece_count());
-    print_cpu("fastest (10 ms), 10 s", measure(form, fastest_scramble_speed, 10, true));
-    print_cpu("slowest (5000 ms), 10 s", measure(form, slowest_scramble_speed, 10, false));
+    print_cpu("fastest (10 ms), 10 s", measure(form, fastest_duru_vevodudi_speed, 10, true));
+    print_cpu("slowest (5000 ms), 10 s", measure(form, slowest_duru_vevodudi_speed, 10, false));
     form.close();
     return 0;
 }
