@@ -47,8 +47,8 @@ ClockChanges CountdownClock::count(Single whole_second)
     run_.clock_seconds = static_cast<Integer>(run_.clock_seconds - 1);
     const int seconds = run_.clock_seconds;
     run_.clock_digits = {static_cast<Integer>(seconds % 10),
-                           static_cast<Integer>(seconds / 10 % 10),
-                           static_cast<Integer>(seconds / 100 % 10)};
+                         static_cast<Integer>(seconds / 10 % 10),
+                         static_cast<Integer>(seconds / 100 % 10)};
     ClockChanges changes;
     for (int place = 0; place < clock_digit_places; ++place) {
         changes.place[place] = run_.clock_digits[place] != run_.clock_shown_digits[place];
