@@ -212,7 +212,8 @@ bool ProgramUnderTest::key(const QString& keys) const
 
 int ProgramUnderTest::open_menus() const
 {
-    // A menu carries no process id: it is found by the program's class and its window type.
+    // A menu carries no process id: it is found by the program's class, as a window that the
+    // window manager does not frame (its type is no help: a menu opened again is "normal").
     QByteArray found;
     run_tool(QStringLiteral("xdotool"),
              {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
@@ -220,10 +221,13 @@ int ProgramUnderTest::open_menus() const
              5000, &found);
     int menus = 0;
     for (const QString& id : QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QByteArray info;
         QByteArray type;
-        if (run_tool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")},
-                     5000, &type)
-            && type.contains("_NET_WM_WINDOW_TYPE_POPUP_MENU"))
+        if (run_tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, 5000, &info)
+            && info.contains("Override Redirect State: yes")
+            && run_tool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")},
+                        5000, &type)
+            && !type.contains("_NET_WM_WINDOW_TYPE_TOOLTIP"))
             ++menus;
     }
     return menus;
