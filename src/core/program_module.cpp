@@ -12,7 +12,8 @@ QFunctionPointer program_module_entry(const QString& file_name, const char* entr
 {
     // Never unloaded: what it made lives on in the program.
     static std::vector<QLibrary*> loaded;
-    auto* module = new QLibrary(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file_name);
+    auto* module =
+        new QLibrary(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file_name);
     if (!module->load()) {
         qCWarning(core_log) << "module not loaded:" << module->errorString();
         delete module;
