@@ -1,6 +1,7 @@
 // How quickly the real program comes up and how light it is at rest: the time from starting
 // the process until the splash and then the sign-in are mapped on the X server (several
-// starts), the resident memory at the main menu, after a finished activity and after a
+// starts, each beside a start of a bare Qt window, bare_qt_window.cpp, timed the same way, as
+// the least any Qt Widgets program takes to its first window), the resident memory at the main menu, after a finished activity and after a
 // finished game, and the processor time of ten seconds at the main menu with nothing done,
 // after the start and again after the runs.
 //
@@ -567,6 +568,7 @@ std::optional<Launch> installed_command(const QString& root, const QString& scra
 
 // The runs -----------------------------------------------------------------------------------
 
+const QRegularExpression bare_window_title(QStringLiteral("^Bare Qt window$"));
 const QRegularExpression sign_in_title(QStringLiteral("^Skyquill  -  Sign-In$"));
 const QRegularExpression main_title(QStringLiteral("^Skyquill $"));
 const QRegularExpression activity_title(QStringLiteral("^Skyquill - Addition$"));
@@ -603,6 +605,17 @@ StartTimes timed_start(WindowWatch& watch, Program& program)
     if (splash && !watch.window(*splash)->mapped)
         t.splash_shown = watch.window(*splash)->unmapped_at - watch.window(*splash)->mapped_at;
     return t;
+}
+
+// The time from starting the bare Qt window until it is mapped; -1 when it did not come.
+double timed_bare_start(WindowWatch& watch, Program& bare)
+{
+    watch.forget_all();
+    watch.pump(50);
+    const double started = bare.start();
+    watch.pump_until([&] { return watch.mapped(bare_window_title).has_value(); }, 10000);
+    const auto window = watch.mapped(bare_window_title);
+    return window ? watch.window(*window)->mapped_at - started : -1;
 }
 
 // Answers the hall of fame and the report card that end a run, until the run's window has
@@ -740,13 +753,24 @@ int main(int argc, char* argv[])
         std::printf("%-44s %.3f s\n", "first start, to sign-in mapped:", t.sign_in);
     }
 
-    // Timed starts: each ends once the sign-in is up.
+    // Timed starts: each ends once the sign-in is up. Before each the bare Qt window starts
+    // and is ended once mapped, so that both meet the machine in the same state.
+    const Launch bare_launch{QCoreApplication::applicationDirPath() + QStringLiteral("/bare_qt_window"),
+                             scratch.path(), QString()};
+    std::vector<double> bare_times;
     std::vector<double> main_times;
     std::vector<double> splash_times;
     std::vector<double> sign_in_times;
     std::vector<double> splash_shown;
     std::vector<double> splash_to_sign_in;
     for (int i = 0; i < starts; ++i) {
+        Program bare(bare_launch);
+        const double bare_time = timed_bare_start(watch, bare);
+        bare.end();
+        watch.pump(300);
+        if (bare_time >= 0)
+            bare_times.push_back(bare_time);
+        QThread::msleep(1000);
         Program program(launch);
         const StartTimes t = timed_start(watch, program);
         program.end();
@@ -763,7 +787,11 @@ int main(int argc, char* argv[])
             splash_shown.push_back(t.splash_shown);
         QThread::msleep(1000);
     }
+    print_spread("bare Qt window: start to mapped:", bare_times);
     print_spread("start to splash mapped:", splash_times);
+    if (!bare_times.empty() && !splash_times.empty())
+        std::printf("%-44s %.2f x the bare Qt window's median\n", "first window (splash):",
+                    spread_of(splash_times).median / spread_of(bare_times).median);
     print_spread("start to main window mapped:", main_times);
     print_spread("start to sign-in mapped:", sign_in_times);
     print_spread("splash on the screen:", splash_shown);

@@ -3,7 +3,8 @@
 # virtual X server with a window manager, a session bus (which every desktop has; without
 # one each start would spend its time launching one), the test sound server and, as root,
 # the test print queue (a family's printer: the program finds one installed), all stopped
-# afterwards.
+# afterwards. Each timed start of the program follows one of a bare Qt window
+# (bench/bare_qt_window.cpp), so that both figures come side by side from the same machine.
 #
 # Usage: bench/startup_bench.sh [number of timed starts] [--starts-only]
 #   STARTUP_BENCH_DISPLAY  display number of the X server (195)

@@ -1,11 +1,16 @@
 # Installing Skyquill as a Debian desktop program, and its .deb package (cpack -G DEB):
 #   /usr/bin/skyquill                         the command: prepares the user's program folder
 #   /usr/libexec/skyquill/skyquill            the program itself
+#   /usr/libexec/skyquill/skyquill-*.so       its sound and print modules, loaded on first use
 #   /usr/share/skyquill/                      the shipped files copied into program folders
 #   /usr/share/applications/, metainfo/, icons/hicolor/, man/man1/, doc/skyquill/
 include(GNUInstallDirs)
 
 install(TARGETS skyquill RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/skyquill)
+# The modules it loads on first use, beside it (cmake/modules.cmake).
+foreach(folder ${SKYQUILL_MODULE_FOLDERS})
+  install(TARGETS skyquill_${folder}_module LIBRARY DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/skyquill)
+endforeach()
 install(PROGRAMS packaging/skyquill.sh DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME skyquill)
 # The pictures are built into the program; the licences go with the documentation.
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/skyquill

@@ -5,15 +5,18 @@
 # A folder may include only its own headers and those of the folders below it. Each library
 # sees the sources through an include root of its own that holds links to exactly those
 # folders, so an include that runs upwards is not found and the build stops there.
+#
+# What needs the large system libraries (sound, printing) is left out of its folder's library
+# and built as a module that the program loads on first use: cmake/modules.cmake.
 
 set(SKYQUILL_LAYERS ui records games print activity sound widgets core)
 
 # The Qt modules and libraries a folder needs beyond what the folders below it bring.
 set(SKYQUILL_LAYER_LIBS_core Qt6::Gui Qt6::Svg Qt6::Network)
 set(SKYQUILL_LAYER_LIBS_widgets Qt6::Widgets)
-set(SKYQUILL_LAYER_LIBS_sound Qt6::Multimedia PkgConfig::FLUIDSYNTH PkgConfig::SNDFILE)
+set(SKYQUILL_LAYER_LIBS_sound)
 set(SKYQUILL_LAYER_LIBS_activity)
-set(SKYQUILL_LAYER_LIBS_print Qt6::PrintSupport)
+set(SKYQUILL_LAYER_LIBS_print)
 set(SKYQUILL_LAYER_LIBS_games)
 set(SKYQUILL_LAYER_LIBS_records)
 set(SKYQUILL_LAYER_LIBS_ui)
@@ -36,6 +39,10 @@ function(skyquill_add_layers)
 
     file(GLOB layer_sources CONFIGURE_DEPENDS
          ${CMAKE_SOURCE_DIR}/src/${layer}/*.cpp ${CMAKE_SOURCE_DIR}/src/${layer}/*.h)
+    skyquill_module_sources(${layer} module_sources)
+    if(module_sources)
+      list(REMOVE_ITEM layer_sources ${module_sources})
+    endif()
     set(target skyquill_${layer})
     add_library(${target} STATIC ${layer_sources} ${SKYQUILL_LAYER_EXTRA_${layer}})
     target_include_directories(${target} PRIVATE ${include_root})

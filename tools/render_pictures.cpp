@@ -2,6 +2,7 @@
 // looked at, and lays them out on one contact sheet.
 //
 //   render_pictures png <out_dir> <scale> <file.svg>...   one PNG per picture, at scale x its size
+//   render_pictures bmp <out_dir> <scale> <file.svg>...   the same as opaque bitmaps
 //   render_pictures sheet <out.png> <file.svg>...         a labelled contact sheet of all pictures
 //
 // The program's build makes it (target render_pictures: it draws the splash's picture ahead).
@@ -35,7 +36,7 @@ QImage render(const QString& path, QSize size)
     return image;
 }
 
-int render_pngs(const QStringList& args)
+int render_files(const QStringList& args, const QString& suffix)
 {
     const QDir out(args.value(0));
     const double scale = args.value(1).toDouble();
@@ -46,7 +47,10 @@ int render_pngs(const QStringList& args)
             continue;
         }
         const QSize size = (QSizeF(renderer.defaultSize()) * scale).toSize();
-        render(path, size).save(out.filePath(QFileInfo(path).completeBaseName() + ".png"));
+        QImage image = render(path, size);
+        if (suffix == QLatin1String("bmp"))
+            image = image.convertToFormat(QImage::Format_RGB32);
+        image.save(out.filePath(QFileInfo(path).completeBaseName() + QLatin1Char('.') + suffix));
     }
     return 0;
 }
@@ -102,10 +106,10 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     const QString mode = args.value(0);
     args.removeFirst();
-    if (mode == QLatin1String("png"))
-        return render_pngs(args);
+    if (mode == QLatin1String("png") || mode == QLatin1String("bmp"))
+        return render_files(args, mode);
     if (mode == QLatin1String("sheet"))
         return render_sheet(args);
-    QTextStream(stderr) << "usage: render_pictures png <dir> <scale> <svg>... | sheet <out.png> <svg>...\n";
+    QTextStream(stderr) << "usage: render_pictures png|bmp <dir> <scale> <svg>... | sheet <out.png> <svg>...\n";
     return 2;
 }

@@ -68,7 +68,7 @@ QPixmap prerendered_picture(const QString& file_name, QSize size)
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     if (ratio != 1.0)
         return {};
-    QImageReader reader(prerendered_picture_path(file_name), "png");
+    QImageReader reader(prerendered_picture_path(file_name), "bmp");
     if (!reader.canRead() || (!size.isEmpty() && reader.size() != size))
         return {};
     return QPixmap::fromImage(reader.read());
@@ -89,7 +89,7 @@ QString built_in_picture_path(const QString& file_name)
 QString prerendered_picture_path(const QString& file_name)
 {
     return QStringLiteral(":/prerendered/") + QFileInfo(file_name).completeBaseName()
-           + QStringLiteral(".png");
+           + QStringLiteral(".bmp");
 }
 
 QPixmap load_icon_picture(const QString& file_name, QSize size)

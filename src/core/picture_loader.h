@@ -22,9 +22,10 @@ QPixmap load_icon_picture(const QString& file_name, QSize size = {});
 // Where a built-in picture is found: ":/pictures/digit0.svg".
 QString built_in_picture_path(const QString& file_name);
 
-// Where the build keeps a built-in SVG picture drawn at its own size, as a PNG file:
-// ":/prerendered/title.png" for "title.svg". Only the splash's picture is drawn ahead: it is
-// the first thing the program shows, and its outlined lettering is slow to draw.
+// Where the build keeps a built-in SVG picture drawn at its own size, as an uncompressed
+// bitmap (read in a millisecond, where a PNG file takes six): ":/prerendered/title.bmp" for
+// "title.svg". Only the splash's picture is drawn ahead: it is the first thing the program
+// shows, and its outlined lettering is slow to draw. It is opaque, as a bitmap must be.
 QString prerendered_picture_path(const QString& file_name);
 
 } // namespace sq

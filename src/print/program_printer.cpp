@@ -1,6 +1,6 @@
 #include "print/program_printer.h"
 
-#include "print/qt_printer.h"
+#include "print/system_printer_loader.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -10,9 +10,9 @@ namespace sq {
 
 namespace {
 
-std::unique_ptr<QtPrinter>& system_printer_slot()
+std::unique_ptr<Printer>& system_printer_slot()
 {
-    static std::unique_ptr<QtPrinter> printer;
+    static std::unique_ptr<Printer> printer;
     return printer;
 }
 
@@ -33,11 +33,11 @@ void release_system_printer()
 
 } // namespace
 
-QtPrinter& system_printer()
+Printer& system_printer()
 {
     auto& slot = system_printer_slot();
     if (!slot) {
-        slot = std::make_unique<QtPrinter>();
+        slot = load_system_printer();
         qAddPostRoutine(release_system_printer);
         const std::vector<std::function<void(Printer&)>> steps = std::move(waiting_steps());
         waiting_steps().clear();

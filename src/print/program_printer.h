@@ -7,14 +7,13 @@
 
 namespace sq {
 
-class QtPrinter;
-
 // The printer every printout writes to: the system's printer, unless a stand-in was set.
 Printer& program_printer();
 
 // The system's printer itself, made on its first use: making it asks the print system for
-// its queues, which is slow enough to hold up the start of the program.
-QtPrinter& system_printer();
+// its queues, which is slow enough to hold up the start of the program, and it comes from
+// the print module (system_printer_loader.h).
+Printer& system_printer();
 bool system_printer_made();
 
 // Runs step on the program printer as soon as it serves: at once on a stand-in or on a

@@ -1,6 +1,7 @@
 #include "sound/recording_file.h"
 
-#include "sound/wave_file_reader.h"
+#include "sound/sound_engine.h"
+#include "sound/sound_engine_loader.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +20,8 @@ QString recording_file_for(const QString& target)
 
 bool put_recording_in_place(const QString& recording, const QString& target)
 {
-    bool playable = false;
-    {
-        WaveFileReader reader;
-        playable = reader.open(recording);
-    }
-    if (!playable) {
+    SoundEngine* engine = sound_engine();
+    if (!engine || !engine->is_playable_wave(recording)) {
         discard_recording(recording);
         return false;
     }

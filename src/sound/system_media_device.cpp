@@ -1,8 +1,7 @@
 #include "sound/system_media_device.h"
 
-#include "sound/midi_playback.h"
-#include "sound/wave_capture.h"
-#include "sound/wave_playback.h"
+#include "sound/sound_engine.h"
+#include "sound/sound_engine_loader.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,14 +12,6 @@ SystemMediaDevice::SystemMediaDevice(MediaDeviceKind kind, QObject* parent)
     : MediaDevice(parent)
     , kind_(kind)
 {
-    if (kind == MediaDeviceKind::midi_player)
-        playback_ = std::make_unique<MidiPlayback>();
-    else
-        playback_ = std::make_unique<WavePlayback>();
-    if (kind == MediaDeviceKind::wave_recorder)
-        capture_ = std::make_unique<WaveCapture>();
-
-    connect(playback_.get(), &SoundPlayback::finished, this, &SystemMediaDevice::end_play);
     play_limit_.setSingleShot(true);
     connect(&play_limit_, &QTimer::timeout, this, &SystemMediaDevice::on_play_limit);
 }
@@ -28,6 +19,24 @@ SystemMediaDevice::SystemMediaDevice(MediaDeviceKind kind, QObject* parent)
 SystemMediaDevice::~SystemMediaDevice()
 {
     close();
+}
+
+bool SystemMediaDevice::make_engine_parts()
+{
+    if (!engine_asked_) {
+        engine_asked_ = true;
+        SoundEngine* engine = sound_engine();
+        if (!engine)
+            return false;
+        if (kind_ == MediaDeviceKind::midi_player)
+            playback_ = engine->make_midi_player();
+        else
+            playback_ = engine->make_wave_player();
+        if (kind_ == MediaDeviceKind::wave_recorder)
+            capture_ = engine->make_recorder();
+        playback_->set_finished_handler([this] { end_play(); });
+    }
+    return playback_ != nullptr;
 }
 
 bool SystemMediaDevice::is_recording() const
@@ -50,7 +59,7 @@ void SystemMediaDevice::play()
     if (capture_)
         capture_->stop();
     playing_ = true;
-    if (!open_ || !playback_->start(opened_file_)) {
+    if (!open_ || !make_engine_parts() || !playback_->start(opened_file_)) {
         end_play();
         return;
     }
@@ -60,7 +69,7 @@ void SystemMediaDevice::play()
 
 void SystemMediaDevice::record()
 {
-    if (!capture_ || !open_)
+    if (kind_ != MediaDeviceKind::wave_recorder || !open_ || !make_engine_parts())
         return;
     stop();
     capture_->start();
@@ -69,7 +78,8 @@ void SystemMediaDevice::record()
 void SystemMediaDevice::stop()
 {
     if (playing_) {
-        playback_->stop();
+        if (playback_)
+            playback_->stop();
         end_play();
     }
     if (capture_)
@@ -84,7 +94,8 @@ void SystemMediaDevice::save()
 
 void SystemMediaDevice::close()
 {
-    playback_->stop();
+    if (playback_)
+        playback_->stop();
     play_limit_.stop();
     playing_ = false;
     if (capture_)
@@ -112,7 +123,8 @@ void SystemMediaDevice::end_play()
 
 void SystemMediaDevice::on_play_limit()
 {
-    playback_->stop();
+    if (playback_)
+        playback_->stop();
     end_play();
 }
 

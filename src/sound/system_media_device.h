@@ -2,6 +2,8 @@
 // The sound device of the program: plays wave files or MIDI tunes on the system's sound
 // output, or records wave files from its sound input. Failures are silent and nothing
 // waits: a play that cannot sound ends at once, a play that hangs is ended by a time limit.
+// The players and the recorder come from the sound engine, which is loaded on the device's
+// first use; without the engine (its module missing) every play ends at once.
 
 #include "sound/media_device.h"
 #include "sound/media_device_kind.h"
@@ -11,8 +13,8 @@
 
 namespace sq {
 
-class SoundPlayback;
-class WaveCapture;
+class FilePlayer;
+class SoundRecorder;
 
 class SystemMediaDevice final : public MediaDevice {
     Q_OBJECT
@@ -39,6 +41,7 @@ public:
     void set_play_grace_ms(int milliseconds) { play_grace_ms_ = milliseconds; }
 
 private:
+    bool make_engine_parts();
     void end_play();
     void on_play_limit();
 
@@ -50,8 +53,9 @@ private:
     // Counts the closes: an ending that is still on its way when the device closes is dropped.
     quint64 session_ = 0;
     int play_grace_ms_ = 3000;
-    std::unique_ptr<SoundPlayback> playback_;
-    std::unique_ptr<WaveCapture> capture_;
+    bool engine_asked_ = false;
+    std::unique_ptr<FilePlayer> playback_;
+    std::unique_ptr<SoundRecorder> capture_;
     QTimer play_limit_;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Records from the system's default sound input into memory, to be saved as a wave file.
 
+#include "sound/sound_recorder.h"
+
 #include <QAudioFormat>
 #include <QBuffer>
 #include <QByteArray>
@@ -11,22 +13,22 @@
 
 namespace sq {
 
-class WaveCapture final : public QObject {
+class WaveCapture final : public QObject, public SoundRecorder {
     Q_OBJECT
 public:
     explicit WaveCapture(QObject* parent = nullptr);
     ~WaveCapture() override;
 
     // Starts a new recording; false when there is no sound input.
-    bool start();
+    bool start() override;
     // Ends the recording and keeps what came in.
-    void stop();
-    bool recording() const { return source_ != nullptr; }
+    void stop() override;
+    bool recording() const override { return source_ != nullptr; }
     // A recording was started since the last clear().
-    bool has_recording() const { return has_recording_; }
+    bool has_recording() const override { return has_recording_; }
     // Writes the kept recording as a wave file; false when there is none or writing fails.
-    bool save(const QString& path);
-    void clear();
+    bool save(const QString& path) override;
+    void clear() override;
 
 private:
     QPointer<QAudioSource> source_;

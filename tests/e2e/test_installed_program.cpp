@@ -156,7 +156,8 @@ private slots:
         QCOMPARE(recording.readAll(), QByteArray("the user's recording"));
     }
 
-    // The package puts its files where the desktop finds them.
+    // The package puts its files where the desktop finds them, and the modules the program
+    // loads on first use beside it.
     void desktop_files_are_installed()
     {
         const QDir root(installed_root());
@@ -165,7 +166,9 @@ private slots:
                                  "usr/share/icons/hicolor/scalable/apps/skyquill.svg",
                                  "usr/share/man/man1/skyquill.1",
                                  "usr/share/doc/skyquill/LICENSES.md",
-                                 "usr/libexec/skyquill/skyquill"})
+                                 "usr/libexec/skyquill/skyquill",
+                                 "usr/libexec/skyquill/skyquill-sound.so",
+                                 "usr/libexec/skyquill/skyquill-print.so"})
             QVERIFY2(QFileInfo(root.filePath(QString::fromLatin1(path))).isFile(), path);
         // The built-in pictures are not shipped as files.
         QVERIFY(!QFileInfo(root.filePath(QStringLiteral("usr/share/skyquill/pictures"))).exists());

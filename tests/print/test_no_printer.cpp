@@ -89,7 +89,7 @@ private slots:
 
     void the_system_printer_is_missing_too()
     {
-        QCOMPARE(system_printer().current_queue(), QString());
+        QCOMPARE(dynamic_cast<QtPrinter&>(system_printer()).current_queue(), QString());
         QCOMPARE(program_printer().width(), 0);
         QCOMPARE(program_printer().failure(), PrinterFailure::no_printer);
         program_printer().clear_failure();

@@ -2,13 +2,15 @@
 // settings file is reported before anything else shows, the title picture is on the screen
 // while the main window is made and loaded behind it, it stays its 1.4 seconds counted from
 // its own showing, and the sign-in with its greeting follows on the main window's players.
-// Nothing asks the print system for its printers on the way.
+// Nothing asks the print system for its printers on the way, and the sound engine is not
+// loaded before the greeting.
 
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "print/program_printer.h"
 #include "sound/main_players.h"
 #include "sound/media_device.h"
+#include "sound/sound_engine_loader.h"
 #include "support/modal_answer.h"
 #include "support/scripted_day_clock.h"
 #include "support/temp_program_folder.h"
@@ -105,6 +107,7 @@ private slots:
         QCOMPARE(main_music_player(), form->music_player());
         QCOMPARE(program_state.app_path, folder.path());
         QVERIFY2(!system_printer_made(), "the start asked the print system for its printers");
+        QVERIFY2(!sound_engine_looked_for(), "the start loaded the sound engine");
 
         QTRY_VERIFY_WITH_TIMEOUT(form->choice_label(0)->isVisible(), 15000);
         QCOMPARE(seen.count, 1);
