@@ -9,7 +9,6 @@
 #include "core/activity_catalogue.h"
 #include "core/font_map.h"
 #include "core/random_source.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "print/math_table_form.h"
 #include "print/qt_printer.h"

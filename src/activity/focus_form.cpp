@@ -2,7 +2,9 @@
 
 #include "activity/focus_choice.h"
 #include "core/font_map.h"
+#include "core/line_breaks.h"
 #include "core/picture_loader.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
@@ -63,7 +65,7 @@ FocusForm::FocusForm(QWidget* parent)
 
     build_controls();
 
-    const int highest = highest_focus_number(settings.user_level);
+    const int highest = highest_focus_number(settings_store().values().user_level);
     frame_->offer_up_to(highest);
     const int current = program_state.focus_number;
     const bool offered = current >= 0 && current <= highest;
@@ -89,7 +91,7 @@ void FocusForm::build_controls()
     explanation_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75));
     explanation_label_->setAlignment(Qt::AlignCenter);
     explanation_label_->setText(message_display_text(tr("Available Focus Dependent On")
-                                          + text_or(program_state.line_break, "\r\n")
+                                          + text_or(line_break, "\r\n")
                                           + tr("Options / Setup / User Level")));
 
     but_ = new QPushButton(this);
@@ -124,7 +126,7 @@ void FocusForm::option_clicked(int index)
     if (choice.refused) {
         show_program_message_box(
             this, QMessageBox::Critical,
-            division_by_zero_message(text_or(program_state.double_line_break, "\r\n\r\n")));
+            division_by_zero_message(text_or(double_line_break, "\r\n\r\n")));
         frame_->choose_no_focus();
     }
     program_state.focus_number = choice.focus_number;

@@ -86,7 +86,7 @@ QString settings_read_message(const SettingsLoad& load, const QString& line_brea
 // reads the file, brings the values into range, keeps a damaged file and points the settings
 // store at the file; save_settings codes the password first and writes at once.
 SettingsLoad load_settings();
-int save_settings();
+int save_settings(const Text& password);
 
 // True when what was read should be written back at once (the file was damaged or missing,
 // and a damaged one was kept).

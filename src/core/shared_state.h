@@ -1,12 +1,11 @@
 #pragma once
-// The two records that all windows share, with program lifetime.
+// The record of the run in progress, shared by the run's windows, with program lifetime.
+// The settings live in settings_store().
 
 #include "core/program_state.h"
-#include "core/settings.h"
 
 namespace sq {
 
-extern Settings settings;
 extern ProgramState program_state;
 
 } // namespace sq

@@ -4,7 +4,6 @@
 #include "activity/clock_display.h"
 #include "core/font_map.h"
 #include "core/palette_colour.h"
-#include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "widgets/focus_mark.h"
 #include "sound/main_players.h"
@@ -65,7 +64,7 @@ DuruVevodudiGame::DuruVevodudiGame(QWidget* parent, RandomSource& random, DayClo
     movement_timer_ = new QTimer(this);
     movement_timer_->setObjectName(QStringLiteral("movment_timer"));
     movement_timer_->setTimerType(Qt::PreciseTimer);
-    movement_timer_->setInterval(settings.scramble_speed);
+    movement_timer_->setInterval(settings_store().values().scramble_speed);
     connect(movement_timer_, &QTimer::timeout, this, &DuruVevodudiGame::move_pieces);
 
     build_pieces();
@@ -86,7 +85,7 @@ DuruVevodudiGame::DuruVevodudiGame(QWidget* parent, RandomSource& random, DayClo
     speed_bar_->setRange(fastest_scramble_speed, slowest_scramble_speed);
     speed_bar_->setSingleStep(speed_small_step);
     speed_bar_->setPageStep(speed_large_step);
-    speed_bar_->setValue(settings.scramble_speed);
+    speed_bar_->setValue(settings_store().values().scramble_speed);
     speed_bar_->setAccessibleName(tr("Speed"));
     speed_bar_->setCursor(Qt::ArrowCursor);
     speed_bar_->hide();
@@ -292,7 +291,7 @@ void DuruVevodudiGame::piece_placed(int piece, bool complete)
     alphabet_[piece]->hide();
     if (view_mode() == view_mode_preview || view_mode() == view_mode_flash)
         word_viewer_->hide();
-    if (!complete && settings.sound_on && settings.voices_on)
+    if (!complete && settings_store().values().sound_on && settings_store().values().voices_on)
         system_beep();
 }
 

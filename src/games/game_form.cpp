@@ -109,9 +109,11 @@ GameForm::GameForm(GameKind kind, QWidget* parent, RandomSource& random, DayCloc
     , exit_question_(confirm_exit)
     , hint_window_(show_hint_form)
 {
-    bring_game_settings_into_range(settings);
+    Settings game_settings = settings_store().values();
+    bring_game_settings_into_range(game_settings);
+    settings_store().replace_values(game_settings);
     const int hall = kind == GameKind::riri_dove ? riri_dove_hall : duru_vevodudi_hall;
-    const int count = start_run(program_state, settings.question_count, hall);
+    const int count = start_run(program_state, settings_store().values().question_count, hall);
     round_.emplace(program_state, random, count);
 
     auto elapsed = std::make_shared<QElapsedTimer>();
@@ -148,7 +150,7 @@ qint64 GameForm::steady_ms() const
 
 int GameForm::view_mode() const
 {
-    return settings.game_view_mode;
+    return settings_store().values().game_view_mode;
 }
 
 bool GameForm::pausing() const
@@ -179,7 +181,7 @@ void GameForm::build_controls()
     delay_timer_->setObjectName(QStringLiteral("delay_timer"));
     delay_timer_->setSingleShot(true);
     // Kept to 1..32 seconds, so the interval always fits.
-    delay_timer_->setInterval(settings.game_flash_seconds * milliseconds_per_second);
+    delay_timer_->setInterval(settings_store().values().game_flash_seconds * milliseconds_per_second);
     connect(delay_timer_, &QTimer::timeout, this, [this] { flash_over(); });
 
     pause_timer_ = new QTimer(this);
@@ -201,7 +203,7 @@ void GameForm::build_controls()
     activity_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     level_caption_ = named_label(this, QStringLiteral("level_caption"));
-    level_caption_->setText(level_caption_text(settings.user_level) + QLatin1Char(' '));
+    level_caption_->setText(level_caption_text(settings_store().values().user_level) + QLatin1Char(' '));
 
     help_label_ = named_label(this, QStringLiteral("help_label"));
     extra_caption_ = named_label(this, QStringLiteral("Label1"));
@@ -282,7 +284,7 @@ void GameForm::set_focus_order(std::initializer_list<QWidget*> order)
 void GameForm::set_extra_caption(const QString& caption_start)
 {
     extra_caption_start_ = caption_start;
-    extra_bar_->setValue(settings.extra_numbers);
+    extra_bar_->setValue(settings_store().values().extra_numbers);
     // The number with the place of its sign: " Extra Numbers: 3".
     extra_caption_->setText(caption_start + QLatin1Char(' ') + QString::number(extra_bar_->value()));
     extra_caption_->adjustSize();
@@ -420,7 +422,7 @@ void GameForm::next_question()
 {
     if (game_finished_)
         return;
-    const Question question = generator_.generate(question_options_for_run(settings, program_state));
+    const Question question = generator_.generate(question_options_for_run(settings_store().values(), program_state));
     question_row_->show_question(question);
     store_question(program_state, question, question_text(question));
     if (round_->is_last_question()) {
@@ -430,7 +432,7 @@ void GameForm::next_question()
     hide_pieces();
     word_assembly_->hide();
     show_assembled({});
-    round_->begin_question(QString::number(question.result), settings.extra_numbers);
+    round_->begin_question(QString::number(question.result), settings_store().values().extra_numbers);
     progress_label_->setText(round_->progress(QStringLiteral("\n")));
     progress_label_->setAccessibleName(one_line(progress_label_->text()));
     set_up_pieces();
@@ -517,7 +519,7 @@ void GameForm::end_game()
     question_viewer_->hide();
     // Whoever keeps the records takes the game from here (hall of fame, report card, data
     // log); the window closes when they are done, without the quit question.
-    emit run_ended(finished_run(program_state, settings));
+    emit run_ended(finished_run(program_state, settings_store().values()));
     accept();
 }
 

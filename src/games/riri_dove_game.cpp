@@ -3,7 +3,6 @@
 #include "activity/clock_display.h"
 #include "core/font_map.h"
 #include "core/palette_colour.h"
-#include "core/shared_state.h"
 #include "widgets/focus_mark.h"
 #include "sound/main_players.h"
 #include "widgets/control_names.h"

@@ -1,7 +1,7 @@
 #include "print/math_table_form.h"
 
 #include "core/font_map.h"
-#include "core/shared_state.h"
+#include "core/line_breaks.h"
 #include "print/table_panel.h"
 #include "sound/main_players.h"
 #include "widgets/clickable_label.h"
@@ -42,8 +42,8 @@ QLabel* text_label(QWidget* parent, const char* name, const QFont& font, const Q
 
 QString print_question_text()
 {
-    const QString gap = program_state.double_line_break.isEmpty() ? QStringLiteral("\r\n\r\n")
-                                                                  : program_state.double_line_break;
+    const QString gap = double_line_break.isEmpty() ? QStringLiteral("\r\n\r\n")
+                                                                  : double_line_break;
     return QCoreApplication::translate("sq::MathTableForm", "Print Math Table?") + gap
            + QCoreApplication::translate("sq::MathTableForm", "Printer setup may need to be changed to landscape to print entire "
                             "screen.");

@@ -3,7 +3,9 @@
 #include "activity/focus_choice.h"
 #include "activity/focus_frame.h"
 #include "core/font_map.h"
+#include "core/line_breaks.h"
 #include "core/number_text.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
 #include "print/worksheet_questions.h"
@@ -272,7 +274,7 @@ void WorksheetDialog::load_choices()
     // Pictures are in place since the frames were built; the level goes first, as it decides
     // which focus numbers can be chosen.
     choose_level_option(within(state.paper_level, lowest_user_level, highest_user_level,
-                        settings.user_level)
+                        settings_store().values().user_level)
                  - lowest_user_level);
     choose_activity_option(within(state.paper_activity, 0, arithmetic_activity_count - 1,
                            activity_addition));
@@ -338,9 +340,9 @@ void WorksheetDialog::focus_clicked(int index)
 
 void WorksheetDialog::refuse_focus_on_zero()
 {
-    const QString line_gap = program_state.double_line_break.isEmpty()
+    const QString line_gap = double_line_break.isEmpty()
                                  ? QStringLiteral("\r\n\r\n")
-                                 : program_state.double_line_break;
+                                 : double_line_break;
     show_program_message_box(this, QMessageBox::Critical, division_by_zero_message(line_gap));
     choose_focus_option(no_focus);
     focus_frame_->choose_no_focus();

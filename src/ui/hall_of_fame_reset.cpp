@@ -1,3 +1,4 @@
+#include "core/line_breaks.h"
 #include "ui/hall_of_fame_reset.h"
 
 #include <QCoreApplication>
@@ -14,9 +15,9 @@ QString eliminated_records_text()
 
 } // namespace
 
-QString reset_first_question_text(const ProgramState& state)
+QString reset_first_question_text()
 {
-    return QCoreApplication::translate("HallOfFameReset", "Reset Hall of Fame") + QStringLiteral("?") + state.double_line_break
+    return QCoreApplication::translate("HallOfFameReset", "Reset Hall of Fame") + QStringLiteral("?") + double_line_break
            + eliminated_records_text();
 }
 
@@ -31,11 +32,10 @@ void empty_halls_of_fame(Settings& settings)
         settings.fame_table(type).fill(FameRow{});
 }
 
-bool reset_halls_of_fame(QWidget* parent, const YesNoQuestion& ask, const ProgramState& state,
-                         Settings& settings)
+bool reset_halls_of_fame(QWidget* parent, const YesNoQuestion& ask, Settings& settings)
 {
     const QString title = QCoreApplication::translate("HallOfFameReset", reset_hall_of_fame_title);
-    if (!ask(parent, QMessageBox::Critical, title, reset_first_question_text(state)))
+    if (!ask(parent, QMessageBox::Critical, title, reset_first_question_text()))
         return false;
     if (!ask(parent, QMessageBox::Question, title, reset_second_question_text()))
         return false;

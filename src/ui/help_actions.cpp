@@ -1,7 +1,9 @@
 #include "ui/help_actions.h"
 
+#include "core/day_clock.h"
 #include "core/file_errors.h"
-#include "core/shared_state.h"
+#include "core/line_breaks.h"
+#include "core/program_folder.h"
 #include "widgets/window_procedures.h"
 #include "ui/help_about.h"
 #include "ui/help_window.h"
@@ -38,7 +40,7 @@ void report_missing_file(QWidget* parent, const QString& what, const QString& pa
 {
     show_normal_pointer();
     show_program_message_box(parent, QMessageBox::Warning,
-                             what + program_state.double_line_break + QCoreApplication::translate("HelpActions", "The file ")
+                             what + double_line_break + QCoreApplication::translate("HelpActions", "The file ")
                                  + shown_path(path) + QCoreApplication::translate("HelpActions", " could not be read."));
 }
 
@@ -52,7 +54,7 @@ void show_help_contents(QWidget* parent)
         open_window->bring_to_front();
         return;
     }
-    const QString path = program_state.file_in_program_folder(QString::fromLatin1(help_file_name));
+    const QString path = file_in_program_folder(QString::fromLatin1(help_file_name));
     if (!readable_file(path)) {
         report_missing_file(parent, QCoreApplication::translate("HelpActions", "Skyquill Help is not available."), path);
         return;
@@ -64,8 +66,13 @@ void show_help_contents(QWidget* parent)
 
 void show_about_box(QWidget* parent)
 {
+    show_about_box(parent, about_texts(program_clock().today()));
+}
+
+void show_about_box(QWidget* parent, const AboutTexts& texts)
+{
     show_busy_pointer();
-    HelpAbout about(parent);
+    HelpAbout about(texts, parent);
     about.exec();
 }
 
@@ -77,7 +84,7 @@ void open_web_page(QWidget* parent)
 void open_web_page(QWidget* parent, const DocumentOpener& open_document)
 {
     const QString path =
-        program_state.file_in_program_folder(QString::fromLatin1(web_page_file_name));
+        file_in_program_folder(QString::fromLatin1(web_page_file_name));
     if (!readable_file(path)) {
         report_missing_file(parent, QCoreApplication::translate("HelpActions", "The Skyquill web page is not available."),
                             path);
@@ -90,7 +97,7 @@ void open_web_page(QWidget* parent, const DocumentOpener& open_document)
         show_program_message_box(
             parent, QMessageBox::Warning,
             QCoreApplication::translate("HelpActions", "The Skyquill web page could not be opened.")
-                + program_state.double_line_break
+                + double_line_break
                 + QCoreApplication::translate("HelpActions", "No program is set up to show the page ") + shown_path(path)
                 + QStringLiteral("."));
     }

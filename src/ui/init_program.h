@@ -18,6 +18,6 @@ struct StartupReads {
 // Start-up of the core records, the steps that need no window: about-box lines, line
 // breaks, the program folder, the settings file, the password, the voice lists, the
 // worksheet choices and the operating system text. The caller reports the reads' errors.
-StartupReads init_program(const QString& program_folder, const QDate& today);
+StartupReads init_program(const QString& program_folder);
 
 } // namespace sq

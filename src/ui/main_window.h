@@ -51,6 +51,8 @@ public:
     // The first activation's steps after the sign-in.
     void form_setup();
     void get_screen_type();
+    // The size class of the window as it was first shown (screen_type_for_width).
+    int screen_type() const { return screen_type_; }
     void show_choices();
     void show_mode_pictures();
 
@@ -130,6 +132,7 @@ private:
     std::function<void(int)> activity_launcher_;
     std::unique_ptr<TitlePic> title_pic_;
     bool startup_pending_ = false;
+    int screen_type_ = 0;
     bool startup_running_ = false;
     bool laid_out_ = false;
     bool label_highlighted_ = false;

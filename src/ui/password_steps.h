@@ -3,8 +3,8 @@
 // verify it, or remove the password. No window here, so every path can be tried directly.
 
 #include "core/palette_colour.h"
-#include "core/program_state.h"
 #include "core/value_types.h"
+#include "ui/password_gate.h"
 
 #include <QColor>
 
@@ -42,7 +42,7 @@ public:
 
     // A check when password_accepted is set on opening; otherwise the password is set,
     // changed or removed.
-    explicit PasswordSteps(ProgramState& state);
+    explicit PasswordSteps(PasswordGate& gate);
 
     bool check_mode() const { return check_mode_; }
     Integer entry_step() const { return entry_step_; }
@@ -62,7 +62,7 @@ private:
     Outcome enter_verification(const Text& typed);
     Text joined(const char* first, const char* second) const;
 
-    ProgramState& state_;
+    PasswordGate& gate_;
     bool check_mode_;
     Integer entry_step_ = 0;
     Text first_entry_;

@@ -1,7 +1,7 @@
 #include "ui/program_windows.h"
 
 #include "core/menu_item_names.h"
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "print/math_table_form.h"
 #include "records/data_log_form.h"
 #include "records/hall_of_fame.h"
@@ -49,11 +49,11 @@ void connect_program_windows(MainWindow& main_window)
                                 [form] { open_password_allow_options(form); });
     main_window.connect_menu_item(menu_item::set_password, [form] { open_set_password(form); });
     main_window.connect_menu_item(menu_item::setup, [form] {
-        if (gate_allows(settings.protect_options_setup, form))
+        if (gate_allows(settings_store().values().protect_options_setup, form))
             open_setup_dialog(form);
     });
     main_window.connect_menu_item(menu_item::print_worksheet, [form, launcher] {
-        if (gate_allows(settings.protect_math_fun_paper, form))
+        if (gate_allows(settings_store().values().protect_math_fun_paper, form))
             print_worksheet_action(form, [form, launcher](int activity, int level) {
                 launcher->print_worksheet(activity, level);
                 form->clear_activity_highlight();
@@ -65,7 +65,7 @@ void connect_program_windows(MainWindow& main_window)
     for (int kind = 0; kind < table_kind_count; ++kind)
         main_window.connect_menu_item(table_items[kind], [form, kind] { math_table(form, kind); });
     main_window.connect_menu_item(menu_item::data_log, [form] {
-        if (gate_allows(settings.protect_data_log, form))
+        if (gate_allows(settings_store().values().protect_data_log, form))
             open_data_log_form(form);
     });
     for (int type = 0; type < 3; ++type) {
@@ -74,8 +74,8 @@ void connect_program_windows(MainWindow& main_window)
         QObject::connect(item, &QAction::triggered, form, [form, type] { show_hall_of_fame(form, type); });
     }
     main_window.connect_menu_item(menu_item::wave_file_usage, [form] {
-        if (gate_allows(settings.protect_wave_file_usage, form))
-            open_wave_file_usage(form);
+        if (gate_allows(settings_store().values().protect_wave_file_usage, form))
+            open_wave_file_usage(form, form->screen_type());
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/worksheet_action.h"
 
 #include "core/activity_catalogue.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "print/worksheet_dialog.h"
 #include "widgets/window_procedures.h"
@@ -33,7 +34,7 @@ void fill_in_worksheet_choices(ProgramState& state, Integer user_level)
 void print_worksheet_action(QWidget* main_window,
                             const std::function<void(int activity, int user_level)>& print_sheet)
 {
-    fill_in_worksheet_choices(program_state, settings.user_level);
+    fill_in_worksheet_choices(program_state, settings_store().values().user_level);
     open_worksheet_dialog(main_window);
     if (main_window)
         main_window->repaint();

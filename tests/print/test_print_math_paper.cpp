@@ -13,6 +13,7 @@
 #include "support/pdf_reader.h"
 #include "support/recording_printer.h"
 #include "support/scripted_day_clock.h"
+#include "support/settings_change.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -56,7 +57,7 @@ void prepare_sheet(int activity, int level, int count, int sign = 0, int focus =
 {
     program_state.current_activity = static_cast<Integer>(activity);
     program_state.activity_title = activity_title_for(activity);
-    settings.user_level = static_cast<Integer>(level);
+    change_settings([&](Settings& s) { s.user_level = static_cast<Integer>(level); });
     program_state.focus_number = static_cast<Integer>(focus);
     program_state.paper_sign_option = static_cast<Integer>(sign);
     program_state.paper_question_count = static_cast<Integer>(count);
@@ -91,7 +92,6 @@ private slots:
     void init()
     {
         ModalAnswer::reset_missed();
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
     }
     void cleanup()
     {
@@ -106,7 +106,7 @@ private slots:
         SeededRandom random(3);
         SeenMessage seen;
         QPointer<ModalAnswer> no_message = answer_next_message_box(seen);
-        print_math_paper(nullptr, settings.user_level, printer, random, clock_);
+        print_math_paper(nullptr, settings_store().values().user_level, printer, random, clock_);
         no_message->cancel();
         QCOMPARE(seen.count, 0);
         QVERIFY(printer.used());
@@ -152,7 +152,7 @@ private slots:
                 seen.icon = box->icon();
                 box->close();
             });
-        print_math_paper(nullptr, settings.user_level, printer, random, clock_);
+        print_math_paper(nullptr, settings_store().values().user_level, printer, random, clock_);
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Unable to print to current printer!"));
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
@@ -172,7 +172,7 @@ private slots:
         const QString pdf = dir_.filePath(QStringLiteral("sheet.pdf"));
         printer.select_pdf_file(pdf);
         SeededRandom random(11);
-        print_math_paper(nullptr, settings.user_level, printer, random, clock_);
+        print_math_paper(nullptr, settings_store().values().user_level, printer, random, clock_);
 
         const QString layout = pdf_layout_text(pdf);
         QVERIFY2(layout.contains(QStringLiteral("SKYQUILL - MULTIPLICATION / DIVISION - LEVEL 7 - 03-14-2026")),

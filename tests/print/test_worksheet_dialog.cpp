@@ -8,6 +8,7 @@
 #include "print/worksheet_dialog.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
+#include "support/settings_change.h"
 #include "widgets/clickable_label.h"
 #include "widgets/program_accessibility.h"
 
@@ -88,8 +89,7 @@ class TestWorksheetDialog : public QObject {
 private slots:
     void init()
     {
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
-        settings.user_level = 3;
+        change_settings([&](Settings& s) { s.user_level = 3; });
         first_opening_choices();
         ModalAnswer::reset_missed();
     }
@@ -345,7 +345,7 @@ private slots:
         QFETCH(int, focus);
         QFETCH(int, count);
         QFETCH(int, sign);
-        settings.user_level = 4;
+        change_settings([&](Settings& s) { s.user_level = 4; });
         program_state.paper_level = static_cast<Integer>(level);
         program_state.paper_activity = static_cast<Integer>(activity);
         program_state.paper_focus_number = static_cast<Integer>(focus);

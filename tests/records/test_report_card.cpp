@@ -20,6 +20,7 @@
 #include "support/recording_printer.h"
 #include "support/required_service.h"
 #include "support/scripted_day_clock.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 
 #include <QDateTime>
@@ -33,6 +34,7 @@
 #include <optional>
 
 using namespace sq;
+using sq::test::change_settings;
 using test::run_of;
 using test::run_with_right;
 
@@ -75,11 +77,13 @@ public:
     explicit SharedRunFixture(bool ten_right = false)
     {
         folder.make_current();
-        settings = default_settings();
-        settings.question_count = 5;
-        settings.user_level = 1;
-        settings.data_log_option = 0;
-        settings.sound_on = false;
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) {
+            s.question_count = 5;
+            s.user_level = 1;
+            s.data_log_option = 0;
+            s.sound_on = false;
+        });
         program_state.reset_run_arrays(5);
         const QStringList texts{QStringLiteral("1 + 1 = 2"), QStringLiteral("2 + 3 = 5"),
                                 QStringLiteral("4 + 0 = 4"), QStringLiteral("3 + 3 = 6"),
@@ -94,9 +98,8 @@ public:
         program_state.activity_title = QStringLiteral("- Addition");
         program_state.game_caption.clear();
         program_state.is_game_run = flag_false;
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
         if (ten_right) {
-            settings.question_count = 10;
+            change_settings([&](Settings& s) { s.question_count = 10; });
             program_state.reset_run_arrays(10);
             for (int i = 0; i < 10; ++i) {
                 program_state.question_texts[i] = QStringLiteral("%1 + %1 = %2").arg(i).arg(2 * i);
@@ -115,7 +118,7 @@ class CardFixture : public SharedRunFixture {
 public:
     explicit CardFixture(bool ten_right = false)
         : SharedRunFixture(ten_right)
-        , form(finished_run(program_state, settings), nullptr, &printer, day_clock)
+        , form(finished_run(program_state, settings_store().values()), nullptr, &printer, day_clock)
     {
         form.set_printing_popup([this] { ++popups; });
         form.set_question([this](QWidget*, QMessageBox::Icon icon, const QString& title,
@@ -254,7 +257,7 @@ private slots:
     void the_run_is_read_from_the_shared_records()
     {
         SharedRunFixture shared;
-        const RunResult run = finished_run(program_state, settings);
+        const RunResult run = finished_run(program_state, settings_store().values());
         QCOMPARE(run.question_count, 5);
         QCOMPARE(run.correct_count(), 3);
         QCOMPARE(run.questions_answered(false), (QList<int>{2, 4}));
@@ -262,8 +265,8 @@ private slots:
         QCOMPARE(score_percent(run), 60);
         QCOMPARE(run.student_name, QStringLiteral("Kim"));
 
-        settings.question_count = 50;
-        QCOMPARE(finished_run(program_state, settings).question_count, 5);
+        change_settings([&](Settings& s) { s.question_count = 50; });
+        QCOMPARE(finished_run(program_state, settings_store().values()).question_count, 5);
     }
 
     // The card on the screen -----------------------------------------------------------------
@@ -445,7 +448,7 @@ private slots:
     void printout_line_by_line()
     {
         SharedRunFixture shared;
-        const RunResult run = finished_run(program_state, settings);
+        const RunResult run = finished_run(program_state, settings_store().values());
         test::RecordingPrinter printer;
         QVERIFY(print_report_card(printer, run, card_day));
         const QString second_column(40 - 3 - 9, QLatin1Char(' '));
@@ -569,7 +572,7 @@ private slots:
         QFETCH(QString, caption);
         SharedRunFixture shared;
         program_state.game_caption = game_caption;
-        ReportCard form(finished_run(program_state, settings), nullptr, nullptr);
+        ReportCard form(finished_run(program_state, settings_store().values()), nullptr, nullptr);
         QCOMPARE(form.windowTitle(), caption);
     }
 
@@ -664,10 +667,10 @@ private slots:
     {
         QFETCH(int, option);
         SharedRunFixture shared;
-        settings.data_log_option = option;
+        change_settings([&](Settings& s) { s.data_log_option = option; });
         shared.folder.write(QString::fromLatin1(data_log_file_name), "kept\r\n");
-        const RunResult run = finished_run(program_state, settings);
-        const std::optional<int> error = log_finished_run(run, settings, shared.folder.path(), card_day);
+        const RunResult run = finished_run(program_state, settings_store().values());
+        const std::optional<int> error = log_finished_run(run, settings_store().values(), shared.folder.path(), card_day);
         if (option == 0) {
             QCOMPARE(error, std::optional<int>(0));
             QCOMPARE(file_lines(shared.log_path()),
@@ -683,7 +686,7 @@ private slots:
     void a_recorded_run_is_in_the_log_when_its_card_opens()
     {
         SharedRunFixture shared;
-        RunResult run = finished_run(program_state, settings);
+        RunResult run = finished_run(program_state, settings_store().values());
         run.clock_seconds = 0; // no place in the hall of fame
         // What the shared records say afterwards is not the run's.
         program_state.student_name = QStringLiteral("Someone Else");
@@ -715,10 +718,10 @@ private slots:
     {
         CardFixture card;
         QVERIFY(QDir(card.folder.path()).mkdir(QString::fromLatin1(data_log_file_name)));
-        const RunResult run = finished_run(program_state, settings);
+        const RunResult run = finished_run(program_state, settings_store().values());
         // Told to the log as well as to the user.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^data log line not written: .* file error 75$")));
-        QCOMPARE(log_finished_run(run, settings, card.folder.path(), card_day), std::optional<int>(75));
+        QCOMPARE(log_finished_run(run, settings_store().values(), card.folder.path(), card_day), std::optional<int>(75));
         card.form.set_log_error(75);
         card.show();
         QTRY_COMPARE(card.messages, QStringList{QStringLiteral("Data Log Write Error  75")});
@@ -813,7 +816,7 @@ private slots:
         QtPrinter printer;
         printer.select_queue(test::CupsTestQueue::name());
         test::ScriptedDayClock day_clock({36000.0}, card_day);
-        ReportCard form(finished_run(program_state, settings), nullptr, &printer, day_clock);
+        ReportCard form(finished_run(program_state, settings_store().values()), nullptr, &printer, day_clock);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QElapsedTimer timer;

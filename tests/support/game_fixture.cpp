@@ -4,22 +4,25 @@
 #include "core/settings_file.h"
 #include "core/user_level.h"
 #include "sound/main_players.h"
+#include "support/settings_change.h"
 
 namespace sq::test {
 
 GameFixture::GameFixture(int view_mode, int extra_numbers)
 {
     folder.make_current();
-    settings = default_settings();
-    settings.question_count = 5;
-    settings.user_level = 1;
-    settings.sign_option = 0;
-    settings.sound_on = false;
-    settings.voices_on = false;
-    settings.game_view_mode = static_cast<Integer>(view_mode);
-    settings.extra_numbers = static_cast<Integer>(extra_numbers);
-    settings.game_flash_seconds = 1;
-    settings.scramble_speed = 5000; // moving pieces stand still between the checks
+    settings_store().replace_values(default_settings());
+    change_settings([&](Settings& s) {
+        s.question_count = 5;
+        s.user_level = 1;
+        s.sign_option = 0;
+        s.sound_on = false;
+        s.voices_on = false;
+        s.game_view_mode = static_cast<Integer>(view_mode);
+        s.extra_numbers = static_cast<Integer>(extra_numbers);
+        s.game_flash_seconds = 1;
+        s.scramble_speed = 5000; // moving pieces stand still between the checks
+    });
     program_state.current_activity = activity_addition;
     program_state.activity_title = activity_title_for(activity_addition);
     program_state.focus_number = 5; // left from an activity: a game clears it

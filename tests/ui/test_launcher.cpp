@@ -13,6 +13,7 @@
 #include "support/modal_answer.h"
 #include "support/recording_printer.h"
 #include "support/scoped_program_printer.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "ui/launcher.h"
 
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 using namespace sq;
+using sq::test::change_settings;
 
 class TestLauncher : public QObject {
     Q_OBJECT
@@ -30,9 +32,11 @@ private slots:
     {
         test::ModalAnswer::reset_missed();
         folder_.make_current();
-        settings = default_settings();
-        settings.question_count = 5;
-        settings.user_level = 1;
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) {
+            s.question_count = 5;
+            s.user_level = 1;
+        });
         program_state.current_activity = 0;
         program_state.activity_title.clear();
         program_state.is_game_run = flag_true;
@@ -117,7 +121,7 @@ private slots:
     void game_cancelled_in_its_setup()
     {
         QFETCH(int, index);
-        settings.game_operation = 1;
+        change_settings([&](Settings& s) { s.game_operation = 1; });
         QString caption;
         test::ModalAnswer::next([&caption](QWidget* window) {
             caption = window->findChild<QLabel*>(QStringLiteral("activity_label"))->text();
@@ -128,7 +132,7 @@ private slots:
         if (no_game)
             no_game->cancel();
         QCOMPARE(caption, activity_label_text(activity_title_for(index)));
-        QCOMPARE(settings.game_operation, Integer(1));
+        QCOMPARE(settings_store().values().game_operation, Integer(1));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -139,10 +143,12 @@ private slots:
     void game_runs_to_its_end()
     {
         QFETCH(int, index);
-        settings.game_operation = 2;
-        settings.game_view_mode = 0;
-        settings.extra_numbers = 1;
-        settings.scramble_speed = 5000;
+        change_settings([&](Settings& s) {
+            s.game_operation = 2;
+            s.game_view_mode = 0;
+            s.extra_numbers = 1;
+            s.scramble_speed = 5000;
+        });
         QWidget* ended_with = nullptr;
         bool open_at_end = false;
         RunResult result;

@@ -1,5 +1,6 @@
 #include "widgets/confirm_exit.h"
 #include "core/settings_file.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "sound/main_players.h"
 #include "support/accessible_tree.h"
@@ -302,11 +303,11 @@ private slots:
         Settings expected = settings_with_fame_rows();
         if (emptied)
             empty_halls_of_fame(expected);
-        QCOMPARE(settings.activity_fame, expected.activity_fame);
-        QCOMPARE(settings.join_fame, expected.join_fame);
-        QCOMPARE(settings.scramble_fame, expected.scramble_fame);
+        QCOMPARE(settings_store().values().activity_fame, expected.activity_fame);
+        QCOMPARE(settings_store().values().join_fame, expected.join_fame);
+        QCOMPARE(settings_store().values().scramble_fame, expected.scramble_fame);
         if (emptied)
-            QCOMPARE(settings.scramble_fame[9], FameRow{});
+            QCOMPARE(settings_store().values().scramble_fame[9], FameRow{});
     }
 
     // The real message boxes: No on the first keeps every row.
@@ -325,7 +326,7 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Reset Hall of Fame"));
         QCOMPARE(seen.text, QStringLiteral("Reset Hall of Fame?\n\nEliminated ALL Hall of Fame records?"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(settings.activity_fame, settings_with_fame_rows().activity_fame);
+        QCOMPARE(settings_store().values().activity_fame, settings_with_fame_rows().activity_fame);
     }
 
     // Yes on both real boxes empties the halls; Escape on the second would have kept them.
@@ -348,7 +349,7 @@ private slots:
         f.item("mainmnu_options_hallof_reset")->trigger();
         QCOMPARE(second_text, QStringLiteral("Do you really want to Eliminated ALL Hall of Fame records?"));
         for (int type = 0; type < 3; ++type)
-            for (const FameRow& row : settings.fame_table(type))
+            for (const FameRow& row : settings_store().values().fame_table(type))
                 QCOMPARE(row, FameRow{});
     }
 
@@ -387,7 +388,7 @@ private slots:
         QVERIFY(!f.item("mainmnu_options_graphics_set(1)")->isChecked());
 
         f.item("mainmnu_options_graphics_set(1)")->trigger();
-        QCOMPARE(settings.graphics_set, Integer(1));
+        QCOMPARE(settings_store().values().graphics_set, Integer(1));
         QVERIFY(!f.item("mainmnu_options_graphics_set(0)")->isChecked());
         QVERIFY(f.item("mainmnu_options_graphics_set(1)")->isChecked());
         for (int i = 1; i <= 4; ++i) {
@@ -396,7 +397,7 @@ private slots:
         }
 
         f.item("mainmnu_options_graphics_set(0)")->trigger();
-        QCOMPARE(settings.graphics_set, Integer(0));
+        QCOMPARE(settings_store().values().graphics_set, Integer(0));
         QCOMPARE(centre_colour(f.form.large_picture(3)), mnugra_colour(3));
     }
 
@@ -424,7 +425,7 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             QVERIFY(f.form.large_picture(i)->isVisible());
         f.item("mainmnu_options_mode_adult")->trigger();
-        QVERIFY(settings.adult_mode);
+        QVERIFY(settings_store().values().adult_mode);
         QVERIFY(f.item("mainmnu_options_mode_adult")->isChecked());
         QVERIFY(!f.item("mainmnu_options_mode_child")->isChecked());
         for (int i = 1; i <= 4; ++i)
@@ -439,7 +440,7 @@ private slots:
         QVERIFY(f.item("mainmnu_options_mode_adult")->isChecked());
 
         f.item("mainmnu_options_mode_child")->trigger();
-        QVERIFY(!settings.adult_mode);
+        QVERIFY(!settings_store().values().adult_mode);
         QVERIFY(!f.item("mainmnu_options_mode_adult")->isChecked());
         QVERIFY(f.item("mainmnu_options_mode_child")->isChecked());
         for (int i = 1; i <= 4; ++i)
@@ -487,13 +488,13 @@ private slots:
         QVERIFY(f.item("mainmnu_options_sound")->isChecked());
         QVERIFY(!f.item("mainmnu_options_sound_board")->isChecked());
         f.item("mainmnu_options_sound")->trigger();
-        QVERIFY(!settings.sound_on);
+        QVERIFY(!settings_store().values().sound_on);
         QVERIFY(!f.item("mainmnu_options_sound")->isChecked());
         f.item("mainmnu_options_sound")->trigger();
-        QVERIFY(settings.sound_on);
+        QVERIFY(settings_store().values().sound_on);
         QVERIFY(f.item("mainmnu_options_sound")->isChecked());
         f.item("mainmnu_options_sound_board")->trigger();
-        QVERIFY(settings.voices_on);
+        QVERIFY(settings_store().values().voices_on);
         QVERIFY(f.item("mainmnu_options_sound_board")->isChecked());
     }
 
@@ -654,7 +655,7 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
         QCOMPARE(seen.text, QStringLiteral("Settings File Read Error  53"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(settings, default_settings());
+        QCOMPARE(settings_store().values(), default_settings());
     }
 
     void first_activation_shows_splash_and_sign_in_once()
@@ -687,7 +688,7 @@ private slots:
         QCOMPARE(sign_ins, 1);
         QVERIFY(!form.startup_pending());
         QCOMPARE(program_state.student_name, QStringLiteral("Kim"));
-        QCOMPARE(program_state.screen_type, Integer(31));
+        QCOMPARE(form.screen_type(), 31);
         for (int i = 1; i <= 4; ++i)
             QVERIFY(form.large_picture(i)->isVisible());
         QCOMPARE(wave_player.played_files,

@@ -4,6 +4,7 @@
 // its own showing, and the sign-in with its greeting follows on the main window's players.
 // Nothing asks the print system for its printers on the way.
 
+#include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "print/program_printer.h"
@@ -103,7 +104,7 @@ private slots:
         QVERIFY(form->wave_player());
         QCOMPARE(main_wave_player(), form->wave_player());
         QCOMPARE(main_music_player(), form->music_player());
-        QCOMPARE(program_state.app_path, folder.path());
+        QCOMPARE(program_folder(), folder.path());
         QVERIFY2(!system_printer_made(), "the start asked the print system for its printers");
 
         QTRY_VERIFY_WITH_TIMEOUT(form->choice_label(0)->isVisible(), 15000);

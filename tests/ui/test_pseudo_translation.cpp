@@ -29,6 +29,7 @@
 #include "sound/message_form.h"
 #include "support/accessible_tree.h"
 #include "support/recording_printer.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "support/translation_template.h"
 #include "ui/allowed_options_dialog.h"
@@ -54,6 +55,7 @@
 #include <memory>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -62,11 +64,13 @@ const QDate card_day(2026, 12, 14);
 // The shared records of a finished Addition run of three questions at level 1, the last missed.
 void finish_a_run(int activity)
 {
-    settings = default_settings();
-    settings.user_level = 1;
-    settings.question_count = 3;
-    settings.sound_on = false;
-    settings.voices_on = false;
+    settings_store().replace_values(default_settings());
+    change_settings([&](Settings& s) {
+        s.user_level = 1;
+        s.question_count = 3;
+        s.sound_on = false;
+        s.voices_on = false;
+    });
     program_state.current_activity = static_cast<Integer>(activity);
     program_state.activity_title = activity_title_for(activity);
     program_state.game_caption.clear();
@@ -78,8 +82,6 @@ void finish_a_run(int activity)
     program_state.question_texts[2] = QStringLiteral("4 + 0 = 4");
     program_state.answered_correctly = {flag_true, flag_true, flag_false, flag_false};
     program_state.hint_given = {flag_false, flag_false, flag_false, flag_false};
-    program_state.line_break = QStringLiteral("\r\n");
-    program_state.double_line_break = QStringLiteral("\r\n\r\n");
 }
 
 } // namespace
@@ -236,7 +238,7 @@ private slots:
         test::RecordingPrinter printer;
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("main window")) {
-            folder_->write(QString::fromLatin1(settings_file_name), format_settings(settings));
+            folder_->write(QString::fromLatin1(settings_file_name), format_settings(settings_store().values()));
             auto form = std::make_unique<MainWindow>();
             form->load(folder_->path());
             form->set_startup_pending(false);
@@ -266,7 +268,7 @@ private slots:
         else if (window == QLatin1String("password"))
             shown = std::make_unique<PasswordForm>();
         else if (window == QLatin1String("about"))
-            shown = std::make_unique<HelpAbout>();
+            shown = std::make_unique<HelpAbout>(about_texts(QDate::currentDate()));
         else if (window == QLatin1String("activity"))
             shown = std::make_unique<ActivityForm>();
         else if (window == QLatin1String("focus"))
@@ -282,16 +284,17 @@ private slots:
         else if (window == QLatin1String("table"))
             shown = std::make_unique<MathTableForm>(0, nullptr, ask_yes_no, printer);
         else if (window == QLatin1String("report card"))
-            shown = std::make_unique<ReportCard>(finished_run(program_state, settings), nullptr, &printer);
+            shown = std::make_unique<ReportCard>(finished_run(program_state, settings_store().values()), nullptr, &printer);
         else if (window == QLatin1String("data log"))
             shown = std::make_unique<DataLogForm>();
         else if (window == QLatin1String("hall of fame"))
-            shown = std::make_unique<HallOfFame>(nullptr, 0, settings.fame_table(0));
+            shown = std::make_unique<HallOfFame>(nullptr, 0, settings_store().values().fame_table(0));
         QVERIFY2(shown, qPrintable(window));
         // The about box tells the maker and the year after the notice.
         if (window == QLatin1String("about"))
-            allowed << about_product_text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                    << program_state.windows_version_text;
+            allowed << about_product_text(about_texts(QDate::currentDate()))
+                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    << about_texts(QDate::currentDate()).system;
 
         const QStringList texts = test::shown_texts(*shown);
         const QStringList left = test::untranslated(texts, allowed);
@@ -303,14 +306,14 @@ private slots:
 
     void painted_and_printed_words_are_translated()
     {
-        const RunResult run = finished_run(program_state, settings);
+        const RunResult run = finished_run(program_state, settings_store().values());
         QCOMPARE(printout_heading(run, card_day),
                  QStringLiteral("SKYQUILL - [ADDITION] - [REPORT CARD -] 12-14-2026"));
         QCOMPARE(worksheet_heading(run.activity_title, 3, card_day),
                  QStringLiteral("SKYQUILL - [ADDITION] - [LEVEL] 3 - 12-14-2026"));
         QCOMPARE(hall_of_fame_title(1), QStringLiteral("Riri Dove [Hall Of Fame]"));
         test::RecordingPrinter printer;
-        ReportCard card(finished_run(program_state, settings), nullptr, &printer);
+        ReportCard card(finished_run(program_state, settings_store().values()), nullptr, &printer);
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         // The card's painted words as a screen reader reads them.
@@ -336,7 +339,7 @@ private slots:
     {
         QFETCH(bool, game);
         QFETCH(QString, activity_column);
-        RunResult run = finished_run(program_state, settings);
+        RunResult run = finished_run(program_state, settings_store().values());
         if (game) {
             GameMenuForm menu(riri_dove_index);
             menu.choose_game_operation(6);
@@ -351,7 +354,7 @@ private slots:
         QCOMPARE(fame_level_tag(3, 20), QStringLiteral("L3 Q20"));
 
         const QString settings_path = folder_->file(QString::fromLatin1(settings_file_name));
-        QCOMPARE(write_settings_file(settings_path, settings), 0);
+        QCOMPARE(write_settings_file(settings_path, settings_store().values()), 0);
         QVERIFY(!folder_->read(QString::fromLatin1(settings_file_name)).contains('['));
     }
 

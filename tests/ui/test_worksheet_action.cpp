@@ -11,9 +11,11 @@
 #include "support/modal_answer.h"
 #include "support/recording_printer.h"
 #include "support/scoped_program_printer.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "ui/launcher.h"
 #include "ui/main_window.h"
+#include "ui/password_gate.h"
 #include "ui/program_windows.h"
 #include "ui/worksheet_action.h"
 
@@ -80,10 +82,9 @@ private slots:
     {
         ModalAnswer::reset_missed();
         folder_.make_current();
-        settings = default_settings();
-        settings.user_level = 2;
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
-        program_state.password.clear();
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) { s.user_level = 2; });
+        password_gate().password.clear();
         for (Integer* choice : {&program_state.paper_level, &program_state.paper_activity,
                                 &program_state.paper_focus_number, &program_state.paper_question_count,
                                 &program_state.paper_sign_option})
@@ -148,7 +149,7 @@ private slots:
         QCOMPARE(program_state.current_activity, Integer(activity_multiplication));
         QCOMPARE(program_state.focus_number, Integer(14));
 
-        QCOMPARE(settings.user_level, Integer(2));
+        QCOMPARE(settings_store().values().user_level, Integer(2));
         QCOMPARE(program_state.paper_level, Integer(7));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
@@ -169,7 +170,7 @@ private slots:
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Unable to print to current printer!"));
         QVERIFY(printer.documents().isEmpty());
-        QCOMPARE(settings.user_level, Integer(2));
+        QCOMPARE(settings_store().values().user_level, Integer(2));
         // The choices remain for the next try.
         QCOMPARE(program_state.paper_level, Integer(6));
         QCOMPARE(program_state.paper_question_count, Integer(6));
@@ -182,7 +183,7 @@ private slots:
         int printed = 0;
         print_worksheet_action(nullptr, [&printed](int, int) { ++printed; });
         QCOMPARE(printed, 0);
-        QCOMPARE(settings.user_level, Integer(2));
+        QCOMPARE(settings_store().values().user_level, Integer(2));
         QCOMPARE(program_state.focus_number, Integer(11));
 
         WindowVisit second;
@@ -219,8 +220,10 @@ private slots:
         connect_program_windows(form);
         QAction* item = form.menu_item(menu_item::print_worksheet);
         QVERIFY(item->isEnabled());
-        program_state.password = password;
-        settings.protect_math_fun_paper = static_cast<CheckValue>(protection);
+        password_gate().password = password;
+        change_settings([&](Settings& s) {
+            s.protect_math_fun_paper = static_cast<CheckValue>(protection);
+        });
 
         const bool asks = !password.isEmpty() && protection != 0;
         QPointer<ModalAnswer> password_answer;
