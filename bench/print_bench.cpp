@@ -117,12 +117,14 @@ void bench_worksheets(const QString& folder)
         ProgramState state;
         state.current_activity = static_cast<Integer>(round % arithmetic_activity_count);
         state.focus_number = no_focus;
-        state.paper_sign_option = static_cast<Integer>(round % 3);
-        state.paper_question_count = most_worksheet_questions;
+        WorksheetChoices choices;
+        choices.level = 7;
+        choices.sign_option = static_cast<Integer>(round % 3);
+        choices.question_count = most_worksheet_questions;
 
         QElapsedTimer timer;
         timer.start();
-        generate_printer_questions(state, 7, random);
+        generate_printer_questions(state, choices, random);
         drawing.push_back(elapsed_ms(timer));
 
         QtPrinter printer;

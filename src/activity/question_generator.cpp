@@ -63,11 +63,12 @@ QuestionOptions question_options_for_run(const Settings& settings, const Program
             state.focus_number};
 }
 
-QuestionOptions question_options_for_worksheet(const ProgramState& state, int user_level)
+QuestionOptions question_options_for_worksheet(const ProgramState& state, int user_level,
+                                               int sign_option)
 {
     const LevelBounds bounds = bounds_of(user_level);
-    return {state.current_activity, bounds.max_number, bounds.max_factor, state.paper_sign_option,
-            state.focus_number};
+    return {state.current_activity, bounds.max_number, bounds.max_factor,
+            static_cast<Integer>(sign_option), state.focus_number};
 }
 
 QuestionGenerator::QuestionGenerator(RandomSource& random)

@@ -26,7 +26,8 @@ struct QuestionOptions {
 // level and the user's sign option. (A game has already set the focus to none when it loads.)
 QuestionOptions question_options_for_run(const Settings& settings, const ProgramState& state);
 // The options of a worksheet: the same, but with the worksheet's own level and sign choice.
-QuestionOptions question_options_for_worksheet(const ProgramState& state, int user_level);
+QuestionOptions question_options_for_worksheet(const ProgramState& state, int user_level,
+                                               int sign_option);
 
 // One generator lives as long as the window (or worksheet) that asks its questions, so that
 // no question repeats the second-operand draw or the first operand of the one before.

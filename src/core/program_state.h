@@ -13,15 +13,7 @@ inline constexpr int voice_count = 39;
 inline constexpr Integer no_focus = 16;
 
 struct ProgramState {
-    Text app_path;                 // the program folder: the current directory at start-up
-    Text line_break;               // CR LF
-    Text double_line_break;        // CR LF CR LF
-    Text windows_version_text;     // operating system name for the about box
-    Text maker_line;
-    Text notice_line;
     Text student_name;
-    Text password;                 // upper case; empty means no password
-    Flag password_accepted = flag_false;
     Integer current_activity = 0;  // 0..8; during a game the game's operation 0..6
     Text activity_title;
     Flag is_game_run = flag_false;
@@ -37,23 +29,9 @@ struct ProgramState {
     Single clock_last_second = 0;
     std::array<Integer, 3> clock_digits{};
     std::array<Integer, 3> clock_shown_digits{};
-    Integer paper_level = 0;
-    Integer paper_activity = 0;
-    Integer paper_focus_number = 0;
-    Integer paper_question_count = 0;
-    Integer paper_sign_option = 0;
-    Flag paper_print_confirmed = flag_false;
-    Integer screen_type = 0;
-    Flag playback_done = flag_false;
-    QStringList correct_voices;        // 39 full file names
-    QStringList incorrect_voices;      // 39 full file names
-    std::array<Integer, 2> last_voice_pick{};
-    Flag wave_set_correct = flag_false;
 
     // Re-creates the per-question arrays of a run with indices 0..question_count.
     void reset_run_arrays(int question_count);
-    // The full name of a file in the program folder.
-    Text file_in_program_folder(const Text& file_name) const;
 };
 
 } // namespace sq

@@ -12,13 +12,14 @@ int worksheet_question_count(int paper_question_count)
     return std::clamp(paper_question_count, fewest_worksheet_questions, most_worksheet_questions);
 }
 
-void generate_printer_questions(ProgramState& state, int user_level, RandomSource& random)
+void generate_printer_questions(ProgramState& state, const WorksheetChoices& choices,
+                                RandomSource& random)
 {
-    const int count = worksheet_question_count(state.paper_question_count);
+    const int count = worksheet_question_count(choices.question_count);
     state.question_texts = QStringList();
     state.question_texts.resize(count);
     QuestionGenerator generator(random);
-    const QuestionOptions options = question_options_for_worksheet(state, user_level);
+    const QuestionOptions options = question_options_for_worksheet(state, choices.level, choices.sign_option);
     for (int i = 0; i < count; ++i) {
         const Question question = generator.generate(options);
         store_question_at(state, i, question, worksheet_text(question));

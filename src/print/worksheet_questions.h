@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "core/random_source.h"
+#include "print/worksheet_choices.h"
 
 namespace sq {
 
@@ -15,10 +16,11 @@ inline constexpr int most_worksheet_questions = 50;
 // The sheet's size from the chosen count, kept within fewest..most.
 int worksheet_question_count(int paper_question_count);
 
-// Fills question_texts(0..count - 1) of state with a sheet at user_level for its current
-// activity, focus number and worksheet sign choice (count from paper_question_count), and
-// leaves the last question's operator as the current operator.
-void generate_printer_questions(ProgramState& state, int user_level,
+// Fills question_texts(0..count - 1) of state with a sheet at the chosen level, number of
+// questions and sign for the state's current activity and focus number (which the launcher
+// and the worksheet action set from the same choices), and leaves the last question's
+// operator as the current operator.
+void generate_printer_questions(ProgramState& state, const WorksheetChoices& choices,
                                 RandomSource& random = program_random());
 
 } // namespace sq

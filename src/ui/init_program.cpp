@@ -4,7 +4,6 @@
 #include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "sound/voice_lists.h"
 #include "ui/password_gate.h"
 
@@ -12,7 +11,6 @@ namespace sq {
 
 StartupReads init_program(const QString& program_folder)
 {
-    ProgramState& state = program_state;
     set_program_folder(program_folder);
     StartupReads reads;
     reads.settings = load_settings();
@@ -20,11 +18,6 @@ StartupReads init_program(const QString& program_folder)
     if (settings_need_writing(reads.settings))
         settings_store().mark_changed();
     reads.wave_settings = load_voice_lists();
-    state.paper_level = -1;
-    state.paper_activity = -1;
-    state.paper_focus_number = -1;
-    state.paper_question_count = -1;
-    state.paper_sign_option = -1;
     return reads;
 }
 

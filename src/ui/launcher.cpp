@@ -93,12 +93,13 @@ void Launcher::launch_activity(int index)
     come_to_rest();
 }
 
-void Launcher::print_worksheet(int index, int user_level)
+void Launcher::print_worksheet(const WorksheetChoices& choices)
 {
+    const int index = choices.activity;
     if (!activity_entry(index) || is_game(index))
         return;
     begin(index);
-    print_math_paper(owner_, user_level);
+    print_math_paper(owner_, choices);
     come_to_rest();
 }
 

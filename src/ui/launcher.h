@@ -5,6 +5,7 @@
 #include "core/activity_catalogue.h"
 #include "core/run_result.h"
 #include "core/value_types.h"
+#include "print/worksheet_choices.h"
 
 #include <QObject>
 
@@ -20,8 +21,8 @@ public:
 
     // Starts activity or game index (0..8) and returns when its window has closed.
     void launch_activity(int index);
-    // Prints a worksheet of activity index (0..6) at user_level instead of running it.
-    void print_worksheet(int index, int user_level);
+    // Prints a worksheet of the chosen activity (0..6) at its level instead of running it.
+    void print_worksheet(const WorksheetChoices& choices);
 
 signals:
     // The last question of a run was answered, and run is its result; the run's window is

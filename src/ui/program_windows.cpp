@@ -18,6 +18,7 @@
 #include <QAction>
 
 #include <array>
+#include <memory>
 
 namespace sq {
 
@@ -52,12 +53,15 @@ void connect_program_windows(MainWindow& main_window)
         if (gate_allows(settings_store().values().protect_options_setup, form))
             open_setup_dialog(form);
     });
-    main_window.connect_menu_item(menu_item::print_worksheet, [form, launcher] {
+    // The worksheet window's choices, remembered from one opening to the next.
+    auto worksheet_choices = std::make_shared<WorksheetChoices>();
+    main_window.connect_menu_item(menu_item::print_worksheet, [form, launcher, worksheet_choices] {
         if (gate_allows(settings_store().values().protect_math_fun_paper, form))
-            print_worksheet_action(form, [form, launcher](int activity, int level) {
-                launcher->print_worksheet(activity, level);
-                form->clear_activity_highlight();
-            });
+            print_worksheet_action(form, *worksheet_choices,
+                                   [form, launcher](const WorksheetChoices& choices) {
+                                       launcher->print_worksheet(choices);
+                                       form->clear_activity_highlight();
+                                   });
     });
     const std::array<const char*, table_kind_count> table_items{
         menu_item::table_addition, menu_item::table_subtraction, menu_item::table_multiplication,

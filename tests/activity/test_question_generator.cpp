@@ -525,9 +525,8 @@ void TestQuestionGenerator::options_come_from_run_or_worksheet()
     ProgramState state;
     state.current_activity = 4;
     state.focus_number = 3;
-    state.paper_sign_option = 2;
     QCOMPARE(question_options_for_run(settings, state), options(4, 25, 7, 1, 3));
-    QCOMPARE(question_options_for_worksheet(state, 6), options(4, 500, 15, 2, 3));
+    QCOMPARE(question_options_for_worksheet(state, 6, 2), options(4, 500, 15, 2, 3));
     settings.user_level = 0; // outside 1..7: the generator's lowest bounds
     QCOMPARE(question_options_for_run(settings, state), options(4, 0, 0, 1, 3));
 }

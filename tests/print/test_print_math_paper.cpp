@@ -52,15 +52,15 @@ private:
     bool popup_on_show_at_first_use_ = true;
 };
 
-// The launcher's state for a worksheet of activity at a level.
-void prepare_sheet(int activity, int level, int count, int sign = 0, int focus = no_focus)
+// The records as the launcher leaves them, and the worksheet's choices to print with.
+WorksheetChoices prepare_sheet(int activity, int level, int count, int sign = 0, int focus = no_focus)
 {
     program_state.current_activity = static_cast<Integer>(activity);
     program_state.activity_title = activity_title_for(activity);
     change_settings([&](Settings& s) { s.user_level = static_cast<Integer>(level); });
     program_state.focus_number = static_cast<Integer>(focus);
-    program_state.paper_sign_option = static_cast<Integer>(sign);
-    program_state.paper_question_count = static_cast<Integer>(count);
+    return {static_cast<Integer>(level), static_cast<Integer>(activity), static_cast<Integer>(focus),
+            static_cast<Integer>(count), static_cast<Integer>(sign)};
 }
 
 // The numbered questions a printed sheet shows, read back from its text: number, then the
@@ -101,12 +101,12 @@ private slots:
 
     void prints_once_the_popup_has_gone()
     {
-        prepare_sheet(activity_subtraction, 2, 25);
+        const WorksheetChoices sheet = prepare_sheet(activity_subtraction, 2, 25);
         WatchingPrinter printer;
         SeededRandom random(3);
         SeenMessage seen;
         QPointer<ModalAnswer> no_message = answer_next_message_box(seen);
-        print_math_paper(nullptr, settings_store().values().user_level, printer, random, clock_);
+        print_math_paper(nullptr, sheet, printer, random, clock_);
         no_message->cancel();
         QCOMPARE(seen.count, 0);
         QVERIFY(printer.used());
@@ -135,7 +135,7 @@ private slots:
     void nothing_can_print()
     {
         QFETCH(int, fail_from);
-        prepare_sheet(activity_addition, 1, 10);
+        const WorksheetChoices sheet = prepare_sheet(activity_addition, 1, 10);
         RecordingPrinter printer;
         printer.fail_from(fail_from, PrinterFailure::no_printer);
         SeededRandom random(4);
@@ -152,7 +152,7 @@ private slots:
                 seen.icon = box->icon();
                 box->close();
             });
-        print_math_paper(nullptr, settings_store().values().user_level, printer, random, clock_);
+        print_math_paper(nullptr, sheet, printer, random, clock_);
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Unable to print to current printer!"));
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
@@ -167,12 +167,12 @@ private slots:
     // once and in order, the right column at the same place on every page.
     void a_pdf_file_holds_the_whole_sheet()
     {
-        prepare_sheet(activity_multiplication_division, 7, 50, 1);
+        const WorksheetChoices sheet = prepare_sheet(activity_multiplication_division, 7, 50, 1);
         QtPrinter printer;
         const QString pdf = dir_.filePath(QStringLiteral("sheet.pdf"));
         printer.select_pdf_file(pdf);
         SeededRandom random(11);
-        print_math_paper(nullptr, settings_store().values().user_level, printer, random, clock_);
+        print_math_paper(nullptr, sheet, printer, random, clock_);
 
         const QString layout = pdf_layout_text(pdf);
         QVERIFY2(layout.contains(QStringLiteral("SKYQUILL - MULTIPLICATION / DIVISION - LEVEL 7 - 03-14-2026")),

@@ -40,16 +40,23 @@ QStringList question_lines(const QStringList& document)
     return document.mid(6);
 }
 
-// A worksheet's state for the generator: the activity, a focus, the worksheet's sign choice
-// and its number of questions.
-ProgramState worksheet_state(int activity, int focus, int sign, int count)
+// A worksheet's state for the generator: the activity and a focus.
+ProgramState worksheet_state(int activity, int focus)
 {
     ProgramState state;
     state.current_activity = static_cast<Integer>(activity);
     state.focus_number = static_cast<Integer>(focus);
-    state.paper_sign_option = static_cast<Integer>(sign);
-    state.paper_question_count = static_cast<Integer>(count);
     return state;
+}
+
+// The worksheet's choices the generator takes: its level, sign choice and number of questions.
+WorksheetChoices sheet_choices(int level, int sign, int count)
+{
+    WorksheetChoices choices;
+    choices.level = static_cast<Integer>(level);
+    choices.sign_option = static_cast<Integer>(sign);
+    choices.question_count = static_cast<Integer>(count);
+    return choices;
 }
 
 struct Operands {
@@ -229,9 +236,9 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(int, count);
         QCOMPARE(worksheet_question_count(chosen), count);
-        ProgramState state = worksheet_state(activity_addition, no_focus, 0, chosen);
+        ProgramState state = worksheet_state(activity_addition, no_focus);
         SeededRandom random(7);
-        generate_printer_questions(state, 3, random);
+        generate_printer_questions(state, sheet_choices(3, 0, chosen), random);
         QCOMPARE(state.question_texts.size(), count);
     }
 
@@ -255,12 +262,12 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, focus);
         QFETCH(int, sign);
-        ProgramState state = worksheet_state(activity, focus, sign, 50);
+        ProgramState state = worksheet_state(activity, focus);
         SeededRandom random(activity * 31 + sign * 7 + focus);
         const int max_number = level_bounds(level)->max_number;
         const int max_factor = level_bounds(level)->max_factor;
         for (int sheet_number = 0; sheet_number < 4; ++sheet_number) {
-            generate_printer_questions(state, level, random);
+            generate_printer_questions(state, sheet_choices(level, sign, 50), random);
             QCOMPARE(state.question_texts.size(), 50);
             for (const QString& text : state.question_texts) {
                 const Operands q = read_question(text);
@@ -291,16 +298,16 @@ private slots:
     // was drawn before it.
     void every_sheet_starts_afresh()
     {
-        ProgramState state = worksheet_state(activity_addition_subtraction, no_focus, 2, 30);
+        ProgramState state = worksheet_state(activity_addition_subtraction, no_focus);
         SeededRandom first_random(99);
-        generate_printer_questions(state, 3, first_random);
+        generate_printer_questions(state, sheet_choices(3, 2, 30), first_random);
         const QStringList first = state.question_texts;
 
-        ProgramState other = worksheet_state(activity_addition_subtraction, no_focus, 2, 30);
+        ProgramState other = worksheet_state(activity_addition_subtraction, no_focus);
         SeededRandom warm_up(5);
-        generate_printer_questions(other, 3, warm_up);
+        generate_printer_questions(other, sheet_choices(3, 2, 30), warm_up);
         SeededRandom second_random(99);
-        generate_printer_questions(other, 3, second_random);
+        generate_printer_questions(other, sheet_choices(3, 2, 30), second_random);
         QCOMPARE(other.question_texts, first);
     }
 };

@@ -110,7 +110,7 @@ private slots:
         });
         QTest::newRow("data log") << Opener([] { return Opened{std::make_unique<DataLogForm>(), nullptr}; });
         QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr}; });
-        QTest::newRow("worksheet") << Opener([] { return Opened{std::make_unique<WorksheetDialog>(), nullptr}; });
+        QTest::newRow("worksheet") << Opener([] { return Opened{std::make_unique<WorksheetDialog>(WorksheetChoices{}), nullptr}; });
         QTest::newRow("addition table") << Opener([] { return table(0); });
         QTest::newRow("subtraction table") << Opener([] { return table(1); });
         QTest::newRow("multiplication table") << Opener([] { return table(2); });

@@ -103,10 +103,8 @@ private slots:
     {
         test::RecordingPrinter printer;
         test::ScopedProgramPrinter use(printer);
-        program_state.paper_question_count = 8;
-        program_state.paper_sign_option = 0;
         program_state.focus_number = no_focus;
-        launcher_.print_worksheet(4, 1);
+        launcher_.print_worksheet(WorksheetChoices{1, 4, no_focus, 8, 0});
         QCOMPARE(program_state.current_activity, Integer(4));
         QCOMPARE(program_state.activity_title, QStringLiteral("- Subtraction"));
         QCOMPARE(printer.documents().size(), 1);

@@ -280,7 +280,7 @@ private slots:
             form->choose_game_operation(6);
             shown = std::move(form);
         } else if (window == QLatin1String("worksheet"))
-            shown = std::make_unique<WorksheetDialog>();
+            shown = std::make_unique<WorksheetDialog>(WorksheetChoices{});
         else if (window == QLatin1String("table"))
             shown = std::make_unique<MathTableForm>(0, nullptr, ask_yes_no, printer);
         else if (window == QLatin1String("report card"))
