@@ -1,7 +1,6 @@
 // The password question, the password window's ways of setting, changing and removing the
 // password, and the allow-options window, driven as a user drives them.
 
-#include "core/shared_state.h"
 #include "support/modal_answer.h"
 #include "support/settings_change.h"
 #include "support/text_contrast.h"
