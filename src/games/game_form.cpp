@@ -109,9 +109,7 @@ GameForm::GameForm(GameKind kind, QWidget* parent, RandomSource& random, DayCloc
     , exit_question_(confirm_exit)
     , hint_window_(show_hint_form)
 {
-    Settings game_settings = settings_store().values();
-    bring_game_settings_into_range(game_settings);
-    settings_store().replace_values(game_settings);
+    bring_stored_game_settings_into_range();
     const int hall = kind == GameKind::riri_dove ? riri_dove_hall : duru_vevodudi_hall;
     const int count = start_run(program_state, settings_store().values().question_count, hall);
     round_.emplace(program_state, random, count);

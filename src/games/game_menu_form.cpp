@@ -129,9 +129,7 @@ GameMenuForm::GameMenuForm(int game_index, QWidget* parent)
     setWindowIcon(owner_window_icon(parent));
     set_back_colour(this, grey);
     // A stored choice the window has no button for becomes a usable one.
-    Settings game_settings = settings_store().values();
-    bring_game_settings_into_range(game_settings);
-    settings_store().replace_values(game_settings);
+    bring_stored_game_settings_into_range();
 
     build_titles();
     build_operations();

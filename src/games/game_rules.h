@@ -33,6 +33,9 @@ inline constexpr int view_mode_no_view = 3;
 // Counts and times are clamped to the nearest usable value; an operation or view mode that
 // names no choice falls back to Addition and View.
 void bring_game_settings_into_range(Settings& settings);
+// The same on the settings store's record, as a game and its set-up open (nothing is marked
+// to be written, as when the values were read).
+void bring_stored_game_settings_into_range();
 
 // A piece's ground and text colours (palette indexes): never grey, the text from the other
 // half of the palette and not the ground's own twin; in Riri Dove neither is the window's
