@@ -1,5 +1,5 @@
 #pragma once
-// Prints one Diza Ruz Ureze worksheet for the choices in the shared records.
+// Prints one Diza Ruz Ureze worksheet for the worksheet window's choices.
 
 #include "core/day_clock.h"
 #include "core/random_source.h"

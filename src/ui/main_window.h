@@ -34,7 +34,7 @@ public:
     // no screen. Call once, before the window is shown.
     void load(const QString& program_folder);
     // The load step in its two parts, so that the title picture can come up between them:
-    // the shared records with the settings file (a read error is reported at once), then
+    // the records and the settings file (a read error is reported at once), then
     // the window's own steps.
     static void load_records(const QString& program_folder);
     void load_window();

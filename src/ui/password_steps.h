@@ -40,7 +40,7 @@ public:
         bool close = false;
     };
 
-    // A check when password_accepted is set on opening; otherwise the password is set,
+    // A check when the gate's accepted is set on opening; otherwise the password is set,
     // changed or removed.
     explicit PasswordSteps(PasswordGate& gate);
 

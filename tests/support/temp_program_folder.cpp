@@ -13,7 +13,7 @@ TempProgramFolder::TempProgramFolder() = default;
 void TempProgramFolder::make_current()
 {
     if (!made_current_)
-        previous_app_path_ = program_folder();
+        previous_folder_ = program_folder();
     made_current_ = true;
     set_program_folder(dir_.path());
 }
@@ -21,7 +21,7 @@ void TempProgramFolder::make_current()
 TempProgramFolder::~TempProgramFolder()
 {
     if (made_current_)
-        set_program_folder(previous_app_path_);
+        set_program_folder(previous_folder_);
     // The settings the program loaded from this folder are written there no more: a later
     // test of the same program must not write into a folder that is gone.
     SettingsStore& store = settings_store();

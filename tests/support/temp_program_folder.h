@@ -23,7 +23,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QString previous_app_path_;
+    QString previous_folder_;
     bool made_current_ = false;
 };
 
