@@ -8,6 +8,7 @@
 #include "activity/activity_form.h"
 #include "core/day_clock.h"
 #include "core/font_map.h"
+#include "support/settings_change.h"
 #include "ui/init_program.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
@@ -33,6 +34,7 @@
 #include <vector>
 
 using namespace sq;
+using sq::test::change_settings;
 using sq::bench::cpu_seconds;
 using sq::bench::wait_ms;
 
@@ -52,13 +54,15 @@ void type_right_answer(ActivityForm& form)
 
 void set_up_run(Flag voices_on)
 {
-    settings.question_count = 50;
-    settings.flight_speed = 5; // the slowest airplane flies longest between answers
-    settings.user_level = 3;
-    settings.sign_option = 0;
-    settings.sound_on = true;
-    settings.voices_on = voices_on;
-    settings.adult_mode = false;
+    change_settings([&](Settings& s) {
+        s.question_count = 50;
+        s.flight_speed = 5; // the slowest airplane flies longest between answers
+        s.user_level = 3;
+        s.sign_option = 0;
+        s.sound_on = true;
+        s.voices_on = voices_on;
+        s.adult_mode = false;
+    });
 }
 
 // Shows a new window of the run and waits until its first question is on screen.
@@ -189,7 +193,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no program folder with pictures at %s\n", qPrintable(folder));
         return 2;
     }
-    init_program(folder, program_clock().today());
+    init_program(folder);
     SystemMediaDevice wave_player(MediaDeviceKind::wave_player);
     SystemMediaDevice music_player(MediaDeviceKind::midi_player);
     set_main_players(&wave_player, &music_player);

@@ -13,6 +13,7 @@
 #include "core/user_level.h"
 #include "games/duru_vevodudi_game.h"
 #include "sound/main_players.h"
+#include "support/settings_change.h"
 #include "ui/init_program.h"
 
 #include "bench_clock.h"
@@ -31,6 +32,7 @@
 #include <vector>
 
 using namespace sq;
+using sq::test::change_settings;
 using sq::bench::cpu_seconds;
 using sq::bench::wait_ms;
 
@@ -40,13 +42,15 @@ namespace {
 // characters, which with eight decoys fill all 13 pieces.
 void set_up_game()
 {
-    settings.question_count = 50;
-    settings.user_level = 7;
-    settings.sign_option = 2;
-    settings.sound_on = false;
-    settings.voices_on = false;
-    settings.extra_numbers = 8;
-    settings.duru_vevodudi_speed = 10;
+    change_settings([&](Settings& s) {
+        s.question_count = 50;
+        s.user_level = 7;
+        s.sign_option = 2;
+        s.sound_on = false;
+        s.voices_on = false;
+        s.extra_numbers = 8;
+        s.duru_vevodudi_speed = 10;
+    });
 }
 
 // Subtraction, the whole result in view.
@@ -163,7 +167,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no program folder at %s\n", qPrintable(folder));
         return 2;
     }
-    init_program(folder, program_clock().today());
+    init_program(folder);
     set_up_game();
 
     std::printf("Duru Vevodudi window on %s, platform %s\n", qPrintable(folder),

@@ -9,7 +9,6 @@
 #include "core/activity_catalogue.h"
 #include "core/font_map.h"
 #include "core/random_source.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "print/math_table_form.h"
 #include "print/qt_printer.h"
@@ -116,13 +115,15 @@ void bench_worksheets(const QString& folder)
     SeededRandom random(2026);
     for (int round = 0; round < 10; ++round) {
         RunRecord sheet = activity_run(round % arithmetic_activity_count);
-        ProgramState state;
-        state.paper_sign_option = static_cast<Integer>(round % 3);
-        state.paper_question_count = most_worksheet_questions;
+        sheet.focus_number = no_focus;
+        WorksheetChoices choices;
+        choices.level = 7;
+        choices.sign_option = static_cast<Integer>(round % 3);
+        choices.question_count = most_worksheet_questions;
 
         QElapsedTimer timer;
         timer.start();
-        generate_printer_questions(sheet, state, 7, random);
+        generate_printer_questions(sheet, choices, random);
         drawing.push_back(elapsed_ms(timer));
 
         QtPrinter printer;

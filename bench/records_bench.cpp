@@ -7,6 +7,7 @@
 
 #include "core/font_map.h"
 #include "core/password_codec.h"
+#include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "core/settings_store.h"
 #include "core/shared_state.h"
@@ -19,6 +20,7 @@
 #include "records/report_card.h"
 #include "core/run_result.h"
 #include "bench_figures.h"
+#include "support/settings_change.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +34,7 @@
 #include <vector>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -70,8 +73,10 @@ void wait_until_exposed(QWidget& window)
 // The longest run: 50 questions of level 7, half of them missed, every one with help.
 RunRecord longest_run()
 {
-    settings.question_count = 50;
-    settings.user_level = 7;
+    change_settings([&](Settings& s) {
+        s.question_count = 50;
+        s.user_level = 7;
+    });
     RunRecord record;
     record.reset_run_arrays(50);
     for (int i = 0; i < 50; ++i) {
@@ -91,12 +96,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     install_font_substitutions();
     QTemporaryDir folder;
-    program_state.app_path = folder.path();
-    settings = default_settings();
-    settings.sound_on = false;
-    settings.data_log_option = 1;
+    set_program_folder(folder.path());
+    settings_store().replace_values(default_settings());
+    change_settings([&](Settings& s) {
+        s.sound_on = false;
+        s.data_log_option = 1;
+    });
     const RunRecord record = longest_run();
-    const RunResult run = finished_run(record, program_state.student_name, settings);
+    const RunResult run = finished_run(record, program_state.student_name, settings_store().values());
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
 
     const ScreenTextMeasure measure;
@@ -120,12 +127,14 @@ int main(int argc, char* argv[])
         card.close();
     }
 
-    for (int i = 0; i < fame_row_count; ++i)
-        settings.activity_fame[static_cast<size_t>(i)] =
-            FameRow{QStringLiteral("PLAYER %1").arg(i), static_cast<Integer>(990 - i), QStringLiteral("L7 Q50")};
+    change_settings([&](Settings& s) {
+        for (int i = 0; i < fame_row_count; ++i)
+            s.activity_fame[static_cast<size_t>(i)] =
+                FameRow{QStringLiteral("PLAYER %1").arg(i), static_cast<Integer>(990 - i), QStringLiteral("L7 Q50")};
+    });
     QFile::copy(QStringLiteral(SKYQUILL_TROPHY_FILE), folder.filePath(QString::fromLatin1(trophy_file_name)));
     report("hall of fame opened and painted", time_ms(10, [&] {
-              HallOfFame hall(nullptr, 0, settings.activity_fame);
+              HallOfFame hall(nullptr, 0, settings_store().values().activity_fame);
               hall.show();
               wait_until_exposed(hall);
               hall.repaint();
@@ -146,13 +155,15 @@ int main(int argc, char* argv[])
 
     // The settings file is written whenever stored data changes: a full file (every hall row
     // taken, a password, a long viewer command), written through the store as a change does.
-    for (int type = 0; type < 3; ++type)
-        for (int i = 0; i < fame_row_count; ++i)
-            settings.fame_table(type)[static_cast<size_t>(i)] = FameRow{
-                QStringLiteral("PLAYER NUMBER %1-%2").arg(type).arg(i),
-                static_cast<Integer>(990 - i), QStringLiteral("L7 Q50")};
-    settings.log_viewer_command = QStringLiteral("/usr/bin/mousepad --disable-server");
-    settings.password_codes = encode_password(QStringLiteral("LONGPASSWORD"));
+    change_settings([&](Settings& s) {
+        for (int type = 0; type < 3; ++type)
+            for (int i = 0; i < fame_row_count; ++i)
+                s.fame_table(type)[static_cast<size_t>(i)] = FameRow{
+                    QStringLiteral("PLAYER NUMBER %1-%2").arg(type).arg(i),
+                    static_cast<Integer>(990 - i), QStringLiteral("L7 Q50")};
+        s.log_viewer_command = QStringLiteral("/usr/bin/mousepad --disable-server");
+        s.password_codes = encode_password(QStringLiteral("LONGPASSWORD"));
+    });
     SettingsStore& store = settings_store();
     store.set_file_path(folder.filePath(QString::fromLatin1(settings_file_name)));
     int flip = 0;

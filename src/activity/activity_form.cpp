@@ -15,6 +15,7 @@
 #include "core/font_map.h"
 #include "core/palette_colour.h"
 #include "core/picture_loader.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
@@ -109,8 +110,8 @@ ActivityForm::ActivityForm(RunRecord run, QWidget* parent, RandomSource& random,
     set_colours(this, QColor::fromRgb(window_grey), Qt::black);
 
     layout_pending_ = true;
-    question_count_ = start_run(record_, settings.question_count, activity_hall);
-    key_count_ = pad_keys_for_sign_option(settings.sign_option);
+    question_count_ = start_run(record_, settings_store().values().question_count, activity_hall);
+    key_count_ = pad_keys_for_sign_option(settings_store().values().sign_option);
 
     build_controls();
     load_pictures();
@@ -160,7 +161,7 @@ void ActivityForm::build_controls()
     set_text_colour(activity_label_, blue);
     activity_label_->hide();
 
-    level_caption_ = new QLabel(level_caption_text(settings.user_level), this);
+    level_caption_ = new QLabel(level_caption_text(settings_store().values().user_level), this);
     level_caption_->setObjectName(QStringLiteral("level_caption"));
     level_caption_->setFont(designed_font(QStringLiteral("Arial"), designed_level_points, true, true));
     level_caption_->hide();
@@ -462,7 +463,7 @@ void ActivityForm::form_setup()
 
     // A coin chooses which twelve flags this run flies over.
     const int flag_set_first = random_.coin() % 2 != 0 ? 0 : flags_per_set;
-    flight_.emplace(FlightScene::designed(), question_count_, settings.flight_speed, flag_set_first);
+    flight_.emplace(FlightScene::designed(), question_count_, settings_store().values().flight_speed, flag_set_first);
     place_flight_scene();
     place_numbers();
     show_controls();
@@ -471,7 +472,7 @@ void ActivityForm::form_setup()
 void ActivityForm::generate_question()
 {
     first_try_ = flag_true;
-    const Question question = generator_.generate(question_options_for_run(settings, record_));
+    const Question question = generator_.generate(question_options_for_run(settings_store().values(), record_));
     question_row_->show_question(question);
     store_question(record_, question, question_text(question));
     correct_answer_ = question.result;
@@ -546,7 +547,7 @@ void ActivityForm::finish_run()
     // Whoever keeps the records takes the run from here: the data log, the hall of fame with
     // the time left, the busy pointer, a repaint and the report card, modally. The window
     // closes when they are done.
-    emit run_ended(finished_run(record_, program_state.student_name, settings));
+    emit run_ended(finished_run(record_, program_state.student_name, settings_store().values()));
     accept();
 }
 

@@ -2,8 +2,9 @@
 
 #include "activity/focus_choice.h"
 #include "core/font_map.h"
+#include "core/line_breaks.h"
 #include "core/picture_loader.h"
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "widgets/icon_store.h"
@@ -30,11 +31,6 @@ constexpr int addition_picture = 2;
 constexpr int multiplication_picture = 1;
 constexpr int subtraction_picture = 4;
 constexpr int division_picture = 3;
-
-QString text_or(const QString& text, const char* fallback)
-{
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
-}
 
 QLabel* picture(QWidget* parent, const char* name, int activity)
 {
@@ -64,7 +60,7 @@ FocusForm::FocusForm(RunRecord& run, QWidget* parent)
 
     build_controls();
 
-    const int highest = highest_focus_number(settings.user_level);
+    const int highest = highest_focus_number(settings_store().values().user_level);
     frame_->offer_up_to(highest);
     const int current = run_.focus_number;
     const bool offered = current >= 0 && current <= highest;
@@ -91,7 +87,7 @@ void FocusForm::build_controls()
     explanation_label_->setAlignment(Qt::AlignCenter);
     //: %1 is a line break
     const QString explanation = tr("Available Focus Dependent On%1Options / Setup / User Level")
-                                    .arg(text_or(program_state.line_break, "\r\n"));
+                                    .arg(line_break);
     explanation_label_->setText(message_display_text(explanation));
 
     but_ = new QPushButton(this);
@@ -126,7 +122,7 @@ void FocusForm::option_clicked(int index)
     if (choice.refused) {
         show_program_message_box(
             this, QMessageBox::Critical,
-            division_by_zero_message(text_or(program_state.double_line_break, "\r\n\r\n")));
+            division_by_zero_message(double_line_break));
         frame_->choose_no_focus();
     }
     run_.focus_number = choice.focus_number;

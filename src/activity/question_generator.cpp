@@ -63,12 +63,12 @@ QuestionOptions question_options_for_run(const Settings& settings, const RunReco
             run.focus_number};
 }
 
-QuestionOptions question_options_for_worksheet(const RunRecord& sheet, const ProgramState& state,
-                                               int user_level)
+QuestionOptions question_options_for_worksheet(const RunRecord& sheet, int user_level,
+                                               int sign_option)
 {
     const LevelBounds bounds = bounds_of(user_level);
-    return {sheet.current_activity, bounds.max_number, bounds.max_factor, state.paper_sign_option,
-            sheet.focus_number};
+    return {sheet.current_activity, bounds.max_number, bounds.max_factor,
+            static_cast<Integer>(sign_option), sheet.focus_number};
 }
 
 QuestionGenerator::QuestionGenerator(RandomSource& random)

@@ -28,8 +28,8 @@ struct QuestionOptions {
 QuestionOptions question_options_for_run(const Settings& settings, const RunRecord& run);
 // The options of a worksheet: the sheet's activity and focus, with the worksheet's own level
 // and sign choice.
-QuestionOptions question_options_for_worksheet(const RunRecord& sheet, const ProgramState& state,
-                                               int user_level);
+QuestionOptions question_options_for_worksheet(const RunRecord& sheet, int user_level,
+                                               int sign_option);
 
 // One generator lives as long as the window (or worksheet) that asks its questions, so that
 // no question repeats the second-operand draw or the first operand of the one before.

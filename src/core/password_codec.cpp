@@ -1,6 +1,6 @@
 #include "core/password_codec.h"
 
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 
 #include <cmath>
 
@@ -61,16 +61,16 @@ Text decode_password(const PasswordCodes& codes)
     return decode_password_codes(codes).password;
 }
 
-void encode_password()
+void store_password(const Text& password)
 {
-    if (decode_password(settings.password_codes) == program_state.password)
+    if (decode_password(settings_store().values().password_codes) == password)
         return;
-    settings.password_codes = encode_password(program_state.password);
+    settings_store().set_password_codes(encode_password(password));
 }
 
-void decode_password(int codes_read)
+Text stored_password(int codes_read)
 {
-    program_state.password = decode_password_codes(settings.password_codes, codes_read).password;
+    return decode_password_codes(settings_store().values().password_codes, codes_read).password;
 }
 
 } // namespace sq

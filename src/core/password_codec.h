@@ -36,9 +36,10 @@ DecodedPassword decode_password_codes(const PasswordCodes& codes,
                                       int codes_read = password_length);
 Text decode_password(const PasswordCodes& codes);
 
-// The same on the shared records. A password that is still the one decoded keeps its codes
+// The same on the settings store: the password its codes hold (read as far as the file had
+// them), and a password put into it. A password that is still the one decoded keeps its codes
 // exactly as they were read, damaged ones included.
-void encode_password();
-void decode_password(int codes_read = password_length);
+Text stored_password(int codes_read = password_length);
+void store_password(const Text& password);
 
 } // namespace sq

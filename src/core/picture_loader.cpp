@@ -1,7 +1,7 @@
 #include "core/picture_loader.h"
 
+#include "core/program_folder.h"
 #include "core/regular_file.h"
-#include "core/shared_state.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -78,7 +78,7 @@ QPixmap prerendered_picture(const QString& file_name, QSize size)
 
 QPixmap load_picture(const QString& relative_name, QSize size)
 {
-    return load_picture_file(program_state.file_in_program_folder(relative_name), size);
+    return load_picture_file(file_in_program_folder(relative_name), size);
 }
 
 QString built_in_picture_path(const QString& file_name)

@@ -4,9 +4,9 @@
 #include "core/core_log.h"
 #include "core/password_codec.h"
 #include "core/print_zone_writer.h"
+#include "core/program_folder.h"
 #include "core/settings_item_reader.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "core/regular_file.h"
 #include "core/stored_text.h"
 
@@ -397,10 +397,11 @@ QString settings_read_message(const SettingsLoad& load, const QString& line_brea
 SettingsLoad load_settings()
 {
     SettingsLoad load;
-    const QString path = program_state.file_in_program_folder(settings_file_name);
-    settings = default_settings();
+    const QString path = file_in_program_folder(settings_file_name);
+    Settings settings = default_settings();
     load.read = read_settings(path, settings);
     bring_into_range(settings);
+    settings_store().replace_values(settings);
     load.error = load.read.error;
     load.password_codes_read = load.read.password_codes_read();
     if (load.error == file_error::none
@@ -423,9 +424,9 @@ bool settings_need_writing(const SettingsLoad& load)
     return load.error != file_error::none && load.kept.error == file_error::none;
 }
 
-int save_settings()
+int save_settings(const Text& password)
 {
-    encode_password();
+    store_password(password);
     settings_store().mark_changed();
     return settings_store().save_now();
 }

@@ -82,11 +82,11 @@ QString settings_salvage_note(const SettingsRead& read, const QString& line_brea
 // the file was kept.
 QString settings_read_message(const SettingsLoad& load, const QString& line_break);
 
-// On the shared records, in the program folder. load_settings starts from the defaults,
-// reads the file, brings the values into range, keeps a damaged file and points the settings
-// store at the file; save_settings codes the password first and writes at once.
+// On the settings store, in the program folder. load_settings starts from the defaults,
+// reads the file, brings the values into range, hands them to the store, keeps a damaged file
+// and points the store at the file; save_settings codes the password first and writes at once.
 SettingsLoad load_settings();
-int save_settings();
+int save_settings(const Text& password);
 
 // True when what was read should be written back at once (the file was damaged or missing,
 // and a damaged one was kept).

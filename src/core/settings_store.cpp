@@ -3,13 +3,12 @@
 #include "core/core_log.h"
 #include "core/setting_ranges.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 
 namespace sq {
 
-SettingsStore::SettingsStore(Settings& settings, QObject* parent)
+SettingsStore::SettingsStore(const Settings& initial, QObject* parent)
     : QObject(parent)
-    , settings_(settings)
+    , settings_(initial)
 {
     save_timer_.setSingleShot(true);
     save_timer_.setInterval(coalesce_ms);
@@ -20,6 +19,11 @@ SettingsStore::~SettingsStore()
 {
     if (holds_ == 0)
         save_now();
+}
+
+void SettingsStore::replace_values(const Settings& values)
+{
+    settings_ = values;
 }
 
 void SettingsStore::set_file_path(const QString& path)
@@ -170,7 +174,7 @@ SettingsStore::Hold::~Hold()
 
 SettingsStore& settings_store()
 {
-    static SettingsStore store(settings);
+    static SettingsStore store;
     return store;
 }
 

@@ -16,10 +16,16 @@ namespace sq {
 class SettingsStore final : public QObject {
     Q_OBJECT
 public:
-    explicit SettingsStore(Settings& settings, QObject* parent = nullptr);
+    // The store keeps its own record, starting from initial.
+    explicit SettingsStore(const Settings& initial = Settings{}, QObject* parent = nullptr);
     ~SettingsStore() override; // writes what is not yet written
 
+    // What every reader of a setting reads.
     const Settings& values() const { return settings_; }
+
+    // Takes a whole record as the file's reader made it (already in range). Nothing is marked
+    // to be written: what was read needs no writing (mark_changed says when it does).
+    void replace_values(const Settings& values);
 
     // The file the settings are written to; empty (the start) keeps changes in memory only.
     void set_file_path(const QString& path);
@@ -91,7 +97,7 @@ private:
     void changed_now();
     void write_pending();
 
-    Settings& settings_;
+    Settings settings_;
     QString path_;
     QTimer save_timer_;
     bool dirty_ = false;
@@ -99,7 +105,7 @@ private:
     int last_error_ = 0;
 };
 
-// The store of the shared settings record.
+// The program's one store of the settings.
 SettingsStore& settings_store();
 
 } // namespace sq

@@ -2,7 +2,6 @@
 
 namespace sq {
 
-Settings settings;
 ProgramState program_state;
 
 } // namespace sq

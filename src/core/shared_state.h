@@ -1,12 +1,11 @@
 #pragma once
-// The two records that all windows share, with program lifetime.
+// The values that span the windows (the signed-in student's name), with program lifetime.
+// The settings live in settings_store(); the run in progress in its window's RunRecord.
 
 #include "core/program_state.h"
-#include "core/settings.h"
 
 namespace sq {
 
-extern Settings settings;
 extern ProgramState program_state;
 
 } // namespace sq

@@ -4,7 +4,6 @@
 #include "activity/clock_display.h"
 #include "core/font_map.h"
 #include "core/palette_colour.h"
-#include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "widgets/focus_mark.h"
 #include "sound/main_players.h"
@@ -66,7 +65,7 @@ DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSou
     movement_timer_ = new QTimer(this);
     movement_timer_->setObjectName(QStringLiteral("movment_timer"));
     movement_timer_->setTimerType(Qt::PreciseTimer);
-    movement_timer_->setInterval(settings.duru_vevodudi_speed);
+    movement_timer_->setInterval(settings_store().values().duru_vevodudi_speed);
     connect(movement_timer_, &QTimer::timeout, this, &DuruVevodudiGame::move_pieces);
 
     build_pieces();
@@ -87,7 +86,7 @@ DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSou
     speed_bar_->setRange(fastest_duru_vevodudi_speed, slowest_duru_vevodudi_speed);
     speed_bar_->setSingleStep(speed_small_step);
     speed_bar_->setPageStep(speed_large_step);
-    speed_bar_->setValue(settings.duru_vevodudi_speed);
+    speed_bar_->setValue(settings_store().values().duru_vevodudi_speed);
     speed_bar_->setAccessibleName(tr("Speed"));
     speed_bar_->setCursor(Qt::ArrowCursor);
     speed_bar_->hide();
@@ -293,7 +292,7 @@ void DuruVevodudiGame::piece_placed(int piece, bool complete)
     alphabet_[piece]->hide();
     if (view_mode() == view_mode_preview || view_mode() == view_mode_flash)
         word_viewer_->hide();
-    if (!complete && settings.sound_on && settings.voices_on)
+    if (!complete && settings_store().values().sound_on && settings_store().values().voices_on)
         system_beep();
 }
 

@@ -124,9 +124,9 @@ GameForm::GameForm(GameKind kind, GameChoice choice, QWidget* parent, RandomSour
     , exit_question_(confirm_exit)
     , hint_window_([this](QWidget* owner) { show_hint_form(owner, record_); })
 {
-    bring_game_settings_into_range(settings);
+    bring_stored_game_settings_into_range();
     const int hall = kind == GameKind::riri_dove ? riri_dove_hall : duru_vevodudi_hall;
-    const int count = start_run(record_, settings.question_count, hall);
+    const int count = start_run(record_, settings_store().values().question_count, hall);
     round_.emplace(record_, random, count);
 
     auto elapsed = std::make_shared<QElapsedTimer>();
@@ -216,7 +216,7 @@ void GameForm::build_controls()
     activity_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     level_caption_ = named_label(this, QStringLiteral("level_caption"));
-    level_caption_->setText(level_caption_text(settings.user_level) + QLatin1Char(' '));
+    level_caption_->setText(level_caption_text(settings_store().values().user_level) + QLatin1Char(' '));
 
     help_label_ = named_label(this, QStringLiteral("help_label"));
     extra_caption_ = named_label(this, QStringLiteral("Label1"));
@@ -297,7 +297,7 @@ void GameForm::set_focus_order(std::initializer_list<QWidget*> order)
 void GameForm::set_extra_caption(const QString& caption_start)
 {
     extra_caption_start_ = caption_start;
-    extra_bar_->setValue(settings.extra_numbers);
+    extra_bar_->setValue(settings_store().values().extra_numbers);
     // The number with the place of its sign: " Extra Numbers: 3".
     extra_caption_->setText(caption_start + QLatin1Char(' ') + QString::number(extra_bar_->value()));
     extra_caption_->adjustSize();
@@ -435,7 +435,7 @@ void GameForm::next_question()
 {
     if (game_finished_)
         return;
-    const Question question = generator_.generate(question_options_for_run(settings, record_));
+    const Question question = generator_.generate(question_options_for_run(settings_store().values(), record_));
     question_row_->show_question(question);
     store_question(record_, question, question_text(question));
     if (round_->is_last_question()) {
@@ -445,7 +445,7 @@ void GameForm::next_question()
     hide_pieces();
     word_assembly_->hide();
     show_assembled({});
-    round_->begin_question(QString::number(question.result), settings.extra_numbers);
+    round_->begin_question(QString::number(question.result), settings_store().values().extra_numbers);
     progress_label_->setText(round_->progress(QStringLiteral("\n")));
     progress_label_->setAccessibleName(one_line(progress_label_->text()));
     set_up_pieces();
@@ -532,7 +532,7 @@ void GameForm::end_game()
     question_viewer_->hide();
     // Whoever keeps the records takes the game from here (hall of fame, report card, data
     // log); the window closes when they are done, without the quit question.
-    emit run_ended(finished_run(record_, program_state.student_name, settings));
+    emit run_ended(finished_run(record_, program_state.student_name, settings_store().values()));
     accept();
 }
 

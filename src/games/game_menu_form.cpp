@@ -5,7 +5,6 @@
 #include "core/font_map.h"
 #include "core/palette_colour.h"
 #include "core/picture_loader.h"
-#include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
 #include "games/button_keys.h"
@@ -132,7 +131,7 @@ GameMenuForm::GameMenuForm(int game_index, QWidget* parent)
     setWindowIcon(owner_window_icon(parent));
     set_back_colour(this, grey);
     // A stored choice the window has no button for becomes a usable one.
-    bring_game_settings_into_range(settings);
+    bring_stored_game_settings_into_range();
 
     build_titles();
     build_operations();
@@ -186,7 +185,7 @@ void GameMenuForm::build_operations()
         set_accessible_checked(picture, false);
         picture->installEventFilter(this);
         // Only the chosen picture is a stop of Tab; the arrows reach the others.
-        picture->setFocusPolicy(i == settings.game_operation ? Qt::StrongFocus : Qt::ClickFocus);
+        picture->setFocusPolicy(i == settings_store().values().game_operation ? Qt::StrongFocus : Qt::ClickFocus);
         FocusMark::mark(box, picture);
         operation_boxes_[i] = box;
         operation_pictures_[i] = picture;
@@ -216,8 +215,8 @@ void GameMenuForm::build_view_frame()
         group->addButton(option, i);
         view_options_[i] = option;
     }
-    view_options_[settings.game_view_mode]->setChecked(true);
-    view_options_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
+    view_options_[settings_store().values().game_view_mode]->setChecked(true);
+    view_options_[view_mode_flash]->setText(flash_choice_caption(settings_store().values().game_flash_seconds));
     connect(group, &QButtonGroup::idClicked, this,
             [](int i) { settings_store().set_game_view_mode(i); });
 
@@ -317,8 +316,8 @@ GameChoice GameMenuForm::choice() const
     // "- Addition": a dash and the caption without its trailing blank.
     choice.activity_title = QStringLiteral("-") + QString::fromLatin1(operation_captions[chosen_operation_]).chopped(1);
     choice.game_caption = game_caption_;
-    choice.view_mode = settings.game_view_mode;
-    choice.flash_seconds = settings.game_flash_seconds;
+    choice.view_mode = settings_store().values().game_view_mode;
+    choice.flash_seconds = settings_store().values().game_flash_seconds;
     return choice;
 }
 
@@ -373,25 +372,25 @@ bool GameMenuForm::focusNextPrevChild(bool next)
 void GameMenuForm::show_flash_time()
 {
     //: %1 is the number of seconds
-    flash_time_label_->setText(tr("%1 Second(s)").arg(settings.game_flash_seconds));
-    view_options_[view_mode_flash]->setText(flash_choice_caption(settings.game_flash_seconds));
+    flash_time_label_->setText(tr("%1 Second(s)").arg(settings_store().values().game_flash_seconds));
+    view_options_[view_mode_flash]->setText(flash_choice_caption(settings_store().values().game_flash_seconds));
     flash_time_label_->repaint();
 }
 
 void GameMenuForm::raise_flash_time()
 {
     // The flash timer holds at most 32 seconds.
-    if (settings.game_flash_seconds >= highest_flash_seconds)
+    if (settings_store().values().game_flash_seconds >= highest_flash_seconds)
         return;
-    settings_store().set_game_flash_seconds(settings.game_flash_seconds + 1);
+    settings_store().set_game_flash_seconds(settings_store().values().game_flash_seconds + 1);
     show_flash_time();
 }
 
 void GameMenuForm::lower_flash_time()
 {
-    if (settings.game_flash_seconds <= lowest_flash_seconds)
+    if (settings_store().values().game_flash_seconds <= lowest_flash_seconds)
         return;
-    settings_store().set_game_flash_seconds(settings.game_flash_seconds - 1);
+    settings_store().set_game_flash_seconds(settings_store().values().game_flash_seconds - 1);
     show_flash_time();
 }
 
@@ -423,7 +422,7 @@ void GameMenuForm::cancel()
 bool GameMenuForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && isVisible()) {
-        choose_game_operation(settings.game_operation);
+        choose_game_operation(settings_store().values().game_operation);
         show_normal_pointer();
     }
     return QDialog::event(event);
@@ -485,7 +484,7 @@ std::optional<GameChoice> open_game_setup(QWidget* parent, int game_index)
     const BusyPointer busy;
     GameMenuForm form(game_index, parent);
     // Shown at once as chosen, also before the window manager makes it active.
-    form.choose_game_operation(settings.game_operation);
+    form.choose_game_operation(settings_store().values().game_operation);
     form.exec();
     if (form.cancelled())
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
+#include "core/settings_store.h"
 #include "games/game_round.h"
 
 #include <algorithm>
@@ -32,6 +33,13 @@ void bring_game_settings_into_range(Settings& s)
     s.extra_numbers = clamped(s.extra_numbers, 0, max_extra_numbers);
     s.game_operation = in_range_or(s.game_operation, arithmetic_activity_count, activity_addition);
     s.game_view_mode = in_range_or(s.game_view_mode, game_view_modes, view_mode_view);
+}
+
+void bring_stored_game_settings_into_range()
+{
+    Settings game_settings = settings_store().values();
+    bring_game_settings_into_range(game_settings);
+    settings_store().replace_values(game_settings);
 }
 
 GameChoice game_choice_in_range(GameChoice choice)

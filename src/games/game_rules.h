@@ -34,6 +34,9 @@ inline constexpr int view_mode_no_view = 3;
 // Counts and times are clamped to the nearest usable value; an operation or view mode that
 // names no choice falls back to Addition and View.
 void bring_game_settings_into_range(Settings& settings);
+// The same on the settings store's record, as a game and its set-up open (nothing is marked
+// to be written, as when the values were read).
+void bring_stored_game_settings_into_range();
 // The same for the view mode and the flash time a game is started with.
 GameChoice game_choice_in_range(GameChoice choice);
 

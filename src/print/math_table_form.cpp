@@ -1,7 +1,7 @@
 #include "print/math_table_form.h"
 
 #include "core/font_map.h"
-#include "core/shared_state.h"
+#include "core/line_breaks.h"
 #include "print/table_panel.h"
 #include "sound/main_players.h"
 #include "widgets/clickable_label.h"
@@ -42,12 +42,10 @@ QLabel* text_label(QWidget* parent, const char* name, const QFont& font, const Q
 
 QString print_question_text()
 {
-    const QString gap = program_state.double_line_break.isEmpty() ? QStringLiteral("\r\n\r\n")
-                                                                  : program_state.double_line_break;
     //: %1 is a blank line
     return QCoreApplication::translate("sq::MathTableForm", "Print Math Table?%1Printer setup may need to be "
                                                             "changed to landscape to print entire screen.")
-        .arg(gap);
+        .arg(double_line_break);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "print/print_worksheet_with_popup.h"
 
-#include "core/shared_state.h"
 #include "print/status_popup.h"
 #include "print/worksheet_questions.h"
 #include "print/worksheet_sheet.h"
@@ -11,19 +10,21 @@
 
 namespace sq {
 
-QStringList print_worksheet_with_popup(QWidget* parent, RunRecord sheet, int user_level, Printer& printer,
-                             RandomSource& random, DayClock& day_clock)
+QStringList print_worksheet_with_popup(QWidget* parent, RunRecord sheet,
+                                       const WorksheetChoices& choices, Printer& printer,
+                                       RandomSource& random, DayClock& day_clock)
 {
-    sheet.focus_number = program_state.paper_focus_number;
+    const int user_level = choices.level;
+    sheet.focus_number = choices.focus_number;
     sheet.question_texts = QStringList();
-    sheet.question_texts.resize(worksheet_question_count(program_state.paper_question_count));
+    sheet.question_texts.resize(worksheet_question_count(choices.question_count));
 
     show_busy_pointer();
     // Modal: printing goes on when the pop-up has closed itself.
     show_status_popup(QCoreApplication::translate("PrintWorksheetWithPopup", "Printing..."),
                       {.modal = true, .show_picture = true});
 
-    generate_printer_questions(sheet, program_state, user_level, random);
+    generate_printer_questions(sheet, choices, random);
     const WorksheetContent content{sheet.activity_title, user_level,
                                    day_clock.today(), sheet.question_texts};
     const bool printed = print_worksheet(printer, content);

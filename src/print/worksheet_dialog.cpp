@@ -3,8 +3,9 @@
 #include "activity/focus_choice.h"
 #include "activity/focus_frame.h"
 #include "core/font_map.h"
+#include "core/line_breaks.h"
 #include "core/number_text.h"
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/twips.h"
 #include "print/worksheet_questions.h"
 #include "widgets/clickable_label.h"
@@ -120,8 +121,9 @@ int within(int value, int lowest, int highest, int otherwise)
 
 } // namespace
 
-WorksheetDialog::WorksheetDialog(QWidget* parent)
+WorksheetDialog::WorksheetDialog(const WorksheetChoices& choices, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , choices_(choices)
 {
     setObjectName(QStringLiteral("worksheet_dialog"));
     setWindowTitle(tr(worksheet_caption));
@@ -248,7 +250,7 @@ QLayout* WorksheetDialog::build_count_and_buttons()
         signs->addWidget(option);
     }
     connect(sign_group_, &QButtonGroup::idClicked, this,
-            [](int index) { program_state.paper_sign_option = static_cast<Integer>(index); });
+            [this](int index) { choices_.sign_option = static_cast<Integer>(index); });
 
     auto* column = new QVBoxLayout;
     column->setSpacing(6);
@@ -263,20 +265,21 @@ QLayout* WorksheetDialog::build_count_and_buttons()
 
 void WorksheetDialog::load_choices()
 {
-    ProgramState& state = program_state;
-    choose_sign_option(within(state.paper_sign_option, 0, worksheet_sign_options - 1, 0));
-    questions_->setValue(within(state.paper_question_count, fewest_worksheet_questions,
+    // Read as each choice is made: a level may take back the focus remembered.
+    const WorksheetChoices& remembered = choices_;
+    choose_sign_option(within(remembered.sign_option, 0, worksheet_sign_options - 1, 0));
+    questions_->setValue(within(remembered.question_count, fewest_worksheet_questions,
                                 most_worksheet_questions, first_opening_questions));
     // Written even when the bar kept its first value.
     count_label_->setText(question_count_text(questions_->value()));
     // Pictures are in place since the frames were built; the level goes first, as it decides
     // which focus numbers can be chosen.
-    choose_level_option(within(state.paper_level, lowest_user_level, highest_user_level,
-                        settings.user_level)
+    choose_level_option(within(remembered.level, lowest_user_level, highest_user_level,
+                        settings_store().values().user_level)
                  - lowest_user_level);
-    choose_activity_option(within(state.paper_activity, 0, arithmetic_activity_count - 1,
+    choose_activity_option(within(remembered.activity, 0, arithmetic_activity_count - 1,
                            activity_addition));
-    choose_focus_option(within(state.paper_focus_number, 0, no_focus, no_focus));
+    choose_focus_option(within(remembered.focus_number, 0, no_focus, no_focus));
 }
 
 void WorksheetDialog::choose_level_option(int index)
@@ -301,55 +304,52 @@ void WorksheetDialog::choose_focus_option(int index)
 void WorksheetDialog::choose_sign_option(int index)
 {
     sign_option_[index]->setChecked(true);
-    program_state.paper_sign_option = static_cast<Integer>(index);
+    choices_.sign_option = static_cast<Integer>(index);
 }
 
 void WorksheetDialog::level_clicked(int index)
 {
-    program_state.paper_level = static_cast<Integer>(index + lowest_user_level);
+    choices_.level = static_cast<Integer>(index + lowest_user_level);
     set_focus();
 }
 
 void WorksheetDialog::set_focus()
 {
-    const int highest = highest_focus_number(program_state.paper_level);
+    const int highest = highest_focus_number(choices_.level);
     focus_frame_->offer_up_to(highest);
-    const int focus = program_state.paper_focus_number;
+    const int focus = choices_.focus_number;
     if (focus > highest && focus != no_focus)
         choose_focus_option(no_focus);
 }
 
 void WorksheetDialog::activity_clicked(int activity)
 {
-    program_state.paper_activity = static_cast<Integer>(activity);
+    choices_.activity = static_cast<Integer>(activity);
     if (activity == activity_division && focus_frame_->option(0)->isChecked())
         refuse_focus_on_zero();
 }
 
 void WorksheetDialog::focus_clicked(int index)
 {
-    const FocusChoice choice = choose_focus(program_state.paper_activity, index);
+    const FocusChoice choice = choose_focus(choices_.activity, index);
     if (choice.refused) {
         refuse_focus_on_zero();
         return;
     }
-    program_state.paper_focus_number = choice.focus_number;
+    choices_.focus_number = choice.focus_number;
 }
 
 void WorksheetDialog::refuse_focus_on_zero()
 {
-    const QString line_gap = program_state.double_line_break.isEmpty()
-                                 ? QStringLiteral("\r\n\r\n")
-                                 : program_state.double_line_break;
-    show_program_message_box(this, QMessageBox::Critical, division_by_zero_message(line_gap));
+    show_program_message_box(this, QMessageBox::Critical, division_by_zero_message(double_line_break));
     choose_focus_option(no_focus);
     focus_frame_->choose_no_focus();
 }
 
 void WorksheetDialog::done(int result)
 {
-    program_state.paper_print_confirmed = to_flag(result == QDialog::Accepted);
-    program_state.paper_question_count = static_cast<Integer>(questions_->value());
+    print_confirmed_ = result == QDialog::Accepted;
+    choices_.question_count = static_cast<Integer>(questions_->value());
     QDialog::done(result);
 }
 
@@ -360,11 +360,12 @@ bool WorksheetDialog::event(QEvent* event)
     return QDialog::event(event);
 }
 
-void open_worksheet_dialog(QWidget* parent)
+WorksheetResult open_worksheet_dialog(QWidget* parent, const WorksheetChoices& choices)
 {
     const BusyPointer busy;
-    WorksheetDialog form(parent);
+    WorksheetDialog form(choices, parent);
     form.exec();
+    return {form.choices(), form.print_confirmed()};
 }
 
 } // namespace sq

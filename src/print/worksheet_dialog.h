@@ -3,11 +3,11 @@
 // activity, the number of questions and the sign of the numbers of the next sheet. Every
 // click changes the remembered choice at once (the number of questions when the window
 // closes), so that choices made before "&Cancel" are there at the next opening. "&Print"
-// closes it with paper_print_confirmed set; "&Cancel", Escape and the window manager's close
-// request close it with paper_print_confirmed clear.
+// closes it with print_confirmed set; "&Cancel", Escape and the window manager's close
+// request close it with print_confirmed clear.
 
 #include "core/activity_catalogue.h"
-#include "core/program_state.h"
+#include "print/worksheet_choices.h"
 
 #include <QDialog>
 
@@ -33,9 +33,13 @@ inline constexpr int cancel_button = 1;
 class WorksheetDialog final : public QDialog {
     Q_OBJECT
 public:
-    // Loads the window with the remembered choices of program_state (paper_*), which the
-    // caller has filled in; a value out of its range counts as the first opening's default.
-    explicit WorksheetDialog(QWidget* parent = nullptr);
+    // Loads the window with the remembered choices, which the caller has filled in; a value
+    // out of its range counts as the first opening's default.
+    explicit WorksheetDialog(const WorksheetChoices& choices, QWidget* parent = nullptr);
+
+    // The choices as the window has them now (the number of questions once it has closed).
+    const WorksheetChoices& choices() const { return choices_; }
+    bool print_confirmed() const { return print_confirmed_; }
 
     // Offers the focus numbers of the chosen level (up to its largest factor, at most 15)
     // and turns a focus the level does not offer into no focus.
@@ -86,10 +90,12 @@ private:
     QButtonGroup* sign_group_ = nullptr;
     QScrollBar* questions_ = nullptr;
     QLabel* count_label_ = nullptr;
+    WorksheetChoices choices_;
+    bool print_confirmed_ = false;
 };
 
-// Opens the worksheet window modally over parent (after the busy pointer) and returns when it
-// has closed; the choices and paper_print_confirmed are then in program_state.
-void open_worksheet_dialog(QWidget* parent);
+// Opens the worksheet window modally over parent (after the busy pointer) with the choices
+// remembered, and returns what it closed with.
+WorksheetResult open_worksheet_dialog(QWidget* parent, const WorksheetChoices& choices);
 
 } // namespace sq

@@ -3,9 +3,9 @@
 // worksheet's own choices. Every sheet starts its generator afresh, so nothing of an earlier
 // sheet or run decides what this one may repeat.
 
-#include "core/program_state.h"
 #include "core/run_record.h"
 #include "core/random_source.h"
+#include "print/worksheet_choices.h"
 
 namespace sq {
 
@@ -16,10 +16,10 @@ inline constexpr int most_worksheet_questions = 50;
 // The sheet's size from the chosen count, kept within fewest..most.
 int worksheet_question_count(int paper_question_count);
 
-// Fills question_texts(0..count - 1) of sheet with a sheet at user_level for its activity and
-// focus number and the worksheet sign choice of state (count from paper_question_count), and
-// leaves the last question's operator as the sheet's current operator.
-void generate_printer_questions(RunRecord& sheet, const ProgramState& state, int user_level,
+// Fills question_texts(0..count - 1) of sheet with a sheet at the chosen level, number of
+// questions and sign for the sheet's activity and focus number, and leaves the last
+// question's operator as the sheet's current operator.
+void generate_printer_questions(RunRecord& sheet, const WorksheetChoices& choices,
                                 RandomSource& random = program_random());
 
 } // namespace sq

@@ -1,7 +1,8 @@
 #include "records/data_log_form.h"
 
 #include "core/font_map.h"
-#include "core/shared_state.h"
+#include "core/line_breaks.h"
+#include "core/program_folder.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
 #include "records/data_log.h"
@@ -35,7 +36,7 @@ constexpr double designed_height = 3900;
 
 QString log_path()
 {
-    return program_state.file_in_program_folder(QString::fromLatin1(data_log_file_name));
+    return file_in_program_folder(QString::fromLatin1(data_log_file_name));
 }
 
 QPushButton* command_button(QWidget* parent, const char* name, const QString& caption)
@@ -113,9 +114,9 @@ QGroupBox* DataLogForm::build_viewer_frame()
     command_box_->setPlaceholderText(tr("a program and its options, such as: mousepad"));
     command_box_->setAccessibleName(tr("Viewer command"));
     command_box_->setMinimumWidth(twips_to_pixels(3600, 0).width());
-    command_box_->setText(storable_text(settings.log_viewer_command));
+    command_box_->setText(storable_text(settings_store().values().log_viewer_command));
 
-    const int chosen = settings.log_viewer_option == specify_option ? specify_option : text_editor_option;
+    const int chosen = settings_store().values().log_viewer_option == specify_option ? specify_option : text_editor_option;
     ssoption1_[chosen]->setChecked(true);
     connect(viewer_group_, &QButtonGroup::idClicked, this,
             [](int i) { settings_store().set_log_viewer_option(i); });
@@ -145,7 +146,7 @@ QGroupBox* DataLogForm::build_logging_frame()
         layout->addWidget(ssoption2_[i]);
     }
     layout->addStretch();
-    ssoption2_[settings.data_log_option == 1 ? 1 : 0]->setChecked(true);
+    ssoption2_[settings_store().values().data_log_option == 1 ? 1 : 0]->setChecked(true);
     connect(logging_group_, &QButtonGroup::idClicked, this,
             [](int i) { settings_store().set_data_log_option(i); });
     return frame;
@@ -177,8 +178,8 @@ void DataLogForm::refresh_clicked()
 void DataLogForm::view_clicked()
 {
     const QString path = log_path();
-    if (settings.log_viewer_option == specify_option) {
-        view_with(specified_viewer(settings.log_viewer_command, path), settings.log_viewer_command, {});
+    if (settings_store().values().log_viewer_option == specify_option) {
+        view_with(specified_viewer(settings_store().values().log_viewer_command, path), settings_store().values().log_viewer_command, {});
         return;
     }
     const std::optional<ViewerCommand> editor = text_editor_viewer(desktop_, path);
@@ -193,7 +194,7 @@ void DataLogForm::view_with(const std::optional<ViewerCommand>& command,
     if (command && start_program_ && start_program_(command->program, command->arguments))
         return;
     message_(this, QMessageBox::Warning,
-             tr(viewer_failure_text).arg(program_state.double_line_break, shown_command, log_path()),
+             tr(viewer_failure_text).arg(double_line_break, shown_command, log_path()),
              reason);
 }
 

@@ -4,7 +4,7 @@
 #include "core/font_map.h"
 #include "core/palette_colour.h"
 #include "core/picture_loader.h"
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/twips.h"
 #include "records/hall_of_fame_rows.h"
 #include "widgets/clickable_label.h"
@@ -294,7 +294,7 @@ QList<PaintedItem> HallOfFame::painted_title() const
 void show_hall_of_fame(QWidget* parent, int hall_of_fame_type)
 {
     const BusyPointer busy;
-    HallOfFame hall(parent, hall_of_fame_type, settings.fame_table(hall_of_fame_type));
+    HallOfFame hall(parent, hall_of_fame_type, settings_store().values().fame_table(hall_of_fame_type));
     hall.exec();
 }
 

@@ -1,7 +1,7 @@
 #include "records/name_entry.h"
 
 #include "core/font_map.h"
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/twips.h"
 #include "core/stored_text.h"
 #include "records/storable_text_validator.h"
@@ -122,7 +122,7 @@ void NameEntry::keyPressEvent(QKeyEvent* event)
 QString ask_hall_of_fame_name(QWidget* parent, const QString& student_name)
 {
     const BusyPointer busy;
-    NameEntry input(parent, settings.allow_full_name_entries, student_name);
+    NameEntry input(parent, settings_store().values().allow_full_name_entries, student_name);
     input.exec();
     // Closed through the window manager, it keeps what was typed, as "&OK" does.
     return input.entered_name();

@@ -4,7 +4,7 @@
 #include "core/font_map.h"
 #include "core/picture_loader.h"
 #include "core/palette_colour.h"
-#include "core/shared_state.h"
+#include "core/program_folder.h"
 #include "core/twips.h"
 #include "print/printer.h"
 #include "print/printer_setup.h"
@@ -84,7 +84,7 @@ ReportCard::ReportCard(const RunResult& run, QWidget* parent, Printer* printer, 
     set_colours(this, Qt::white, Qt::black);
     setFont(designed_font(QStringLiteral("Arial"), 30, true, true));
 
-    play_music(program_state.file_in_program_folder(QString::fromLatin1(report_tune)));
+    play_music(file_in_program_folder(QString::fromLatin1(report_tune)));
     set_printer_font(printer_);
 
     print_button_ = make_button("Command3D1", tr("&Print"), program_icons().print_icon());

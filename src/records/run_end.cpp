@@ -1,8 +1,9 @@
 #include "records/run_end.h"
 
 #include "core/day_clock.h"
+#include "core/program_folder.h"
 #include "records/records_log.h"
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "records/data_log.h"
 #include "records/enter_hall_of_fame.h"
 #include "records/report_card.h"
@@ -30,7 +31,7 @@ void record_finished_run(QWidget* run_window, const RunResult& run)
     // The run is in the log before anything else can go wrong (the name entry, the report
     // card, the session ending).
     const std::optional<int> log_error =
-        log_finished_run(run, settings, program_state.app_path, program_clock().today());
+        log_finished_run(run, settings_store().values(), program_folder(), program_clock().today());
     enter_hall_of_fame(run, run_window);
     const BusyPointer busy;
     if (run_window)

@@ -1,6 +1,6 @@
 #include "sound/long_message.h"
 
-#include "core/shared_state.h"
+#include "core/line_breaks.h"
 #include "widgets/window_procedures.h"
 #include "sound/message_form.h"
 
@@ -28,9 +28,9 @@ QString long_message_text(Integer kind)
         QCoreApplication::translate("LongMessage", "All recorded files will be located in the sub directory called Wave "
                        "Files."),
     };
-    const QString separator = program_state.double_line_break.isEmpty()
+    const QString separator = double_line_break.isEmpty()
                                   ? QStringLiteral("\r\n\r\n")
-                                  : program_state.double_line_break;
+                                  : double_line_break;
     return paragraphs.join(separator);
 }
 

@@ -1,6 +1,5 @@
 #include "sound/main_players.h"
 
-#include "core/shared_state.h"
 #include "sound/media_device.h"
 
 #include <QApplication>
@@ -15,6 +14,7 @@ struct MainPlayers {
     QPointer<MediaDevice> music_player;
     QMetaObject::Connection wave_done;
     std::function<void()> beep;
+    bool wave_played_out = false;
 };
 
 MainPlayers& main_players()
@@ -33,7 +33,7 @@ void set_main_players(MediaDevice* wave_player, MediaDevice* music_player)
     players.music_player = music_player;
     if (wave_player) {
         players.wave_done = QObject::connect(wave_player, &MediaDevice::done, wave_player,
-                                             [] { program_state.playback_done = flag_true; });
+                                             [] { main_players().wave_played_out = true; });
     }
 }
 
@@ -45,6 +45,16 @@ MediaDevice* main_wave_player()
 MediaDevice* main_music_player()
 {
     return main_players().music_player;
+}
+
+bool wave_played_out()
+{
+    return main_players().wave_played_out;
+}
+
+void set_wave_played_out(bool done)
+{
+    main_players().wave_played_out = done;
 }
 
 void system_beep()

@@ -1,6 +1,6 @@
 #include "sound/playback.h"
 
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "sound/main_players.h"
 #include "sound/media_device.h"
 
@@ -39,7 +39,7 @@ void close_music_player()
 
 void play_wave(const Text& path)
 {
-    if (!settings.sound_on)
+    if (!settings_store().values().sound_on)
         return;
     play_wave_always(path);
 }
@@ -51,14 +51,14 @@ void play_wave_always(const Text& path)
 
 void play_music(const Text& path)
 {
-    if (!settings.sound_on || !settings.voices_on)
+    if (!settings_store().values().sound_on || !settings_store().values().voices_on)
         return;
     play_on(main_music_player(), path);
 }
 
 void play_greeting(const Text& path)
 {
-    if (!settings.voices_on || settings.adult_mode)
+    if (!settings_store().values().voices_on || settings_store().values().adult_mode)
         return;
     play_wave(path);
 }

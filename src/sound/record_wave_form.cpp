@@ -1,8 +1,9 @@
 #include "sound/record_wave_form.h"
 
 #include "core/font_map.h"
+#include "core/line_breaks.h"
 #include "core/picture_loader.h"
-#include "core/shared_state.h"
+#include "core/program_folder.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "sound/media_device.h"
@@ -49,12 +50,6 @@ constexpr double icon_side = 480;
 constexpr double prompt_points = 14.25;
 constexpr double least_prompt_points = 7.5;
 
-QString double_line_break()
-{
-    return program_state.double_line_break.isEmpty() ? QStringLiteral("\r\n\r\n")
-                                                     : program_state.double_line_break;
-}
-
 QPixmap own_picture(const char* file_name)
 {
     return load_icon_picture(QString::fromLatin1(file_name), twips_to_pixels(icon_side, icon_side));
@@ -76,13 +71,14 @@ QLabel* make_label(QWidget* parent, const char* name, const QFont& font, const Q
 
 } // namespace
 
-RecordWaveForm::RecordWaveForm(WaveListForm* wave_list, YesNoQuestion question,
+RecordWaveForm::RecordWaveForm(WaveListForm* wave_list, bool correct_set, YesNoQuestion question,
                                std::unique_ptr<MediaDevice> device)
     : QDialog(wave_list, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                              | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , wave_list_(wave_list)
     , question_(std::move(question))
     , device_(std::move(device))
+    , correct_set_(correct_set)
 {
     if (!device_)
         device_ = std::make_unique<SystemMediaDevice>(MediaDeviceKind::wave_recorder);
@@ -102,7 +98,6 @@ RecordWaveForm::RecordWaveForm(WaveListForm* wave_list, YesNoQuestion question,
     playing_back_ = flag_false;
     centre_form(*this);
     set_status(tr(enter_command));
-    correct_set_ = is_set(program_state.wave_set_correct);
     file_stem_ = wave_file_stem(correct_set_);
     //: %1 is "Correct" or "Incorrect"
     slot_caption_ = tr("%1 Wave File #:").arg(correct_set_ ? tr("Correct") : tr("Incorrect"));
@@ -193,7 +188,7 @@ QLineEdit* RecordWaveForm::slot_box(int slot) const
 
 QString RecordWaveForm::slot_file(int slot) const
 {
-    return QDir(wave_files_folder(program_state.app_path))
+    return QDir(wave_files_folder(program_folder()))
         .filePath(QStringLiteral("%1%2.WAV").arg(file_stem_, QString::number(slot)));
 }
 
@@ -240,7 +235,7 @@ void RecordWaveForm::set_moving_enabled(bool enabled)
 
 void RecordWaveForm::create_wave_directory()
 {
-    QDir(program_state.app_path).mkdir(QString::fromLatin1(wave_files_folder_name));
+    QDir(program_folder()).mkdir(QString::fromLatin1(wave_files_folder_name));
 }
 
 void RecordWaveForm::close_wav_mmcontrol()
@@ -258,7 +253,7 @@ void RecordWaveForm::start_record()
         //: %1 is the description, %2 a blank line
         const QString text = tr("This description has a explicit path to a wave file: "
                                 "%1%2Do you want to remove this path?")
-                                 .arg(description, double_line_break());
+                                 .arg(description, double_line_break);
         if (!question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
                        text))
             return;

@@ -39,9 +39,9 @@ inline constexpr int recorder_button_count = 6;
 class RecordWaveForm final : public QDialog {
     Q_OBJECT
 public:
-    // Works on the boxes of wave_list for the set that wave_set_correct names. Without a
+    // Works on the boxes of wave_list for the correct set or the incorrect one. Without a
     // device of the caller's the recorder makes the system's own.
-    explicit RecordWaveForm(WaveListForm* wave_list,
+    RecordWaveForm(WaveListForm* wave_list, bool correct_set,
                             YesNoQuestion question = ask_yes_no_default_no,
                             std::unique_ptr<MediaDevice> device = nullptr);
     ~RecordWaveForm() override;

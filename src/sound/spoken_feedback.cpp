@@ -1,9 +1,11 @@
 #include "sound/spoken_feedback.h"
 
-#include "core/shared_state.h"
+#include "core/settings_store.h"
+#include "core/program_state.h"
 #include "sound/main_players.h"
 #include "sound/pause_seconds.h"
 #include "sound/playback.h"
+#include "sound/voice_lists.h"
 
 #include <QWidget>
 
@@ -19,7 +21,7 @@ constexpr Single shake_pause_seconds = 0.2f;
 // last time from the same memory, so that no voice comes twice in a row.
 int pick_voice(RandomSource& random, int first_adult_entry, Integer& last_pick)
 {
-    if (settings.adult_mode)
+    if (settings_store().values().adult_mode)
         return first_adult_entry + random.coin() % adult_voice_count;
     int n = 0;
     do {
@@ -45,21 +47,21 @@ void show_face(QWidget* face, bool visible)
 
 void say_praise(RandomSource& random)
 {
-    if (!settings.voices_on)
+    if (!settings_store().values().voices_on)
         return;
-    const int n = pick_voice(random, first_adult_praise, program_state.last_voice_pick[0]);
+    const int n = pick_voice(random, first_adult_praise, voice_lists().last_pick[0]);
     // An empty or missing entry plays nothing, as a missing file does.
-    play_wave(program_state.correct_voices.value(n));
+    play_wave(voice_lists().correct.value(n));
 }
 
 void say_encouragement(QWidget* window, RandomSource& random, DayClock& clock)
 {
-    if (settings.voices_on && settings.sound_on) {
-        const int n = pick_voice(random, first_adult_encouragement, program_state.last_voice_pick[1]);
-        play_wave(program_state.incorrect_voices.value(n));
+    if (settings_store().values().voices_on && settings_store().values().sound_on) {
+        const int n = pick_voice(random, first_adult_encouragement, voice_lists().last_pick[1]);
+        play_wave(voice_lists().incorrect.value(n));
         return;
     }
-    if (!settings.voices_on && settings.sound_on)
+    if (!settings_store().values().voices_on && settings_store().values().sound_on)
         system_beep();
     shake_faces(window, clock);
 }

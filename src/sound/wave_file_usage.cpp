@@ -1,6 +1,6 @@
 #include "sound/wave_file_usage.h"
 
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "widgets/window_procedures.h"
 #include "sound/wave_list_form.h"
 #include "widgets/program_message_box.h"
@@ -10,16 +10,16 @@
 
 namespace sq {
 
-void open_wave_file_usage(QWidget* parent)
+void open_wave_file_usage(QWidget* parent, int screen_type)
 {
-    if (!settings.voices_on) {
+    if (!settings_store().values().voices_on) {
         show_program_message_box(parent, QMessageBox::Warning,
                                  QCoreApplication::translate("WaveFileUsage", sound_board_not_checked));
         return;
     }
     show_busy_pointer();
     {
-        WaveListForm form(parent);
+        WaveListForm form(parent, ask_yes_no_default_no, screen_type);
         form.exec();
     }
     show_normal_pointer();

@@ -1,9 +1,12 @@
 #include "sound/wave_list_form.h"
 
 #include "core/font_map.h"
-#include "core/shared_state.h"
+#include "core/line_breaks.h"
+#include "core/program_folder.h"
+#include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
+#include "sound/main_players.h"
 #include "widgets/window_procedures.h"
 #include "sound/long_message.h"
 #include "sound/playback.h"
@@ -44,10 +47,11 @@ const QString sans = QStringLiteral("MS Sans Serif");
 
 } // namespace
 
-WaveListForm::WaveListForm(QWidget* parent, YesNoQuestion question)
+WaveListForm::WaveListForm(QWidget* parent, YesNoQuestion question, int screen_type)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
     , question_(std::move(question))
+    , screen_type_(screen_type)
 {
     setObjectName(QStringLiteral("Wave_list_form"));
     setWindowTitle(tr(wave_list_caption));
@@ -57,7 +61,7 @@ WaveListForm::WaveListForm(QWidget* parent, YesNoQuestion question)
     build_controls();
 
     layout_pending_ = true;
-    (settings.default_wave_files ? default_option_ : user_defined_option_)->setChecked(true);
+    (settings_store().values().default_wave_files ? default_option_ : user_defined_option_)->setChecked(true);
 
     // The window fills the screen.
     if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
@@ -281,7 +285,7 @@ WaveListMetrics WaveListForm::measure() const
     const QRect outer = frameGeometry();
     metrics.outer_width = pixels_to_twips(outer.width());
     metrics.outer_height = pixels_to_twips(outer.height());
-    metrics.screen_type = program_state.screen_type;
+    metrics.screen_type = screen_type_;
     metrics.label1_size = pixels_to_twips(correct_heading_->sizeHint());
     metrics.label2_size = pixels_to_twips(incorrect_heading_->sizeHint());
     metrics.mark_label_size = pixels_to_twips(mark_label_->sizeHint());
@@ -352,13 +356,13 @@ void WaveListForm::set_boxes(const WaveDescriptions& descriptions, int lines)
 
 void WaveListForm::get_wave_settings_text(bool default_switch)
 {
-    QString path = program_state.file_in_program_folder(
+    QString path = file_in_program_folder(
         QString::fromLatin1(default_switch ? wave_defaults_file_name : wave_settings_file_name));
     // Before the first QT_TR_NOOP("&OK") there is no description file of the user's: start from the
     // descriptions that come with the program.
     bool users_file = !default_switch;
     if (users_file && file_error::open_error(path) == file_error::file_not_found) {
-        path = program_state.file_in_program_folder(QString::fromLatin1(wave_defaults_file_name));
+        path = file_in_program_folder(QString::fromLatin1(wave_defaults_file_name));
         users_file = false;
     }
     WaveDescriptions read;
@@ -367,13 +371,13 @@ void WaveListForm::get_wave_settings_text(bool default_switch)
     set_boxes(read, result.complete_lines);
     if (result.error != wave_settings_error::none)
         show_program_message_box(this, QMessageBox::Critical,
-                                 wave_settings_read_message(result, program_state.line_break));
+                                 wave_settings_read_message(result, line_break));
 }
 
 void WaveListForm::save_wave_settings()
 {
     const int error = write_wave_settings(
-        program_state.file_in_program_folder(QString::fromLatin1(wave_settings_file_name)),
+        file_in_program_folder(QString::fromLatin1(wave_settings_file_name)),
         descriptions());
     if (error != wave_settings_error::none)
         show_program_message_box(this, QMessageBox::Critical, wave_settings_error_text(error));
@@ -405,9 +409,8 @@ void WaveListForm::stop_playback()
 void WaveListForm::open_recorder(bool correct_set)
 {
     stop_playback();
-    program_state.wave_set_correct = to_flag(correct_set);
     const BusyPointer busy;
-    RecordWaveForm recorder(this, question_);
+    RecordWaveForm recorder(this, correct_set, question_);
     recorder.exec();
 }
 
@@ -415,26 +418,26 @@ void WaveListForm::start_play_all(bool correct_set)
 {
     stop_playback();
     play_all_index_ = 0;
-    program_state.playback_done = flag_true;
-    program_state.wave_set_correct = to_flag(correct_set);
+    set_wave_played_out(true);
+    play_all_correct_set_ = correct_set;
     play_all_timer_->start();
 }
 
 void WaveListForm::play_all_step()
 {
-    if (!is_set(program_state.playback_done))
+    if (!wave_played_out())
         return; // the previous voice still plays
     const int n = play_all_index_;
     if (n < 0 || n >= voice_count) {
         play_all_timer_->stop();
         return;
     }
-    program_state.playback_done = flag_false;
-    const bool correct = is_set(program_state.wave_set_correct);
+    set_wave_played_out(false);
+    const bool correct = play_all_correct_set_;
     const QString text = description_box(correct, n)->text().trimmed();
     if (n == voice_count - 1)
         play_all_timer_->stop();
-    play_wave_always(user_voice_file(program_state.app_path, correct, n, text));
+    play_wave_always(user_voice_file(program_folder(), correct, n, text));
     play_all_index_ = n + 1;
 }
 
@@ -455,7 +458,7 @@ void WaveListForm::delete_files(bool correct_incorrect)
     QStringList kept;
     WaveDescriptions saved;
     read_wave_descriptions(
-        program_state.file_in_program_folder(QString::fromLatin1(wave_settings_file_name)), saved);
+        file_in_program_folder(QString::fromLatin1(wave_settings_file_name)), saved);
     const WaveDescriptions shown = descriptions();
     for (const WaveDescriptions* set : {&shown, static_cast<const WaveDescriptions*>(&saved)}) {
         for (const QStringList* list : {&set->correct, &set->incorrect}) {
@@ -465,7 +468,7 @@ void WaveListForm::delete_files(bool correct_incorrect)
             }
         }
     }
-    delete_wave_set_files(program_state.app_path, correct_incorrect, kept);
+    delete_wave_set_files(program_folder(), correct_incorrect, kept);
 }
 
 void WaveListForm::ask_default_descriptions()

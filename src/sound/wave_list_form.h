@@ -46,9 +46,10 @@ enum WaveListButton {
 class WaveListForm final : public QDialog {
     Q_OBJECT
 public:
-    // question asks the Yes/No questions of the buttons (tests answer for the user).
+    // question asks the Yes/No questions of the buttons (tests answer for the user);
+    // screen_type is the main window's (arranged_screen_type lays the buttons out anew).
     explicit WaveListForm(QWidget* parent = nullptr,
-                          YesNoQuestion question = ask_yes_no_default_no);
+                          YesNoQuestion question = ask_yes_no_default_no, int screen_type = 0);
     ~WaveListForm() override;
 
     // The first becoming-active step: lays the window out for its size and shows the controls.
@@ -81,6 +82,8 @@ public:
     QLabel* mark_label() const { return mark_label_; }
     QLabel* adult_mark(bool correct_set, int slot) const;
     QTimer* play_all_timer() const { return play_all_timer_; }
+    // The set that "Play All" sounds: true for the correct voices.
+    bool play_all_correct_set() const { return play_all_correct_set_; }
     bool layout_pending() const { return layout_pending_; }
 
 public slots:
@@ -129,6 +132,8 @@ private:
     bool layout_pending_ = true;
     bool first_activation_queued_ = false;
     int play_all_index_ = 0; // the next voice that "Play All" sounds
+    bool play_all_correct_set_ = false; // the set that "Play All" sounds
+    int screen_type_ = 0;
 };
 
 } // namespace sq

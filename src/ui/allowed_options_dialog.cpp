@@ -1,8 +1,8 @@
 #include "ui/allowed_options_dialog.h"
 
 #include "core/font_map.h"
-#include "core/shared_state.h"
 #include "core/settings_store.h"
+#include "ui/password_gate.h"
 #include "widgets/window_procedures.h"
 #include "widgets/owner_window_icon.h"
 #include "widgets/widget_style.h"
@@ -35,7 +35,7 @@ AllowedOptionsDialog::AllowedOptionsDialog(QWidget* parent)
     build_controls();
     tick_from_settings();
     centre_form(*this);
-    if (program_state.password.isEmpty())
+    if (password_gate().password.isEmpty())
         blink_timer_->start();
 }
 
@@ -113,11 +113,11 @@ void AllowedOptionsDialog::build_controls()
 
 void AllowedOptionsDialog::tick_from_settings()
 {
-    worksheet_check_->setChecked(settings.protect_worksheet);
-    hf_check_->setChecked(settings.allow_full_name_entries);
-    os_check_->setChecked(settings.protect_options_setup);
-    wf_check_->setChecked(settings.protect_wave_file_usage);
-    dl_check_->setChecked(settings.protect_data_log);
+    worksheet_check_->setChecked(settings_store().values().protect_worksheet);
+    hf_check_->setChecked(settings_store().values().allow_full_name_entries);
+    os_check_->setChecked(settings_store().values().protect_options_setup);
+    wf_check_->setChecked(settings_store().values().protect_wave_file_usage);
+    dl_check_->setChecked(settings_store().values().protect_data_log);
 }
 
 void AllowedOptionsDialog::timer1_tick()

@@ -1,7 +1,6 @@
 #pragma once
 // "Reset Hall of Fame": two questions, then all three halls of fame are emptied.
 
-#include "core/program_state.h"
 #include "core/settings.h"
 #include "widgets/yes_no_question.h"
 
@@ -13,7 +12,7 @@ namespace sq {
 
 inline constexpr char reset_hall_of_fame_title[] = QT_TRANSLATE_NOOP("HallOfFameReset", "Reset Hall of Fame");
 
-QString reset_first_question_text(const ProgramState& state);
+QString reset_first_question_text();
 QString reset_second_question_text();
 
 // Empties every row of the three halls of fame.
@@ -21,7 +20,6 @@ void empty_halls_of_fame(Settings& settings);
 
 // Asks both questions over parent; only two Yes answers empty the halls. Returns whether
 // they were emptied.
-bool reset_halls_of_fame(QWidget* parent, const YesNoQuestion& ask, const ProgramState& state,
-                         Settings& settings);
+bool reset_halls_of_fame(QWidget* parent, const YesNoQuestion& ask, Settings& settings);
 
 } // namespace sq

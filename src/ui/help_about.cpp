@@ -1,7 +1,8 @@
 #include "ui/help_about.h"
 
 #include "core/font_map.h"
-#include "core/shared_state.h"
+#include "core/line_breaks.h"
+#include "core/os_version.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "widgets/owner_window_icon.h"
@@ -9,6 +10,7 @@
 #include "widgets/program_message_box.h"
 #include "widgets/widget_style.h"
 
+#include <QDate>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -38,10 +40,16 @@ constexpr int line_width_pixels = 5;
 
 } // namespace
 
-QString about_product_text()
+AboutTexts about_texts(const QDate& today)
+{
+    return {QStringLiteral("Copyright \u00A9 ") + QString::number(today.year()) + QLatin1Char(' '),
+            QStringLiteral("the Skyquill team"), operating_system_text()};
+}
+
+QString about_product_text(const AboutTexts& texts)
 {
     return QStringLiteral("Skyquill ") + QString::fromLatin1(program_version_text)
-           + program_state.line_break + program_state.notice_line + program_state.maker_line;
+           + line_break + texts.notice + texts.maker;
 }
 
 QString about_word_size_text()
@@ -50,7 +58,7 @@ QString about_word_size_text()
     return QCoreApplication::translate("sq::HelpAbout", "%1 Bit").arg(QSysInfo::WordSize);
 }
 
-HelpAbout::HelpAbout(QWidget* parent)
+HelpAbout::HelpAbout(const AboutTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     //: %1 is the program's name
@@ -79,7 +87,7 @@ HelpAbout::HelpAbout(QWidget* parent)
     set_back_colour(title_label, QColor::fromRgb(title_ground));
     title_label->setGeometry(twips_rect(720, 150, 3960, 720));
 
-    QLabel* product_label = make_label("Label1", message_display_text(about_product_text()),
+    QLabel* product_label = make_label("Label1", message_display_text(about_product_text(texts)),
                                 designed_font(QStringLiteral("MS Sans Serif"), 12, true),
                                 product_colour);
     product_label->setWordWrap(true);
@@ -90,7 +98,7 @@ HelpAbout::HelpAbout(QWidget* parent)
                                 product_colour);
     word_size_label->setGeometry(twips_rect(line_left, 2700, line_right - line_left, 360));
 
-    QLabel* info = make_label("Lbl_Info", program_state.windows_version_text,
+    QLabel* info = make_label("Lbl_Info", texts.system,
                               designed_font(QStringLiteral("Arial"), 11.25, true, true), info_colour);
     info->setGeometry(twips_rect(line_left, 3360, line_right - line_left, 360));
 

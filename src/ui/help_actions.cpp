@@ -1,7 +1,9 @@
 #include "ui/help_actions.h"
 
+#include "core/day_clock.h"
 #include "core/file_errors.h"
-#include "core/shared_state.h"
+#include "core/line_breaks.h"
+#include "core/program_folder.h"
 #include "widgets/window_procedures.h"
 #include "ui/help_about.h"
 #include "ui/help_window.h"
@@ -40,7 +42,7 @@ void report_missing_file(QWidget* parent, const QString& what, const QString& pa
     show_program_message_box(parent, QMessageBox::Warning,
                              //: %1 is what is missing, %2 a blank line, %3 the file
                              QCoreApplication::translate("HelpActions", "%1%2The file %3 could not be read.")
-                                 .arg(what, program_state.double_line_break, shown_path(path)));
+                                 .arg(what, double_line_break, shown_path(path)));
 }
 
 } // namespace
@@ -53,7 +55,7 @@ void show_help_contents(QWidget* parent)
         open_window->bring_to_front();
         return;
     }
-    const QString path = program_state.file_in_program_folder(QString::fromLatin1(help_file_name));
+    const QString path = file_in_program_folder(QString::fromLatin1(help_file_name));
     if (!readable_file(path)) {
         report_missing_file(parent, QCoreApplication::translate("HelpActions", "Skyquill Help is not available."), path);
         return;
@@ -65,8 +67,13 @@ void show_help_contents(QWidget* parent)
 
 void show_about_box(QWidget* parent)
 {
+    show_about_box(parent, about_texts(program_clock().today()));
+}
+
+void show_about_box(QWidget* parent, const AboutTexts& texts)
+{
     show_busy_pointer();
-    HelpAbout about(parent);
+    HelpAbout about(texts, parent);
     about.exec();
 }
 
@@ -78,7 +85,7 @@ void open_web_page(QWidget* parent)
 void open_web_page(QWidget* parent, const DocumentOpener& open_document)
 {
     const QString path =
-        program_state.file_in_program_folder(QString::fromLatin1(web_page_file_name));
+        file_in_program_folder(QString::fromLatin1(web_page_file_name));
     if (!readable_file(path)) {
         report_missing_file(parent, QCoreApplication::translate("HelpActions", "The Skyquill web page is not available."),
                             path);
@@ -93,7 +100,7 @@ void open_web_page(QWidget* parent, const DocumentOpener& open_document)
             //: %1 is a blank line, %2 the page's file
             QCoreApplication::translate("HelpActions", "The Skyquill web page could not be opened.%1"
                                                        "No program is set up to show the page %2.")
-                .arg(program_state.double_line_break, shown_path(path)));
+                .arg(double_line_break, shown_path(path)));
     }
 }
 

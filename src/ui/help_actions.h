@@ -10,6 +10,8 @@ class QWidget;
 
 namespace sq {
 
+struct AboutTexts;
+
 inline constexpr char help_file_name[] = "skyqil.hlp";
 inline constexpr char web_page_file_name[] = "skyqil.htm";
 
@@ -19,6 +21,8 @@ void show_help_contents(QWidget* parent);
 
 // Help, "A&bout": the about box, modally.
 void show_about_box(QWidget* parent);
+// The about box with the texts given.
+void show_about_box(QWidget* parent, const AboutTexts& texts);
 
 // Opens a document with the desktop's associated program; false when that failed.
 using DocumentOpener = std::function<bool(const QUrl&)>;

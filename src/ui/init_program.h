@@ -3,7 +3,6 @@
 #include "core/settings_file.h"
 #include "sound/wave_settings_file.h"
 
-#include <QDate>
 #include <QString>
 
 namespace sq {
@@ -15,9 +14,8 @@ struct StartupReads {
     WaveSettingsRead wave_settings;
 };
 
-// Start-up of the core records, the steps that need no window: about-box lines, line
-// breaks, the program folder, the settings file, the password, the voice lists, the
-// worksheet choices and the operating system text. The caller reports the reads' errors.
-StartupReads init_program(const QString& program_folder, const QDate& today);
+// Start-up of the records, the steps that need no window: the program folder, the settings
+// file, the password gate and the voice lists. The caller reports the reads' errors.
+StartupReads init_program(const QString& program_folder);
 
 } // namespace sq

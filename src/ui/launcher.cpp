@@ -86,12 +86,13 @@ void Launcher::launch_activity(int index)
     come_to_rest();
 }
 
-QStringList Launcher::print_worksheet(int index, int user_level)
+QStringList Launcher::print_worksheet(const WorksheetChoices& choices)
 {
+    const int index = choices.activity;
     if (!activity_entry(index) || is_game(index))
         return {};
     const RunRecord sheet = begin(index);
-    const QStringList questions = print_worksheet_with_popup(owner_, sheet, user_level);
+    const QStringList questions = print_worksheet_with_popup(owner_, sheet, choices);
     come_to_rest();
     return questions;
 }

@@ -6,6 +6,7 @@
 #include "core/run_record.h"
 #include "core/run_result.h"
 #include "core/value_types.h"
+#include "print/worksheet_choices.h"
 
 #include <QObject>
 #include <QStringList>
@@ -22,9 +23,9 @@ public:
 
     // Starts activity or game index (0..8) and returns when its window has closed.
     void launch_activity(int index);
-    // Prints a worksheet of activity index (0..6) at user_level instead of running it, and
-    // returns the sheet's questions (none for an index that is no activity).
-    QStringList print_worksheet(int index, int user_level);
+    // Prints a worksheet of the chosen activity (0..6) at its level instead of running it, and
+    // returns the sheet's questions (none for a choice that is no activity).
+    QStringList print_worksheet(const WorksheetChoices& choices);
 
 signals:
     // The last question of a run was answered, and run is its result; the run's window is

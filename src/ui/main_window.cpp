@@ -2,16 +2,18 @@
 
 #include "core/activity_catalogue.h"
 #include "core/day_clock.h"
+#include "core/line_breaks.h"
 #include "core/font_map.h"
 #include "core/palette_colour.h"
+#include "core/program_folder.h"
 #include "ui/init_program.h"
 #include "core/picture_loader.h"
 #include "core/random_source.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
 #include "core/user_level.h"
+#include "ui/password_gate.h"
 #include "widgets/window_procedures.h"
 #include "print/printer_setup.h"
 #include "sound/main_players.h"
@@ -220,17 +222,17 @@ void MainWindow::load(const QString& program_folder)
 
 void MainWindow::load_records(const QString& program_folder)
 {
-    const StartupReads reads = init_program(program_folder, program_clock().today());
+    const StartupReads reads = init_program(program_folder);
     if (reads.settings.error != settings_error::none) {
         set_program_icon();
         show_program_message_box(nullptr, QMessageBox::Critical,
-                                 settings_read_message(reads.settings, program_state.line_break));
+                                 settings_read_message(reads.settings, line_break));
     }
     if (reads.wave_settings.error != wave_settings_error::none) {
         set_program_icon();
         show_program_message_box(
             nullptr, QMessageBox::Critical,
-            wave_settings_read_message(reads.wave_settings, program_state.line_break));
+            wave_settings_read_message(reads.wave_settings, line_break));
     }
 }
 
@@ -283,10 +285,10 @@ void MainWindow::set_title_pic(std::unique_ptr<TitlePic> title_pic)
 
 void MainWindow::set_menu_checks()
 {
-    menu_->sound->setChecked(settings.sound_on);
-    menu_->sound_board->setChecked(settings.voices_on);
-    menu_->mode_adult->setChecked(settings.adult_mode);
-    menu_->mode_child->setChecked(!settings.adult_mode);
+    menu_->sound->setChecked(settings_store().values().sound_on);
+    menu_->sound_board->setChecked(settings_store().values().voices_on);
+    menu_->mode_adult->setChecked(settings_store().values().adult_mode);
+    menu_->mode_child->setChecked(!settings_store().values().adult_mode);
 }
 
 // First activation ----------------------------------------------------------------------------
@@ -334,14 +336,13 @@ void MainWindow::run_first_activation()
     get_screen_type();
     show_choices();
     show_mode_pictures();
-    play_greeting(program_state.file_in_program_folder(QStringLiteral("introwav.wav")));
+    play_greeting(file_in_program_folder(QStringLiteral("introwav.wav")));
     startup_running_ = false;
 }
 
 void MainWindow::get_screen_type()
 {
-    program_state.screen_type =
-        static_cast<Integer>(screen_type_for_width(pixels_to_twips(frameGeometry().width())));
+    screen_type_ = screen_type_for_width(pixels_to_twips(frameGeometry().width()));
 }
 
 void MainWindow::show_choices()
@@ -354,7 +355,7 @@ void MainWindow::show_choices()
 
 void MainWindow::show_mode_pictures()
 {
-    const bool youth = !settings.adult_mode;
+    const bool youth = !settings_store().values().adult_mode;
     for (int i = first_large_picture; i <= last_large_picture; ++i)
         large_pictures_[i]->setVisible(youth);
 }
@@ -363,7 +364,7 @@ void MainWindow::show_mode_pictures()
 
 void MainWindow::form_setup()
 {
-    load_pictures(settings.graphics_set);
+    load_pictures(settings_store().values().graphics_set);
     lay_out_controls();
     laid_out_ = true;
 }
@@ -536,14 +537,14 @@ void MainWindow::start_pointer_timer()
 
 void MainWindow::toggle_sound()
 {
-    settings_store().set_sound_on(!settings.sound_on);
-    menu_->sound->setChecked(settings.sound_on);
+    settings_store().set_sound_on(!settings_store().values().sound_on);
+    menu_->sound->setChecked(settings_store().values().sound_on);
 }
 
 void MainWindow::toggle_voices()
 {
-    settings_store().set_voices_on(!settings.voices_on);
-    menu_->sound_board->setChecked(settings.voices_on);
+    settings_store().set_voices_on(!settings_store().values().voices_on);
+    menu_->sound_board->setChecked(settings_store().values().voices_on);
 }
 
 void MainWindow::set_adult_mode(bool adult)
@@ -556,7 +557,9 @@ void MainWindow::set_adult_mode(bool adult)
 
 void MainWindow::reset_hall_of_fame()
 {
-    if (reset_halls_of_fame(this, question_, program_state, settings)) {
+    Settings emptied = settings_store().values();
+    if (reset_halls_of_fame(this, question_, emptied)) {
+        settings_store().replace_values(emptied);
         settings_store().mark_changed();
         settings_store().save_now();
     }
@@ -581,7 +584,7 @@ void MainWindow::unload()
     close_music_player();
     // The end tells its own write error, as it always has.
     disconnect(save_failed_connection_);
-    const int write_error = save_settings();
+    const int write_error = save_settings(password_gate().password);
     if (write_error != settings_error::none) {
         show_normal_pointer();
         show_program_message_box(this, QMessageBox::Critical,

@@ -34,7 +34,7 @@ public:
     // no screen. Call once, before the window is shown.
     void load(const QString& program_folder);
     // The load step in its two parts, so that the title picture can come up between them:
-    // the shared records with the settings file (a read error is reported at once), then
+    // the records and the settings file (a read error is reported at once), then
     // the window's own steps.
     static void load_records(const QString& program_folder);
     void load_window();
@@ -51,6 +51,8 @@ public:
     // The first activation's steps after the sign-in.
     void form_setup();
     void get_screen_type();
+    // The size class of the window as it was first shown (screen_type_for_width).
+    int screen_type() const { return screen_type_; }
     void show_choices();
     void show_mode_pictures();
 
@@ -128,6 +130,7 @@ private:
     std::function<void(int)> activity_launcher_;
     std::unique_ptr<TitlePic> title_pic_;
     bool startup_pending_ = false;
+    int screen_type_ = 0;
     bool startup_running_ = false;
     bool laid_out_ = false;
     bool label_highlighted_ = false;

@@ -1,6 +1,6 @@
 #include "ui/password_actions.h"
 
-#include "core/shared_state.h"
+#include "ui/password_gate.h"
 #include "widgets/window_procedures.h"
 #include "ui/allowed_options_dialog.h"
 #include "ui/password_form.h"
@@ -21,17 +21,17 @@ void repaint_opener(QWidget* parent)
 
 bool check_password(QWidget* parent)
 {
-    if (program_state.password.isEmpty())
+    if (password_gate().password.isEmpty())
         return true;
-    program_state.password_accepted = flag_true;
+    password_gate().accepted = flag_true;
     show_busy_pointer();
     {
         PasswordForm form(parent);
         form.exec();
     }
     repaint_opener(parent);
-    const Flag result = program_state.password_accepted;
-    program_state.password_accepted = flag_false;
+    const Flag result = password_gate().accepted;
+    password_gate().accepted = flag_false;
     return is_set(result);
 }
 
@@ -48,7 +48,7 @@ void open_password_allow_options(QWidget* parent)
 void open_set_password(QWidget* parent)
 {
     show_busy_pointer();
-    program_state.password_accepted = flag_false;
+    password_gate().accepted = flag_false;
     PasswordForm form(parent);
     form.exec();
     repaint_opener(parent);

@@ -2,7 +2,6 @@
 
 #include "core/font_map.h"
 #include "core/settings.h"
-#include "core/shared_state.h"
 #include "widgets/window_procedures.h"
 #include "widgets/program_message_box.h"
 #include "core/password_codec.h"
@@ -31,9 +30,10 @@ constexpr double form_width_share = 0.9;
 
 } // namespace
 
-PasswordForm::PasswordForm(QWidget* parent)
+PasswordForm::PasswordForm(QWidget* parent, PasswordGate& gate)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      steps_(program_state)
+      gate_(gate),
+      steps_(gate)
 {
     setWindowTitle(tr(password_form_caption));
     build_controls();
@@ -144,7 +144,7 @@ void PasswordForm::on_enter()
     }
     password_box_->clear();
     // A new or removed password is on disk before the message says so.
-    encode_password();
+    store_password(gate_.password);
     settings_store().mark_changed();
     settings_store().save_now();
     show_outcome_message(outcome);

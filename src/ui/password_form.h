@@ -2,6 +2,7 @@
 // The password window: sets, changes or removes the password, and asks for it before a
 // protected option opens.
 
+#include "ui/password_gate.h"
 #include "ui/password_steps.h"
 
 #include <QDialog>
@@ -22,9 +23,8 @@ inline constexpr char removal_hint[] = QT_TRANSLATE_NOOP("sq::PasswordForm",
 class PasswordForm : public QDialog {
     Q_OBJECT
 public:
-    // Opens as a check when program_state.password_accepted is set, otherwise to set the
-    // password.
-    explicit PasswordForm(QWidget* parent = nullptr);
+    // Opens as a check when the gate's accepted is set, otherwise to set the gate's password.
+    explicit PasswordForm(QWidget* parent = nullptr, PasswordGate& gate = password_gate());
 
     const PasswordSteps& steps() const { return steps_; }
 
@@ -42,6 +42,7 @@ private:
     void show_step();
     void show_outcome_message(const PasswordSteps::Outcome& outcome);
 
+    PasswordGate& gate_;
     PasswordSteps steps_;
     QLabel* prompt_label_ = nullptr;
     QLineEdit* password_box_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/password_steps.h"
 
+#include "core/line_breaks.h"
+
 #include <QCoreApplication>
 
 namespace sq {
@@ -15,10 +17,10 @@ Text upper_case_password(const Text& typed)
     return upper;
 }
 
-PasswordSteps::PasswordSteps(ProgramState& state)
-    : state_(state), check_mode_(is_set(state.password_accepted))
+PasswordSteps::PasswordSteps(PasswordGate& gate)
+    : gate_(gate), check_mode_(is_set(gate.accepted))
 {
-    if (!state_.password.isEmpty()) {
+    if (!gate_.password.isEmpty()) {
         entry_step_ = 0;
         prompt_ = QCoreApplication::translate("PasswordSteps", ask_password_prompt);
     } else {
@@ -41,16 +43,16 @@ PasswordSteps::Outcome PasswordSteps::enter(const Text& typed)
 
 void PasswordSteps::cancel()
 {
-    state_.password_accepted = flag_false;
+    gate_.accepted = flag_false;
 }
 
 PasswordSteps::Outcome PasswordSteps::enter_current_password(const Text& typed)
 {
-    const bool matches = upper_case_password(typed) == state_.password;
+    const bool matches = upper_case_password(typed) == gate_.password;
     if (check_mode_) {
         if (matches)
             return {{}, MessageIcon::none, true};
-        state_.password_accepted = flag_false;
+        gate_.accepted = flag_false;
         return {QCoreApplication::translate("PasswordSteps", invalid_password_text), MessageIcon::stop, true};
     }
     if (!matches)
@@ -65,7 +67,7 @@ PasswordSteps::Outcome PasswordSteps::enter_current_password(const Text& typed)
 PasswordSteps::Outcome PasswordSteps::enter_new_password(const Text& typed)
 {
     if (typed.isEmpty()) {
-        state_.password.clear();
+        gate_.password.clear();
         //: %1 is a blank line
         return {with_blank_line(QT_TRANSLATE_NOOP("PasswordSteps", "Password Removed%1No Password In Effect!")),
                 MessageIcon::exclamation, true};
@@ -85,7 +87,7 @@ PasswordSteps::Outcome PasswordSteps::enter_verification(const Text& typed)
         //: %1 is a blank line
         return {with_blank_line(QT_TRANSLATE_NOOP("PasswordSteps", "Password Not Verified%1Old Password Still In Effect!")),
                 MessageIcon::stop, true};
-    state_.password = upper;
+    gate_.password = upper;
     //: %1 is a blank line
     return {with_blank_line(QT_TRANSLATE_NOOP("PasswordSteps", "Password Verified%1New Password Enabled!")),
             MessageIcon::exclamation, true};
@@ -93,7 +95,7 @@ PasswordSteps::Outcome PasswordSteps::enter_verification(const Text& typed)
 
 Text PasswordSteps::with_blank_line(const char* message) const
 {
-    return QCoreApplication::translate("PasswordSteps", message).arg(state_.double_line_break);
+    return QCoreApplication::translate("PasswordSteps", message).arg(double_line_break);
 }
 
 } // namespace sq

@@ -3,8 +3,8 @@
 // verify it, or remove the password. No window here, so every path can be tried directly.
 
 #include "core/palette_colour.h"
-#include "core/program_state.h"
 #include "core/value_types.h"
+#include "ui/password_gate.h"
 
 #include <QColor>
 
@@ -40,9 +40,9 @@ public:
         bool close = false;
     };
 
-    // A check when password_accepted is set on opening; otherwise the password is set,
+    // A check when the gate's accepted is set on opening; otherwise the password is set,
     // changed or removed.
-    explicit PasswordSteps(ProgramState& state);
+    explicit PasswordSteps(PasswordGate& gate);
 
     bool check_mode() const { return check_mode_; }
     Integer entry_step() const { return entry_step_; }
@@ -63,7 +63,7 @@ private:
     // The message of the password steps with its %1 made the blank line between its two lines.
     Text with_blank_line(const char* message) const;
 
-    ProgramState& state_;
+    PasswordGate& gate_;
     bool check_mode_;
     Integer entry_step_ = 0;
     Text first_entry_;

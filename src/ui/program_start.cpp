@@ -1,6 +1,7 @@
 #include "ui/program_start.h"
 
 #include "ui/main_window.h"
+#include "ui/password_gate.h"
 #include "ui/program_windows.h"
 #include "ui/title_pic.h"
 #include "records/data_log.h"
@@ -65,7 +66,7 @@ void end_program_now()
 {
     // Everything the user did is on disk already; this writes what a burst of changes may
     // still hold and leaves every window's loop.
-    save_settings();
+    save_settings(password_gate().password);
     QCoreApplication::exit(0);
     // A signal during the start (a message before the main loop runs) ends that loop too.
     QMetaObject::invokeMethod(

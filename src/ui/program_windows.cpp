@@ -1,6 +1,6 @@
 #include "ui/program_windows.h"
 
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "print/math_table_form.h"
 #include "records/data_log_form.h"
 #include "records/hall_of_fame.h"
@@ -15,6 +15,8 @@
 #include "ui/worksheet_action.h"
 
 #include <QAction>
+
+#include <memory>
 
 namespace sq {
 
@@ -47,28 +49,31 @@ void connect_program_windows(MainWindow& main_window)
                                 [form] { open_password_allow_options(form); });
     main_window.connect_menu_item(menu.set_password, [form] { open_set_password(form); });
     main_window.connect_menu_item(menu.setup, [form] {
-        if (gate_allows(settings.protect_options_setup, form))
+        if (gate_allows(settings_store().values().protect_options_setup, form))
             open_setup_dialog(form);
     });
-    main_window.connect_menu_item(menu.print_worksheet, [form, launcher] {
-        if (gate_allows(settings.protect_worksheet, form))
-            print_worksheet_action(form, [form, launcher](int activity, int level) {
-                launcher->print_worksheet(activity, level);
-                form->clear_activity_highlight();
-            });
+    // The worksheet window's choices, remembered from one opening to the next.
+    auto worksheet_choices = std::make_shared<WorksheetChoices>();
+    main_window.connect_menu_item(menu.print_worksheet, [form, launcher, worksheet_choices] {
+        if (gate_allows(settings_store().values().protect_worksheet, form))
+            print_worksheet_action(form, *worksheet_choices,
+                                   [form, launcher](const WorksheetChoices& choices) {
+                                       launcher->print_worksheet(choices);
+                                       form->clear_activity_highlight();
+                                   });
     });
     for (int kind = 0; kind < table_kind_count; ++kind)
         main_window.connect_menu_item(menu.tables.at(kind), [form, kind] { math_table(form, kind); });
     main_window.connect_menu_item(menu.data_log, [form] {
-        if (gate_allows(settings.protect_data_log, form))
+        if (gate_allows(settings_store().values().protect_data_log, form))
             open_data_log_form(form);
     });
     for (int type = 0; type < 3; ++type)
         main_window.connect_menu_item(menu.hall_of_fame_types.at(type),
                                       [form, type] { show_hall_of_fame(form, type); });
     main_window.connect_menu_item(menu.wave_file_usage, [form] {
-        if (gate_allows(settings.protect_wave_file_usage, form))
-            open_wave_file_usage(form);
+        if (gate_allows(settings_store().values().protect_wave_file_usage, form))
+            open_wave_file_usage(form, form->screen_type());
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/font_map.h"
 #include "core/picture_loader.h"
-#include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
@@ -191,13 +190,13 @@ QWidget* SetupForm::build_sign_frame()
 
 void SetupForm::fill_from_settings()
 {
-    flight_speed_->setValue(settings.flight_speed);
-    questions_->setValue(settings.question_count);
+    flight_speed_->setValue(settings_store().values().flight_speed);
+    questions_->setValue(settings_store().values().question_count);
     // The labels are written even when the bars kept their first value.
     flight_speed_label_->setText(flight_speed_text(flight_speed_->value()));
     question_count_label_->setText(question_count_text(questions_->value()));
-    level_frame_->check_level(settings.user_level);
-    if (const int sign = settings.sign_option; sign >= 0 && sign < sign_option_count)
+    level_frame_->check_level(settings_store().values().user_level);
+    if (const int sign = settings_store().values().sign_option; sign >= 0 && sign < sign_option_count)
         sign_option_[sign]->setChecked(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/font_map.h"
 #include "core/picture_loader.h"
+#include "core/program_folder.h"
 #include "core/shared_state.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
@@ -111,7 +112,7 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     connect(ok_button_, &QPushButton::clicked, this, &SignIn::ok_clicked);
 
     place_on_screen();
-    play_greeting(program_state.file_in_program_folder(QStringLiteral("signin.wav")));
+    play_greeting(file_in_program_folder(QStringLiteral("signin.wav")));
 }
 
 void SignIn::place_on_screen()

@@ -12,6 +12,7 @@
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/scripted_random.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "widgets/clickable_label.h"
 #include "ui/launcher.h"
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -71,13 +73,15 @@ public:
     explicit RunFixture(int activity = 2, int question_count = 5, int sign_option = 0)
     {
         folder.make_current();
-        settings = default_settings();
-        settings.question_count = static_cast<Integer>(question_count);
-        settings.flight_speed = 40;
-        settings.user_level = 1;
-        settings.sign_option = static_cast<Integer>(sign_option);
-        settings.sound_on = false;
-        settings.voices_on = false;
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) {
+            s.question_count = static_cast<Integer>(question_count);
+            s.flight_speed = 40;
+            s.user_level = 1;
+            s.sign_option = static_cast<Integer>(sign_option);
+            s.sound_on = false;
+            s.voices_on = false;
+        });
         record = activity_run(activity);
         record.focus_number = 5;     // a focus left from before: a run starts without
         record.hall_of_fame_type = 2;
@@ -782,7 +786,7 @@ private slots:
         QFETCH(int, beeps);
         SeededRandom random(18);
         FormFixture f(random);
-        settings.sound_on = sound_on;
+        change_settings([&](Settings& s) { s.sound_on = sound_on; });
         QWidget* left = f.form.findChild<QWidget*>("face_left");
         QWidget* right = f.form.findChild<QWidget*>("face_right");
         int left_shown = 0;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include "support/settings_change.h"
 #include "widgets/text_fitting.h"
 
 #include <QtTest>
@@ -58,15 +59,9 @@ class TestFocusForm : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        program_state.line_break = QStringLiteral("\r\n");
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
-    }
-
     void init()
     {
-        settings.user_level = 3;
+        change_settings([&](Settings& s) { s.user_level = 3; });
         run_.current_activity = multiplication;
         run_.focus_number = no_focus;
         ModalAnswer::reset_missed();
@@ -93,7 +88,7 @@ private slots:
         QFETCH(int, highest);
         QCOMPARE(highest_focus_number(user_level), highest);
 
-        settings.user_level = static_cast<Integer>(user_level);
+        change_settings([&](Settings& s) { s.user_level = static_cast<Integer>(user_level); });
         FocusForm form(run_);
         QCOMPARE(enabled_focus_numbers(form), numbers_up_to(highest));
         QVERIFY(form.option(no_focus)->isEnabled());
@@ -162,7 +157,7 @@ private slots:
         QFETCH(int, user_level);
         QFETCH(int, focus_number);
         QFETCH(int, selected);
-        settings.user_level = static_cast<Integer>(user_level);
+        change_settings([&](Settings& s) { s.user_level = static_cast<Integer>(user_level); });
         run_.focus_number = static_cast<Integer>(focus_number);
         FocusForm form(run_);
         QVERIFY(form.option(selected)->isChecked());
@@ -247,7 +242,7 @@ private slots:
 
     void opened_by_a_run_and_closed_by_its_button()
     {
-        settings.user_level = 7;
+        change_settings([&](Settings& s) { s.user_level = 7; });
         run_.focus_number = no_focus;
         bool seen_selected_none = false;
         ModalAnswer::next([&seen_selected_none](QWidget* modal) {

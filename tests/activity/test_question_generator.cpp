@@ -525,10 +525,8 @@ void TestQuestionGenerator::options_come_from_run_or_worksheet()
     RunRecord run;
     run.current_activity = 4;
     run.focus_number = 3;
-    ProgramState state;
-    state.paper_sign_option = 2;
     QCOMPARE(question_options_for_run(settings, run), options(4, 25, 7, 1, 3));
-    QCOMPARE(question_options_for_worksheet(run, state, 6), options(4, 500, 15, 2, 3));
+    QCOMPARE(question_options_for_worksheet(run, 6, 2), options(4, 500, 15, 2, 3));
     settings.user_level = 0; // outside 1..7: the generator's lowest bounds
     QCOMPARE(question_options_for_run(settings, run), options(4, 0, 0, 1, 3));
 }

@@ -4,11 +4,13 @@
 
 #include "core/atomic_file.h"
 #include "core/damaged_file_keeper.h"
+#include "core/line_breaks.h"
 #include "core/password_codec.h"
+#include "core/program_folder.h"
 #include "core/regular_file.h"
 #include "core/settings_file.h"
 #include "core/settings_item_reader.h"
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "core/stored_text.h"
 #include "support/child_process_test.h"
 #include "support/required_service.h"
@@ -122,13 +124,13 @@ class TestDamagedSettingsAsUser : public QObject {
 public:
     static void check_unreadable_file(const QString& folder)
     {
-        const QString previous = program_state.app_path;
-        program_state.app_path = folder;
+        const QString previous = program_folder();
+        set_program_folder(folder);
         const SettingsLoad load = load_settings();
         QCOMPARE(load.error, 70);
         QCOMPARE(load.kept.error, 70);
-        QCOMPARE(save_settings(), 70);
-        program_state.app_path = previous;
+        QCOMPARE(save_settings(QString()), 70);
+        set_program_folder(previous);
     }
 
 private slots:
@@ -141,11 +143,13 @@ private slots:
 
 class TestDamagedSettings : public QObject {
     Q_OBJECT
+    // The password as the program holds it once it has read the file.
+    Text password_;
+
 private slots:
     void init()
     {
-        program_state.line_break = QStringLiteral("\r\n");
-        program_state.password.clear();
+        password_.clear();
     }
 
     // ---- keeping what could not be read ----
@@ -193,15 +197,15 @@ private slots:
         const QString kept = folder.file(file_name + QStringLiteral(".damaged"));
         QCOMPARE(load.kept.path, kept);
         QCOMPARE(folder.read(file_name + QStringLiteral(".damaged")), contents);
-        const QString message = settings_read_message(load, program_state.line_break);
+        const QString message = settings_read_message(load, line_break);
         if (lost != QLatin1String("?"))
             QCOMPARE(message, kept_message(error, kept, lost));
         QVERIFY(settings_need_writing(load));
 
         // What could be read is written whole; the kept copy stays as it was, and the next
         // start finds nothing to tell.
-        decode_password(load.password_codes_read);
-        QCOMPARE(save_settings(), 0);
+        password_ = stored_password(load.password_codes_read);
+        QCOMPARE(save_settings(password_), 0);
         Settings read;
         QCOMPARE(read_settings_file(folder.file(file_name), read), 0);
         QCOMPARE(folder.read(file_name + QStringLiteral(".damaged")), contents);
@@ -265,26 +269,26 @@ private slots:
         QCOMPARE(load.error, error);
         QCOMPARE(load.read.fame_rows_lost, int(lost_rows.size()));
         QCOMPARE(load.read.options_lost, options_lost);
-        decode_password(load.password_codes_read);
+        password_ = stored_password(load.password_codes_read);
         const Settings lived = lived_in_settings();
         for (int type = 0; type < 3; ++type)
             for (int row = 0; row < fame_row_count; ++row) {
-                const FameRow& read = settings.fame_table(type)[size_t(row)];
+                const FameRow& read = settings_store().values().fame_table(type)[size_t(row)];
                 const bool lost = lost_rows.contains(type * 10 + row);
                 QCOMPARE(read, lost ? FameRow{} : lived.fame_table(type)[size_t(row)]);
             }
         if (options_lost == 0) {
-            QCOMPARE(settings.question_count, lived.question_count);
-            QCOMPARE(settings.log_viewer_command, lived.log_viewer_command);
-            QCOMPARE(settings.protect_options_setup, lived.protect_options_setup);
+            QCOMPARE(settings_store().values().question_count, lived.question_count);
+            QCOMPARE(settings_store().values().log_viewer_command, lived.log_viewer_command);
+            QCOMPARE(settings_store().values().protect_options_setup, lived.protect_options_setup);
         }
         if (password_kept) {
-            QCOMPARE(program_state.password, QStringLiteral("OWL"));
+            QCOMPARE(password_, QStringLiteral("OWL"));
         } else {
             // Damaged, so no one can type it: the protected options stay closed.
-            QVERIFY(program_state.password.contains(QChar(unreadable_password_character)));
+            QVERIFY(password_.contains(QChar(unreadable_password_character)));
             QVERIFY(load.read.password_damaged);
-            QVERIFY(settings_read_message(load, program_state.line_break)
+            QVERIFY(settings_read_message(load, line_break)
                         .contains(QStringLiteral("The password could not be read")));
         }
     }
@@ -305,11 +309,11 @@ private slots:
         QVERIFY(load.kept.moved);
         QCOMPARE(load.kept.path, path + QStringLiteral(".damaged"));
         QCOMPARE(QFileInfo(load.kept.path).size(), qint64(100) << 20);
-        QCOMPARE(settings_read_message(load, program_state.line_break),
+        QCOMPARE(settings_read_message(load, line_break),
                  QStringLiteral("Settings File Read Error  7\r\nThe unreadable file was moved to ")
                      + load.kept.path);
         QVERIFY(!QFile::exists(path));
-        QCOMPARE(save_settings(), 0);
+        QCOMPARE(save_settings(password_), 0);
         QCOMPARE(load_settings().error, 0);
     }
 
@@ -324,12 +328,12 @@ private slots:
         for (int run = 0; run < 3; ++run) {
             const SettingsLoad load = load_settings();
             QCOMPARE(load.error, 0);
-            decode_password(load.password_codes_read);
-            QCOMPARE(program_state.password, QStringLiteral("OWL"));
+            password_ = stored_password(load.password_codes_read);
+            QCOMPARE(password_, QStringLiteral("OWL"));
             Settings expected = lived_in_settings();
             bring_into_range(expected);
-            QCOMPARE(settings, expected);
-            QCOMPARE(save_settings(), 0);
+            QCOMPARE(settings_store().values(), expected);
+            QCOMPARE(save_settings(password_), 0);
         }
         QVERIFY(!QFile::exists(folder.file(file_name + QStringLiteral(".damaged"))));
     }
@@ -349,11 +353,11 @@ private slots:
         for (int run = 0; run < 2; ++run) {
             const SettingsLoad load = load_settings();
             QCOMPARE(load.error, 13);
-            decode_password(load.password_codes_read);
-            QCOMPARE(program_state.password,
+            password_ = stored_password(load.password_codes_read);
+            QCOMPARE(password_,
                      QStringLiteral("O") + QChar(unreadable_password_character));
-            QCOMPARE(settings.activity_fame[9].name, QStringLiteral("KID 0-9"));
-            QCOMPARE(save_settings(), 0);
+            QCOMPARE(settings_store().values().activity_fame[9].name, QStringLiteral("KID 0-9"));
+            QCOMPARE(save_settings(password_), 0);
             QCOMPARE(folder.read(file_name), damaged);
         }
         QCOMPARE(QDir(folder.path()).entryList({file_name + QStringLiteral(".damaged*")}),
@@ -372,9 +376,9 @@ private slots:
         const SettingsLoad load = load_settings();
         QCOMPARE(load.error, 62);
         QCOMPARE(load.password_codes_read, 1);
-        decode_password(load.password_codes_read);
-        QCOMPARE(program_state.password, QStringLiteral("O") + QChar(unreadable_password_character));
-        QCOMPARE(save_settings(), 0);
+        password_ = stored_password(load.password_codes_read);
+        QCOMPARE(password_, QStringLiteral("O") + QChar(unreadable_password_character));
+        QCOMPARE(save_settings(password_), 0);
         QCOMPARE(load_settings().error, 13);
     }
 
@@ -413,11 +417,11 @@ private slots:
         const SettingsLoad load = load_settings();
         QCOMPARE(load.error, 6);
         QCOMPARE(load.kept.error, 61);
-        QCOMPARE(settings_read_message(load, program_state.line_break),
+        QCOMPARE(settings_read_message(load, line_break),
                  QStringLiteral("Settings File Read Error  6\r\n1 hall of fame row could not be "
                                 "read.\r\nThe unreadable file could not be kept (error 61), so "
                                 "it is left as it is."));
-        QCOMPARE(save_settings(), 61);
+        QCOMPARE(save_settings(password_), 61);
         QCOMPARE(folder.read(file_name), damaged);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file_name});
     }
@@ -527,11 +531,11 @@ private slots:
         const SettingsLoad load = load_settings();
         QCOMPARE(load.error, 0);
         QVERIFY(!settings_need_writing(load));
-        QCOMPARE(settings.activity_fame[0].name, first_read);
-        QCOMPARE(settings.activity_fame[1].name, second_read);
-        QCOMPARE(settings.activity_fame[2].name, QStringLiteral("KID 0-2"));
+        QCOMPARE(settings_store().values().activity_fame[0].name, first_read);
+        QCOMPARE(settings_store().values().activity_fame[1].name, second_read);
+        QCOMPARE(settings_store().values().activity_fame[2].name, QStringLiteral("KID 0-2"));
 
-        QCOMPARE(save_settings(), 0);
+        QCOMPARE(save_settings(password_), 0);
         const QByteArray written = folder.read(file_name);
         QVERIFY(written.contains('"' + first_read.toLatin1() + '"'));
         QVERIFY(written.contains('"' + second_read.toLatin1() + '"'));
@@ -539,7 +543,7 @@ private slots:
         QVERIFY(!QFile::exists(folder.file(file_name + QStringLiteral(".damaged"))));
         Settings again = default_settings();
         QCOMPARE(read_settings_file(folder.file(file_name), again), 0);
-        QCOMPARE(again.activity_fame, settings.activity_fame);
+        QCOMPARE(again.activity_fame, settings_store().values().activity_fame);
     }
 
     // ---- things that are not files ----
@@ -583,10 +587,10 @@ private slots:
         QCOMPARE(load.error, error);
         QVERIFY(load.kept.path.isEmpty());
         QCOMPARE(load.kept.error, 0);
-        QCOMPARE(settings, [] { Settings d = default_settings(); bring_into_range(d); return d; }());
+        QCOMPARE(settings_store().values(), [] { Settings d = default_settings(); bring_into_range(d); return d; }());
         if (kind != QLatin1String("dangling")) {
             // Never replaced by the end of the run either.
-            QCOMPARE(save_settings(), error);
+            QCOMPARE(save_settings(password_), error);
             QCOMPARE(QFileInfo(path).isFile(), false);
         }
         if (kind == QLatin1String("fifo"))
@@ -702,10 +706,10 @@ private slots:
         const QByteArray damaged = replaced(lived_in_file(), " 880 ", " 40000 ");
         QCOMPARE(write_file_atomically(path, damaged), 0);
         QVERIFY(disk.make_read_only());
-        const QString previous = program_state.app_path;
-        program_state.app_path = disk.path();
+        const QString previous = program_folder();
+        set_program_folder(disk.path());
         const SettingsLoad load = load_settings();
-        program_state.app_path = previous;
+        set_program_folder(previous);
         QCOMPARE(load.error, 6);
         QCOMPARE(load.kept.error, 70);
         QCOMPARE(write_settings_file(path, lived_in_settings()), 70);

@@ -1,6 +1,6 @@
 #include "core/password_codec.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "support/child_process_test.h"
 #include "support/temp_program_folder.h"
 
@@ -179,12 +179,12 @@ private slots:
         folder.make_current();
         folder.write("skyqil.set", contents);
         QCOMPARE(load_settings().error, error);
-        QCOMPARE(int(settings.flight_speed), flight_speed);
-        QCOMPARE(int(settings.question_count), question_count);
-        QCOMPARE(int(settings.user_level), user_level);
-        QCOMPARE(decode_password(settings.password_codes), password);
+        QCOMPARE(int(settings_store().values().flight_speed), flight_speed);
+        QCOMPARE(int(settings_store().values().question_count), question_count);
+        QCOMPARE(int(settings_store().values().user_level), user_level);
+        QCOMPARE(decode_password(settings_store().values().password_codes), password);
         for (int type = 0; type < 3; ++type)
-            for (const FameRow& row : settings.fame_table(type))
+            for (const FameRow& row : settings_store().values().fame_table(type))
                 QCOMPARE(row, FameRow{});
     }
 
@@ -193,9 +193,9 @@ private slots:
         TempProgramFolder folder;
         folder.make_current();
         QCOMPARE(load_settings().error, 53);
-        QCOMPARE(settings, default_settings());
+        QCOMPARE(settings_store().values(), default_settings());
         // At the end of that run a complete file is written.
-        QCOMPARE(save_settings(), 0);
+        QCOMPARE(save_settings(QString()), 0);
         Settings read;
         QCOMPARE(read_settings_file(folder.file("skyqil.set"), read), 0);
         QCOMPARE(read, default_settings());
@@ -240,13 +240,13 @@ private slots:
         folder.make_current();
         folder.write("skyqil.set", "\"\"\r\n" + line2 + "\r\n");
         QCOMPARE(load_settings().error, 62);
-        QCOMPARE(int(settings.flight_speed), flight_speed);
-        QCOMPARE(int(settings.question_count), question_count);
-        QCOMPARE(int(settings.user_level), user_level);
-        QCOMPARE(int(settings.duru_vevodudi_speed), duru_vevodudi_speed);
-        QCOMPARE(settings.sound_on, sound_on);
+        QCOMPARE(int(settings_store().values().flight_speed), flight_speed);
+        QCOMPARE(int(settings_store().values().question_count), question_count);
+        QCOMPARE(int(settings_store().values().user_level), user_level);
+        QCOMPARE(int(settings_store().values().duru_vevodudi_speed), duru_vevodudi_speed);
+        QCOMPARE(settings_store().values().sound_on, sound_on);
         // Written back as the file's flag.
-        QVERIFY(format_settings(settings).split('\n').at(1).simplified().split(' ').at(5)
+        QVERIFY(format_settings(settings_store().values()).split('\n').at(1).simplified().split(' ').at(5)
                 == (sound_on ? "-1" : "0"));
     }
 

@@ -76,7 +76,7 @@ private slots:
                                              &Settings::game_operation, &Settings::duru_vevodudi_speed,
                                              &Settings::extra_numbers, &Settings::game_flash_seconds};
         (store.*setters[field])(value);
-        QCOMPARE(int(s.*fields[field]), kept);
+        QCOMPARE(int(store.values().*fields[field]), kept);
     }
 
     // Flags keep the file's -1 for true, check values 1.
@@ -87,9 +87,9 @@ private slots:
         store.set_sound_on(false);
         store.set_adult_mode(true);
         store.set_protect_data_log(true);
-        QVERIFY(!s.sound_on);
-        QVERIFY(s.adult_mode);
-        QVERIFY(s.protect_data_log);
+        QVERIFY(!store.values().sound_on);
+        QVERIFY(store.values().adult_mode);
+        QVERIFY(store.values().protect_data_log);
     }
 
     // A burst of changes is written once, shortly after; nothing is written for a value set
@@ -131,7 +131,7 @@ private slots:
         store.set_log_viewer_command(QStringLiteral("mousepad"));
         QCOMPARE(store.save_now(), 0);
         QVERIFY(!store.save_pending());
-        QCOMPARE(file_settings(folder), s);
+        QCOMPARE(file_settings(folder), store.values());
         QCOMPARE(file_settings(folder).riri_dove_fame[0].name, QStringLiteral("ANNA"));
     }
 
@@ -195,7 +195,7 @@ private slots:
         SettingsStore store(s);
         store.set_voices_on(false);
         QCOMPARE(store.save_now(), 0);
-        QVERIFY(!s.voices_on);
+        QVERIFY(!store.values().voices_on);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "core/user_level.h"
 #include "games/duru_vevodudi_game.h"
 #include "sound/main_players.h"
+#include "support/settings_change.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/game_fixture.h"
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -272,7 +274,7 @@ private slots:
         QCOMPARE(f.form.movement_timer()->interval(), 5000 - 25);
         f.form.extra_numbers_bar()->setFocus();
         test::press_key(Qt::Key_Right);
-        QCOMPARE(settings.extra_numbers, Integer(3));
+        QCOMPARE(settings_store().values().extra_numbers, Integer(3));
 
         const int right = f.piece_showing(f.form.round().expected_char());
         f.form.piece(right)->setFocus();
@@ -310,8 +312,10 @@ private slots:
             FormFixture f(0, 0, seed);
             if (f.form.round().answer_length() < 2)
                 continue;
-            settings.sound_on = sound;
-            settings.voices_on = voices;
+            change_settings([&](Settings& s) {
+                s.sound_on = sound;
+                s.voices_on = voices;
+            });
             f.click_expected();
             QTEST(f.beeps, "beeps");
             return;
@@ -332,7 +336,7 @@ private slots:
         QCOMPARE(f.form.movement_timer()->interval(), 2000);
         f.exit_answer = true;
         f.form.close();
-        QCOMPARE(settings.duru_vevodudi_speed, Integer(2000));
+        QCOMPARE(settings_store().values().duru_vevodudi_speed, Integer(2000));
     }
 
     // The arrow button gives all pieces new places and colours; they keep their directions.
@@ -415,8 +419,10 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, speed);
         test::GameFixture game;
-        settings.duru_vevodudi_speed = static_cast<Integer>(stored);
-        settings.extra_numbers = 30;
+        change_settings([&](Settings& s) {
+            s.duru_vevodudi_speed = static_cast<Integer>(stored);
+            s.extra_numbers = 30;
+        });
         game.choice.flash_seconds = 3000;
         SeededRandom random(1);
         DuruVevodudiGame form(game.choice, nullptr, random);
@@ -436,7 +442,7 @@ private slots:
         QCOMPARE(f.form.record().question_number, Integer(5));
         QCOMPARE(f.form.record().answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
         QVERIFY(!f.form.movement_timer()->isActive());
-        QCOMPARE(settings.duru_vevodudi_speed, Integer(5000));
+        QCOMPARE(settings_store().values().duru_vevodudi_speed, Integer(5000));
     }
 
     void layout_fits_data()

@@ -4,11 +4,11 @@
 #include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "games/game_menu_form.h"
 #include "support/accessible_tree.h"
 #include "support/keyboard_use.h"
 #include "support/modal_answer.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 
 #include <QAbstractButton>
@@ -21,6 +21,7 @@
 #include <QtTest>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -34,10 +35,12 @@ public:
     explicit SetupFixture(int game = riri_dove_index)
     {
         folder.make_current();
-        settings = default_settings();
-        settings.game_operation = 4;
-        settings.game_view_mode = 1;
-        settings.game_flash_seconds = 3;
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) {
+            s.game_operation = 4;
+            s.game_view_mode = 1;
+            s.game_flash_seconds = 3;
+        });
         this->game = game;
     }
 
@@ -125,12 +128,12 @@ private slots:
         QTEST(form.operation_label()->text(), "caption");
         QTEST(form.choice().activity_title, "title");
         QCOMPARE(form.choice().operation, operation);
-        QCOMPARE(settings.game_operation, Integer(operation));
+        QCOMPARE(settings_store().values().game_operation, Integer(operation));
         for (int i = 0; i < game_operation_count; ++i)
             QCOMPARE(back_colour(form.operation_box(i)),
                      palette_colour(i == operation ? palette_yellow : palette_light_grey));
         QTest::mouseClick(form.operation_box((operation + 1) % 7), Qt::LeftButton, {}, QPoint(3, 3));
-        QCOMPARE(settings.game_operation, Integer((operation + 1) % 7));
+        QCOMPARE(settings_store().values().game_operation, Integer((operation + 1) % 7));
     }
 
     // A screen reader meets the operations as buttons named by what they choose, the one
@@ -141,7 +144,7 @@ private slots:
         GameMenuForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.choose_game_operation(settings.game_operation);
+        form.choose_game_operation(settings_store().values().game_operation);
         const QStringList names{QStringLiteral("Multiplication / Division"), QStringLiteral("Multiplication"),
                                 QStringLiteral("Addition"), QStringLiteral("Division"),
                                 QStringLiteral("Subtraction"), QStringLiteral("Addition / Subtraction"),
@@ -152,7 +155,7 @@ private slots:
             QCOMPARE(test::is_checked(form.operation_picture(i)), i == 4);
         }
         QVERIFY(test::press(form.operation_picture(2)));
-        QCOMPARE(settings.game_operation, Integer(2));
+        QCOMPARE(settings_store().values().game_operation, Integer(2));
         QVERIFY(test::is_checked(form.operation_picture(2)));
         QVERIFY(!test::is_checked(form.operation_picture(4)));
         const QStringList buttons = test::names_of_role(test::readable_tree(&form), QAccessible::Button);
@@ -186,7 +189,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.operation_picture(4));
         for (const int key : keys)
             test::press_key(Qt::Key(key));
-        QCOMPARE(settings.game_operation, Integer(chosen));
+        QCOMPARE(settings_store().values().game_operation, Integer(chosen));
         QCOMPARE(form.choice().operation, chosen);
         QVERIFY(test::is_checked(form.operation_picture(chosen)));
     }
@@ -229,7 +232,7 @@ private slots:
         for (int mode : {3, 0, 2}) {
             QRadioButton* option = form.view_option(mode);
             QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-            QCOMPARE(settings.game_view_mode, Integer(mode));
+            QCOMPARE(settings_store().values().game_view_mode, Integer(mode));
         }
     }
 
@@ -238,7 +241,7 @@ private slots:
     void flash_time()
     {
         SetupFixture fixture;
-        settings.game_flash_seconds = 2;
+        change_settings([&](Settings& s) { s.game_flash_seconds = 2; });
         GameMenuForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -247,14 +250,14 @@ private slots:
         QVERIFY(!form.set_flash_button()->isEnabled());
         QCOMPARE(form.flash_label()->text(), QStringLiteral("2 Second(s)"));
         QTest::mouseClick(form.flash_down(), Qt::LeftButton);
-        QCOMPARE(settings.game_flash_seconds, Integer(1));
+        QCOMPARE(settings_store().values().game_flash_seconds, Integer(1));
         QTest::mouseClick(form.flash_down(), Qt::LeftButton);
-        QCOMPARE(settings.game_flash_seconds, Integer(1));
+        QCOMPARE(settings_store().values().game_flash_seconds, Integer(1));
         QCOMPARE(form.flash_label()->text(), QStringLiteral("1 Second(s)"));
         QCOMPARE(form.view_option(2)->text(), QStringLiteral("Flash - 1"));
         for (int n = 0; n < 40; ++n)
             QTest::mouseClick(form.flash_up(), Qt::LeftButton);
-        QCOMPARE(settings.game_flash_seconds, Integer(32));
+        QCOMPARE(settings_store().values().game_flash_seconds, Integer(32));
         QCOMPARE(form.flash_label()->text(), QStringLiteral("32 Second(s)"));
         QCOMPARE(form.view_option(2)->text(), QStringLiteral("Flash - 32"));
         QTest::mouseClick(form.flash_ok_button(), Qt::LeftButton);
@@ -302,7 +305,7 @@ private slots:
         });
         const std::optional<GameChoice> choice = open_game_setup(nullptr, duru_vevodudi_index);
         QCOMPARE(!choice, is_set(cancelled));
-        QCOMPARE(settings.game_operation, Integer(6));
+        QCOMPARE(settings_store().values().game_operation, Integer(6));
         if (choice) {
             QCOMPARE(choice->operation, 6);
             QCOMPARE(choice->activity_title, QStringLiteral("- Mix All"));
@@ -315,15 +318,17 @@ private slots:
     void stored_values_out_of_range()
     {
         SetupFixture fixture;
-        settings.game_operation = 9;
-        settings.game_view_mode = -2;
-        settings.game_flash_seconds = 900;
+        change_settings([&](Settings& s) {
+            s.game_operation = 9;
+            s.game_view_mode = -2;
+            s.game_flash_seconds = 900;
+        });
         GameMenuForm form;
-        form.choose_game_operation(settings.game_operation);
-        QCOMPARE(settings.game_operation, Integer(2));
+        form.choose_game_operation(settings_store().values().game_operation);
+        QCOMPARE(settings_store().values().game_operation, Integer(2));
         QCOMPARE(form.operation_label()->text(), QStringLiteral(" Addition "));
         QVERIFY(form.view_option(0)->isChecked());
-        QCOMPARE(settings.game_flash_seconds, Integer(32));
+        QCOMPARE(settings_store().values().game_flash_seconds, Integer(32));
         QCOMPARE(form.view_option(2)->text(), QStringLiteral("Flash - 32"));
     }
 };

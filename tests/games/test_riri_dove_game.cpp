@@ -12,6 +12,7 @@
 #include "core/user_level.h"
 #include "games/riri_dove_game.h"
 #include "sound/main_players.h"
+#include "support/settings_change.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/game_fixture.h"
@@ -29,6 +30,7 @@
 #include <QtTest>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -469,7 +471,7 @@ private slots:
     void minus_key_for_a_negative_result()
     {
         test::GameFixture game;
-        settings.sign_option = sign_negative;
+        change_settings([&](Settings& s) { s.sign_option = sign_negative; });
         SeededRandom random(3);
         test::RacingDayClock day_clock;
         RiriDoveGame form(game.choice, nullptr, random, day_clock);
@@ -516,7 +518,7 @@ private slots:
         test::press_key(Qt::Key_Down);
         test::press_key(Qt::Key_Down);
         QVERIFY(f.form.extra_numbers_bar()->value() != extra);
-        QCOMPARE(settings.extra_numbers, Integer(f.form.extra_numbers_bar()->value()));
+        QCOMPARE(settings_store().values().extra_numbers, Integer(f.form.extra_numbers_bar()->value()));
 
         const int wrong = f.wrong_place();
         f.form.number_piece(wrong)->setFocus();
@@ -637,7 +639,7 @@ private slots:
         const int pieces = f.form.round().piece_count();
         QCOMPARE(pieces, f.form.round().answer_length());
         f.form.extra_numbers_bar()->setValue(5);
-        QCOMPARE(settings.extra_numbers, Integer(5));
+        QCOMPARE(settings_store().values().extra_numbers, Integer(5));
         QCOMPARE(f.form.extra_caption()->text(), QStringLiteral(" Extra Numbers: 5"));
         QCOMPARE(f.form.round().piece_count(), pieces);
         QVERIFY(f.form.number_piece(pieces)->isHidden());
@@ -782,8 +784,10 @@ private slots:
     {
         QFETCH(QSize, size);
         test::GameFixture game(0, 8);
-        settings.user_level = 7;
-        settings.sign_option = 1;
+        change_settings([&](Settings& s) {
+            s.user_level = 7;
+            s.sign_option = 1;
+        });
         game.choice.operation = activity_subtraction;
         SeededRandom random(2);
         test::RacingDayClock day_clock;

@@ -3,7 +3,6 @@
 // picture in paper colours and brings the screen back without a selection, a failing printer
 // is reported and the window is restored all the same.
 
-#include "core/shared_state.h"
 #include "print/math_table_form.h"
 #include "print/qt_printer.h"
 #include "print/table_panel.h"
@@ -68,7 +67,6 @@ struct PrintQuestion {
 struct TableFixture {
     explicit TableFixture(int kind, Printer& printer = program_printer())
     {
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
         set_beep_function([this] { ++beeps; });
         form.emplace(kind, nullptr, question.function(), printer);
         form->setWindowState(Qt::WindowNoState);

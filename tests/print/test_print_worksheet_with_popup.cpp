@@ -51,14 +51,18 @@ private:
     bool popup_on_show_at_first_use_ = true;
 };
 
-// The launcher's record and the worksheet's choices for a worksheet of activity at a level.
-RunRecord prepare_sheet(int activity, int level, int count, int sign = 0, int focus = no_focus)
+// The launcher's record of the sheet and the worksheet's choices to print with, for a
+// worksheet of activity at a level.
+struct PreparedSheet {
+    RunRecord record;
+    WorksheetChoices choices;
+};
+
+PreparedSheet prepare_sheet(int activity, int level, int count, int sign = 0, int focus = no_focus)
 {
-    settings.user_level = static_cast<Integer>(level);
-    program_state.paper_focus_number = static_cast<Integer>(focus);
-    program_state.paper_sign_option = static_cast<Integer>(sign);
-    program_state.paper_question_count = static_cast<Integer>(count);
-    return activity_run(activity);
+    return {activity_run(activity),
+            {static_cast<Integer>(level), static_cast<Integer>(activity), static_cast<Integer>(focus),
+             static_cast<Integer>(count), static_cast<Integer>(sign)}};
 }
 
 // The numbered questions a printed sheet shows, read back from its text: number, then the
@@ -90,7 +94,6 @@ private slots:
     void init()
     {
         ModalAnswer::reset_missed();
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
     }
     void cleanup()
     {
@@ -100,12 +103,12 @@ private slots:
 
     void prints_once_the_popup_has_gone()
     {
-        const RunRecord sheet = prepare_sheet(activity_subtraction, 2, 25);
+        const PreparedSheet sheet = prepare_sheet(activity_subtraction, 2, 25);
         WatchingPrinter printer;
         SeededRandom random(3);
         SeenMessage seen;
         QPointer<ModalAnswer> no_message = answer_next_message_box(seen);
-        const QStringList questions = print_worksheet_with_popup(nullptr, sheet, settings.user_level, printer, random, clock_);
+        const QStringList questions = print_worksheet_with_popup(nullptr, sheet.record, sheet.choices, printer, random, clock_);
         no_message->cancel();
         QCOMPARE(seen.count, 0);
         QVERIFY(printer.used());
@@ -134,7 +137,7 @@ private slots:
     void nothing_can_print()
     {
         QFETCH(int, fail_from);
-        const RunRecord sheet = prepare_sheet(activity_addition, 1, 10);
+        const PreparedSheet sheet = prepare_sheet(activity_addition, 1, 10);
         RecordingPrinter printer;
         printer.fail_from(fail_from, PrinterFailure::no_printer);
         SeededRandom random(4);
@@ -151,7 +154,7 @@ private slots:
                 seen.icon = box->icon();
                 box->close();
             });
-        print_worksheet_with_popup(nullptr, sheet, settings.user_level, printer, random, clock_);
+        print_worksheet_with_popup(nullptr, sheet.record, sheet.choices, printer, random, clock_);
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Unable to print to current printer!"));
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
@@ -166,12 +169,12 @@ private slots:
     // once and in order, the right column at the same place on every page.
     void a_pdf_file_holds_the_whole_sheet()
     {
-        const RunRecord sheet = prepare_sheet(activity_multiplication_division, 7, 50, 1);
+        const PreparedSheet sheet = prepare_sheet(activity_multiplication_division, 7, 50, 1);
         QtPrinter printer;
         const QString pdf = dir_.filePath(QStringLiteral("sheet.pdf"));
         printer.select_pdf_file(pdf);
         SeededRandom random(11);
-        const QStringList questions = print_worksheet_with_popup(nullptr, sheet, settings.user_level, printer, random, clock_);
+        const QStringList questions = print_worksheet_with_popup(nullptr, sheet.record, sheet.choices, printer, random, clock_);
 
         const QString layout = pdf_layout_text(pdf);
         QVERIFY2(layout.contains(QStringLiteral("SKYQUILL - MULTIPLICATION / DIVISION - LEVEL 7 - 03-14-2026")),

@@ -4,10 +4,11 @@
 // window manager's close request).
 
 #include "core/activity_catalogue.h"
-#include "core/shared_state.h"
+#include "core/program_state.h"
 #include "print/worksheet_dialog.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
+#include "support/settings_change.h"
 #include "widgets/clickable_label.h"
 #include "widgets/program_accessibility.h"
 
@@ -31,14 +32,9 @@ void click(QRadioButton* option)
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
 }
 
-void first_opening_choices()
+WorksheetChoices first_opening_choices()
 {
-    program_state.paper_level = 3;
-    program_state.paper_activity = activity_addition;
-    program_state.paper_focus_number = no_focus;
-    program_state.paper_question_count = 25;
-    program_state.paper_sign_option = 0;
-    program_state.paper_print_confirmed = flag_false;
+    return {3, activity_addition, no_focus, 25, 0};
 }
 
 QList<int> enabled_focus_numbers(const WorksheetDialog& form)
@@ -84,13 +80,14 @@ Q_DECLARE_METATYPE(CloseWay)
 
 class TestWorksheetDialog : public QObject {
     Q_OBJECT
+    // What the worksheet's caller remembers.
+    WorksheetChoices choices_;
 
 private slots:
     void init()
     {
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
-        settings.user_level = 3;
-        first_opening_choices();
+        change_settings([&](Settings& s) { s.user_level = 3; });
+        choices_ = first_opening_choices();
         ModalAnswer::reset_missed();
     }
     void cleanup()
@@ -101,7 +98,7 @@ private slots:
 
     void shows_the_first_opening_choices()
     {
-        WorksheetDialog form;
+        WorksheetDialog form(choices_);
         QCOMPARE(form.windowTitle(), QStringLiteral("Print Diza Ruz Ureze"));
         QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -112,13 +109,13 @@ private slots:
         QCOMPARE(form.count_label()->text(), QStringLiteral("# of Questions: 25"));
         QVERIFY(form.sign_option(0)->isChecked());
         // Loading chooses nothing new.
-        QCOMPARE(program_state.paper_level, Integer(3));
-        QCOMPARE(program_state.paper_focus_number, Integer(no_focus));
+        QCOMPARE(form.choices().level, Integer(3));
+        QCOMPARE(form.choices().focus_number, Integer(no_focus));
     }
 
     void captions_and_pictures()
     {
-        WorksheetDialog form;
+        WorksheetDialog form(choices_);
         const QStringList frames{"SSFrame1", "SSFrame2", "SSFrame3"};
         const QStringList titles{"User Level", "Activity", "Focus"};
         for (int i = 0; i < frames.size(); ++i) {
@@ -167,10 +164,10 @@ private slots:
     {
         QFETCH(int, level_index);
         QFETCH(int, highest);
-        WorksheetDialog form;
+        WorksheetDialog form(choices_);
         form.show();
         click(form.level_option(level_index));
-        QCOMPARE(program_state.paper_level, Integer(level_index + 1));
+        QCOMPARE(form.choices().level, Integer(level_index + 1));
         QList<int> expected;
         for (int n = 0; n <= highest; ++n)
             expected << n;
@@ -180,18 +177,18 @@ private slots:
 
     void a_lower_level_takes_back_a_focus_it_does_not_offer()
     {
-        WorksheetDialog form;
+        WorksheetDialog form(choices_);
         form.show();
         click(form.level_option(6));
         click(form.focus_option(12));
-        QCOMPARE(program_state.paper_focus_number, Integer(12));
+        QCOMPARE(form.choices().focus_number, Integer(12));
         click(form.level_option(1));
-        QCOMPARE(program_state.paper_focus_number, Integer(no_focus));
+        QCOMPARE(form.choices().focus_number, Integer(no_focus));
         QCOMPARE(checked_focus(form), int(no_focus));
         // A focus the lower level offers too stays.
         click(form.focus_option(4));
         click(form.level_option(2));
-        QCOMPARE(program_state.paper_focus_number, Integer(4));
+        QCOMPARE(form.choices().focus_number, Integer(4));
     }
 
     void zero_is_refused_with_division_in_either_order_data()
@@ -203,7 +200,7 @@ private slots:
     void zero_is_refused_with_division_in_either_order()
     {
         QFETCH(bool, division_first);
-        WorksheetDialog form;
+        WorksheetDialog form(choices_);
         form.show();
         SeenMessage seen;
         answer_message_box(seen, &form);
@@ -212,22 +209,22 @@ private slots:
             click(form.focus_option(0));
         } else {
             click(form.focus_option(0));
-            QCOMPARE(program_state.paper_focus_number, Integer(0));
+            QCOMPARE(form.choices().focus_number, Integer(0));
             click(form.activity_option(activity_division));
         }
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, refusal_text);
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(program_state.paper_activity, Integer(activity_division));
-        QCOMPARE(program_state.paper_focus_number, Integer(no_focus));
+        QCOMPARE(form.choices().activity, Integer(activity_division));
+        QCOMPARE(form.choices().focus_number, Integer(no_focus));
         QCOMPARE(checked_focus(form), int(no_focus));
         QCOMPARE(form.focusWidget(), form.focus_option(no_focus));
     }
 
     void zero_stays_with_the_other_activities()
     {
-        WorksheetDialog form;
+        WorksheetDialog form(choices_);
         form.show();
         SeenMessage seen;
         QPointer<ModalAnswer> none = answer_message_box(seen, &form);
@@ -236,8 +233,8 @@ private slots:
         click(form.activity_option(activity_mix_up));
         none->cancel();
         QCOMPARE(seen.count, 0);
-        QCOMPARE(program_state.paper_focus_number, Integer(0));
-        QCOMPARE(program_state.paper_activity, Integer(activity_mix_up));
+        QCOMPARE(form.choices().focus_number, Integer(0));
+        QCOMPARE(form.choices().activity, Integer(activity_mix_up));
     }
 
     void a_picture_chooses_its_activity_data()
@@ -249,11 +246,11 @@ private slots:
     void a_picture_chooses_its_activity()
     {
         QFETCH(int, activity);
-        program_state.paper_activity = activity == activity_addition ? activity_subtraction : activity_addition;
-        WorksheetDialog form;
+        choices_.activity = activity == activity_addition ? activity_subtraction : activity_addition;
+        WorksheetDialog form(choices_);
         form.show();
         QTest::mouseClick(form.activity_picture(activity), Qt::LeftButton);
-        QCOMPARE(program_state.paper_activity, Integer(activity));
+        QCOMPARE(form.choices().activity, Integer(activity));
         QVERIFY(form.activity_option(activity)->isChecked());
         // A screen reader meets the activity once, as its option button, not again as the
         // picture beside it.
@@ -263,30 +260,30 @@ private slots:
 
     void a_picture_of_division_refuses_focus_on_zero()
     {
-        program_state.paper_focus_number = 0;
-        WorksheetDialog form;
+        choices_.focus_number = 0;
+        WorksheetDialog form(choices_);
         form.show();
         QCOMPARE(checked_focus(form), 0);
         SeenMessage seen;
         answer_message_box(seen, &form);
         QTest::mouseClick(form.activity_picture(activity_division), Qt::LeftButton);
         QCOMPARE(seen.count, 1);
-        QCOMPARE(program_state.paper_focus_number, Integer(no_focus));
+        QCOMPARE(form.choices().focus_number, Integer(no_focus));
     }
 
     void signs_and_count()
     {
-        WorksheetDialog form;
+        WorksheetDialog form(choices_);
         form.show();
         click(form.sign_option(1));
-        QCOMPARE(program_state.paper_sign_option, Integer(1));
+        QCOMPARE(form.choices().sign_option, Integer(1));
         form.questions_bar()->setValue(50);
         QCOMPARE(form.count_label()->text(), QStringLiteral("# of Questions: 50"));
         form.questions_bar()->setValue(4);
         QCOMPARE(form.questions_bar()->value(), 5);
         QCOMPARE(form.count_label()->text(), QStringLiteral("# of Questions: 5"));
         // The count is taken when the window closes.
-        QCOMPARE(program_state.paper_question_count, Integer(25));
+        QCOMPARE(form.choices().question_count, Integer(25));
     }
 
     void closing_keeps_the_choices_data()
@@ -302,9 +299,9 @@ private slots:
     {
         QFETCH(CloseWay, way);
         QFETCH(bool, print);
-        program_state.paper_print_confirmed = print ? flag_false : flag_true;
+        bool print_confirmed = !print;
         {
-            WorksheetDialog form;
+            WorksheetDialog form(choices_);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             click(form.level_option(5));
@@ -314,12 +311,14 @@ private slots:
             form.questions_bar()->setValue(37);
             close_by(form, way);
             QVERIFY(!form.isVisible());
+            print_confirmed = form.print_confirmed();
+            choices_ = form.choices();
         }
-        QCOMPARE(program_state.paper_print_confirmed, to_flag(print));
-        QCOMPARE(program_state.paper_question_count, Integer(37));
+        QCOMPARE(print_confirmed, print);
+        QCOMPARE(choices_.question_count, Integer(37));
 
         // The next opening shows them all.
-        WorksheetDialog again;
+        WorksheetDialog again(choices_);
         QVERIFY(again.level_option(5)->isChecked());
         QVERIFY(again.activity_option(activity_multiplication)->isChecked());
         QCOMPARE(checked_focus(again), 9);
@@ -345,22 +344,22 @@ private slots:
         QFETCH(int, focus);
         QFETCH(int, count);
         QFETCH(int, sign);
-        settings.user_level = 4;
-        program_state.paper_level = static_cast<Integer>(level);
-        program_state.paper_activity = static_cast<Integer>(activity);
-        program_state.paper_focus_number = static_cast<Integer>(focus);
-        program_state.paper_question_count = static_cast<Integer>(count);
-        program_state.paper_sign_option = static_cast<Integer>(sign);
-        WorksheetDialog form;
+        change_settings([&](Settings& s) { s.user_level = 4; });
+        choices_.level = static_cast<Integer>(level);
+        choices_.activity = static_cast<Integer>(activity);
+        choices_.focus_number = static_cast<Integer>(focus);
+        choices_.question_count = static_cast<Integer>(count);
+        choices_.sign_option = static_cast<Integer>(sign);
+        WorksheetDialog form(choices_);
         QVERIFY(form.level_option(3)->isChecked());
         QVERIFY(form.activity_option(activity_addition)->isChecked());
         QCOMPARE(checked_focus(form), int(no_focus));
         QCOMPARE(form.questions_bar()->value(), 25);
         QVERIFY(form.sign_option(0)->isChecked());
-        QCOMPARE(program_state.paper_level, Integer(4));
-        QCOMPARE(program_state.paper_activity, Integer(activity_addition));
-        QCOMPARE(program_state.paper_focus_number, Integer(no_focus));
-        QCOMPARE(program_state.paper_sign_option, Integer(0));
+        QCOMPARE(form.choices().level, Integer(4));
+        QCOMPARE(form.choices().activity, Integer(activity_addition));
+        QCOMPARE(form.choices().focus_number, Integer(no_focus));
+        QCOMPARE(form.choices().sign_option, Integer(0));
     }
 
     void opened_modally_with_the_normal_pointer()
@@ -374,9 +373,9 @@ private slots:
             else
                 window->close();
         });
-        open_worksheet_dialog(nullptr);
+        const WorksheetResult result = open_worksheet_dialog(nullptr, choices_);
         QVERIFY(shown);
-        QCOMPARE(program_state.paper_print_confirmed, flag_true);
+        QVERIFY(result.print);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 };

@@ -40,21 +40,23 @@ QStringList question_lines(const QStringList& document)
     return document.mid(6);
 }
 
-// A worksheet for the generator: its record with the activity and a focus, and the
-// worksheet's sign choice and number of questions.
-struct Worksheet {
-    RunRecord sheet;
-    ProgramState state;
-};
-
-Worksheet worksheet_state(int activity, int focus, int sign, int count)
+// A worksheet's record for the generator: the activity and a focus.
+RunRecord worksheet_state(int activity, int focus)
 {
-    Worksheet worksheet;
-    worksheet.sheet.current_activity = static_cast<Integer>(activity);
-    worksheet.sheet.focus_number = static_cast<Integer>(focus);
-    worksheet.state.paper_sign_option = static_cast<Integer>(sign);
-    worksheet.state.paper_question_count = static_cast<Integer>(count);
-    return worksheet;
+    RunRecord sheet;
+    sheet.current_activity = static_cast<Integer>(activity);
+    sheet.focus_number = static_cast<Integer>(focus);
+    return sheet;
+}
+
+// The worksheet's choices the generator takes: its level, sign choice and number of questions.
+WorksheetChoices sheet_choices(int level, int sign, int count)
+{
+    WorksheetChoices choices;
+    choices.level = static_cast<Integer>(level);
+    choices.sign_option = static_cast<Integer>(sign);
+    choices.question_count = static_cast<Integer>(count);
+    return choices;
 }
 
 struct Operands {
@@ -234,10 +236,10 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(int, count);
         QCOMPARE(worksheet_question_count(chosen), count);
-        Worksheet w = worksheet_state(activity_addition, no_focus, 0, chosen);
+        RunRecord record = worksheet_state(activity_addition, no_focus);
         SeededRandom random(7);
-        generate_printer_questions(w.sheet, w.state, 3, random);
-        QCOMPARE(w.sheet.question_texts.size(), count);
+        generate_printer_questions(record, sheet_choices(3, 0, chosen), random);
+        QCOMPARE(record.question_texts.size(), count);
     }
 
     // Every activity, sign and focus: no answers, and the numbers keep to the choices.
@@ -260,14 +262,14 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, focus);
         QFETCH(int, sign);
-        Worksheet w = worksheet_state(activity, focus, sign, 50);
+        RunRecord record = worksheet_state(activity, focus);
         SeededRandom random(activity * 31 + sign * 7 + focus);
         const int max_number = level_bounds(level)->max_number;
         const int max_factor = level_bounds(level)->max_factor;
         for (int sheet_number = 0; sheet_number < 4; ++sheet_number) {
-            generate_printer_questions(w.sheet, w.state, level, random);
-            QCOMPARE(w.sheet.question_texts.size(), 50);
-            for (const QString& text : w.sheet.question_texts) {
+            generate_printer_questions(record, sheet_choices(level, sign, 50), random);
+            QCOMPARE(record.question_texts.size(), 50);
+            for (const QString& text : record.question_texts) {
                 const Operands q = read_question(text);
                 QVERIFY2(!q.op.isEmpty(), qPrintable(text));
                 QVERIFY2(activity_uses_operator(activity, *operator_from_symbol(q.op)),
@@ -289,24 +291,24 @@ private slots:
                     QVERIFY2(qAbs(q.second) == focus, qPrintable(text));
             }
         }
-        QVERIFY(QStringList({"+", "-", "*", "/"}).contains(w.sheet.current_operator));
+        QVERIFY(QStringList({"+", "-", "*", "/"}).contains(record.current_operator));
     }
 
     // Each sheet starts its generator afresh: the same draws give the same sheet, whatever
     // was drawn before it.
     void every_sheet_starts_afresh()
     {
-        Worksheet w = worksheet_state(activity_addition_subtraction, no_focus, 2, 30);
+        RunRecord record = worksheet_state(activity_addition_subtraction, no_focus);
         SeededRandom first_random(99);
-        generate_printer_questions(w.sheet, w.state, 3, first_random);
-        const QStringList first = w.sheet.question_texts;
+        generate_printer_questions(record, sheet_choices(3, 2, 30), first_random);
+        const QStringList first = record.question_texts;
 
-        Worksheet other = worksheet_state(activity_addition_subtraction, no_focus, 2, 30);
+        RunRecord other = worksheet_state(activity_addition_subtraction, no_focus);
         SeededRandom warm_up(5);
-        generate_printer_questions(other.sheet, other.state, 3, warm_up);
+        generate_printer_questions(other, sheet_choices(3, 2, 30), warm_up);
         SeededRandom second_random(99);
-        generate_printer_questions(other.sheet, other.state, 3, second_random);
-        QCOMPARE(other.sheet.question_texts, first);
+        generate_printer_questions(other, sheet_choices(3, 2, 30), second_random);
+        QCOMPARE(other.question_texts, first);
     }
 };
 

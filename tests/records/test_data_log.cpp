@@ -1,14 +1,15 @@
 // The data log: its lines byte for byte, appending and refreshing the file, the Data Log
 // window with its options and questions, and starting the viewer without a shell.
 
+#include "core/program_folder.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "records/data_log.h"
 #include "records/data_log_form.h"
 #include "records/log_viewer.h"
 #include "core/stored_text.h"
 #include "records/storable_text_validator.h"
 #include "support/required_service.h"
+#include "support/settings_change.h"
 #include "support/small_file_system.h"
 #include "support/child_process_test.h"
 #include "support/finished_runs.h"
@@ -31,6 +32,7 @@
 #include <unistd.h>
 
 using namespace sq;
+using sq::test::change_settings;
 using test::AskedQuestion;
 
 namespace {
@@ -128,8 +130,7 @@ public:
     FolderFixture()
     {
         folder.make_current();
-        settings = default_settings();
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+        settings_store().replace_values(default_settings());
     }
     QString log_path() const { return folder.file(QString::fromLatin1(data_log_file_name)); }
     test::TempProgramFolder folder;
@@ -377,9 +378,11 @@ private slots:
     void options_show_and_change_the_settings()
     {
         FolderFixture f;
-        settings.log_viewer_option = 1;
-        settings.data_log_option = 1;
-        settings.log_viewer_command = QStringLiteral("mousepad --new");
+        change_settings([&](Settings& s) {
+            s.log_viewer_option = 1;
+            s.data_log_option = 1;
+            s.log_viewer_command = QStringLiteral("mousepad --new");
+        });
         LogFormFixture w;
         QCOMPARE(w.form.windowTitle(), QStringLiteral("Data Log"));
         QCOMPARE(w.form.viewer_option(0)->text(), QStringLiteral("Text Editor"));
@@ -391,11 +394,11 @@ private slots:
         QCOMPARE(w.form.command_box()->text(), QStringLiteral("mousepad --new"));
 
         QTest::mouseClick(w.form.viewer_option(0), Qt::LeftButton);
-        QCOMPARE(settings.log_viewer_option, Integer(0));
+        QCOMPARE(settings_store().values().log_viewer_option, Integer(0));
         QTest::mouseClick(w.form.logging_option(0), Qt::LeftButton);
-        QCOMPARE(settings.data_log_option, Integer(0));
+        QCOMPARE(settings_store().values().data_log_option, Integer(0));
         w.form.command_box()->setText(QStringLiteral("  gedit  "));
-        QCOMPARE(settings.log_viewer_command, QStringLiteral("gedit"));
+        QCOMPARE(settings_store().values().log_viewer_command, QStringLiteral("gedit"));
     }
 
     // The settings file could not hold a double quote or a line break in the command.
@@ -411,7 +414,7 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("x\"y\tz\nw"));
         box->paste();
         QCOMPARE(box->text(), QStringLiteral("abcxyzw"));
-        QCOMPARE(settings.log_viewer_command, QStringLiteral("abcxyzw"));
+        QCOMPARE(settings_store().values().log_viewer_command, QStringLiteral("abcxyzw"));
     }
 
     void refresh_needs_two_yes_answers_data()
@@ -454,17 +457,17 @@ private slots:
         QTemporaryDir base;
         const QString folder = base.filePath(QStringLiteral("Kim's logs; touch hacked \"here\""));
         QVERIFY(QDir().mkpath(folder));
-        const QString previous = program_state.app_path;
-        program_state.app_path = folder;
-        settings = default_settings();
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
-        settings.log_viewer_option = 1;
-        settings.log_viewer_command =
-            QStringLiteral("'%1' --read-only \"two words\"").arg(recorder.program());
+        const QString previous = program_folder();
+        set_program_folder(folder);
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) {
+            s.log_viewer_option = 1;
+            s.log_viewer_command = QStringLiteral("'%1' --read-only \"two words\"").arg(recorder.program());
+        });
         LogFormFixture w;
         QTest::mouseClick(w.form.view_button(), Qt::LeftButton);
         const QStringList arguments = recorder.arguments();
-        program_state.app_path = previous;
+        set_program_folder(previous);
         QVERIFY(w.messages.isEmpty());
         QCOMPARE(arguments, (QStringList{QStringLiteral("--read-only"), QStringLiteral("two words"),
                                          folder + QStringLiteral("/sq_data.log")}));
@@ -484,7 +487,7 @@ private slots:
         file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Stub\nExec=\"%1\" --new-window %F\n")
                        .arg(recorder.program()).toUtf8());
         file.close();
-        settings.log_viewer_option = 0;
+        change_settings([&](Settings& s) { s.log_viewer_option = 0; });
         LogFormFixture w;
         w.form.set_desktop(DesktopLookup{[entry] { return entry; }, [](const QString&) { return QString(); }});
         QTest::mouseClick(w.form.view_button(), Qt::LeftButton);
@@ -512,8 +515,10 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, reason);
         FolderFixture f;
-        settings.log_viewer_option = static_cast<Integer>(option);
-        settings.log_viewer_command = command;
+        change_settings([&](Settings& s) {
+            s.log_viewer_option = static_cast<Integer>(option);
+            s.log_viewer_command = command;
+        });
         LogFormFixture w;
         w.form.set_desktop(DesktopLookup{[] { return QString(); }, [](const QString&) { return QString(); }});
         w.form.show();

@@ -14,12 +14,14 @@
 #include "records/hall_of_fame_layout.h"
 #include "records/hall_of_fame_rows.h"
 #include "records/name_entry.h"
+#include "support/settings_change.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/keyboard_use.h"
 #include "support/modal_answer.h"
 #include "support/temp_program_folder.h"
 #include "ui/main_window.h"
+#include "ui/password_gate.h"
 #include "ui/program_windows.h"
 #include "widgets/clickable_label.h"
 #include "widgets/control_names.h"
@@ -35,6 +37,7 @@
 #include <QtTest>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -85,10 +88,12 @@ public:
     RunFixture()
     {
         folder.make_current();
-        settings = default_settings();
-        settings.user_level = 3;
-        settings.question_count = 10;
-        settings.sound_on = false;
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) {
+            s.user_level = 3;
+            s.question_count = 10;
+            s.sound_on = false;
+        });
     }
     test::TempProgramFolder folder;
 };
@@ -195,8 +200,10 @@ private slots:
     {
         QFETCH(int, type);
         RunFixture run;
-        settings.fame_table(type) = table_of({row("A", 950), row("B", 900), row("C", 900)});
-        const Settings before = settings;
+        change_settings([&](Settings& s) {
+            s.fame_table(type) = table_of({row("A", 950), row("B", 900), row("C", 900)});
+        });
+        const Settings before = settings_store().values();
         int asked = 0;
         QString asked_whom;
         FameTable shown;
@@ -206,39 +213,39 @@ private slots:
                 asked_whom = student_name;
                 return QStringLiteral("ZED");
             },
-            [&](QWidget*, int shown_type) { shown = settings.fame_table(shown_type); }};
+            [&](QWidget*, int shown_type) { shown = settings_store().values().fame_table(shown_type); }};
         QCOMPARE(enter_hall_of_fame(finished_with(900, type), nullptr, windows).value_or(-1), 3);
         QCOMPARE(asked, 1);
         QCOMPARE(asked_whom, QStringLiteral("Kim Lee"));
         const FameRow entered = row("ZED", 900, "L3 Q10");
         QCOMPARE(shown[3], entered);
-        QCOMPARE(settings.fame_table(type)[2], row("C", 900));
+        QCOMPARE(settings_store().values().fame_table(type)[2], row("C", 900));
         for (int other = 0; other < 3; ++other)
             if (other != type)
-                QCOMPARE(settings.fame_table(other), before.fame_table(other));
+                QCOMPARE(settings_store().values().fame_table(other), before.fame_table(other));
 
-        QCOMPARE(settings_line_of(settings, type, 3), zoned_row(entered));
-        QCOMPARE(settings_line_of(settings, type, 2), zoned_row(row("C", 900)));
-        QCOMPARE(settings_line_of(settings, type, 4), zoned_row(FameRow{}));
+        QCOMPARE(settings_line_of(settings_store().values(), type, 3), zoned_row(entered));
+        QCOMPARE(settings_line_of(settings_store().values(), type, 2), zoned_row(row("C", 900)));
+        QCOMPARE(settings_line_of(settings_store().values(), type, 4), zoned_row(FameRow{}));
         Settings read_back = default_settings();
         const QString path = run.folder.file(QString::fromLatin1(settings_file_name));
-        QCOMPARE(write_settings_file(path, settings), 0);
+        QCOMPARE(write_settings_file(path, settings_store().values()), 0);
         QCOMPARE(read_settings_file(path, read_back), 0);
-        QCOMPARE(read_back.fame_table(type), settings.fame_table(type));
+        QCOMPARE(read_back.fame_table(type), settings_store().values().fame_table(type));
     }
 
     // A score that earns no place: no name is asked, no hall is shown.
     void no_place_no_windows()
     {
         RunFixture run;
-        settings.activity_fame = full_of(900);
+        change_settings([&](Settings& s) { s.activity_fame = full_of(900); });
         int windows_shown = 0;
         const FameEntryWindows windows{[&](QWidget*, const QString&) { ++windows_shown; return QString(); },
                                        [&](QWidget*, int) { ++windows_shown; }};
         QVERIFY(!enter_hall_of_fame(finished_with(900, 0), nullptr, windows));
         QVERIFY(!enter_hall_of_fame(finished_with(0, 1), nullptr, windows));
         QCOMPARE(windows_shown, 0);
-        QCOMPARE(settings.activity_fame, full_of(900));
+        QCOMPARE(settings_store().values().activity_fame, full_of(900));
     }
 
     // The name entry -----------------------------------------------------------------------------
@@ -308,7 +315,7 @@ private slots:
         QFETCH(bool, pasted);
         QFETCH(QString, kept);
         RunFixture run;
-        settings.allow_full_name_entries = true;
+        change_settings([&](Settings& s) { s.allow_full_name_entries = true; });
         const QString path = run.folder.file(QString::fromLatin1(settings_file_name));
         settings_store().set_file_path(path);
         QString shown;
@@ -334,7 +341,7 @@ private slots:
         const FameEntryWindows windows{ask_hall_of_fame_name, nullptr};
         QCOMPARE(enter_hall_of_fame(finished_with(900, 0), nullptr, windows).value_or(-1), 0);
         QCOMPARE(shown, kept);
-        QCOMPARE(settings.activity_fame[0].name, kept);
+        QCOMPARE(settings_store().values().activity_fame[0].name, kept);
         QVERIFY(run.folder.read(QString::fromLatin1(settings_file_name)).contains('"' + kept.toLatin1() + '"'));
         Settings read = default_settings();
         QCOMPARE(read_settings_file(path, read), 0);
@@ -345,7 +352,7 @@ private slots:
     void the_name_entered_is_given_back()
     {
         RunFixture run;
-        settings.allow_full_name_entries = false;
+        change_settings([&](Settings& s) { s.allow_full_name_entries = false; });
         test::ModalAnswer::next([](QWidget* window) {
             auto* input = qobject_cast<NameEntry*>(window);
             if (!input) {
@@ -558,7 +565,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, title);
         RunFixture run;
-        settings.fame_table(type)[0] = row("TOP", 777, "L2 Q5");
+        change_settings([&](Settings& s) { s.fame_table(type)[0] = row("TOP", 777, "L2 Q5"); });
         MainWindow form;
         connect_program_windows(form);
         QAction* item = form.main_menu().hall_of_fame_types[type];
@@ -602,8 +609,8 @@ private slots:
         item->trigger();
         QCOMPARE(opened, QStringLiteral("data_log_form"));
 
-        program_state.password = QStringLiteral("SECRET");
-        settings.protect_data_log = true;
+        password_gate().password = QStringLiteral("SECRET");
+        change_settings([&](Settings& s) { s.protect_data_log = true; });
         QStringList windows;
         test::ModalAnswer::next([&](QWidget* window) {
             windows << window->objectName();
@@ -612,7 +619,7 @@ private slots:
                 dialog->reject();
         });
         item->trigger();
-        program_state.password.clear();
+        password_gate().password.clear();
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows.at(0) != QStringLiteral("data_log_form"));
     }

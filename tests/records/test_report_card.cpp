@@ -20,6 +20,7 @@
 #include "support/recording_printer.h"
 #include "support/required_service.h"
 #include "support/scripted_day_clock.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 
 #include <QDateTime>
@@ -33,6 +34,7 @@
 #include <optional>
 
 using namespace sq;
+using sq::test::change_settings;
 using test::run_of;
 using test::run_with_right;
 
@@ -75,11 +77,13 @@ public:
     explicit SharedRunFixture(bool ten_right = false)
     {
         folder.make_current();
-        settings = default_settings();
-        settings.question_count = 5;
-        settings.user_level = 1;
-        settings.data_log_option = 0;
-        settings.sound_on = false;
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) {
+            s.question_count = 5;
+            s.user_level = 1;
+            s.data_log_option = 0;
+            s.sound_on = false;
+        });
         record.reset_run_arrays(5);
         const QStringList texts{QStringLiteral("1 + 1 = 2"), QStringLiteral("2 + 3 = 5"),
                                 QStringLiteral("4 + 0 = 4"), QStringLiteral("3 + 3 = 6"),
@@ -94,9 +98,8 @@ public:
         record.activity_title = QStringLiteral("- Addition");
         record.game_caption.clear();
         record.is_game_run = flag_false;
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
         if (ten_right) {
-            settings.question_count = 10;
+            change_settings([&](Settings& s) { s.question_count = 10; });
             record.reset_run_arrays(10);
             for (int i = 0; i < 10; ++i) {
                 record.question_texts[i] = QStringLiteral("%1 + %1 = %2").arg(i).arg(2 * i);
@@ -106,7 +109,10 @@ public:
     }
 
     // The finished run that the record and the name describe.
-    RunResult result() const { return finished_run(record, program_state.student_name, settings); }
+    RunResult result() const
+    {
+        return finished_run(record, program_state.student_name, settings_store().values());
+    }
     QString log_path() const { return folder.file(QString::fromLatin1(data_log_file_name)); }
 
     test::TempProgramFolder folder;
@@ -265,7 +271,7 @@ private slots:
         QCOMPARE(score_percent(run), 60);
         QCOMPARE(run.student_name, QStringLiteral("Kim"));
 
-        settings.question_count = 50;
+        change_settings([&](Settings& s) { s.question_count = 50; });
         QCOMPARE(shared.result().question_count, 5);
     }
 
@@ -667,10 +673,10 @@ private slots:
     {
         QFETCH(int, option);
         SharedRunFixture shared;
-        settings.data_log_option = option;
+        change_settings([&](Settings& s) { s.data_log_option = option; });
         shared.folder.write(QString::fromLatin1(data_log_file_name), "kept\r\n");
         const RunResult run = shared.result();
-        const std::optional<int> error = log_finished_run(run, settings, shared.folder.path(), card_day);
+        const std::optional<int> error = log_finished_run(run, settings_store().values(), shared.folder.path(), card_day);
         if (option == 0) {
             QCOMPARE(error, std::optional<int>(0));
             QCOMPARE(file_lines(shared.log_path()),
@@ -721,7 +727,7 @@ private slots:
         const RunResult run = card.result();
         // Told to the log as well as to the user.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^data log line not written: .* file error 75$")));
-        QCOMPARE(log_finished_run(run, settings, card.folder.path(), card_day), std::optional<int>(75));
+        QCOMPARE(log_finished_run(run, settings_store().values(), card.folder.path(), card_day), std::optional<int>(75));
         card.form.set_log_error(75);
         card.show();
         QTRY_COMPARE(card.messages, QStringList{QStringLiteral("Data Log Write Error  75")});

@@ -2,10 +2,11 @@
 // question about a description that is a path, which buttons work while recording, and
 // where recordings and plays go.
 
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "sound/main_players.h"
 #include "sound/record_wave_form.h"
 #include "sound/recording_file.h"
+#include "sound/voice_lists.h"
 #include "sound/wave_list_form.h"
 #include "support/accessible_tree.h"
 #include "support/recording_media_device.h"
@@ -38,7 +39,7 @@ class TestRecordWaveForm : public QObject {
     Q_OBJECT
 
     Settings saved_settings_;
-    ProgramState saved_state_;
+    VoiceLists saved_voices_;
     QList<bool> answers_;
     QList<Asked> asked_;
 
@@ -52,11 +53,10 @@ class TestRecordWaveForm : public QObject {
 
     Recorder open_recorder(WaveListForm& list, bool correct_set)
     {
-        program_state.wave_set_correct = to_flag(correct_set);
         Recorder recorder;
         auto device = std::make_unique<test::RecordingMediaDevice>();
         recorder.device = device.get();
-        recorder.form = std::make_unique<RecordWaveForm>(&list, question(), std::move(device));
+        recorder.form = std::make_unique<RecordWaveForm>(&list, correct_set, question(), std::move(device));
         return recorder;
     }
 
@@ -68,9 +68,8 @@ class TestRecordWaveForm : public QObject {
 private slots:
     void init()
     {
-        saved_settings_ = settings;
-        saved_state_ = program_state;
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+        saved_settings_ = settings_store().values();
+        saved_voices_ = voice_lists();
         answers_.clear();
         asked_.clear();
     }
@@ -78,8 +77,8 @@ private slots:
     void cleanup()
     {
         set_main_players(nullptr, nullptr);
-        settings = saved_settings_;
-        program_state = saved_state_;
+        settings_store().replace_values(saved_settings_);
+        voice_lists() = saved_voices_;
     }
 
     void every_control_is_named_for_a_screen_reader()

@@ -1,9 +1,10 @@
-#include "core/shared_state.h"
 #include "sound/main_players.h"
 #include "sound/pause_seconds.h"
 #include "sound/playback.h"
 #include "sound/spoken_feedback.h"
+#include "sound/voice_lists.h"
 #include "support/recording_media_device.h"
+#include "support/settings_change.h"
 
 #include <QLabel>
 #include <QSet>
@@ -11,6 +12,7 @@
 #include <deque>
 
 using namespace sq;
+using sq::test::change_settings;
 using sq::test::RecordingMediaDevice;
 
 namespace {
@@ -127,9 +129,11 @@ class TestSpokenFeedback : public QObject {
 
     void set_flags(bool sound_on, bool voices_on, bool adult_mode)
     {
-        settings.sound_on = sound_on;
-        settings.voices_on = voices_on;
-        settings.adult_mode = adult_mode;
+        change_settings([&](Settings& s) {
+            s.sound_on = sound_on;
+            s.voices_on = voices_on;
+            s.adult_mode = adult_mode;
+        });
     }
 
 private slots:
@@ -141,14 +145,14 @@ private slots:
         beeps_ = 0;
         set_beep_function([this] { ++beeps_; });
         set_flags(true, true, false);
-        program_state.correct_voices.clear();
-        program_state.incorrect_voices.clear();
+        voice_lists().correct.clear();
+        voice_lists().incorrect.clear();
         for (int n = 0; n < voice_count; ++n) {
-            program_state.correct_voices << QStringLiteral("/voices/praise_%1").arg(n);
-            program_state.incorrect_voices << QStringLiteral("/voices/encouragement_%1").arg(n);
+            voice_lists().correct << QStringLiteral("/voices/praise_%1").arg(n);
+            voice_lists().incorrect << QStringLiteral("/voices/encouragement_%1").arg(n);
         }
-        program_state.last_voice_pick = {0, 0};
-        program_state.playback_done = flag_false;
+        voice_lists().last_pick = {0, 0};
+        set_wave_played_out(false);
     }
     void cleanup()
     {
@@ -178,8 +182,8 @@ private slots:
         QCOMPARE(wave_->played_files,
                  QStringList({"/voices/praise_5", "/voices/praise_7", "/voices/encouragement_5",
                               "/voices/encouragement_38", "/voices/praise_5"}));
-        QCOMPARE(program_state.last_voice_pick[0], Integer(5));
-        QCOMPARE(program_state.last_voice_pick[1], Integer(38));
+        QCOMPARE(voice_lists().last_pick[0], Integer(5));
+        QCOMPARE(voice_lists().last_pick[1], Integer(38));
     }
 
     void youth_picks_over_many_draws()
@@ -224,7 +228,7 @@ private slots:
         QFETCH(bool, praise);
         QFETCH(int, first_entry);
         set_flags(true, true, true);
-        program_state.last_voice_pick = {31, 28};
+        voice_lists().last_pick = {31, 28};
         // The coin is a draw from 0..9999, taken modulo 3; repeats are allowed.
         ScriptedRandom random(10000);
         random.push({0, 1, 1, 2, 9998, 9999});
@@ -240,8 +244,8 @@ private slots:
             entries << voice_number(file) - first_entry;
         QCOMPARE(entries, expected);
         // Adult mode neither reads nor writes the youth memories.
-        QCOMPARE(program_state.last_voice_pick[0], Integer(31));
-        QCOMPARE(program_state.last_voice_pick[1], Integer(28));
+        QCOMPARE(voice_lists().last_pick[0], Integer(31));
+        QCOMPARE(voice_lists().last_pick[1], Integer(28));
     }
 
     void adult_mode_never_picks_other_entries()
@@ -264,7 +268,7 @@ private slots:
 
     void missing_voice_list_plays_an_empty_name()
     {
-        program_state.correct_voices.clear();
+        voice_lists().correct.clear();
         ScriptedRandom random(voice_count);
         random.push({4});
         say_praise(random);
@@ -403,16 +407,16 @@ private slots:
         play_wave(QStringLiteral("/one.wav"));
         play_music(QStringLiteral("/tune.mid"));
         QVERIFY(music_->finish_play());
-        QCOMPARE(program_state.playback_done, flag_false);
+        QVERIFY(!wave_played_out());
         QVERIFY(wave_->finish_play());
-        QCOMPARE(program_state.playback_done, flag_true);
+        QVERIFY(wave_played_out());
 
-        // A player handed back no longer reports to playback_done.
-        program_state.playback_done = flag_false;
+        // A player handed back no longer marks the wave played out.
+        set_wave_played_out(false);
         set_main_players(nullptr, nullptr);
         wave_->play();
         QVERIFY(wave_->finish_play());
-        QCOMPARE(program_state.playback_done, flag_false);
+        QVERIFY(!wave_played_out());
     }
 
     void nothing_happens_without_players()

@@ -2,14 +2,15 @@
 // slots to the end, past a slot whose file is missing, and the recorder records a slot,
 // plays it back, and keeps the earlier recording when a recording is abandoned or fails.
 
-#include "core/shared_state.h"
 #include "sound/main_players.h"
 #include "sound/record_wave_form.h"
 #include "sound/recording_file.h"
 #include "sound/system_media_device.h"
+#include "sound/voice_lists.h"
 #include "sound/wave_file_reader.h"
 #include "sound/wave_list_form.h"
 #include "support/modal_answer.h"
+#include "support/settings_change.h"
 #include "support/sound_fixtures.h"
 #include "support/temp_program_folder.h"
 #include "support/required_service.h"
@@ -25,6 +26,7 @@
 #include <QtTest>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -40,7 +42,7 @@ class TestUserVoicesSound : public QObject {
     Q_OBJECT
 
     Settings saved_settings_;
-    ProgramState saved_state_;
+    VoiceLists saved_voices_;
 
 private slots:
     void initTestCase()
@@ -51,16 +53,15 @@ private slots:
 
     void init()
     {
-        saved_settings_ = settings;
-        saved_state_ = program_state;
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+        saved_settings_ = settings_store().values();
+        saved_voices_ = voice_lists();
     }
 
     void cleanup()
     {
         set_main_players(nullptr, nullptr);
-        settings = saved_settings_;
-        program_state = saved_state_;
+        settings_store().replace_values(saved_settings_);
+        voice_lists() = saved_voices_;
     }
 
     // Slot 1 plays a recording of the Wave Files folder, slot 2 has no file, slot 3 a file
@@ -79,7 +80,7 @@ private slots:
         d.correct[1] = QStringLiteral("Say: nothing recorded");
         d.correct[2] = own;
         folder.write(QString::fromLatin1(wave_settings_file_name), format_wave_descriptions(d));
-        settings.sound_on = false;
+        change_settings([&](Settings& s) { s.sound_on = false; });
 
         SystemMediaDevice player(MediaDeviceKind::wave_player);
         set_main_players(&player, nullptr);
@@ -93,7 +94,7 @@ private slots:
         form.button(play_correct_button)->click();
         // 39 slots at most 200 ms apart, two of them sounding for 0.4 s.
         QTRY_VERIFY_WITH_TIMEOUT(!form.play_all_timer()->isActive(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(is_set(program_state.playback_done), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(wave_played_out(), 5000);
         const test::OutputListener::Heard heard = listener.stop();
         if (listening) {
             QVERIFY2(heard.peak > 1000, qPrintable(QStringLiteral("loudest %1").arg(heard.peak)));
@@ -114,8 +115,7 @@ private slots:
         const QString target = folder.file(QStringLiteral("Wave Files/KERECT0.WAV"));
         WaveListForm list;
         list.description_box(true, 0)->setText(QStringLiteral("Say: well done"));
-        program_state.wave_set_correct = flag_true;
-        RecordWaveForm recorder(&list);
+        RecordWaveForm recorder(&list, true);
         recorder.show();
         // The folder comes with the recorder; an earlier recording lies in it.
         QVERIFY(QFileInfo(folder.file(QStringLiteral("Wave Files"))).isDir());
@@ -205,8 +205,7 @@ private slots:
             QVERIFY(QDir().mkdir(recording_file_for(target)));
 
         WaveListForm list;
-        program_state.wave_set_correct = flag_false;
-        RecordWaveForm recorder(&list);
+        RecordWaveForm recorder(&list, false);
         recorder.show();
         for (int i = 0; i < 4; ++i)
             recorder.button(next_button)->click();

@@ -1,9 +1,9 @@
 #include "core/program_state.h"
-#include "core/shared_state.h"
 #include "core/stored_text.h"
 #include "sound/voice_lists.h"
 #include "sound/wave_descriptions.h"
 #include "sound/wave_settings_file.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 
 #include <QtTest>
@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -257,16 +258,16 @@ private slots:
         QFETCH(bool, kept);
         test::TempProgramFolder folder;
         folder.make_current();
-        const Settings saved = settings;
-        settings.default_wave_files = false;
+        const Settings saved = settings_store().values();
+        change_settings([&](Settings& s) { s.default_wave_files = false; });
         if (!contents.isNull())
             folder.write(QString::fromLatin1(wave_settings_file_name), contents);
         const WaveSettingsRead read = load_voice_lists();
-        settings = saved;
+        settings_store().replace_values(saved);
         QCOMPARE(read.error, error);
         QCOMPARE(!read.kept.path.isEmpty(), kept);
-        QCOMPARE(program_state.correct_voices.size(), voice_count);
-        QCOMPARE(program_state.incorrect_voices[30],
+        QCOMPARE(voice_lists().correct.size(), voice_count);
+        QCOMPARE(voice_lists().incorrect[30],
                  folder.file(QStringLiteral("Wave Files/WRNG30.WAV")));
     }
 

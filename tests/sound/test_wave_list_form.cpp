@@ -2,10 +2,10 @@
 // its buttons, what the deletes touch, keys in the boxes, the play-all order on a device
 // that writes down its commands, and the layout for both screen types.
 
-#include "core/shared_state.h"
 #include "sound/long_message.h"
 #include "sound/main_players.h"
 #include "sound/message_form.h"
+#include "sound/voice_lists.h"
 #include "sound/wave_descriptions.h"
 #include "sound/wave_file_usage.h"
 #include "sound/wave_list_form.h"
@@ -13,6 +13,7 @@
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/recording_media_device.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "support/test_times.h"
 
@@ -25,6 +26,7 @@
 #include <QtTest>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -78,19 +80,18 @@ class TestWaveListForm : public QObject {
     Q_OBJECT
 
     Settings saved_settings_;
-    ProgramState saved_state_;
+    VoiceLists saved_voices_;
 
 private slots:
     void init()
     {
-        saved_settings_ = settings;
-        saved_state_ = program_state;
-        program_state.line_break = QStringLiteral("\r\n");
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
-        program_state.screen_type = 31;
-        settings.voices_on = true;
-        settings.sound_on = true;
-        settings.default_wave_files = true;
+        saved_settings_ = settings_store().values();
+        saved_voices_ = voice_lists();
+        change_settings([&](Settings& s) {
+            s.voices_on = true;
+            s.sound_on = true;
+            s.default_wave_files = true;
+        });
         test::ModalAnswer::reset_missed();
     }
 
@@ -99,8 +100,8 @@ private slots:
         QCOMPARE(test::ModalAnswer::cancel_pending(), 0);
         QCOMPARE(test::ModalAnswer::missed(), 0);
         set_main_players(nullptr, nullptr);
-        settings = saved_settings_;
-        program_state = saved_state_;
+        settings_store().replace_values(saved_settings_);
+        voice_lists() = saved_voices_;
     }
 
     // ---- descriptions in and out ----
@@ -114,7 +115,7 @@ private slots:
         QVERIFY(read_wave_descriptions(folder.file(def_file()), defaults));
         QVERIFY(!defaults.correct[0].isEmpty());
 
-        WaveListForm form;
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         QCOMPARE(box_texts(form, true), defaults.correct);
         QCOMPARE(box_texts(form, false), defaults.incorrect);
@@ -132,7 +133,7 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         folder.copy_asset(def_file());
-        WaveListForm form;
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         const QStringList unnamed = test::unnamed_controls(&form);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
@@ -161,7 +162,7 @@ private slots:
         QVERIFY(read_wave_descriptions(folder.file(def_file()), defaults));
 
         ScriptedQuestions questions{{answer}, {}};
-        WaveListForm form(nullptr, questions.function());
+        WaveListForm form(nullptr, questions.function(), arranged_screen_type);
         open_window(form);
         QCOMPARE(box_texts(form, true), mine.correct);
         form.button(default_descriptions_button)->click();
@@ -184,7 +185,7 @@ private slots:
         folder.make_current();
         folder.copy_asset(def_file());
         ScriptedQuestions questions{{false, true}, {}};
-        WaveListForm form(nullptr, questions.function());
+        WaveListForm form(nullptr, questions.function(), arranged_screen_type);
         open_window(form);
         const QStringList before = box_texts(form, true);
         form.button(remove_button)->click();
@@ -201,10 +202,10 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         folder.copy_asset(def_file());
-        settings.default_wave_files = true;
-        program_state.correct_voices.clear();
+        change_settings([&](Settings& s) { s.default_wave_files = true; });
+        voice_lists().correct.clear();
 
-        WaveListForm form;
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         QVERIFY(form.default_option()->isChecked());
         for (int n = 0; n < voice_count; ++n) {
@@ -224,13 +225,13 @@ private slots:
         expected += QByteArray("\"\"            \"\"\r\n").repeated(voice_count - 2);
         QCOMPARE(folder.read(set_file()), expected);
 
-        QVERIFY(!settings.default_wave_files);
+        QVERIFY(!settings_store().values().default_wave_files);
         const QString voices = QDir(folder.path()).filePath(QStringLiteral("Wave Files"));
-        QCOMPARE(program_state.correct_voices.size(), voice_count);
-        QCOMPARE(program_state.correct_voices[0], voices + QStringLiteral("/KERECT0.WAV"));
-        QCOMPARE(program_state.correct_voices[38], voices + QStringLiteral("/KERECT38.WAV"));
-        QCOMPARE(program_state.incorrect_voices[0], voices + QStringLiteral("/WRNG0.WAV"));
-        QCOMPARE(program_state.incorrect_voices[1], QStringLiteral("/srv/voices/oops.wav"));
+        QCOMPARE(voice_lists().correct.size(), voice_count);
+        QCOMPARE(voice_lists().correct[0], voices + QStringLiteral("/KERECT0.WAV"));
+        QCOMPARE(voice_lists().correct[38], voices + QStringLiteral("/KERECT38.WAV"));
+        QCOMPARE(voice_lists().incorrect[0], voices + QStringLiteral("/WRNG0.WAV"));
+        QCOMPARE(voice_lists().incorrect[1], QStringLiteral("/srv/voices/oops.wav"));
     }
 
     void ok_with_default_files_uses_the_built_in_voices()
@@ -238,14 +239,14 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         folder.copy_asset(def_file());
-        settings.default_wave_files = false;
-        WaveListForm form;
+        change_settings([&](Settings& s) { s.default_wave_files = false; });
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         QVERIFY(form.user_defined_option()->isChecked());
         form.default_option()->setChecked(true);
         form.button(ok_button)->click();
-        QVERIFY(settings.default_wave_files);
-        QCOMPARE(program_state.correct_voices[5], QDir(folder.path()).filePath("KERECT5.WAV"));
+        QVERIFY(settings_store().values().default_wave_files);
+        QCOMPARE(voice_lists().correct[5], QDir(folder.path()).filePath("KERECT5.WAV"));
         // The descriptions are saved all the same.
         QVERIFY(QFile::exists(folder.file(set_file())));
     }
@@ -266,17 +267,17 @@ private slots:
         mine.correct[2] = QStringLiteral("Say: mine");
         if (had_file)
             write_descriptions(folder, mine);
-        settings.default_wave_files = true;
-        program_state.correct_voices = QStringList{QStringLiteral("untouched")};
+        change_settings([&](Settings& s) { s.default_wave_files = true; });
+        voice_lists().correct = QStringList{QStringLiteral("untouched")};
 
-        WaveListForm form;
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         form.description_box(true, 2)->setText(QStringLiteral("Say: typed but cancelled"));
         form.user_defined_option()->setChecked(true);
         form.button(cancel_button)->click();
         QCOMPARE(form.result(), int(QDialog::Rejected));
-        QVERIFY(settings.default_wave_files);
-        QCOMPARE(program_state.correct_voices, QStringList{QStringLiteral("untouched")});
+        QVERIFY(settings_store().values().default_wave_files);
+        QCOMPARE(voice_lists().correct, QStringList{QStringLiteral("untouched")});
         if (had_file)
             QCOMPARE(folder.read(set_file()), format_wave_descriptions(mine));
         else
@@ -292,7 +293,7 @@ private slots:
         folder.write(set_file(), short_file);
         test::SeenMessage seen;
         test::answer_message_box(seen);
-        WaveListForm form;
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         QTRY_COMPARE_WITH_TIMEOUT(seen.count, 1, 5000);
         // The file as it was is kept beside it before "&OK" could write it anew.
@@ -312,7 +313,7 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         folder.copy_asset(def_file());
-        WaveListForm form;
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         // A folder where the file belongs: no file can take its place.
         QVERIFY(QDir(folder.path()).mkdir(set_file()));
@@ -360,7 +361,7 @@ private slots:
         write_descriptions(folder, d);
 
         ScriptedQuestions questions{answers, {}};
-        WaveListForm form(nullptr, questions.function());
+        WaveListForm form(nullptr, questions.function(), arranged_screen_type);
         open_window(form);
         form.button(correct ? delete_correct_button : delete_incorrect_button)->click();
 
@@ -415,7 +416,7 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         folder.copy_asset(def_file());
-        WaveListForm form;
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         QApplication::setActiveWindow(&form);
         QLineEdit* start = form.description_box(from_correct, from);
@@ -432,7 +433,7 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         folder.copy_asset(def_file());
-        WaveListForm form;
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         QLineEdit* box = form.description_box(false, 3);
         box->setText(QStringLiteral("Say"));
@@ -474,13 +475,15 @@ private slots:
         write_descriptions(folder, d);
         test::RecordingMediaDevice player;
         set_main_players(&player, nullptr);
-        settings.sound_on = false; // the play-all plays all the same
+        change_settings([&](Settings& s) {
+            s.sound_on = false; // the play-all plays all the same
+        });
 
-        WaveListForm form;
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         form.button(play_incorrect_button)->click();
         QVERIFY(form.play_all_timer()->isActive());
-        QCOMPARE(program_state.wave_set_correct, flag_false);
+        QVERIFY(!form.play_all_correct_set());
         for (int n = 0; n < voice_count; ++n) {
             QTRY_COMPARE_WITH_TIMEOUT(player.played_files.size(), n + 1, 2000);
             if (n < 3) { // nothing new starts while the voice plays
@@ -512,7 +515,7 @@ private slots:
         test::RecordingMediaDevice player;
         set_main_players(&player, nullptr);
         ScriptedQuestions questions{{false}, {}};
-        WaveListForm form(nullptr, questions.function());
+        WaveListForm form(nullptr, questions.function(), arranged_screen_type);
         open_window(form);
         form.button(play_correct_button)->click();
         QTRY_COMPARE_WITH_TIMEOUT(player.played_files.size(), 1, 2000);
@@ -529,10 +532,10 @@ private slots:
 
     void sound_board_off_only_tells_so()
     {
-        settings.voices_on = false;
+        change_settings([&](Settings& s) { s.voices_on = false; });
         test::SeenMessage seen;
         test::answer_message_box(seen);
-        open_wave_file_usage(nullptr);
+        open_wave_file_usage(nullptr, arranged_screen_type);
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Option/Sound Board not checked!"));
         QCOMPARE(seen.icon, QMessageBox::Warning);
@@ -549,7 +552,7 @@ private slots:
                    && qobject_cast<WaveListForm*>(window);
             window->close();
         });
-        open_wave_file_usage(nullptr);
+        open_wave_file_usage(nullptr, arranged_screen_type);
         QVERIFY(seen);
         QVERIFY(!QFile::exists(folder.file(set_file())));
     }
@@ -570,7 +573,7 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         folder.copy_asset(def_file());
-        WaveListForm form;
+        WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         QString shown;
         test::ModalAnswer::next([&shown](QWidget* window) {

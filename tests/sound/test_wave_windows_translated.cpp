@@ -2,8 +2,9 @@
 // bracketed pseudo-translation with lrelease and installed; both windows must then show only
 // translated texts, and the list's questions are asked translated.
 
-#include "core/shared_state.h"
+#include "core/settings_store.h"
 #include "sound/record_wave_form.h"
+#include "sound/voice_lists.h"
 #include "sound/wave_descriptions.h"
 #include "sound/wave_list_form.h"
 #include "support/recording_media_device.h"
@@ -26,7 +27,7 @@ private:
     QTemporaryDir work_;
     std::unique_ptr<QTranslator> translator_;
     Settings saved_settings_;
-    ProgramState saved_state_;
+    VoiceLists saved_voices_;
     QStringList asked_;
 
     YesNoQuestion question()
@@ -52,16 +53,15 @@ private slots:
 
     void init()
     {
-        saved_settings_ = settings;
-        saved_state_ = program_state;
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+        saved_settings_ = settings_store().values();
+        saved_voices_ = voice_lists();
         asked_.clear();
     }
 
     void cleanup()
     {
-        settings = saved_settings_;
-        program_state = saved_state_;
+        settings_store().replace_values(saved_settings_);
+        voice_lists() = saved_voices_;
     }
 
     void the_wave_list_is_translated()
@@ -99,8 +99,7 @@ private slots:
         folder.make_current();
         folder.copy_asset(QString::fromLatin1(wave_defaults_file_name));
         WaveListForm list(nullptr, question());
-        program_state.wave_set_correct = to_flag(true);
-        RecordWaveForm recorder(&list, question(), std::make_unique<test::RecordingMediaDevice>());
+        RecordWaveForm recorder(&list, true, question(), std::make_unique<test::RecordingMediaDevice>());
 
         const QStringList texts = test::shown_texts(recorder);
         const QStringList left = test::untranslated(texts, {});

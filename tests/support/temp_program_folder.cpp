@@ -1,7 +1,7 @@
 #include "support/temp_program_folder.h"
 
+#include "core/program_folder.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +13,15 @@ TempProgramFolder::TempProgramFolder() = default;
 void TempProgramFolder::make_current()
 {
     if (!made_current_)
-        previous_app_path_ = program_state.app_path;
+        previous_folder_ = program_folder();
     made_current_ = true;
-    program_state.app_path = dir_.path();
+    set_program_folder(dir_.path());
 }
 
 TempProgramFolder::~TempProgramFolder()
 {
     if (made_current_)
-        program_state.app_path = previous_app_path_;
+        set_program_folder(previous_folder_);
     // The settings the program loaded from this folder are written there no more: a later
     // test of the same program must not write into a folder that is gone.
     SettingsStore& store = settings_store();

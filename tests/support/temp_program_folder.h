@@ -1,5 +1,5 @@
 #pragma once
-// A program folder of its own for one test: a temporary directory that becomes app_path.
+// A program folder of its own for one test: a temporary directory that becomes the program folder.
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,7 @@ namespace sq::test {
 class TempProgramFolder {
 public:
     TempProgramFolder();
-    // Sets program_state.app_path to this folder (and restores the old value on destruction).
+    // Makes this folder the program folder (and restores the old value on destruction).
     void make_current();
     ~TempProgramFolder();
 
@@ -23,7 +23,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QString previous_app_path_;
+    QString previous_folder_;
     bool made_current_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "activity/focus_form.h"
 #include "activity/hint_form.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "games/game_menu_form.h"
 #include "print/math_table_form.h"
@@ -70,19 +71,17 @@ class TestAccessibleNames : public QObject {
 private slots:
     void init()
     {
-        saved_settings_ = settings;
+        saved_settings_ = settings_store().values();
         saved_state_ = program_state;
         folder_ = std::make_unique<test::TempProgramFolder>();
         folder_->make_current();
-        program_state.line_break = QStringLiteral("\r\n");
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
         program_state.student_name = QStringLiteral("Robin");
     }
 
     void cleanup()
     {
         folder_.reset();
-        settings = saved_settings_;
+        settings_store().replace_values(saved_settings_);
         program_state = saved_state_;
     }
 
@@ -99,7 +98,7 @@ private slots:
         QTest::newRow("password") << Opener([] { return Opened{std::make_unique<PasswordForm>(), nullptr}; });
         QTest::newRow("allowed options")
             << Opener([] { return Opened{std::make_unique<AllowedOptionsDialog>(), nullptr}; });
-        QTest::newRow("about") << Opener([] { return Opened{std::make_unique<HelpAbout>(), nullptr}; });
+        QTest::newRow("about") << Opener([] { return Opened{std::make_unique<HelpAbout>(about_texts(QDate::currentDate())), nullptr}; });
         QTest::newRow("help") << Opener([] {
             return Opened{std::make_unique<HelpWindow>(test::asset_path(QStringLiteral("skyqil.htm"))), nullptr};
         });
@@ -114,7 +113,7 @@ private slots:
         });
         QTest::newRow("data log") << Opener([] { return Opened{std::make_unique<DataLogForm>(), nullptr}; });
         QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr}; });
-        QTest::newRow("worksheet") << Opener([] { return Opened{std::make_unique<WorksheetDialog>(), nullptr}; });
+        QTest::newRow("worksheet") << Opener([] { return Opened{std::make_unique<WorksheetDialog>(WorksheetChoices{}), nullptr}; });
         QTest::newRow("addition table") << Opener([] { return table(0); });
         QTest::newRow("subtraction table") << Opener([] { return table(1); });
         QTest::newRow("multiplication table") << Opener([] { return table(2); });

@@ -1,6 +1,5 @@
 // The help window, the about box and the web page action.
 
-#include "core/shared_state.h"
 #include "support/text_contrast.h"
 #include "support/modal_answer.h"
 #include "support/temp_program_folder.h"
@@ -53,8 +52,6 @@ class TestHelpAbout : public QObject {
 private slots:
     void initTestCase()
     {
-        program_state.line_break = QStringLiteral("\r\n");
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
     }
     void init() { ModalAnswer::reset_missed(); }
     void cleanup()
@@ -153,9 +150,8 @@ private slots:
     void about_box_texts()
     {
         QFETCH(QString, system);
-        program_state.windows_version_text = system;
-        program_state.notice_line = QStringLiteral("Free for families, 2026 ");
-        program_state.maker_line = QStringLiteral("Made by us");
+        const AboutTexts about{QStringLiteral("Free for families, 2026 "), QStringLiteral("Made by us"),
+                               system};
         QMap<QString, QString> texts;
         QString caption;
         QStringList hard_to_read{QStringLiteral("not read")};
@@ -170,7 +166,7 @@ private slots:
                               Qt::LeftButton);
             closed_by_ok = !box->isVisible();
         });
-        show_about_box(nullptr);
+        show_about_box(nullptr, about);
         QVERIFY(closed_by_ok);
         QVERIFY2(hard_to_read.isEmpty(), qPrintable(hard_to_read.join(QStringLiteral("; "))));
         QCOMPARE(caption, QStringLiteral("About Skyquill "));
@@ -184,7 +180,7 @@ private slots:
 
     void about_box_size_and_icons()
     {
-        HelpAbout box;
+        HelpAbout box(about_texts(QDate::currentDate()));
         QCOMPARE(box.size(), QSize(360, 294));
         for (int i = 0; i < 4; ++i)
             QVERIFY(box.findChild<QLabel*>(QStringLiteral("note_icon_%1").arg(i)));

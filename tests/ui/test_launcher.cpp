@@ -13,6 +13,7 @@
 #include "support/modal_answer.h"
 #include "support/recording_printer.h"
 #include "support/scoped_program_printer.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "ui/launcher.h"
 
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 using namespace sq;
+using sq::test::change_settings;
 
 class TestLauncher : public QObject {
     Q_OBJECT
@@ -30,9 +32,11 @@ private slots:
     {
         test::ModalAnswer::reset_missed();
         folder_.make_current();
-        settings = default_settings();
-        settings.question_count = 5;
-        settings.user_level = 1;
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) {
+            s.question_count = 5;
+            s.user_level = 1;
+        });
     }
 
     void cleanup()
@@ -101,10 +105,7 @@ private slots:
     {
         test::RecordingPrinter printer;
         test::ScopedProgramPrinter use(printer);
-        program_state.paper_question_count = 8;
-        program_state.paper_sign_option = 0;
-        program_state.paper_focus_number = no_focus;
-        const QStringList questions = launcher_.print_worksheet(4, 1);
+        const QStringList questions = launcher_.print_worksheet(WorksheetChoices{1, 4, no_focus, 8, 0});
         QCOMPARE(printer.documents().size(), 1);
         QVERIFY(printer.document_lines().value(1).contains(QStringLiteral("SKYQUILL - SUBTRACTION - LEVEL 1")));
         QCOMPARE(questions.size(), 8);
@@ -119,7 +120,7 @@ private slots:
     void game_cancelled_in_its_setup()
     {
         QFETCH(int, index);
-        settings.game_operation = 1;
+        change_settings([&](Settings& s) { s.game_operation = 1; });
         QString caption;
         test::ModalAnswer::next([&caption](QWidget* window) {
             caption = window->findChild<QLabel*>(QStringLiteral("activity_label"))->text();
@@ -130,7 +131,7 @@ private slots:
         if (no_game)
             no_game->cancel();
         QCOMPARE(caption, activity_label_text(activity_title_for(index)));
-        QCOMPARE(settings.game_operation, Integer(1));
+        QCOMPARE(settings_store().values().game_operation, Integer(1));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -141,10 +142,12 @@ private slots:
     void game_runs_to_its_end()
     {
         QFETCH(int, index);
-        settings.game_operation = 2;
-        settings.game_view_mode = 0;
-        settings.extra_numbers = 1;
-        settings.duru_vevodudi_speed = 5000;
+        change_settings([&](Settings& s) {
+            s.game_operation = 2;
+            s.game_view_mode = 0;
+            s.extra_numbers = 1;
+            s.duru_vevodudi_speed = 5000;
+        });
         QWidget* ended_with = nullptr;
         bool open_at_end = false;
         RunResult result;
@@ -188,7 +191,7 @@ private slots:
         QPointer<test::ModalAnswer> no_window =
             test::ModalAnswer::next([](QWidget* window) { window->close(); }, nullptr, 300);
         launcher_.launch_activity(9);
-        QVERIFY(launcher_.print_worksheet(9, 1).isEmpty());
+        QVERIFY(launcher_.print_worksheet(WorksheetChoices{1, 9, no_focus, 8, 0}).isEmpty());
         QVERIFY(no_window);
         no_window->cancel();
         QVERIFY(!QGuiApplication::overrideCursor());

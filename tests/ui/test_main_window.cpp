@@ -1,5 +1,6 @@
 #include "widgets/confirm_exit.h"
 #include "core/settings_file.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "sound/main_players.h"
 #include "support/accessible_tree.h"
@@ -307,11 +308,11 @@ private slots:
         Settings expected = settings_with_fame_rows();
         if (emptied)
             empty_halls_of_fame(expected);
-        QCOMPARE(settings.activity_fame, expected.activity_fame);
-        QCOMPARE(settings.riri_dove_fame, expected.riri_dove_fame);
-        QCOMPARE(settings.duru_vevodudi_fame, expected.duru_vevodudi_fame);
+        QCOMPARE(settings_store().values().activity_fame, expected.activity_fame);
+        QCOMPARE(settings_store().values().riri_dove_fame, expected.riri_dove_fame);
+        QCOMPARE(settings_store().values().duru_vevodudi_fame, expected.duru_vevodudi_fame);
         if (emptied)
-            QCOMPARE(settings.duru_vevodudi_fame[9], FameRow{});
+            QCOMPARE(settings_store().values().duru_vevodudi_fame[9], FameRow{});
     }
 
     // The real message boxes: No on the first keeps every row.
@@ -330,7 +331,7 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Reset Hall of Fame"));
         QCOMPARE(seen.text, QStringLiteral("Reset Hall of Fame?\n\nEliminated ALL Hall of Fame records?"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(settings.activity_fame, settings_with_fame_rows().activity_fame);
+        QCOMPARE(settings_store().values().activity_fame, settings_with_fame_rows().activity_fame);
     }
 
     // Yes on both real boxes empties the halls; Escape on the second would have kept them.
@@ -353,7 +354,7 @@ private slots:
         f.item("mainmnu_options_hallof_reset")->trigger();
         QCOMPARE(second_text, QStringLiteral("Do you really want to Eliminated ALL Hall of Fame records?"));
         for (int type = 0; type < 3; ++type)
-            for (const FameRow& row : settings.fame_table(type))
+            for (const FameRow& row : settings_store().values().fame_table(type))
                 QCOMPARE(row, FameRow{});
     }
 
@@ -392,7 +393,7 @@ private slots:
         QVERIFY(!f.item("mainmnu_options_graphics_set(1)")->isChecked());
 
         f.item("mainmnu_options_graphics_set(1)")->trigger();
-        QCOMPARE(settings.graphics_set, Integer(1));
+        QCOMPARE(settings_store().values().graphics_set, Integer(1));
         QVERIFY(!f.item("mainmnu_options_graphics_set(0)")->isChecked());
         QVERIFY(f.item("mainmnu_options_graphics_set(1)")->isChecked());
         for (int i = 1; i <= 4; ++i) {
@@ -401,7 +402,7 @@ private slots:
         }
 
         f.item("mainmnu_options_graphics_set(0)")->trigger();
-        QCOMPARE(settings.graphics_set, Integer(0));
+        QCOMPARE(settings_store().values().graphics_set, Integer(0));
         QCOMPARE(centre_colour(f.form.large_picture(3)), mnugra_colour(3));
     }
 
@@ -429,7 +430,7 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             QVERIFY(f.form.large_picture(i)->isVisible());
         f.item("mainmnu_options_mode_adult")->trigger();
-        QVERIFY(settings.adult_mode);
+        QVERIFY(settings_store().values().adult_mode);
         QVERIFY(f.item("mainmnu_options_mode_adult")->isChecked());
         QVERIFY(!f.item("mainmnu_options_mode_child")->isChecked());
         for (int i = 1; i <= 4; ++i)
@@ -444,7 +445,7 @@ private slots:
         QVERIFY(f.item("mainmnu_options_mode_adult")->isChecked());
 
         f.item("mainmnu_options_mode_child")->trigger();
-        QVERIFY(!settings.adult_mode);
+        QVERIFY(!settings_store().values().adult_mode);
         QVERIFY(!f.item("mainmnu_options_mode_adult")->isChecked());
         QVERIFY(f.item("mainmnu_options_mode_child")->isChecked());
         for (int i = 1; i <= 4; ++i)
@@ -492,13 +493,13 @@ private slots:
         QVERIFY(f.item("mainmnu_options_sound")->isChecked());
         QVERIFY(!f.item("mainmnu_options_sound_board")->isChecked());
         f.item("mainmnu_options_sound")->trigger();
-        QVERIFY(!settings.sound_on);
+        QVERIFY(!settings_store().values().sound_on);
         QVERIFY(!f.item("mainmnu_options_sound")->isChecked());
         f.item("mainmnu_options_sound")->trigger();
-        QVERIFY(settings.sound_on);
+        QVERIFY(settings_store().values().sound_on);
         QVERIFY(f.item("mainmnu_options_sound")->isChecked());
         f.item("mainmnu_options_sound_board")->trigger();
-        QVERIFY(settings.voices_on);
+        QVERIFY(settings_store().values().voices_on);
         QVERIFY(f.item("mainmnu_options_sound_board")->isChecked());
     }
 
@@ -659,7 +660,7 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
         QCOMPARE(seen.text, QStringLiteral("Settings File Read Error  53"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
-        QCOMPARE(settings, default_settings());
+        QCOMPARE(settings_store().values(), default_settings());
     }
 
     void first_activation_shows_splash_and_sign_in_once()
@@ -692,7 +693,7 @@ private slots:
         QCOMPARE(sign_ins, 1);
         QVERIFY(!form.startup_pending());
         QCOMPARE(program_state.student_name, QStringLiteral("Kim"));
-        QCOMPARE(program_state.screen_type, Integer(31));
+        QCOMPARE(form.screen_type(), 31);
         for (int i = 1; i <= 4; ++i)
             QVERIFY(form.large_picture(i)->isVisible());
         QCOMPARE(wave_player.played_files,

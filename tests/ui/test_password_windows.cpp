@@ -1,9 +1,10 @@
 // The password question, the password window's ways of setting, changing and removing the
 // password, and the allow-options window, driven as a user drives them.
 
-#include "core/shared_state.h"
 #include "support/modal_answer.h"
+#include "support/settings_change.h"
 #include "support/text_contrast.h"
+#include "ui/password_gate.h"
 #include "ui/allowed_options_dialog.h"
 #include "ui/password_actions.h"
 #include "ui/password_form.h"
@@ -71,18 +72,20 @@ struct CheckValues {
 
 CheckValues current_check_values()
 {
-    return {settings.protect_worksheet, settings.protect_options_setup,
-            settings.protect_wave_file_usage, settings.protect_data_log,
-            settings.allow_full_name_entries};
+    return {settings_store().values().protect_worksheet, settings_store().values().protect_options_setup,
+            settings_store().values().protect_wave_file_usage, settings_store().values().protect_data_log,
+            settings_store().values().allow_full_name_entries};
 }
 
 void set_check_values(const CheckValues& values)
 {
-    settings.protect_worksheet = values.worksheet;
-    settings.protect_options_setup = values.options_setup;
-    settings.protect_wave_file_usage = values.wave_file_usage;
-    settings.protect_data_log = values.data_log;
-    settings.allow_full_name_entries = values.full_names;
+    change_settings([&](Settings& s) {
+        s.protect_worksheet = values.worksheet;
+        s.protect_options_setup = values.options_setup;
+        s.protect_wave_file_usage = values.wave_file_usage;
+        s.protect_data_log = values.data_log;
+        s.allow_full_name_entries = values.full_names;
+    });
 }
 
 const char* const check_box_names[] = {"pmf_Check", "os_Check", "wf_Check", "dl_Check",
@@ -95,14 +98,12 @@ class TestPasswordWindows : public QObject {
 private slots:
     void initTestCase()
     {
-        program_state.line_break = QStringLiteral("\r\n");
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
     }
     void init()
     {
         ModalAnswer::reset_missed();
-        program_state.password.clear();
-        program_state.password_accepted = flag_false;
+        password_gate().password.clear();
+        password_gate().accepted = flag_false;
         set_check_values({0, 0, 0, 0, 0});
     }
     void cleanup()
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(check_password(nullptr));
         QVERIFY(never);
         never->cancel();
-        QCOMPARE(program_state.password_accepted, flag_false);
+        QCOMPARE(password_gate().accepted, flag_false);
     }
 
     void password_question_data()
@@ -143,7 +144,7 @@ private slots:
         QFETCH(bool, cancel);
         QFETCH(bool, accepted);
         QFETCH(QString, message);
-        program_state.password = password;
+        password_gate().password = password;
         SeenMessage seen;
         bool check_mode = false;
         QString caption;
@@ -159,8 +160,8 @@ private slots:
         QCOMPARE(check_password(nullptr), accepted);
         QVERIFY(check_mode);
         QCOMPARE(caption, QStringLiteral("Password Protection"));
-        QCOMPARE(program_state.password, password);
-        QCOMPARE(program_state.password_accepted, flag_false);
+        QCOMPARE(password_gate().password, password);
+        QCOMPARE(password_gate().accepted, flag_false);
         QCOMPARE(seen.count, message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
             QCOMPARE(seen.text, message);
@@ -208,7 +209,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, message);
         QFETCH(int, icon);
-        program_state.password = password;
+        password_gate().password = password;
         SeenMessage seen;
         bool check_mode = true;
         ModalAnswer::next([&](QWidget* form) {
@@ -217,8 +218,8 @@ private slots:
         });
         open_set_password(nullptr);
         QVERIFY(!check_mode);
-        QCOMPARE(program_state.password, result);
-        QCOMPARE(program_state.password_accepted, flag_false);
+        QCOMPARE(password_gate().password, result);
+        QCOMPARE(password_gate().accepted, flag_false);
         QCOMPARE(seen.count, message.isEmpty() ? 0 : 1);
         QCOMPARE(seen.text, message);
         if (!message.isEmpty()) {
@@ -229,7 +230,7 @@ private slots:
 
     void prompts_while_changing()
     {
-        program_state.password = QStringLiteral("OLD");
+        password_gate().password = QStringLiteral("OLD");
         PasswordForm form;
         form.show();
         auto* label1 = form.findChild<QLabel*>(QStringLiteral("Label1"));
@@ -266,7 +267,7 @@ private slots:
         SQ_VERIFY_TEXTS_READ(&form);
         QVERIFY(!label3->isVisible());
         QVERIFY(form.isVisible());
-        QCOMPARE(program_state.password, QStringLiteral("OLD"));
+        QCOMPARE(password_gate().password, QStringLiteral("OLD"));
         form.reject();
     }
 
@@ -396,7 +397,7 @@ private slots:
 
     void allow_options_behind_password()
     {
-        program_state.password = QStringLiteral("KEY");
+        password_gate().password = QStringLiteral("KEY");
         bool options_opened = false;
         ModalAnswer::next([&](QWidget* form) {
             QVERIFY(qobject_cast<PasswordForm*>(form));
@@ -413,12 +414,12 @@ private slots:
         });
         open_password_allow_options(nullptr);
         QVERIFY(options_opened);
-        QVERIFY(settings.protect_options_setup);
+        QVERIFY(settings_store().values().protect_options_setup);
     }
 
     void allow_options_stay_closed_on_wrong_password()
     {
-        program_state.password = QStringLiteral("KEY");
+        password_gate().password = QStringLiteral("KEY");
         set_check_values({1, 1, 1, 1, 1});
         SeenMessage seen;
         QPointer<ModalAnswer> options_answer;
@@ -432,7 +433,7 @@ private slots:
         QCOMPARE(seen.text, invalid_text);
         QVERIFY(options_answer);
         options_answer->cancel();
-        QVERIFY(settings.protect_options_setup);
+        QVERIFY(settings_store().values().protect_options_setup);
     }
 
     void warning_blinks_without_password_data()
@@ -474,8 +475,8 @@ private slots:
 
     void no_warning_with_password()
     {
-        program_state.password = QStringLiteral("KEY");
-        settings.protect_options_setup = true;
+        password_gate().password = QStringLiteral("KEY");
+        change_settings([&](Settings& s) { s.protect_options_setup = true; });
         AllowedOptionsDialog form;
         QVERIFY(!form.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
         QVERIFY(form.findChild<QLabel*>(QStringLiteral("Label3"))->text().isEmpty());

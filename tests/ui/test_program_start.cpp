@@ -5,6 +5,7 @@
 // Nothing asks the print system for its printers on the way, and the sound engine is not
 // loaded before the greeting.
 
+#include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "print/program_printer.h"
@@ -105,7 +106,7 @@ private slots:
         QVERIFY(form->wave_player());
         QCOMPARE(main_wave_player(), form->wave_player());
         QCOMPARE(main_music_player(), form->music_player());
-        QCOMPARE(program_state.app_path, folder.path());
+        QCOMPARE(program_folder(), folder.path());
         QVERIFY2(!system_printer_made(), "the start asked the print system for its printers");
         QVERIFY2(!sound_engine_looked_for(), "the start loaded the sound engine");
 

@@ -29,6 +29,7 @@
 #include "sound/message_form.h"
 #include "support/accessible_tree.h"
 #include "support/recording_printer.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "support/translation_template.h"
 #include "ui/allowed_options_dialog.h"
@@ -54,6 +55,7 @@
 #include <memory>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -62,14 +64,14 @@ const QDate card_day(2026, 12, 14);
 // The settings and shared records of a run of three questions at level 1 by Kim.
 void finish_a_run()
 {
-    settings = default_settings();
-    settings.user_level = 1;
-    settings.question_count = 3;
-    settings.sound_on = false;
-    settings.voices_on = false;
+    settings_store().replace_values(default_settings());
+    change_settings([&](Settings& s) {
+        s.user_level = 1;
+        s.question_count = 3;
+        s.sound_on = false;
+        s.voices_on = false;
+    });
     program_state.student_name = QStringLiteral("Kim");
-    program_state.line_break = QStringLiteral("\r\n");
-    program_state.double_line_break = QStringLiteral("\r\n\r\n");
 }
 
 // The record of a finished Addition run of three questions, the last missed.
@@ -87,7 +89,7 @@ RunRecord finished_record()
 
 RunResult finished_addition_run()
 {
-    return finished_run(finished_record(), program_state.student_name, settings);
+    return finished_run(finished_record(), program_state.student_name, settings_store().values());
 }
 
 // A game of Addition questions, as the set-up hands it on.
@@ -254,7 +256,7 @@ private slots:
         test::RecordingPrinter printer;
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("main window")) {
-            folder_->write(QString::fromLatin1(settings_file_name), format_settings(settings));
+            folder_->write(QString::fromLatin1(settings_file_name), format_settings(settings_store().values()));
             auto form = std::make_unique<MainWindow>();
             form->load(folder_->path());
             form->set_startup_pending(false);
@@ -284,7 +286,7 @@ private slots:
         else if (window == QLatin1String("password"))
             shown = std::make_unique<PasswordForm>();
         else if (window == QLatin1String("about"))
-            shown = std::make_unique<HelpAbout>();
+            shown = std::make_unique<HelpAbout>(about_texts(QDate::currentDate()));
         else if (window == QLatin1String("activity"))
             shown = std::make_unique<ActivityForm>(activity_run(activity_addition));
         else if (window == QLatin1String("focus"))
@@ -294,7 +296,7 @@ private slots:
             form->choose_game_operation(6);
             shown = std::move(form);
         } else if (window == QLatin1String("worksheet"))
-            shown = std::make_unique<WorksheetDialog>();
+            shown = std::make_unique<WorksheetDialog>(WorksheetChoices{});
         else if (window == QLatin1String("table"))
             shown = std::make_unique<MathTableForm>(0, nullptr, ask_yes_no, printer);
         else if (window == QLatin1String("report card"))
@@ -302,12 +304,13 @@ private slots:
         else if (window == QLatin1String("data log"))
             shown = std::make_unique<DataLogForm>();
         else if (window == QLatin1String("hall of fame"))
-            shown = std::make_unique<HallOfFame>(nullptr, 0, settings.fame_table(0));
+            shown = std::make_unique<HallOfFame>(nullptr, 0, settings_store().values().fame_table(0));
         QVERIFY2(shown, qPrintable(window));
         // The about box tells the maker and the year after the notice.
         if (window == QLatin1String("about"))
-            allowed << about_product_text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                    << program_state.windows_version_text;
+            allowed << about_product_text(about_texts(QDate::currentDate()))
+                           .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    << about_texts(QDate::currentDate()).system;
 
         const QStringList texts = test::shown_texts(*shown);
         const QStringList left = test::untranslated(texts, allowed);
@@ -367,7 +370,7 @@ private slots:
         QCOMPARE(fame_level_tag(3, 20), QStringLiteral("L3 Q20"));
 
         const QString settings_path = folder_->file(QString::fromLatin1(settings_file_name));
-        QCOMPARE(write_settings_file(settings_path, settings), 0);
+        QCOMPARE(write_settings_file(settings_path, settings_store().values()), 0);
         QVERIFY(!folder_->read(QString::fromLatin1(settings_file_name)).contains('['));
     }
 

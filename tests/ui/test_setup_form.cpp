@@ -1,8 +1,8 @@
 // The setup dialog: what it shows from the settings, the ranges of each level, the bars, and
 // what reaches the settings on a click and when the dialog closes, however it closes.
 
-#include "core/shared_state.h"
 #include "support/modal_answer.h"
+#include "support/settings_change.h"
 #include "ui/setup_form.h"
 #include "ui/setup_texts.h"
 
@@ -55,10 +55,12 @@ class TestSetupForm : public QObject {
 private slots:
     void init()
     {
-        settings.user_level = 7;
-        settings.flight_speed = 6;
-        settings.question_count = 10;
-        settings.sign_option = 0;
+        change_settings([&](Settings& s) {
+            s.user_level = 7;
+            s.flight_speed = 6;
+            s.question_count = 10;
+            s.sign_option = 0;
+        });
         ModalAnswer::reset_missed();
     }
 
@@ -70,7 +72,7 @@ private slots:
 
     void filled_from_the_settings()
     {
-        settings.sign_option = 2;
+        change_settings([&](Settings& s) { s.sign_option = 2; });
         SetupForm form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Skyquill Setup"));
         QVERIFY(form.level_option(6)->isChecked());
@@ -181,8 +183,8 @@ private slots:
         QCOMPARE(label(form, QStringLiteral("Label2"))->text(), speed_text);
         QCOMPARE(label(form, QStringLiteral("Label6"))->text(), questions_text);
         // The bars reach the settings only when the dialog closes.
-        QCOMPARE(int(settings.flight_speed), 6);
-        QCOMPARE(int(settings.question_count), 10);
+        QCOMPARE(int(settings_store().values().flight_speed), 6);
+        QCOMPARE(int(settings_store().values().question_count), 10);
     }
 
     void speed_bar_moved_by_keys_to_its_right_end()
@@ -194,7 +196,7 @@ private slots:
         QTest::keyClick(speed, Qt::Key_End);
         QCOMPARE(label(form, QStringLiteral("Label2"))->text(), QStringLiteral("Flight Speed: 600"));
         close_by(form, CloseWay::exit_button);
-        QCOMPARE(int(settings.flight_speed), 150);
+        QCOMPARE(int(settings_store().values().flight_speed), 150);
     }
 
     void level_and_sign_change_at_once()
@@ -202,11 +204,11 @@ private slots:
         SetupForm form;
         form.show();
         click_option(form.level_option(2));
-        QCOMPARE(int(settings.user_level), 3);
+        QCOMPARE(int(settings_store().values().user_level), 3);
         click_option(form.sign_option(1));
-        QCOMPARE(int(settings.sign_option), 1);
+        QCOMPARE(int(settings_store().values().sign_option), 1);
         close_by(form, CloseWay::exit_button);
-        QCOMPARE(int(settings.user_level), 3);
+        QCOMPARE(int(settings_store().values().user_level), 3);
     }
 
     void values_stored_however_it_closes_data()
@@ -227,9 +229,9 @@ private slots:
         form.questions_bar()->setValue(25);
         close_by(form, way);
         QVERIFY(!form.isVisible());
-        QCOMPARE(int(settings.user_level), 1);
-        QCOMPARE(int(settings.flight_speed), 80);
-        QCOMPARE(int(settings.question_count), 25);
+        QCOMPARE(int(settings_store().values().user_level), 1);
+        QCOMPARE(int(settings_store().values().flight_speed), 80);
+        QCOMPARE(int(settings_store().values().question_count), 25);
     }
 
     void opened_from_the_menu()
@@ -248,8 +250,8 @@ private slots:
         });
         open_setup_dialog(nullptr);
         QVERIFY(was_setup);
-        QCOMPARE(int(settings.user_level), 5);
-        QCOMPARE(int(settings.question_count), 15);
+        QCOMPARE(int(settings_store().values().user_level), 5);
+        QCOMPARE(int(settings_store().values().question_count), 15);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -1,6 +1,7 @@
 #include "core/shared_state.h"
 #include "sound/main_players.h"
 #include "support/recording_media_device.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "ui/sign_in.h"
 #include "ui/student_name_validator.h"
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 using namespace sq;
+using sq::test::change_settings;
 
 // The sign-in window as the student meets it: shown, with the name box to type into.
 class SignInFixture {
@@ -37,9 +39,11 @@ class TestSignIn : public QObject {
 private slots:
     void init()
     {
-        settings.sound_on = true;
-        settings.voices_on = false;
-        settings.adult_mode = false;
+        change_settings([&](Settings& s) {
+            s.sound_on = true;
+            s.voices_on = false;
+            s.adult_mode = false;
+        });
     }
 
     void caption_has_two_blanks_around_the_dash()
@@ -217,8 +221,10 @@ private slots:
         QFETCH(bool, played);
         test::TempProgramFolder folder;
         folder.make_current();
-        settings.voices_on = voices;
-        settings.adult_mode = adult;
+        change_settings([&](Settings& s) {
+            s.voices_on = voices;
+            s.adult_mode = adult;
+        });
         test::RecordingMediaDevice wave_player;
         test::RecordingMediaDevice music_player;
         set_main_players(&wave_player, &music_player);

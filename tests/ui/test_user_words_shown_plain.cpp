@@ -22,6 +22,7 @@
 #include "support/recording_media_device.h"
 #include "support/recording_printer.h"
 #include "support/scripted_day_clock.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "ui/allowed_options_dialog.h"
 #include "ui/main_window.h"
@@ -42,6 +43,7 @@
 #include <memory>
 
 using namespace sq;
+using sq::test::change_settings;
 
 namespace {
 
@@ -157,7 +159,7 @@ RunResult finished_addition_run()
     record.answered_correctly = {flag_true, flag_false, flag_true, flag_false};
     record.hint_given = {flag_false, flag_false, flag_false, flag_false};
     record.activity_title = QStringLiteral("- Addition");
-    return finished_run(record, program_state.student_name, settings);
+    return finished_run(record, program_state.student_name, settings_store().values());
 }
 
 // A student with the words for a name, and every hall of fame row, the viewer's command and
@@ -166,23 +168,23 @@ class HostileRecords {
 public:
     HostileRecords()
     {
-        saved_settings_ = settings;
+        saved_settings_ = settings_store().values();
         saved_state_ = program_state;
         folder.make_current();
-        settings = default_settings();
-        settings.sound_on = false;
-        settings.user_level = 3;
-        settings.question_count = 3;
-        settings.allow_full_name_entries = true;
-        settings.default_wave_files = false;
-        settings.log_viewer_option = 1; // the command given
-        settings.log_viewer_command = hostile;
-        for (int type = 0; type < 3; ++type)
-            for (int row = 0; row < fame_row_count; ++row)
-                settings.fame_table(type)[size_t(row)] = {hostile, Integer(992 - row),
-                                                          row == 1 ? hostile : QStringLiteral("L3 Q10")};
-        program_state.line_break = QStringLiteral("\r\n");
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) {
+            s.sound_on = false;
+            s.user_level = 3;
+            s.question_count = 3;
+            s.allow_full_name_entries = true;
+            s.default_wave_files = false;
+            s.log_viewer_option = 1; // the command given
+            s.log_viewer_command = hostile;
+            for (int type = 0; type < 3; ++type)
+                for (int row = 0; row < fame_row_count; ++row)
+                    s.fame_table(type)[size_t(row)] = {hostile, Integer(992 - row),
+                                                       row == 1 ? hostile : QStringLiteral("L3 Q10")};
+        });
         program_state.student_name = hostile;
         WaveDescriptions descriptions = empty_wave_descriptions();
         for (int n = 0; n < voice_count; ++n) {
@@ -193,7 +195,7 @@ public:
     }
     ~HostileRecords()
     {
-        settings = saved_settings_;
+        settings_store().replace_values(saved_settings_);
         program_state = saved_state_;
     }
 
@@ -236,7 +238,7 @@ test::ScriptedDayClock& test_clock()
 
 Opened hall_of_fame(int type)
 {
-    auto hall = std::make_unique<HallOfFame>(nullptr, type, settings.fame_table(type));
+    auto hall = std::make_unique<HallOfFame>(nullptr, type, settings_store().values().fame_table(type));
     return {std::move(hall), nullptr,
             {QStringLiteral("label Label1(0)"), QStringLiteral("label Label1(1)"),
              QStringLiteral("reader of Label1(0)"), QStringLiteral("reader of Label1(1)")}};
@@ -244,11 +246,10 @@ Opened hall_of_fame(int type)
 
 Opened recorder()
 {
-    program_state.wave_set_correct = flag_true;
     auto list = std::make_unique<WaveListForm>(nullptr, answer_no());
     list->show();
     (void)QTest::qWaitFor([&] { return !list->layout_pending(); }, 5000);
-    auto form = std::make_unique<RecordWaveForm>(list.get(), answer_no(),
+    auto form = std::make_unique<RecordWaveForm>(list.get(), true, answer_no(),
                                                  std::make_unique<test::RecordingMediaDevice>());
     return {std::move(form), std::move(list), {QStringLiteral("label word_label")}};
 }
@@ -348,7 +349,7 @@ private slots:
     void the_plates_show_the_names_exactly()
     {
         HostileRecords records;
-        HallOfFame hall(nullptr, 0, settings.activity_fame);
+        HallOfFame hall(nullptr, 0, settings_store().values().activity_fame);
         hall.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hall));
         auto* plate = hall.findChild<QLabel*>(QStringLiteral("Label1(0)"));

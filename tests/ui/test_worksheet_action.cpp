@@ -11,9 +11,11 @@
 #include "support/modal_answer.h"
 #include "support/recording_printer.h"
 #include "support/scoped_program_printer.h"
+#include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "ui/launcher.h"
 #include "ui/main_window.h"
+#include "ui/password_gate.h"
 #include "ui/program_windows.h"
 #include "ui/worksheet_action.h"
 
@@ -74,20 +76,18 @@ QPointer<ModalAnswer> answer_worksheet_window(WindowVisit& visit, int button, in
 
 class TestWorksheetAction : public QObject {
     Q_OBJECT
+    // What the main menu remembers of the worksheet window.
+    WorksheetChoices choices_;
 
 private slots:
     void init()
     {
         ModalAnswer::reset_missed();
         folder_.make_current();
-        settings = default_settings();
-        settings.user_level = 2;
-        program_state.double_line_break = QStringLiteral("\r\n\r\n");
-        program_state.password.clear();
-        for (Integer* choice : {&program_state.paper_level, &program_state.paper_activity,
-                                &program_state.paper_focus_number, &program_state.paper_question_count,
-                                &program_state.paper_sign_option})
-            *choice = -1;
+        settings_store().replace_values(default_settings());
+        change_settings([&](Settings& s) { s.user_level = 2; });
+        password_gate().password.clear();
+        choices_ = WorksheetChoices{};
     }
     void cleanup()
     {
@@ -97,27 +97,26 @@ private slots:
 
     void first_choices_fill_only_what_was_never_chosen()
     {
-        ProgramState state;
-        state.paper_level = state.paper_activity = state.paper_focus_number = -1;
-        state.paper_question_count = state.paper_sign_option = -1;
-        fill_in_worksheet_choices(state, 5);
-        QCOMPARE(state.paper_level, Integer(5));
-        QCOMPARE(state.paper_activity, Integer(activity_addition));
-        QCOMPARE(state.paper_focus_number, Integer(no_focus));
-        QCOMPARE(state.paper_question_count, Integer(25));
-        QCOMPARE(state.paper_sign_option, Integer(0));
+        WorksheetChoices choices;
+        QCOMPARE(choices, (WorksheetChoices{-1, -1, -1, -1, -1}));
+        fill_in_worksheet_choices(choices, 5);
+        QCOMPARE(choices.level, Integer(5));
+        QCOMPARE(choices.activity, Integer(activity_addition));
+        QCOMPARE(choices.focus_number, Integer(no_focus));
+        QCOMPARE(choices.question_count, Integer(25));
+        QCOMPARE(choices.sign_option, Integer(0));
 
-        state.paper_level = 7;
-        state.paper_activity = activity_mix_up;
-        state.paper_focus_number = 0;
-        state.paper_question_count = 50;
-        state.paper_sign_option = 2;
-        fill_in_worksheet_choices(state, 1);
-        QCOMPARE(state.paper_level, Integer(7));
-        QCOMPARE(state.paper_activity, Integer(activity_mix_up));
-        QCOMPARE(state.paper_focus_number, Integer(0));
-        QCOMPARE(state.paper_question_count, Integer(50));
-        QCOMPARE(state.paper_sign_option, Integer(2));
+        choices.level = 7;
+        choices.activity = activity_mix_up;
+        choices.focus_number = 0;
+        choices.question_count = 50;
+        choices.sign_option = 2;
+        fill_in_worksheet_choices(choices, 1);
+        QCOMPARE(choices.level, Integer(7));
+        QCOMPARE(choices.activity, Integer(activity_mix_up));
+        QCOMPARE(choices.focus_number, Integer(0));
+        QCOMPARE(choices.question_count, Integer(50));
+        QCOMPARE(choices.sign_option, Integer(2));
     }
 
     // At level 7 while the user's level is 2: the sheet is made at level 7 and the user is at
@@ -132,10 +131,10 @@ private slots:
         int level_printed = 0;
         int activity_printed = -1;
         QStringList questions;
-        print_worksheet_action(nullptr, [&](int activity, int level) {
-            level_printed = level;
-            activity_printed = activity;
-            questions = launcher.print_worksheet(activity, level);
+        print_worksheet_action(nullptr, choices_, [&](const WorksheetChoices& choices) {
+            level_printed = choices.level;
+            activity_printed = choices.activity;
+            questions = launcher.print_worksheet(choices);
         });
         QVERIFY(visit.opened);
         QCOMPARE(visit.level_shown, 2);
@@ -148,10 +147,10 @@ private slots:
         for (const QString& question : questions)
             QVERIFY2(question.endsWith(QStringLiteral(" * 14 =")), qPrintable(question));
         QCOMPARE(activity_printed, int(activity_multiplication));
-        QCOMPARE(program_state.paper_focus_number, Integer(14));
+        QCOMPARE(choices_.focus_number, Integer(14));
 
-        QCOMPARE(settings.user_level, Integer(2));
-        QCOMPARE(program_state.paper_level, Integer(7));
+        QCOMPARE(settings_store().values().user_level, Integer(2));
+        QCOMPARE(choices_.level, Integer(7));
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -164,17 +163,17 @@ private slots:
         WindowVisit visit;
         answer_worksheet_window(visit, print_button, 6);
         SeenMessage seen;
-        print_worksheet_action(nullptr, [&](int activity, int level) {
+        print_worksheet_action(nullptr, choices_, [&](const WorksheetChoices& choices) {
             answer_next_message_box(seen);
-            launcher.print_worksheet(activity, level);
+            launcher.print_worksheet(choices);
         });
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.text, QStringLiteral("Unable to print to current printer!"));
         QVERIFY(printer.documents().isEmpty());
-        QCOMPARE(settings.user_level, Integer(2));
+        QCOMPARE(settings_store().values().user_level, Integer(2));
         // The choices remain for the next try.
-        QCOMPARE(program_state.paper_level, Integer(6));
-        QCOMPARE(program_state.paper_question_count, Integer(6));
+        QCOMPARE(choices_.level, Integer(6));
+        QCOMPARE(choices_.question_count, Integer(6));
     }
 
     void cancel_prints_nothing_and_the_next_opening_shows_the_choices()
@@ -182,14 +181,14 @@ private slots:
         WindowVisit first;
         answer_worksheet_window(first, cancel_button, 5, activity_division, 11);
         int printed = 0;
-        print_worksheet_action(nullptr, [&printed](int, int) { ++printed; });
+        print_worksheet_action(nullptr, choices_, [&printed](const WorksheetChoices&) { ++printed; });
         QCOMPARE(printed, 0);
-        QCOMPARE(settings.user_level, Integer(2));
-        QCOMPARE(program_state.paper_focus_number, Integer(11));
+        QCOMPARE(settings_store().values().user_level, Integer(2));
+        QCOMPARE(choices_.focus_number, Integer(11));
 
         WindowVisit second;
         answer_worksheet_window(second, cancel_button);
-        print_worksheet_action(nullptr, [&printed](int, int) { ++printed; });
+        print_worksheet_action(nullptr, choices_, [&printed](const WorksheetChoices&) { ++printed; });
         QCOMPARE(second.level_shown, 5);
         QCOMPARE(second.focus_shown, 11);
         QCOMPARE(printed, 0);
@@ -221,8 +220,10 @@ private slots:
         connect_program_windows(form);
         QAction* item = form.main_menu().print_worksheet;
         QVERIFY(item->isEnabled());
-        program_state.password = password;
-        settings.protect_worksheet = static_cast<CheckValue>(protection);
+        password_gate().password = password;
+        change_settings([&](Settings& s) {
+            s.protect_worksheet = static_cast<CheckValue>(protection);
+        });
 
         const bool asks = !password.isEmpty() && protection != 0;
         QPointer<ModalAnswer> password_answer;
@@ -242,7 +243,9 @@ private slots:
             worksheet = answer_worksheet_window(visit, cancel_button);
         item->trigger();
         QCOMPARE(visit.opened, opens);
-        QCOMPARE(program_state.paper_level == -1, !opens);
+        // The first opening's choices start from the user's level.
+        if (opens)
+            QCOMPARE(visit.level_shown, int(settings_store().values().user_level));
     }
 
     void titles_of_the_table_items()
