@@ -12,7 +12,7 @@
 #include "core/shared_state.h"
 #include "core/user_level.h"
 #include "print/math_table_form.h"
-#include "print/qt_printer.h"
+#include "printer/qt_printer.h"
 #include "print/worksheet_questions.h"
 #include "print/worksheet_sheet.h"
 #include "bench_figures.h"

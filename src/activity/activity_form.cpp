@@ -18,7 +18,7 @@
 #include "core/shared_state.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "sound/spoken_feedback.h"
 #include "widgets/clickable_label.h"
 #include "widgets/control_names.h"

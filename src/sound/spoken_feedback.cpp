@@ -1,9 +1,9 @@
 #include "sound/spoken_feedback.h"
 
 #include "core/shared_state.h"
-#include "sound/main_players.h"
-#include "sound/pause_seconds.h"
-#include "sound/playback.h"
+#include "audio/main_players.h"
+#include "audio/pause_seconds.h"
+#include "audio/playback.h"
 
 #include <QWidget>
 

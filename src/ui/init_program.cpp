@@ -5,7 +5,7 @@
 #include "core/settings_file.h"
 #include "core/settings_store.h"
 #include "core/shared_state.h"
-#include "sound/voice_lists.h"
+#include "audio/voice_lists.h"
 
 namespace sq {
 

@@ -5,9 +5,9 @@
 
 #include "core/shared_state.h"
 #include "print/math_table_form.h"
-#include "print/qt_printer.h"
+#include "printer/qt_printer.h"
 #include "print/table_panel.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/keyboard_use.h"

@@ -3,9 +3,9 @@
 // where recordings and plays go.
 
 #include "core/shared_state.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "sound/record_wave_form.h"
-#include "sound/recording_file.h"
+#include "audio/recording_file.h"
 #include "sound/wave_list_form.h"
 #include "support/accessible_tree.h"
 #include "support/recording_media_device.h"

@@ -1,7 +1,7 @@
 #include "core/shared_state.h"
-#include "sound/main_players.h"
-#include "sound/pause_seconds.h"
-#include "sound/playback.h"
+#include "audio/main_players.h"
+#include "audio/pause_seconds.h"
+#include "audio/playback.h"
 #include "sound/spoken_feedback.h"
 #include "support/recording_media_device.h"
 

@@ -3,11 +3,11 @@
 // plays it back, and keeps the earlier recording when a recording is abandoned or fails.
 
 #include "core/shared_state.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "sound/record_wave_form.h"
-#include "sound/recording_file.h"
-#include "sound/system_media_device.h"
-#include "sound/wave_file_reader.h"
+#include "audio/recording_file.h"
+#include "audio/system_media_device.h"
+#include "audio/wave_file_reader.h"
 #include "sound/wave_list_form.h"
 #include "support/modal_answer.h"
 #include "support/sound_fixtures.h"

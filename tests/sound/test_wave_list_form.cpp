@@ -4,9 +4,9 @@
 
 #include "core/shared_state.h"
 #include "sound/long_message.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "sound/message_form.h"
-#include "sound/wave_descriptions.h"
+#include "audio/wave_descriptions.h"
 #include "sound/wave_file_usage.h"
 #include "sound/wave_list_form.h"
 #include "sound/wave_list_layout.h"

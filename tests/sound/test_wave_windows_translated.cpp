@@ -4,7 +4,7 @@
 
 #include "core/shared_state.h"
 #include "sound/record_wave_form.h"
-#include "sound/wave_descriptions.h"
+#include "audio/wave_descriptions.h"
 #include "sound/wave_list_form.h"
 #include "support/recording_media_device.h"
 #include "support/temp_program_folder.h"

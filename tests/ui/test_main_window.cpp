@@ -1,7 +1,7 @@
 #include "widgets/confirm_exit.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "support/accessible_tree.h"
 #include "support/keyboard_use.h"
 #include "support/modal_answer.h"

@@ -1,5 +1,5 @@
 #include "core/shared_state.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "support/recording_media_device.h"
 #include "support/temp_program_folder.h"
 #include "ui/sign_in.h"

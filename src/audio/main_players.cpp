@@ -1,0 +1,65 @@
+#include "audio/main_players.h"
+
+#include "core/shared_state.h"
+#include "audio/media_device.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace sq {
+
+namespace {
+
+struct MainPlayers {
+    QPointer<MediaDevice> wave_player;
+    QPointer<MediaDevice> music_player;
+    QMetaObject::Connection wave_done;
+    std::function<void()> beep;
+};
+
+MainPlayers& main_players()
+{
+    static MainPlayers players;
+    return players;
+}
+
+} // namespace
+
+void set_main_players(MediaDevice* wave_player, MediaDevice* music_player)
+{
+    MainPlayers& players = main_players();
+    QObject::disconnect(players.wave_done);
+    players.wave_player = wave_player;
+    players.music_player = music_player;
+    if (wave_player) {
+        players.wave_done = QObject::connect(wave_player, &MediaDevice::done, wave_player,
+                                             [] { program_state.playback_done = flag_true; });
+    }
+}
+
+MediaDevice* main_wave_player()
+{
+    return main_players().wave_player;
+}
+
+MediaDevice* main_music_player()
+{
+    return main_players().music_player;
+}
+
+void system_beep()
+{
+    const auto& beep = main_players().beep;
+    if (beep)
+        beep();
+    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep(); // needs the widget application's platform
+
+}
+
+void set_beep_function(std::function<void()> beep)
+{
+    main_players().beep = std::move(beep);
+}
+
+} // namespace sq
