@@ -3,7 +3,7 @@
 #include "core/shared_state.h"
 #include "audio/media_device.h"
 
-#include <QApplication>
+#include <QObject>
 #include <QPointer>
 
 namespace sq {
@@ -14,7 +14,6 @@ struct MainPlayers {
     QPointer<MediaDevice> wave_player;
     QPointer<MediaDevice> music_player;
     QMetaObject::Connection wave_done;
-    std::function<void()> beep;
 };
 
 MainPlayers& main_players()
@@ -45,21 +44,6 @@ MediaDevice* main_wave_player()
 MediaDevice* main_music_player()
 {
     return main_players().music_player;
-}
-
-void system_beep()
-{
-    const auto& beep = main_players().beep;
-    if (beep)
-        beep();
-    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::beep(); // needs the widget application's platform
-
-}
-
-void set_beep_function(std::function<void()> beep)
-{
-    main_players().beep = std::move(beep);
 }
 
 } // namespace sq

@@ -1,7 +1,5 @@
 #pragma once
-// The main window's two players, which the playback procedures drive, and the system beep.
-
-#include <functional>
+// The main window's two players, which the playback procedures drive.
 
 namespace sq {
 
@@ -12,10 +10,5 @@ class MediaDevice;
 void set_main_players(MediaDevice* wave_player, MediaDevice* music_player);
 MediaDevice* main_wave_player();
 MediaDevice* main_music_player();
-
-// Sounds the system beep once.
-void system_beep();
-// Replaces the beep (tests count beeps with it); an empty function brings back the real one.
-void set_beep_function(std::function<void()> beep);
 
 } // namespace sq

@@ -7,7 +7,7 @@
 #include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "widgets/focus_mark.h"
-#include "audio/main_players.h"
+#include "sound/system_beep.h"
 #include "widgets/control_names.h"
 #include "widgets/painted_items.h"
 #include "widgets/program_accessibility.h"

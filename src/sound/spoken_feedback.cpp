@@ -1,7 +1,7 @@
 #include "sound/spoken_feedback.h"
 
 #include "core/shared_state.h"
-#include "audio/main_players.h"
+#include "sound/system_beep.h"
 #include "audio/pause_seconds.h"
 #include "audio/playback.h"
 

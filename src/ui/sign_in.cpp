@@ -6,7 +6,7 @@
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "ui/student_name_validator.h"
-#include "audio/main_players.h"
+#include "sound/system_beep.h"
 #include "audio/playback.h"
 #include "widgets/program_accessibility.h"
 #include "widgets/text_fitting.h"

@@ -8,7 +8,7 @@
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "audio/main_players.h"
+#include "sound/system_beep.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/scripted_random.h"

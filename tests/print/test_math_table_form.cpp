@@ -7,7 +7,7 @@
 #include "print/math_table_form.h"
 #include "printer/qt_printer.h"
 #include "print/table_panel.h"
-#include "audio/main_players.h"
+#include "sound/system_beep.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/keyboard_use.h"

@@ -1,5 +1,6 @@
 #include "core/shared_state.h"
 #include "audio/main_players.h"
+#include "sound/system_beep.h"
 #include "audio/pause_seconds.h"
 #include "audio/playback.h"
 #include "sound/spoken_feedback.h"

@@ -3,7 +3,7 @@
 #include "core/activity_catalogue.h"
 #include "core/settings_file.h"
 #include "core/user_level.h"
-#include "audio/main_players.h"
+#include "sound/system_beep.h"
 
 namespace sq::test {
 
