@@ -4,6 +4,7 @@
 #include "activity/activity_form.h"
 #include "activity/country_names.h"
 #include "activity/flight.h"
+#include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
@@ -14,7 +15,6 @@
 #include "support/scripted_random.h"
 #include "support/temp_program_folder.h"
 #include "widgets/clickable_label.h"
-#include "ui/launcher.h"
 
 #include <QAbstractButton>
 #include <QDir>
