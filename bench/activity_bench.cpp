@@ -12,9 +12,9 @@
 #include "ui/init_program.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "sound/main_players.h"
-#include "sound/media_device_kind.h"
-#include "sound/system_media_device.h"
+#include "audio/main_players.h"
+#include "audio/media_device_kind.h"
+#include "audio/system_media_device.h"
 #include "ui/launcher.h"
 
 #include "bench_clock.h"

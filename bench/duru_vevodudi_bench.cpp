@@ -12,7 +12,7 @@
 #include "core/shared_state.h"
 #include "core/user_level.h"
 #include "games/duru_vevodudi_game.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "support/settings_change.h"
 #include "ui/init_program.h"
 

@@ -11,7 +11,7 @@
 #include "core/random_source.h"
 #include "core/user_level.h"
 #include "print/math_table_form.h"
-#include "print/qt_printer.h"
+#include "printer/qt_printer.h"
 #include "print/worksheet_questions.h"
 #include "print/worksheet_sheet.h"
 #include "bench_figures.h"

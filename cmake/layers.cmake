@@ -1,62 +1,83 @@
-# The program is built as one static library per source folder, stacked in a fixed order:
+# The program is built as one static library per source folder. Each folder's CMakeLists.txt
+# declares its library with skyquill_layer(): the folders it stands on and the Qt modules and
+# libraries it needs itself. The folders form floors without circles:
 #
-#   ui -> records -> games -> print -> activity -> sound -> widgets -> core
+#   ui -> records, games;  records -> print;  print -> activity, printer;  games -> activity
+#   activity -> sound;  sound -> audio, widgets;  audio, widgets, printer -> core
 #
-# A folder may include only its own headers and those of the folders below it. Each library
-# sees the sources through an include root of its own that holds links to exactly those
-# folders, so an include that runs upwards is not found and the build stops there.
+# A folder may include only its own headers and those of the folders below it (those it stands
+# on, and theirs). Each library sees the sources through an include root of its own that holds
+# links to exactly those folders, so an include that runs upwards, or sideways to a folder of
+# the same floor, is not found and the build stops there.
 #
-# What needs the large system libraries (sound, printing) is left out of its folder's library
-# and built as a module that the program loads on first use: cmake/modules.cmake.
+# What needs the large system libraries (the audio engine's players and recorder, the system's
+# printer) is left out of its folder's library and built as a module that the program loads
+# on first use: cmake/modules.cmake.
 
-set(SKYQUILL_LAYERS ui records games print activity sound widgets core)
+set_property(GLOBAL PROPERTY SKYQUILL_LAYERS)
 
-# The Qt modules and libraries a folder needs beyond what the folders below it bring.
-set(SKYQUILL_LAYER_LIBS_core Qt6::Gui Qt6::Svg Qt6::Network)
-set(SKYQUILL_LAYER_LIBS_widgets Qt6::Widgets)
-set(SKYQUILL_LAYER_LIBS_sound)
-set(SKYQUILL_LAYER_LIBS_activity)
-set(SKYQUILL_LAYER_LIBS_print)
-set(SKYQUILL_LAYER_LIBS_games)
-set(SKYQUILL_LAYER_LIBS_records)
-set(SKYQUILL_LAYER_LIBS_ui)
+# skyquill_layer(<folder> [ABOVE <folder>...] [LIBRARIES <target>...]
+#                [PRECOMPILED core|audio|widgets])
+# Called from src/<folder>/CMakeLists.txt; the folders it stands on are declared first.
+function(skyquill_layer layer)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PRECOMPILED" "ABOVE;LIBRARIES")
+  if(NOT arg_PRECOMPILED)
+    set(arg_PRECOMPILED widgets)
+  endif()
 
-function(skyquill_add_layers)
-  list(LENGTH SKYQUILL_LAYERS layer_count)
-  math(EXPR last "${layer_count} - 1")
-  # From the bottom up, so that each library can link the one below it.
-  foreach(position RANGE ${last} 0 -1)
-    list(GET SKYQUILL_LAYERS ${position} layer)
-    set(include_root ${CMAKE_BINARY_DIR}/layer_includes/${layer})
-    file(MAKE_DIRECTORY ${include_root})
-    foreach(visible RANGE ${position} ${last})
-      list(GET SKYQUILL_LAYERS ${visible} visible_layer)
-      if(NOT EXISTS ${include_root}/${visible_layer})
-        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${visible_layer}
-             ${include_root}/${visible_layer} SYMBOLIC)
-      endif()
-    endforeach()
-
-    file(GLOB layer_sources CONFIGURE_DEPENDS
-         ${CMAKE_SOURCE_DIR}/src/${layer}/*.cpp ${CMAKE_SOURCE_DIR}/src/${layer}/*.h)
-    skyquill_module_sources(${layer} module_sources)
-    if(module_sources)
-      list(REMOVE_ITEM layer_sources ${module_sources})
+  # What the folder may see: itself and everything the folders below it see.
+  set(visible ${layer})
+  foreach(below ${arg_ABOVE})
+    get_property(below_visible GLOBAL PROPERTY SKYQUILL_VISIBLE_${below})
+    if(NOT below_visible)
+      message(FATAL_ERROR "src/${layer} stands on src/${below}, which is not declared yet: "
+                          "add the folders from the bottom up")
     endif()
-    set(target skyquill_${layer})
-    add_library(${target} STATIC ${layer_sources} ${SKYQUILL_LAYER_EXTRA_${layer}})
-    target_include_directories(${target} PRIVATE ${include_root})
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
-    target_link_libraries(${target} PUBLIC ${SKYQUILL_LAYER_LIBS_${layer}})
-    skyquill_precompile_layer(${target} ${layer})
-    if(position LESS last)
-      math(EXPR below_position "${position} + 1")
-      list(GET SKYQUILL_LAYERS ${below_position} below)
-      target_link_libraries(${target} PUBLIC skyquill_${below})
-    endif()
-    # A folder without sources yet still builds, so that the stack stays whole.
-    if(NOT layer_sources)
-      target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/empty_layer.cpp)
+    list(APPEND visible ${below_visible})
+  endforeach()
+  list(REMOVE_DUPLICATES visible)
+  set_property(GLOBAL PROPERTY SKYQUILL_VISIBLE_${layer} ${visible})
+  set_property(GLOBAL PROPERTY SKYQUILL_PRECOMPILED_${layer} ${arg_PRECOMPILED})
+  set_property(GLOBAL APPEND PROPERTY SKYQUILL_LAYERS ${layer})
+
+  set(include_root ${CMAKE_BINARY_DIR}/layer_includes/${layer})
+  file(MAKE_DIRECTORY ${include_root})
+  # A root made by an earlier plan may hold links the folder no longer sees.
+  file(GLOB old_links RELATIVE ${include_root} ${include_root}/*)
+  foreach(old_link ${old_links})
+    if(NOT old_link IN_LIST visible)
+      file(REMOVE ${include_root}/${old_link})
     endif()
   endforeach()
+  foreach(visible_layer ${visible})
+    if(NOT EXISTS ${include_root}/${visible_layer})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${visible_layer}
+           ${include_root}/${visible_layer} SYMBOLIC)
+    endif()
+  endforeach()
+
+  file(GLOB layer_sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  skyquill_module_sources(${layer} module_sources)
+  if(module_sources)
+    list(REMOVE_ITEM layer_sources ${module_sources})
+  endif()
+  # A folder without sources yet still builds, so that the floors stay whole.
+  if(NOT layer_sources)
+    set(layer_sources ${CMAKE_SOURCE_DIR}/cmake/empty_layer.cpp)
+  endif()
+  set(target skyquill_${layer})
+  add_library(${target} STATIC ${layer_sources})
+  target_include_directories(${target} PRIVATE ${include_root})
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_link_libraries(${target} PUBLIC ${arg_LIBRARIES})
+  foreach(below ${arg_ABOVE})
+    target_link_libraries(${target} PUBLIC skyquill_${below})
+  endforeach()
+  skyquill_precompile_layer(${target} ${arg_PRECOMPILED})
+endfunction()
+
+# The include root of a folder, for the test programs of its tests/ folder.
+function(skyquill_layer_include_root layer out)
+  set(${out} ${CMAKE_BINARY_DIR}/layer_includes/${layer} PARENT_SCOPE)
 endfunction()

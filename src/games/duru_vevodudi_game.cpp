@@ -6,7 +6,7 @@
 #include "core/palette_colour.h"
 #include "core/settings_store.h"
 #include "widgets/focus_mark.h"
-#include "sound/main_players.h"
+#include "sound/system_beep.h"
 #include "widgets/control_names.h"
 #include "widgets/painted_items.h"
 #include "widgets/program_accessibility.h"

@@ -4,7 +4,7 @@
 #include "core/font_map.h"
 #include "core/palette_colour.h"
 #include "widgets/focus_mark.h"
-#include "sound/main_players.h"
+#include "sound/system_beep.h"
 #include "widgets/control_names.h"
 #include "widgets/painted_items.h"
 #include "widgets/program_accessibility.h"

@@ -3,7 +3,7 @@
 #include "core/font_map.h"
 #include "core/line_breaks.h"
 #include "print/table_panel.h"
-#include "sound/main_players.h"
+#include "sound/system_beep.h"
 #include "widgets/clickable_label.h"
 #include "widgets/control_names.h"
 #include "widgets/icon_store.h"

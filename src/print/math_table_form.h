@@ -5,7 +5,7 @@
 
 #include "print/math_table.h"
 #include "print/math_table_layout.h"
-#include "print/program_printer.h"
+#include "printer/program_printer.h"
 #include "widgets/yes_no_question.h"
 
 #include <QDialog>

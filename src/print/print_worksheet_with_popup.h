@@ -4,7 +4,7 @@
 #include "core/day_clock.h"
 #include "core/random_source.h"
 #include "core/run_record.h"
-#include "print/program_printer.h"
+#include "printer/program_printer.h"
 #include "print/worksheet_choices.h"
 
 class QWidget;

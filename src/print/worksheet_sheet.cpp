@@ -2,8 +2,8 @@
 
 #include "core/activity_catalogue.h"
 #include "core/number_text.h"
-#include "print/printer.h"
-#include "print/printer_setup.h"
+#include "printer/printer.h"
+#include "printer/printer_setup.h"
 
 #include <QCoreApplication>
 

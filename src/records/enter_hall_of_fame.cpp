@@ -6,7 +6,7 @@
 #include "records/hall_of_fame.h"
 #include "records/hall_of_fame_rows.h"
 #include "records/name_entry.h"
-#include "sound/playback.h"
+#include "audio/playback.h"
 #include "widgets/window_procedures.h"
 
 namespace sq {

@@ -2,7 +2,7 @@
 
 #include "core/rounding.h"
 #include "core/twips.h"
-#include "print/printer.h"
+#include "printer/printer.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,7 +1,7 @@
 #include "records/report_card_printout.h"
 
 #include "core/activity_catalogue.h"
-#include "print/printer.h"
+#include "printer/printer.h"
 #include "records/data_log.h"
 #include "records/printout_writer.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/value_types.h"
 #include "widgets/yes_no_question.h"
-#include "sound/media_device.h"
+#include "audio/media_device.h"
 
 #include <QDialog>
 

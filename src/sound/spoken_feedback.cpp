@@ -2,10 +2,11 @@
 
 #include "core/settings_store.h"
 #include "core/program_state.h"
-#include "sound/main_players.h"
-#include "sound/pause_seconds.h"
-#include "sound/playback.h"
-#include "sound/voice_lists.h"
+#include "audio/main_players.h"
+#include "sound/system_beep.h"
+#include "audio/pause_seconds.h"
+#include "audio/playback.h"
+#include "audio/voice_lists.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 
 #include "core/program_state.h"
 #include "widgets/yes_no_question.h"
-#include "sound/wave_descriptions.h"
+#include "audio/wave_descriptions.h"
 #include "sound/wave_list_layout.h"
 
 #include <QDialog>

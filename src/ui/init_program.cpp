@@ -4,7 +4,7 @@
 #include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "core/settings_store.h"
-#include "sound/voice_lists.h"
+#include "audio/voice_lists.h"
 #include "ui/password_gate.h"
 
 namespace sq {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings_file.h"
-#include "sound/wave_settings_file.h"
+#include "audio/wave_settings_file.h"
 
 #include <QString>
 

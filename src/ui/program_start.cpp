@@ -5,7 +5,7 @@
 #include "ui/program_windows.h"
 #include "ui/title_pic.h"
 #include "records/data_log.h"
-#include "sound/wave_descriptions.h"
+#include "audio/wave_descriptions.h"
 #include "widgets/program_message_box.h"
 #include "widgets/window_to_front.h"
 #include "core/program_folder_claim.h"

@@ -4,18 +4,18 @@
 #include "activity/activity_form.h"
 #include "activity/country_names.h"
 #include "activity/flight.h"
+#include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
 #include "core/user_level.h"
-#include "sound/main_players.h"
+#include "sound/system_beep.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 #include "support/scripted_random.h"
 #include "support/settings_change.h"
 #include "support/temp_program_folder.h"
 #include "widgets/clickable_label.h"
-#include "ui/launcher.h"
 
 #include <QAbstractButton>
 #include <QDir>

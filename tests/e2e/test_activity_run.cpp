@@ -7,7 +7,7 @@
 #include "core/random_source.h"
 #include "core/settings_file.h"
 #include "core/shared_state.h"
-#include "sound/main_players.h"
+#include "sound/system_beep.h"
 #include "support/modal_answer.h"
 #include "support/program_under_test.h"
 #include "support/sound_fixtures.h"

@@ -3,8 +3,8 @@
 // playable wave file in the Wave Files folder and the descriptions are saved.
 
 #include "core/settings_file.h"
-#include "sound/wave_descriptions.h"
-#include "sound/wave_file_reader.h"
+#include "audio/wave_descriptions.h"
+#include "audio/wave_file_reader.h"
 #include "support/program_under_test.h"
 #include "support/sound_fixtures.h"
 #include "support/required_service.h"

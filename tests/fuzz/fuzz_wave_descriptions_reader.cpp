@@ -3,7 +3,7 @@
 // descriptions, and the bytes written must stay the same from then on.
 
 #include "core/program_state.h"
-#include "sound/wave_descriptions.h"
+#include "audio/wave_descriptions.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include "core/shared_state.h"
 #include "core/user_level.h"
 #include "games/riri_dove_game.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "support/settings_change.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"

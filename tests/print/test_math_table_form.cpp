@@ -4,9 +4,9 @@
 // is reported and the window is restored all the same.
 
 #include "print/math_table_form.h"
-#include "print/qt_printer.h"
+#include "printer/qt_printer.h"
 #include "print/table_panel.h"
-#include "sound/main_players.h"
+#include "sound/system_beep.h"
 #include "support/text_contrast.h"
 #include "support/accessible_tree.h"
 #include "support/keyboard_use.h"

@@ -7,7 +7,7 @@
 #include "core/user_level.h"
 #include "print/print_worksheet_with_popup.h"
 #include "print/printing_popup.h"
-#include "print/qt_printer.h"
+#include "printer/qt_printer.h"
 #include "print/worksheet_sheet.h"
 #include "support/modal_answer.h"
 #include "support/pdf_reader.h"

@@ -4,7 +4,7 @@
 
 #include "core/settings_file.h"
 #include "core/shared_state.h"
-#include "print/qt_printer.h"
+#include "printer/qt_printer.h"
 #include "records/data_log.h"
 #include "records/report_card_layout.h"
 #include "records/report_card_printout.h"

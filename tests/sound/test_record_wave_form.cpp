@@ -3,10 +3,10 @@
 // where recordings and plays go.
 
 #include "core/settings_store.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "sound/record_wave_form.h"
-#include "sound/recording_file.h"
-#include "sound/voice_lists.h"
+#include "audio/recording_file.h"
+#include "audio/voice_lists.h"
 #include "sound/wave_list_form.h"
 #include "support/accessible_tree.h"
 #include "support/recording_media_device.h"

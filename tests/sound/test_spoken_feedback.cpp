@@ -1,8 +1,9 @@
-#include "sound/main_players.h"
-#include "sound/pause_seconds.h"
-#include "sound/playback.h"
+#include "audio/main_players.h"
+#include "sound/system_beep.h"
+#include "audio/pause_seconds.h"
+#include "audio/playback.h"
 #include "sound/spoken_feedback.h"
-#include "sound/voice_lists.h"
+#include "audio/voice_lists.h"
 #include "support/recording_media_device.h"
 #include "support/settings_change.h"
 

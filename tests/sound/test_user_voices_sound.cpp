@@ -2,12 +2,12 @@
 // slots to the end, past a slot whose file is missing, and the recorder records a slot,
 // plays it back, and keeps the earlier recording when a recording is abandoned or fails.
 
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "sound/record_wave_form.h"
-#include "sound/recording_file.h"
-#include "sound/system_media_device.h"
-#include "sound/voice_lists.h"
-#include "sound/wave_file_reader.h"
+#include "audio/recording_file.h"
+#include "audio/system_media_device.h"
+#include "audio/voice_lists.h"
+#include "audio/wave_file_reader.h"
 #include "sound/wave_list_form.h"
 #include "support/modal_answer.h"
 #include "support/settings_change.h"

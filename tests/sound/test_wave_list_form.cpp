@@ -3,10 +3,10 @@
 // that writes down its commands, and the layout for both screen types.
 
 #include "sound/long_message.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "sound/message_form.h"
-#include "sound/voice_lists.h"
-#include "sound/wave_descriptions.h"
+#include "audio/voice_lists.h"
+#include "audio/wave_descriptions.h"
 #include "sound/wave_file_usage.h"
 #include "sound/wave_list_form.h"
 #include "sound/wave_list_layout.h"

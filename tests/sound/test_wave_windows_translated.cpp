@@ -4,8 +4,8 @@
 
 #include "core/settings_store.h"
 #include "sound/record_wave_form.h"
-#include "sound/voice_lists.h"
-#include "sound/wave_descriptions.h"
+#include "audio/voice_lists.h"
+#include "audio/wave_descriptions.h"
 #include "sound/wave_list_form.h"
 #include "support/recording_media_device.h"
 #include "support/temp_program_folder.h"

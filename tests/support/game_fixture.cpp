@@ -3,7 +3,8 @@
 #include "core/activity_catalogue.h"
 #include "core/settings_file.h"
 #include "core/user_level.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
+#include "sound/system_beep.h"
 #include "support/settings_change.h"
 
 namespace sq::test {

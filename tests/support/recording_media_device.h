@@ -2,7 +2,7 @@
 // A sound device that plays nothing and writes down every command it gets, for tests of the
 // windows and procedures that drive players.
 
-#include "sound/media_device.h"
+#include "audio/media_device.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // layout of printouts. It lays text out as a fixed-pitch line printer: every character
 // advances the position by char_width twips, a page holds lines_per_page lines.
 
-#include "print/printer.h"
+#include "printer/printer.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Puts a printer in the place of the program printer for the life of the object.
 
-#include "print/program_printer.h"
+#include "printer/program_printer.h"
 
 namespace sq::test {
 

@@ -2,7 +2,7 @@
 #include "core/settings_file.h"
 #include "core/settings_store.h"
 #include "core/shared_state.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
 #include "support/accessible_tree.h"
 #include "support/keyboard_use.h"
 #include "support/modal_answer.h"

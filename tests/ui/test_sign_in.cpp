@@ -1,5 +1,6 @@
 #include "core/shared_state.h"
-#include "sound/main_players.h"
+#include "audio/main_players.h"
+#include "sound/system_beep.h"
 #include "support/recording_media_device.h"
 #include "support/settings_change.h"
 #include "support/temp_program_folder.h"

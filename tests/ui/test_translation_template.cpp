@@ -5,7 +5,7 @@
 #include "core/settings_file.h"
 #include "records/data_log.h"
 #include "records/hall_of_fame_rows.h"
-#include "sound/wave_descriptions.h"
+#include "audio/wave_descriptions.h"
 #include "support/translation_template.h"
 
 #include <QtTest>

@@ -15,7 +15,7 @@
 #include "records/name_entry.h"
 #include "records/report_card.h"
 #include "sound/record_wave_form.h"
-#include "sound/wave_descriptions.h"
+#include "audio/wave_descriptions.h"
 #include "sound/wave_list_form.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"

@@ -1,7 +1,0 @@
-#include "print/print_log.h"
-
-namespace sq {
-
-Q_LOGGING_CATEGORY(print_log, "skyquill.print", QtWarningMsg)
-
-} // namespace sq

@@ -1,7 +1,0 @@
-#include "sound/sound_log.h"
-
-namespace sq {
-
-Q_LOGGING_CATEGORY(sound_log, "skyquill.sound", QtWarningMsg)
-
-} // namespace sq
