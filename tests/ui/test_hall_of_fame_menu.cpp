@@ -20,6 +20,7 @@
 #include <QtTest>
 
 using namespace sq;
+using test::change_settings;
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "core/program_folder.h"
 #include "core/settings_file.h"
+#include "core/settings_store.h"
 #include "core/shared_state.h"
 #include "printer/program_printer.h"
 #include "audio/main_players.h"
@@ -24,6 +25,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace sq;
 
@@ -57,7 +60,8 @@ struct AtSignIn {
 };
 
 // Answers the sign-in with a name and notes what the start had done by then.
-void answer_sign_in(AtSignIn& seen, const test::ScriptedDayClock& clock)
+void answer_sign_in(AtSignIn& seen, const test::ScriptedDayClock& clock,
+                    QWidget* other_than = nullptr)
 {
     test::ModalAnswer::next([&seen, &clock](QWidget* modal) {
         QCOMPARE(modal->objectName(), QStringLiteral("sign_in"));
@@ -70,7 +74,7 @@ void answer_sign_in(AtSignIn& seen, const test::ScriptedDayClock& clock)
         QVERIFY(name);
         QTest::keyClicks(name, QStringLiteral("Kim"));
         QTest::keyClick(name, Qt::Key_Return);
-    }, nullptr, 15000);
+    }, other_than, 15000);
 }
 
 } // namespace
@@ -149,6 +153,46 @@ private slots:
         QVERIFY(!title_pic_at_message);
         QVERIFY(shown_title_pic());
         QVERIFY(form->startup_pending());
+    }
+
+    // A pipe cannot take the settings back: the write is tried before the read error shows,
+    // and told at the end, never in a box between the read error and the sign-in, where the
+    // title picture would hide it.
+    void a_pipe_for_a_settings_file_keeps_the_write_error_for_the_end()
+    {
+        test::TempProgramFolder folder;
+        const QString path = folder.file(QString::fromLatin1(settings_file_name));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        test::ScriptedDayClock clock({300.0, 301.0, 302.0});
+        test::SeenMessage read_error;
+        AtSignIn seen;
+        QSignalSpy write_failures(&settings_store(), &SettingsStore::save_failed);
+        int failures_at_read_error = -1;
+        test::ModalAnswer::next([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            ++read_error.count;
+            read_error.text = box->text();
+            failures_at_read_error = int(write_failures.count());
+            answer_sign_in(seen, clock, box);
+            box->button(QMessageBox::Ok)->click();
+        });
+
+        const std::unique_ptr<MainWindow> form = start_program(folder.path(), clock);
+
+        QTRY_VERIFY_WITH_TIMEOUT(form->choice_label(0)->isVisible(), 15000);
+        QCOMPARE(read_error.count, 1);
+        QCOMPARE(read_error.text, QStringLiteral("Settings File Read Error  68"));
+        QCOMPARE(failures_at_read_error, 1);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(program_state.student_name, QStringLiteral("Kim"));
+
+        test::SeenMessage write_error;
+        test::answer_message_box(write_error);
+        form->close();
+        QCOMPARE(write_error.count, 1);
+        QCOMPARE(write_error.text, QStringLiteral("Settings File Write Error  68"));
+        QCOMPARE(QFileInfo(path).isFile(), false);
     }
 };
 
