@@ -397,7 +397,7 @@ QString settings_read_message(const SettingsLoad& load, const QString& line_brea
 SettingsLoad load_settings()
 {
     SettingsLoad load;
-    const QString path = file_in_program_folder(settings_file_name);
+    const QString path = file_in_program_folder(QLatin1String(settings_file_name));
     Settings settings = default_settings();
     load.read = read_settings(path, settings);
     bring_into_range(settings);
