@@ -34,9 +34,9 @@
 #include <vector>
 
 using namespace sq;
-using sq::test::change_settings;
 using sq::bench::cpu_seconds;
 using sq::bench::wait_ms;
+using sq::test::change_settings;
 
 namespace {
 

@@ -32,9 +32,9 @@
 #include <vector>
 
 using namespace sq;
-using sq::test::change_settings;
 using sq::bench::cpu_seconds;
 using sq::bench::wait_ms;
+using sq::test::change_settings;
 
 namespace {
 
@@ -88,7 +88,11 @@ bool bring_thirteen_pieces(DuruVevodudiGame& form)
 // Times of the events it sees, in milliseconds.
 class EventClock : public QObject {
 public:
-    explicit EventClock(QEvent::Type type) : type_(type) { timer_.start(); }
+    explicit EventClock(QEvent::Type type)
+        : type_(type)
+    {
+        timer_.start();
+    }
     std::vector<double> times;
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -151,9 +155,10 @@ Figure measure(DuruVevodudiGame& form, int interval_ms, int seconds, bool print_
 
 void print_cpu(const char* what, const Figure& f)
 {
-    std::printf("%-30s %6.2f s wall  %7.1f ms CPU  %5.2f %% of one core  (%d ticks, %.1f us each)\n",
-                what, f.wall, f.cpu * 1000, 100 * f.cpu / f.wall, f.ticks,
-                f.ticks > 0 ? 1e6 * f.cpu / f.ticks : 0.0);
+    std::printf(
+        "%-30s %6.2f s wall  %7.1f ms CPU  %5.2f %% of one core  (%d ticks, %.1f us each)\n", what,
+        f.wall, f.cpu * 1000, 100 * f.cpu / f.wall, f.ticks,
+        f.ticks > 0 ? 1e6 * f.cpu / f.ticks : 0.0);
 }
 
 } // namespace

@@ -56,8 +56,7 @@ void settle()
 void wait_until_exposed(QWidget& window)
 {
     const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired()
-           && !(window.windowHandle() && window.windowHandle()->isExposed()))
+    while (!deadline.hasExpired() && !(window.windowHandle() && window.windowHandle()->isExposed()))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
@@ -73,8 +72,10 @@ void bench_tables(const QString& folder)
 
         QElapsedTimer timer;
         timer.start();
-        MathTableForm form(round % table_kind_count, nullptr, [](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return true; },
-                           printer);
+        MathTableForm form(
+            round % table_kind_count, nullptr,
+            [](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return true; },
+            printer);
         form.show();
         wait_until_exposed(form);
         settle();
@@ -129,7 +130,8 @@ void bench_worksheets(const QString& folder)
         QtPrinter printer;
         printer.select_pdf_file(QStringLiteral("%1/sheet%2.pdf").arg(folder).arg(round));
         timer.restart();
-        print_worksheet(printer, {sheet.activity_title, 7, QDate::currentDate(), sheet.question_texts});
+        print_worksheet(printer,
+                        {sheet.activity_title, 7, QDate::currentDate(), sheet.question_texts});
         printing.push_back(elapsed_ms(timer));
     }
     print_line("worksheet of 50 questions drawn", figures_of(drawing));

@@ -64,8 +64,7 @@ void wait_until_exposed(QWidget& window)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 5000
-           && !(window.windowHandle() && window.windowHandle()->isExposed()))
+    while (timer.elapsed() < 5000 && !(window.windowHandle() && window.windowHandle()->isExposed()))
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     QApplication::processEvents();
 }
@@ -103,13 +102,13 @@ int main(int argc, char* argv[])
         s.data_log_option = 1;
     });
     const RunRecord record = longest_run();
-    const RunResult run = finished_run(record, program_state.student_name, settings_store().values());
+    const RunResult run =
+        finished_run(record, program_state.student_name, settings_store().values());
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
 
     const ScreenTextMeasure measure;
-    report("report card worked out (50 questions)", time_ms(200, [&] {
-              lay_out_report_card(run, 15360, QSizeF(15360, 11070), measure);
-          }));
+    report("report card worked out (50 questions)",
+           time_ms(200, [&] { lay_out_report_card(run, 15360, QSizeF(15360, 11070), measure); }));
 
     QtPrinter pdf;
     pdf.select_pdf_file(folder.filePath(QStringLiteral("card.pdf")));
@@ -121,29 +120,34 @@ int main(int argc, char* argv[])
         opened.start();
         card.show();
         wait_until_exposed(card);
-        std::printf("%-52s %8.1f ms\n", "report card shown and painted (first time)", opened.nsecsElapsed() / 1e6);
+        std::printf("%-52s %8.1f ms\n", "report card shown and painted (first time)",
+                    opened.nsecsElapsed() / 1e6);
         report("report card repainted", time_ms(50, [&] { card.repaint(); }));
-        report("report card printed to a PDF file", time_ms(10, [&] { print_report_card(pdf, run, QDate::currentDate()); }));
+        report("report card printed to a PDF file",
+               time_ms(10, [&] { print_report_card(pdf, run, QDate::currentDate()); }));
         card.close();
     }
 
     change_settings([&](Settings& s) {
         for (int i = 0; i < fame_row_count; ++i)
             s.activity_fame[static_cast<size_t>(i)] =
-                FameRow{QStringLiteral("PLAYER %1").arg(i), static_cast<Integer>(990 - i), QStringLiteral("L7 Q50")};
+                FameRow{QStringLiteral("PLAYER %1").arg(i), static_cast<Integer>(990 - i),
+                        QStringLiteral("L7 Q50")};
     });
-    QFile::copy(QStringLiteral(SKYQUILL_TROPHY_FILE), folder.filePath(QString::fromLatin1(trophy_file_name)));
+    QFile::copy(QStringLiteral(SKYQUILL_TROPHY_FILE),
+                folder.filePath(QString::fromLatin1(trophy_file_name)));
     report("hall of fame opened and painted", time_ms(10, [&] {
-              HallOfFame hall(nullptr, 0, settings_store().values().activity_fame);
-              hall.show();
-              wait_until_exposed(hall);
-              hall.repaint();
-              hall.close();
-          }));
+               HallOfFame hall(nullptr, 0, settings_store().values().activity_fame);
+               hall.show();
+               wait_until_exposed(hall);
+               hall.repaint();
+               hall.close();
+           }));
 
     const QString log = folder.filePath(QString::fromLatin1(data_log_file_name));
     const QString line = data_log_entry(run, QDate::currentDate());
-    report("data log line added, small log", time_ms(200, [&] { append_data_log_line(log, line); }));
+    report("data log line added, small log",
+           time_ms(200, [&] { append_data_log_line(log, line); }));
     {
         QFile big(log);
         big.open(QIODevice::WriteOnly);
@@ -151,16 +155,17 @@ int main(int argc, char* argv[])
         while (big.size() < 20 * 1024 * 1024)
             big.write(block);
     }
-    report("data log line added, 20 MiB log", time_ms(200, [&] { append_data_log_line(log, line); }));
+    report("data log line added, 20 MiB log",
+           time_ms(200, [&] { append_data_log_line(log, line); }));
 
     // The settings file is written whenever stored data changes: a full file (every hall row
     // taken, a password, a long viewer command), written through the store as a change does.
     change_settings([&](Settings& s) {
         for (int type = 0; type < 3; ++type)
             for (int i = 0; i < fame_row_count; ++i)
-                s.fame_table(type)[static_cast<size_t>(i)] = FameRow{
-                    QStringLiteral("PLAYER NUMBER %1-%2").arg(type).arg(i),
-                    static_cast<Integer>(990 - i), QStringLiteral("L7 Q50")};
+                s.fame_table(type)[static_cast<size_t>(i)] =
+                    FameRow{QStringLiteral("PLAYER NUMBER %1-%2").arg(type).arg(i),
+                            static_cast<Integer>(990 - i), QStringLiteral("L7 Q50")};
         s.log_viewer_command = QStringLiteral("/usr/bin/mousepad --disable-server");
         s.password_codes = encode_password(QStringLiteral("LONGPASSWORD"));
     });
@@ -168,12 +173,12 @@ int main(int argc, char* argv[])
     store.set_file_path(folder.filePath(QString::fromLatin1(settings_file_name)));
     int flip = 0;
     report("settings file saved after a change (full file)", time_ms(200, [&] {
-              store.set_user_level(1 + (flip++ % 7));
-              store.save_now();
-          }));
+               store.set_user_level(1 + (flip++ % 7));
+               store.save_now();
+           }));
     report("settings file read back (full file)", time_ms(200, [&] {
-              Settings read;
-              read_settings_file(store.file_path(), read);
-          }));
+               Settings read;
+               read_settings_file(store.file_path(), read);
+           }));
     return 0;
 }

@@ -147,7 +147,8 @@ public:
         QStringList titles;
         for (const auto& [id, w] : windows_)
             if (w.mapped)
-                titles << (w.splash ? QStringLiteral("(splash)") : QLatin1Char('"') + w.title + QLatin1Char('"'));
+                titles << (w.splash ? QStringLiteral("(splash)")
+                                    : QLatin1Char('"') + w.title + QLatin1Char('"'));
         return titles;
     }
     void forget_all() { windows_.clear(); }
@@ -247,7 +248,8 @@ private:
             }
             case XCB_PROPERTY_NOTIFY: {
                 const auto* e = reinterpret_cast<xcb_property_notify_event_t*>(event);
-                if (windows_.count(e->window) && (e->atom == net_wm_name_ || e->atom == XCB_ATOM_WM_NAME))
+                if (windows_.count(e->window)
+                    && (e->atom == net_wm_name_ || e->atom == XCB_ATOM_WM_NAME))
                     read_properties(e->window, windows_[e->window]);
                 break;
             }
@@ -426,12 +428,32 @@ bool drag(QPoint from, QPoint through, QPoint to)
 {
     auto n = [](int v) { return QString::number(v); };
     const QString pause = QStringLiteral("0.1");
-    return xdotool({QStringLiteral("mousemove"), n(from.x()), n(from.y()), QStringLiteral("sleep"), pause,
-                    QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"), pause,
-                    QStringLiteral("mousemove"), n(through.x()), n(through.y()), QStringLiteral("sleep"), pause,
-                    QStringLiteral("mousemove"), n(to.x()), n(to.y() - 4), QStringLiteral("sleep"), pause,
-                    QStringLiteral("mousemove"), n(to.x()), n(to.y()), QStringLiteral("sleep"), pause,
-                    QStringLiteral("mouseup"), QStringLiteral("1")});
+    return xdotool({QStringLiteral("mousemove"),
+                    n(from.x()),
+                    n(from.y()),
+                    QStringLiteral("sleep"),
+                    pause,
+                    QStringLiteral("mousedown"),
+                    QStringLiteral("1"),
+                    QStringLiteral("sleep"),
+                    pause,
+                    QStringLiteral("mousemove"),
+                    n(through.x()),
+                    n(through.y()),
+                    QStringLiteral("sleep"),
+                    pause,
+                    QStringLiteral("mousemove"),
+                    n(to.x()),
+                    n(to.y() - 4),
+                    QStringLiteral("sleep"),
+                    pause,
+                    QStringLiteral("mousemove"),
+                    n(to.x()),
+                    n(to.y()),
+                    QStringLiteral("sleep"),
+                    pause,
+                    QStringLiteral("mouseup"),
+                    QStringLiteral("1")});
 }
 
 QSize screen_size()
@@ -439,7 +461,8 @@ QSize screen_size()
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), {QStringLiteral("getdisplaygeometry")});
     tool.waitForFinished(5000);
-    const QStringList parts = QString::fromLatin1(tool.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+    const QStringList parts =
+        QString::fromLatin1(tool.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
     return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize(1024, 768);
 }
 
@@ -464,8 +487,8 @@ Spread spread_of(std::vector<double> values)
 void print_spread(const char* what, const std::vector<double>& seconds)
 {
     const Spread s = spread_of(seconds);
-    std::printf("%-44s median %.3f s, range %.3f-%.3f s (%zu starts):", what, s.median, s.low, s.high,
-                seconds.size());
+    std::printf("%-44s median %.3f s, range %.3f-%.3f s (%zu starts):", what, s.median, s.low,
+                s.high, seconds.size());
     for (const double v : seconds)
         std::printf(" %.3f", v);
     std::printf("\n");
@@ -561,7 +584,8 @@ std::optional<Launch> installed_command(const QString& root, const QString& scra
     }
     const QString user_folder = QDir(scratch).filePath(QStringLiteral(".local/share/skyquill"));
     if (!QDir().mkpath(user_folder)
-        || !write_bench_settings(QDir(user_folder).filePath(QString::fromLatin1(settings_file_name))))
+        || !write_bench_settings(
+            QDir(user_folder).filePath(QString::fromLatin1(settings_file_name))))
         return std::nullopt;
     return Launch{command, scratch, scratch};
 }
@@ -592,14 +616,16 @@ StartTimes timed_start(WindowWatch& watch, Program& program)
     const double started = program.start();
     StartTimes t;
     std::optional<xcb_window_t> splash;
-    watch.pump_until([&] {
-        if (!splash && (splash = watch.mapped_splash()))
-            t.splash = watch.window(*splash)->mapped_at - started;
-        if (t.main < 0)
-            if (const auto main = watch.mapped(main_title))
-                t.main = watch.window(*main)->mapped_at - started;
-        return watch.mapped(sign_in_title).has_value();
-    }, 30000);
+    watch.pump_until(
+        [&] {
+            if (!splash && (splash = watch.mapped_splash()))
+                t.splash = watch.window(*splash)->mapped_at - started;
+            if (t.main < 0)
+                if (const auto main = watch.mapped(main_title))
+                    t.main = watch.window(*main)->mapped_at - started;
+            return watch.mapped(sign_in_title).has_value();
+        },
+        30000);
     if (const auto sign_in = watch.mapped(sign_in_title))
         t.sign_in = watch.window(*sign_in)->mapped_at - started;
     if (splash && !watch.window(*splash)->mapped)
@@ -725,8 +751,8 @@ int main(int argc, char* argv[])
         installed_root = arguments.value(at + 1);
         arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
     }
-    const QString source_folder = arguments.value(0, QCoreApplication::applicationDirPath()
-                                                         + QStringLiteral("/../skyquill"));
+    const QString source_folder =
+        arguments.value(0, QCoreApplication::applicationDirPath() + QStringLiteral("/../skyquill"));
     const int starts = std::max(1, arguments.value(1, QStringLiteral("7")).toInt());
     WindowWatch watch;
     if (!watch.connect()) {
@@ -736,8 +762,8 @@ int main(int argc, char* argv[])
     // The program folder's copy, or the home of the user of the installed command.
     QTemporaryDir scratch;
     const std::optional<Launch> prepared = installed_root.isEmpty()
-                                               ? program_in_folder(source_folder, scratch.path())
-                                               : installed_command(installed_root, scratch.path());
+        ? program_in_folder(source_folder, scratch.path())
+        : installed_command(installed_root, scratch.path());
     if (!prepared)
         return 1;
     const Launch launch = *prepared;
@@ -755,7 +781,8 @@ int main(int argc, char* argv[])
 
     // Timed starts: each ends once the sign-in is up. Before each the bare Qt window starts
     // and is ended once mapped, so that both meet the machine in the same state.
-    const Launch bare_launch{QCoreApplication::applicationDirPath() + QStringLiteral("/bare_qt_window"),
+    const Launch bare_launch{QCoreApplication::applicationDirPath()
+                                 + QStringLiteral("/bare_qt_window"),
                              scratch.path(), QString()};
     std::vector<double> bare_times;
     std::vector<double> main_times;
@@ -814,7 +841,8 @@ int main(int argc, char* argv[])
     watch.pump_until([&] { return !watch.mapped(sign_in_title); }, 10000);
     activate(*watch.mapped(main_title));
     // The pointer rests on the background, where it lights nothing.
-    xdotool({QStringLiteral("mousemove"), QString::number(3), QString::number(screen.height() * 385 / 1000)});
+    xdotool({QStringLiteral("mousemove"), QString::number(3),
+             QString::number(screen.height() * 385 / 1000)});
     watch.pump(5000); // the greeting ends, the window settles
     print_memory("resident memory at the main menu:", memory_of(program.pid()));
 

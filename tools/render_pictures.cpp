@@ -79,8 +79,9 @@ int render_sheet(const QStringList& args)
         painter.setPen(QColor(0x80, 0x80, 0x80));
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
-        painter.drawText(cell.adjusted(4, cell.height() - 34, -4, -4), Qt::AlignCenter,
-                         QStringLiteral("%1\n%2 x %3").arg(name).arg(own.width()).arg(own.height()));
+        painter.drawText(
+            cell.adjusted(4, cell.height() - 34, -4, -4), Qt::AlignCenter,
+            QStringLiteral("%1\n%2 x %3").arg(name).arg(own.width()).arg(own.height()));
         if (own.width() <= 64 && own.height() <= 64) {
             // Real size on the left, enlarged on the right.
             const QImage real = render(files[i], own);
@@ -88,7 +89,8 @@ int render_sheet(const QStringList& args)
             const QSize big = own * (140.0 / std::max(own.width(), own.height()));
             painter.drawImage(cell.left() + 92, cell.top() + 10, render(files[i], big));
         } else {
-            const double s = std::min((cell_w - 16.0) / own.width(), (cell_h - 50.0) / own.height());
+            const double s =
+                std::min((cell_w - 16.0) / own.width(), (cell_h - 50.0) / own.height());
             const QSize fit = (QSizeF(own) * s).toSize();
             painter.drawImage(cell.left() + (cell_w - fit.width()) / 2, cell.top() + 8,
                               render(files[i], fit));
@@ -110,6 +112,7 @@ int main(int argc, char** argv)
         return render_files(args, mode);
     if (mode == QLatin1String("sheet"))
         return render_sheet(args);
-    QTextStream(stderr) << "usage: render_pictures png|bmp <dir> <scale> <svg>... | sheet <out.png> <svg>...\n";
+    QTextStream(stderr)
+        << "usage: render_pictures png|bmp <dir> <scale> <svg>... | sheet <out.png> <svg>...\n";
     return 2;
 }

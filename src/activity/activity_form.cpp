@@ -92,8 +92,9 @@ QString flag_file(int n)
 
 ActivityForm::ActivityForm(RunRecord run, QWidget* parent, RandomSource& random,
                            DayClock& day_clock)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , random_(random)
     , day_clock_(day_clock)
     , generator_(random)
@@ -137,7 +138,8 @@ void ActivityForm::build_controls()
     clock_timer_ = new QTimer(this);
     clock_timer_->setObjectName(QStringLiteral("clock_timer"));
     clock_timer_->setInterval(clock_interval_ms);
-    connect(clock_timer_, &QTimer::timeout, this, [this] { tick_clock(record_, *clock_frame_, day_clock_); });
+    connect(clock_timer_, &QTimer::timeout, this,
+            [this] { tick_clock(record_, *clock_frame_, day_clock_); });
 
     flight_timer_ = new QTimer(this);
     flight_timer_->setObjectName(QStringLiteral("flight_Timer"));
@@ -163,7 +165,8 @@ void ActivityForm::build_controls()
 
     level_caption_ = new QLabel(level_caption_text(settings_store().values().user_level), this);
     level_caption_->setObjectName(QStringLiteral("level_caption"));
-    level_caption_->setFont(designed_font(QStringLiteral("Arial"), designed_level_points, true, true));
+    level_caption_->setFont(
+        designed_font(QStringLiteral("Arial"), designed_level_points, true, true));
     level_caption_->hide();
 
     progress_indicator_ = boxed_label(this, QStringLiteral("progress_indicator"));
@@ -180,7 +183,8 @@ void ActivityForm::build_controls()
 
 void ActivityForm::build_question_row()
 {
-    const QFont row_font = designed_font(QStringLiteral("MS Sans Serif"), designed_row_points, true);
+    const QFont row_font =
+        designed_font(QStringLiteral("MS Sans Serif"), designed_row_points, true);
     question_row_.emplace(this);
     question_row_->set_font(row_font);
     for (QLabel* number : {question_row_->number1(), question_row_->number2()}) {
@@ -235,8 +239,10 @@ void ActivityForm::build_number_pad()
 void ActivityForm::build_buttons()
 {
     static constexpr std::array<const char*, activity_button_count> captions{
-        QT_TR_NOOP("&Exit"), QT_TR_NOOP("&Check"), QT_TR_NOOP("&Help"), QT_TR_NOOP("&Reset"), QT_TR_NOOP("&Undo"), QT_TR_NOOP("&Focus")};
-    const QFont button_font = designed_font(QStringLiteral("MS Sans Serif"), designed_button_points, true);
+        QT_TR_NOOP("&Exit"),  QT_TR_NOOP("&Check"), QT_TR_NOOP("&Help"),
+        QT_TR_NOOP("&Reset"), QT_TR_NOOP("&Undo"),  QT_TR_NOOP("&Focus")};
+    const QFont button_font =
+        designed_font(QStringLiteral("MS Sans Serif"), designed_button_points, true);
     for (int i = 0; i < activity_button_count; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(indexed_name("but", i));
@@ -281,7 +287,8 @@ void ActivityForm::build_flight_scene()
 
     country_ = new QLabel(sky_frame_);
     country_->setObjectName(QStringLiteral("country"));
-    country_->setFont(designed_font(QStringLiteral("MS Sans Serif"), designed_country_points, true));
+    country_->setFont(
+        designed_font(QStringLiteral("MS Sans Serif"), designed_country_points, true));
     country_->setFrameStyle(QFrame::Box | QFrame::Plain);
     country_->setMargin(1);
     set_colours(country_, yellow, Qt::black);
@@ -323,9 +330,9 @@ void ActivityForm::render_scaled_pictures()
     rendered_scale_ = geometry_.scale;
 
     const FlightScene scene = FlightScene::designed();
-    sky_->setPixmap(load_icon_picture(
-        QStringLiteral("sky.svg"),
-        geometry_.scene_rect(0, 0, scene.sky_width, scene.sky_height).size()));
+    sky_->setPixmap(
+        load_icon_picture(QStringLiteral("sky.svg"),
+                          geometry_.scene_rect(0, 0, scene.sky_width, scene.sky_height).size()));
     flight_icon_->setPixmap(load_icon_picture(
         QStringLiteral("airplane.svg"),
         geometry_.scene_rect(0, 0, scene.plane_width, scene.plane_height).size()));
@@ -352,8 +359,11 @@ ActivityLayoutInput ActivityForm::layout_input() const
     const QFontMetrics metrics(progress_indicator_->font());
     const int text_width = std::max(
         {metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "Question")),
-         metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(QString::number(question_count_), QString::number(question_count_))),
-         metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(QStringLiteral("50"), QStringLiteral("50")))});
+         metrics.horizontalAdvance(
+             QCoreApplication::translate("ActivityTexts", "%1 of %2")
+                 .arg(QString::number(question_count_), QString::number(question_count_))),
+         metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2")
+                                       .arg(QStringLiteral("50"), QStringLiteral("50")))});
     input.progress = QSize(text_width + 2 * metrics.averageCharWidth() + 4,
                            2 * metrics.lineSpacing() + metrics.height() / 2 + 4);
     input.answer_height = answer_->sizeHint().height();
@@ -369,10 +379,9 @@ void ActivityForm::apply_layout()
     row_font.setPointSizeF(designed_row_points * scale);
     answer_->setFont(row_font);
     question_row_->set_font(row_font);
-    for (const auto& [label, points] :
-         {std::pair{activity_label_, designed_title_points},
-          std::pair{level_caption_, designed_level_points},
-          std::pair{progress_indicator_, designed_progress_points}}) {
+    for (const auto& [label, points] : {std::pair{activity_label_, designed_title_points},
+                                        std::pair{level_caption_, designed_level_points},
+                                        std::pair{progress_indicator_, designed_progress_points}}) {
         QFont font = label->font();
         font.setPointSizeF(points * scale);
         label->setFont(font);
@@ -413,8 +422,8 @@ void ActivityForm::place_flight_scene()
     if (!flight_)
         return;
     const FlightScene& scene = flight_->scene();
-    sky_->setGeometry(geometry_.scene_rect(scene.sky_left, scene.sky_top, scene.sky_width,
-                                           scene.sky_height));
+    sky_->setGeometry(
+        geometry_.scene_rect(scene.sky_left, scene.sky_top, scene.sky_width, scene.sky_height));
     flight_icon_->setGeometry(geometry_.scene_rect(flight_->plane_left(), flight_->plane_top(),
                                                    scene.plane_width, scene.plane_height));
     place_flags();
@@ -440,9 +449,9 @@ void ActivityForm::place_numbers()
 
 void ActivityForm::show_controls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             answer_, sky_frame_, activity_label_, progress_indicator_, clock_frame_,
-             level_caption_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{answer_, sky_frame_, activity_label_, progress_indicator_,
+                                         clock_frame_, level_caption_})
         control->show();
     question_row_->set_visible(true);
     for (QAbstractButton* button : buttons_)
@@ -463,7 +472,8 @@ void ActivityForm::form_setup()
 
     // A coin chooses which twelve flags this run flies over.
     const int flag_set_first = random_.coin() % 2 != 0 ? 0 : flags_per_set;
-    flight_.emplace(FlightScene::designed(), question_count_, settings_store().values().flight_speed, flag_set_first);
+    flight_.emplace(FlightScene::designed(), question_count_,
+                    settings_store().values().flight_speed, flag_set_first);
     place_flight_scene();
     place_numbers();
     show_controls();
@@ -472,7 +482,8 @@ void ActivityForm::form_setup()
 void ActivityForm::generate_question()
 {
     first_try_ = flag_true;
-    const Question question = generator_.generate(question_options_for_run(settings_store().values(), record_));
+    const Question question =
+        generator_.generate(question_options_for_run(settings_store().values(), record_));
     question_row_->show_question(question);
     store_question(record_, question, question_text(question));
     correct_answer_ = question.result;
@@ -481,8 +492,9 @@ void ActivityForm::generate_question()
     answer_heard_ = record_.question_number == 0 ? AnswerHeard::nothing : AnswerHeard::right;
     // The box where the keyboard stays carries the question for a reader who comes back to it;
     // the announcer says it at once.
-    answer_->setAccessibleDescription(question_reading(AnswerHeard::nothing, record_.question_number,
-                                                       question_count_, question_row_->spoken_question()));
+    answer_->setAccessibleDescription(question_reading(AnswerHeard::nothing,
+                                                       record_.question_number, question_count_,
+                                                       question_row_->spoken_question()));
     say_question();
     emit question_shown();
 }
@@ -498,7 +510,8 @@ void ActivityForm::update_progress_indicator()
     // Shown with a plain line feed; the texts of the run use the program's line break.
     progress_indicator_->setText(
         progress_text(record_.question_number, question_count_, QStringLiteral("\n")));
-    progress_indicator_->setAccessibleName(progress_reading(record_.question_number, question_count_));
+    progress_indicator_->setAccessibleName(
+        progress_reading(record_.question_number, question_count_));
 }
 
 void ActivityForm::check_answer()
@@ -520,7 +533,8 @@ void ActivityForm::answer_wrong()
     // The typed text stays, so that the student can see and mend it.
     first_try_ = flag_false;
     record_.answered_correctly[record_.question_number] = flag_false;
-    answer_heard_ = answer_heard_ == AnswerHeard::wrong ? AnswerHeard::wrong_again : AnswerHeard::wrong;
+    answer_heard_ =
+        answer_heard_ == AnswerHeard::wrong ? AnswerHeard::wrong_again : AnswerHeard::wrong;
     say_question();
     say_encouragement(this, random_, day_clock_);
 }

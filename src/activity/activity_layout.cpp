@@ -48,16 +48,16 @@ QPoint ActivityGeometry::scene_point(int x, int y) const
 
 double ActivityLayout::row_scale(QSize outer)
 {
-    const double by_size = std::min(outer.width() / designed_screen_width,
-                                    outer.height() / designed_screen_height);
+    const double by_size =
+        std::min(outer.width() / designed_screen_width, outer.height() / designed_screen_height);
     return std::clamp(by_size, 1.0, largest_scale);
 }
 
 double ActivityLayout::scene_scale(QSize outer, QSize inner, QSize screen)
 {
     // A wide screen gives the scene the width it has, as long as the height allows.
-    const double by_size = std::max(outer.width() / designed_screen_width,
-                                    outer.height() / designed_screen_height);
+    const double by_size =
+        std::max(outer.width() / designed_screen_width, outer.height() / designed_screen_height);
     double scale = std::clamp(by_size, 1.0, largest_scale);
 
     // The scene must fit across the window and between its place and the bottom edge.
@@ -88,18 +88,20 @@ ActivityGeometry ActivityLayout::compute(const ActivityLayoutInput& input)
     const double button_height = 0.12 * H;
     const double button_top = 0.3 * H;
     for (int i = 0; i < activity_button_count; ++i)
-        g.buttons[i] = twips_rect(0.05 * W + 0.155 * W * i, button_top, button_width, button_height);
+        g.buttons[i] =
+            twips_rect(0.05 * W + 0.155 * W * i, button_top, button_width, button_height);
 
     // The top band: clock at the left, progress at the right, the title centred between.
     g.clock_frame = twips_rect(0, 0, clock_frame_width * r, clock_frame_height * r);
     const double progress_width = pixels_to_twips(input.progress.width());
     const double progress_left = SW - progress_width;
-    g.progress = twips_rect(progress_left, 0, progress_width, pixels_to_twips(input.progress.height()));
+    g.progress =
+        twips_rect(progress_left, 0, progress_width, pixels_to_twips(input.progress.height()));
     const double label_width = pixels_to_twips(input.activity_label.width());
     const double label_height = pixels_to_twips(input.activity_label.height());
     const double clock_width = clock_frame_width * r;
-    const double label_left =
-        std::max<double>(clock_width, clock_width + (progress_left - clock_width - label_width) / 2);
+    const double label_left = std::max<double>(
+        clock_width, clock_width + (progress_left - clock_width - label_width) / 2);
     g.activity_label = twips_rect(label_left, 0, label_width, label_height);
     const double caption_width = pixels_to_twips(input.level_caption.width());
     g.level_caption = twips_rect(label_left + (label_width - caption_width) / 2, label_height,
@@ -111,13 +113,12 @@ ActivityGeometry ActivityLayout::compute(const ActivityLayoutInput& input)
     // The number pad: below the top band and above the buttons, even where the window's
     // proportions would let them meet.
     const double key_top = std::max<double>(rounded(0.15 * H), top_band_bottom + gap_twips);
-    const double key_height =
-        std::min<double>(rounded(0.12 * H), button_top - gap_twips - key_top);
+    const double key_height = std::min<double>(rounded(0.12 * H), button_top - gap_twips - key_top);
     // Ten keys stand W / 11 apart; with the minus key the eleven share the same width.
     const int keys = std::clamp(input.pad_keys, pad_key_count, largest_pad_key_count);
     const double key_step = keys == pad_key_count
-                                ? rounded(W / 11)
-                                : (rounded(W / 11) * (pad_key_count - 1)) / (keys - 1.0);
+        ? rounded(W / 11)
+        : (rounded(W / 11) * (pad_key_count - 1)) / (keys - 1.0);
     for (int i = 0; i < keys; ++i)
         g.keys[i] = twips_rect(rounded(0.06 * W) + rounded(key_step * i), key_top,
                                rounded(0.05 * W), key_height);
@@ -157,8 +158,7 @@ ActivityGeometry ActivityLayout::compute(const ActivityLayoutInput& input)
     // The faces, right of the answer, the right-looking one a little further left; they are
     // never shown together.
     const double face_top = row_top + (row_height - picture) / 2;
-    const double face_left =
-        std::min(answer_left + 1.5 * answer_width, SW - gap_twips - picture);
+    const double face_left = std::min(answer_left + 1.5 * answer_width, SW - gap_twips - picture);
     g.face_left = twips_rect(face_left, face_top, picture, picture);
     g.face_right = twips_rect(face_left - 0.0125 * W, face_top, picture, picture);
     return g;

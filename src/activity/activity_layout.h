@@ -16,8 +16,8 @@
 namespace sq {
 
 inline constexpr int activity_button_count = 6;
-inline constexpr int pad_key_count = 10;         // the digit keys "1" .. "9", "0"
-inline constexpr int minus_key_index = 10;       // "-", where answers may be negative
+inline constexpr int pad_key_count = 10;   // the digit keys "1" .. "9", "0"
+inline constexpr int minus_key_index = 10; // "-", where answers may be negative
 inline constexpr int largest_pad_key_count = 11;
 
 // The keys of the number pad: the ten digits, and the minus key where a run's answers may be
@@ -32,13 +32,13 @@ QString pad_key_caption(int index);
 
 // What the layout needs to know, in pixels.
 struct ActivityLayoutInput {
-    QSize outer;          // the window with its frame (W and H)
-    QSize inner;          // its inner area, where the controls are placed
-    QSize screen;         // the whole screen
-    QSize activity_label; // the title, sized to its text
-    QSize level_caption;  // "Level 3", sized to its text
-    QSize progress;       // the progress indicator, sized to its two lines
-    int answer_height = 0; // the answer box's height for its font
+    QSize outer;                  // the window with its frame (W and H)
+    QSize inner;                  // its inner area, where the controls are placed
+    QSize screen;                 // the whole screen
+    QSize activity_label;         // the title, sized to its text
+    QSize level_caption;          // "Level 3", sized to its text
+    QSize progress;               // the progress indicator, sized to its two lines
+    int answer_height = 0;        // the answer box's height for its font
     int pad_keys = pad_key_count; // 10, or 11 with the minus key
 };
 

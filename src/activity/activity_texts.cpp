@@ -26,7 +26,8 @@ Text level_caption_text(int user_level)
 Text progress_text(int answered, int question_count, const Text& line_break)
 {
     return QCoreApplication::translate("ActivityTexts", "Question") + line_break
-           + QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(QString::number(answered), QString::number(question_count));
+        + QCoreApplication::translate("ActivityTexts", "%1 of %2")
+              .arg(QString::number(answered), QString::number(question_count));
 }
 
 Text progress_reading(int answered, int question_count)
@@ -47,9 +48,11 @@ Text question_reading(AnswerHeard heard, int question_index, int question_count,
     case AnswerHeard::right:
         return QCoreApplication::translate("ActivityTexts", "Right. %1").arg(question);
     case AnswerHeard::wrong:
-        return QCoreApplication::translate("ActivityTexts", "Not right, try again. %1").arg(question);
+        return QCoreApplication::translate("ActivityTexts", "Not right, try again. %1")
+            .arg(question);
     case AnswerHeard::wrong_again:
-        return QCoreApplication::translate("ActivityTexts", "Still not right, try again. %1").arg(question);
+        return QCoreApplication::translate("ActivityTexts", "Still not right, try again. %1")
+            .arg(question);
     }
     return question;
 }

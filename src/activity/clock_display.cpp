@@ -33,7 +33,8 @@ QLabel* clock_picture_label(QWidget* parent, const QString& name)
 
 } // namespace
 
-ClockDisplay::ClockDisplay(QWidget* parent) : QFrame(parent)
+ClockDisplay::ClockDisplay(QWidget* parent)
+    : QFrame(parent)
 {
     setObjectName(QStringLiteral("clock_frame"));
     // Its digits are pictures: the clock is read out as one text with the seconds it shows.
@@ -76,12 +77,12 @@ void ClockDisplay::draw_pictures()
     const QSize side = twips_to_pixels(clock_picture_side * s, clock_picture_side * s);
     for (int d = 0; d < static_cast<int>(digit_.size()); ++d)
         digit_[d] = load_icon_picture(IconStore::digit_file(d), side);
-    small_clock_->setGeometry(
-        twips_rect(small_clock_left * s, picture_top * s, clock_picture_side * s, clock_picture_side * s));
+    small_clock_->setGeometry(twips_rect(small_clock_left * s, picture_top * s,
+                                         clock_picture_side * s, clock_picture_side * s));
     small_clock_->setPixmap(load_icon_picture(QStringLiteral("small_clock.svg"), side));
     for (int place = 0; place < clock_digit_places; ++place)
-        clock_[place]->setGeometry(
-            twips_rect(place_left[place] * s, picture_top * s, clock_picture_side * s, clock_picture_side * s));
+        clock_[place]->setGeometry(twips_rect(place_left[place] * s, picture_top * s,
+                                              clock_picture_side * s, clock_picture_side * s));
 }
 
 void ClockDisplay::show_digit(int place, int digit)

@@ -23,7 +23,10 @@ struct ClockChanges {
 // The counting rule on the clock members of a run's record, with the time of day given.
 class CountdownClock {
 public:
-    explicit CountdownClock(RunRecord& run) : run_(run) {}
+    explicit CountdownClock(RunRecord& run)
+        : run_(run)
+    {
+    }
 
     // Back to 1000 with nothing shown counted, then the first tick, which always counts so
     // that the clock shows 999 at once, even in the first second after midnight.

@@ -27,8 +27,9 @@ FocusChoice choose_focus(int current_activity, int clicked_index)
 QString division_by_zero_message(const QString& double_line_break)
 {
     //: %1 is a blank line
-    return QCoreApplication::translate("FocusChoice", "Division By Zero Not Allowed%1"
-                                                      "Cannot focus on zero with division activity.")
+    return QCoreApplication::translate("FocusChoice",
+                                       "Division By Zero Not Allowed%1"
+                                       "Cannot focus on zero with division activity.")
         .arg(double_line_break);
 }
 

@@ -47,8 +47,9 @@ QLabel* picture(QWidget* parent, const char* name, int activity)
 } // namespace
 
 FocusForm::FocusForm(RunRecord& run, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , run_(run)
 {
     setObjectName(QStringLiteral("focus_form"));
@@ -68,7 +69,8 @@ FocusForm::FocusForm(RunRecord& run, QWidget* parent)
 
     // Wide enough for the whole caption in the title bar.
     const QMargins margins = layout()->contentsMargins();
-    explanation_label_->setMinimumWidth(caption_width(windowTitle()) - margins.left() - margins.right());
+    explanation_label_->setMinimumWidth(caption_width(windowTitle()) - margins.left()
+                                        - margins.right());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     centre_form(*this);
@@ -86,8 +88,8 @@ void FocusForm::build_controls()
     explanation_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75));
     explanation_label_->setAlignment(Qt::AlignCenter);
     //: %1 is a line break
-    const QString explanation = tr("Available Focus Dependent On%1Options / Setup / User Level")
-                                    .arg(line_break);
+    const QString explanation =
+        tr("Available Focus Dependent On%1Options / Setup / User Level").arg(line_break);
     explanation_label_->setText(message_display_text(explanation));
 
     but_ = new QPushButton(this);
@@ -120,9 +122,8 @@ void FocusForm::option_clicked(int index)
 {
     const FocusChoice choice = choose_focus(run_.current_activity, index);
     if (choice.refused) {
-        show_program_message_box(
-            this, QMessageBox::Critical,
-            division_by_zero_message(double_line_break));
+        show_program_message_box(this, QMessageBox::Critical,
+                                 division_by_zero_message(double_line_break));
         frame_->choose_no_focus();
     }
     run_.focus_number = choice.focus_number;

@@ -13,7 +13,8 @@ class QRadioButton;
 
 namespace sq {
 
-inline constexpr char focus_form_caption[] = QT_TRANSLATE_NOOP("sq::FocusForm", "Set / Remove Focus On A Specific Number");
+inline constexpr char focus_form_caption[] =
+    QT_TRANSLATE_NOOP("sq::FocusForm", "Set / Remove Focus On A Specific Number");
 
 class FocusForm : public QDialog {
     Q_OBJECT

@@ -30,8 +30,7 @@ FocusFrame::FocusFrame(QWidget* parent, const QString& title, const char* option
     columns->setHorizontalSpacing(32);
     columns->setVerticalSpacing(2);
     for (int n = 0; n < focus_option_count; ++n) {
-        const QString text = n == no_focus ? tr("Remove / No Focus")
-                                           : tr("Focus on %1").arg(n);
+        const QString text = n == no_focus ? tr("Remove / No Focus") : tr("Focus on %1").arg(n);
         auto* option = new QRadioButton(text, this);
         option->setObjectName(indexed_name(option_name, n));
         option->setFont(option_font);

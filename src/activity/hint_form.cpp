@@ -41,8 +41,9 @@ QString hint_text(const RunRecord& run)
 }
 
 HintForm::HintForm(const RunRecord& run, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("hint_form"));
     setWindowTitle(tr(hint_form_caption));
@@ -84,12 +85,14 @@ void HintForm::place_controls()
     const int w = width();
     const int h = height();
     const int label_top = static_cast<int>(h * label_top_share);
-    hint_label_->setGeometry(0, label_top, w, qMax(hint_label_->sizeHint().height(), h - label_top));
+    hint_label_->setGeometry(0, label_top, w,
+                             qMax(hint_label_->sizeHint().height(), h - label_top));
     const QPoint corner = twips_point(button_corner, button_corner);
     const QSize button(static_cast<int>(w * button_width_share),
                        static_cast<int>(h * button_height_share));
     but_->setGeometry(QRect(corner, button));
-    const int side = static_cast<int>(qMin(button.width(), button.height()) * hint_button_picture_share);
+    const int side =
+        static_cast<int>(qMin(button.width(), button.height()) * hint_button_picture_share);
     but_->setIconSize(QSize(side, side));
 }
 

@@ -3,8 +3,11 @@
 namespace sq {
 
 namespace {
-bool is_odd(int coin) { return coin % 2 != 0; }
+bool is_odd(int coin)
+{
+    return coin % 2 != 0;
 }
+} // namespace
 
 std::optional<Operator> choose_operator(int activity, RandomSource& random)
 {

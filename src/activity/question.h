@@ -7,10 +7,10 @@
 namespace sq {
 
 struct Question {
-    Integer first = 0;   // as shown first, sign included
-    Integer second = 0;  // as shown second, sign included
+    Integer first = 0;  // as shown first, sign included
+    Integer second = 0; // as shown second, sign included
     Operator op = Operator::add;
-    Integer result = 0;  // exact; divisions are always whole
+    Integer result = 0; // exact; divisions are always whole
 
     bool operator==(const Question&) const = default;
 };

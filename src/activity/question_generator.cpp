@@ -18,7 +18,6 @@ constexpr int highest_max_number = 4999;
 constexpr int lowest_max_factor = 2;
 constexpr int highest_max_factor = 99;
 
-
 bool is_add_or_subtract(Operator op)
 {
     return op == Operator::add || op == Operator::subtract;
@@ -107,8 +106,9 @@ bool QuestionGenerator::focus_fits(const QuestionOptions& options, int activity)
         return true;
     };
     return std::any_of(std::begin(all_operators), std::end(all_operators), [&](Operator op) {
-        const bool possible = is_arithmetic_activity(activity) ? activity_uses_operator(activity, op)
-                                                          : op == last_operator_;
+        const bool possible = is_arithmetic_activity(activity)
+            ? activity_uses_operator(activity, op)
+            : op == last_operator_;
         return possible && works_with(op);
     });
 }
@@ -157,8 +157,8 @@ Question QuestionGenerator::generate(const QuestionOptions& requested)
         bool first_pass = true;
         do {
             first = op == Operator::divide
-                        ? std::abs(second) * (random_.draw(options.level_max_factor) + 1)
-                        : random_.draw(range);
+                ? std::abs(second) * (random_.draw(options.level_max_factor) + 1)
+                : random_.draw(range);
             first = with_sign(first, options.sign_option);
             if (first_pass) {
                 second = with_sign(second, options.sign_option);

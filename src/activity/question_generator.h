@@ -14,9 +14,9 @@ inline constexpr Integer sign_negative = 1;          // "Negative Numbers"
 inline constexpr Integer sign_positive_negative = 2; // "Positive / Negative"
 
 struct QuestionOptions {
-    Integer activity = 2;           // activity index 0..6
-    Integer level_max_number = 5;   // largest operand of "+" and "-"
-    Integer level_max_factor = 3;   // largest factor, divisor and quotient
+    Integer activity = 2;         // activity index 0..6
+    Integer level_max_number = 5; // largest operand of "+" and "-"
+    Integer level_max_factor = 3; // largest factor, divisor and quotient
     Integer sign_option = sign_positive;
     Integer focus_number = no_focus; // 0..15 is always the second operand; no_focus for none
 

@@ -28,8 +28,7 @@ public:
     void render_pictures(QSize size);
     // The operands as plain decimal and the operator's picture.
     void show_question(const Question& question);
-    void place(const QRect& number1, const QRect& sign, const QRect& number2,
-               const QRect& equal);
+    void place(const QRect& number1, const QRect& sign, const QRect& number2, const QRect& equal);
     void set_visible(bool visible);
 
     QLabel* number1() const { return number1_; }

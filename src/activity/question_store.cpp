@@ -7,8 +7,7 @@ void store_question(RunRecord& run, const Question& question, const Text& text)
     store_question_at(run, run.question_number, question, text);
 }
 
-void store_question_at(RunRecord& run, int index, const Question& question,
-                       const Text& text)
+void store_question_at(RunRecord& run, int index, const Question& question, const Text& text)
 {
     run.current_operator = operator_symbol(question.op);
     if (index < 0)

@@ -11,7 +11,6 @@ namespace sq {
 void store_question(RunRecord& run, const Question& question, const Text& text);
 // The same at a given index (worksheets number their questions from 0 themselves). The list
 // grows when the index lies beyond it; a negative index stores no text.
-void store_question_at(RunRecord& run, int index, const Question& question,
-                       const Text& text);
+void store_question_at(RunRecord& run, int index, const Question& question, const Text& text);
 
 } // namespace sq

@@ -67,7 +67,8 @@ bool FluidTuneRenderer::make_synth()
     if (synth_) {
         for (const QString& path : soundfont_candidates()) {
             if (QFile::exists(path)
-                && fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1) != FLUID_FAILED) {
+                && fluid_synth_sfload(synth_, QFile::encodeName(path).constData(), 1)
+                    != FLUID_FAILED) {
                 loaded = true;
                 break;
             }
@@ -112,7 +113,8 @@ bool FluidTuneRenderer::load(const QString& path)
     player_ = new_fluid_player(synth_);
     if (!player_)
         return false;
-    if (fluid_player_add_mem(player_, bytes.constData(), static_cast<size_t>(bytes.size())) != FLUID_OK
+    if (fluid_player_add_mem(player_, bytes.constData(), static_cast<size_t>(bytes.size()))
+            != FLUID_OK
         || fluid_player_play(player_) != FLUID_OK) {
         unload();
         return false;
@@ -149,7 +151,7 @@ bool FluidTuneRenderer::tune_has_ended()
     // once every tick has passed and no voice sounds any more.
     const int total = fluid_player_get_total_ticks(player_);
     return total > 0 && fluid_player_get_current_tick(player_) >= total
-           && fluid_synth_get_active_voice_count(synth_) == 0;
+        && fluid_synth_get_active_voice_count(synth_) == 0;
 }
 
 qint64 FluidTuneRenderer::read(char* data, qint64 max_bytes)
@@ -161,7 +163,8 @@ qint64 FluidTuneRenderer::read(char* data, qint64 max_bytes)
     const int frames = static_cast<int>(std::min<qint64>(max_bytes / frame_bytes, 4096));
     if (frames <= 0)
         return 0;
-    if (fluid_synth_write_s16(synth_, frames, data, 0, tune_channels, data, 1, tune_channels) != FLUID_OK)
+    if (fluid_synth_write_s16(synth_, frames, data, 0, tune_channels, data, 1, tune_channels)
+        != FLUID_OK)
         return 0;
     return frames * frame_bytes;
 }

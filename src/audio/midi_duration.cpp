@@ -13,7 +13,11 @@ constexpr std::uint32_t default_quarter_microseconds = 500'000; // 120 beats a m
 class ByteCursor {
 public:
     ByteCursor(const QByteArray& bytes, qsizetype begin, qsizetype end)
-        : bytes_(bytes), position_(begin), end_(end) {}
+        : bytes_(bytes)
+        , position_(begin)
+        , end_(end)
+    {
+    }
 
     bool at_end() const { return position_ >= end_; }
     bool has(qsizetype count) const { return count >= 0 && end_ - position_ >= count; }

@@ -26,8 +26,8 @@ WaveSettingsRead load_voice_lists()
     }
     // Descriptions the file does not supply are empty: the slots' own files.
     WaveDescriptions descriptions;
-    const WaveSettingsRead read =
-        read_wave_settings(file_in_program_folder(QLatin1String(wave_settings_file_name)), descriptions, true);
+    const WaveSettingsRead read = read_wave_settings(
+        file_in_program_folder(QLatin1String(wave_settings_file_name)), descriptions, true);
     for (int n = 0; n < voice_count; ++n) {
         lists.correct << user_voice_file(program_folder(), true, n, descriptions.correct[n]);
         lists.incorrect << user_voice_file(program_folder(), false, n, descriptions.incorrect[n]);

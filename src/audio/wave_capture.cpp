@@ -43,7 +43,8 @@ bool WaveCapture::start()
     }
     format_ = wanted_format(device);
     if (!format_.isValid()) {
-        qCWarning(sound_log) << "the microphone offers no format to record in:" << device.description();
+        qCWarning(sound_log) << "the microphone offers no format to record in:"
+                             << device.description();
         return false;
     }
     buffer_.setBuffer(&samples_);
@@ -51,7 +52,8 @@ bool WaveCapture::start()
     auto* source = new QAudioSource(device, format_, this);
     source->start(&buffer_);
     if (source->state() == QAudio::StoppedState) {
-        qCWarning(sound_log) << "recording did not start:" << device.description() << source->error();
+        qCWarning(sound_log) << "recording did not start:" << device.description()
+                             << source->error();
         buffer_.close();
         delete source;
         return false;

@@ -18,7 +18,10 @@ WaveDescriptions empty_wave_descriptions()
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 qsizetype skip_blanks(const QByteArray& line, qsizetype pos)
 {
@@ -98,8 +101,7 @@ WaveDescriptionsRead parse_wave_descriptions(const QByteArray& bytes,
     return result;
 }
 
-WaveDescriptionsRead read_wave_description_file(const QString& path,
-                                                WaveDescriptions& descriptions)
+WaveDescriptionsRead read_wave_description_file(const QString& path, WaveDescriptions& descriptions)
 {
     descriptions = empty_wave_descriptions();
     const FileRead file = read_regular_file(path);
@@ -112,7 +114,7 @@ bool read_wave_descriptions(const QString& path, WaveDescriptions& descriptions)
 {
     const int error = read_wave_description_file(path, descriptions).error;
     return error == file_error::none || error == file_error::input_past_end
-           || error == file_error::type_mismatch || error == file_error::overflow;
+        || error == file_error::type_mismatch || error == file_error::overflow;
 }
 
 QByteArray format_wave_descriptions(const WaveDescriptions& descriptions)
@@ -147,7 +149,7 @@ bool write_wave_descriptions(const QString& path, const WaveDescriptions& descri
 bool is_explicit_path(const QString& description)
 {
     return (description.size() >= 2 && description[1] == QLatin1Char(':'))
-           || description.startsWith(QLatin1Char('/'));
+        || description.startsWith(QLatin1Char('/'));
 }
 
 QString user_voice_file(const QString& program_folder, bool correct_set, int slot,

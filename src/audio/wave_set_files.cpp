@@ -26,7 +26,9 @@ QSet<QString> canonical_paths(const QStringList& files)
 bool is_set_file_name(const QString& name, const QString& stem)
 {
     for (int n = 0; n < voice_count; ++n) {
-        if (name.compare(QStringLiteral("%1%2.WAV").arg(stem, QString::number(n)), Qt::CaseInsensitive) == 0)
+        if (name.compare(QStringLiteral("%1%2.WAV").arg(stem, QString::number(n)),
+                         Qt::CaseInsensitive)
+            == 0)
             return true;
     }
     return false;

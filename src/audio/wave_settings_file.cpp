@@ -30,7 +30,8 @@ int write_wave_settings(const QString& path, const WaveDescriptions& description
 QString wave_settings_error_text(int error_number)
 {
     //: %1 is the error number
-    return QCoreApplication::translate("WaveSettingsFile", "Wave Settings File Write Error  %1").arg(error_number);
+    return QCoreApplication::translate("WaveSettingsFile", "Wave Settings File Write Error  %1")
+        .arg(error_number);
 }
 
 QString wave_settings_read_message(const WaveSettingsRead& read, const QString& line_break)

@@ -10,27 +10,57 @@ namespace sq {
 
 namespace {
 
-
 constexpr std::array<ActivityEntry, launchable_count> catalogue{{
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Multiplication / Division"), "activity0.svg", menu_item::activity_mult_div, false,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Multiplication / Division"),
+     "activity0.svg",
+     menu_item::activity_mult_div,
+     false,
      {false, false, true, true}},
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Multiplication"), "activity1.svg", menu_item::activity_multiply, false,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Multiplication"),
+     "activity1.svg",
+     menu_item::activity_multiply,
+     false,
      {false, false, true, false}},
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Addition"), "activity2.svg", menu_item::activity_add, false, {true, false, false, false}},
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Division"), "activity3.svg", menu_item::activity_divide, false,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Addition"),
+     "activity2.svg",
+     menu_item::activity_add,
+     false,
+     {true, false, false, false}},
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Division"),
+     "activity3.svg",
+     menu_item::activity_divide,
+     false,
      {false, false, false, true}},
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Subtraction"), "activity4.svg", menu_item::activity_sub, false,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Subtraction"),
+     "activity4.svg",
+     menu_item::activity_sub,
+     false,
      {false, true, false, false}},
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Addition / Subtraction"), "activity5.svg", menu_item::activity_add_sub, false,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Addition / Subtraction"),
+     "activity5.svg",
+     menu_item::activity_add_sub,
+     false,
      {true, true, false, false}},
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Mix-Up"), "activity6.svg", menu_item::activity_mix_up, false, {true, true, true, true}},
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Riri Dove "), "game0.svg", menu_item::game_riri_dove, true, {false, false, false, false}},
-    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Duru Vevodudi "), "game1.svg", menu_item::game_duru_vevodudi, true,
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Mix-Up"),
+     "activity6.svg",
+     menu_item::activity_mix_up,
+     false,
+     {true, true, true, true}},
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Riri Dove "),
+     "game0.svg",
+     menu_item::game_riri_dove,
+     true,
+     {false, false, false, false}},
+    {QT_TRANSLATE_NOOP("ActivityCatalogue", "- Duru Vevodudi "),
+     "game1.svg",
+     menu_item::game_duru_vevodudi,
+     true,
      {false, false, false, false}},
 }};
 
 // A game run on all four operations keeps the title "- Mix All".
-[[maybe_unused]] constexpr char game_mix_all_title[] = QT_TRANSLATE_NOOP("ActivityCatalogue", "- Mix All");
+[[maybe_unused]] constexpr char game_mix_all_title[] =
+    QT_TRANSLATE_NOOP("ActivityCatalogue", "- Mix All");
 
 int operator_position(Operator op)
 {

@@ -24,11 +24,11 @@ inline constexpr int arithmetic_activity_count = 7; // 0..6
 inline constexpr int launchable_count = 9;          // 0..8
 
 struct ActivityEntry {
-    const char* title;      // activity_title: "- Addition"; the game titles end with a blank
-    const char* picture;    // the program's picture of it: "activity2.svg", "game0.svg"
-    const char* menu_item;  // the Activity menu's item that starts it
+    const char* title;     // activity_title: "- Addition"; the game titles end with a blank
+    const char* picture;   // the program's picture of it: "activity2.svg", "game0.svg"
+    const char* menu_item; // the Activity menu's item that starts it
     bool game;
-    bool operators[4];      // by Operator: add, subtract, multiply, divide
+    bool operators[4]; // by Operator: add, subtract, multiply, divide
 };
 
 // The entry of index 0..8; null for any other index.

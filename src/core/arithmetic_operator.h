@@ -9,8 +9,8 @@ namespace sq {
 
 enum class Operator { add, subtract, multiply, divide };
 
-inline constexpr Operator all_operators[] = {Operator::add, Operator::subtract,
-                                             Operator::multiply, Operator::divide};
+inline constexpr Operator all_operators[] = {Operator::add, Operator::subtract, Operator::multiply,
+                                             Operator::divide};
 
 // "+", "-", "*" or "/".
 Text operator_symbol(Operator op);

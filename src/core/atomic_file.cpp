@@ -52,7 +52,7 @@ void take_over_identity(int fd, const struct stat* old)
         ::fchmod(fd, new_file_mode());
         return;
     }
-    struct stat fresh {};
+    struct stat fresh { };
     if (::fstat(fd, &fresh) == 0 && (fresh.st_uid != old->st_uid || fresh.st_gid != old->st_gid))
         (void)!::fchown(fd, old->st_uid, old->st_gid);
     ::fchmod(fd, old->st_mode & 07777);
@@ -70,7 +70,7 @@ void sync_folder(const QByteArray& folder)
 int write_file(const QString& path, const QByteArray& bytes, bool replace)
 {
     QByteArray target = QFile::encodeName(path);
-    struct stat old {};
+    struct stat old { };
     const bool had_old = ::stat(target.constData(), &old) == 0;
     if (!had_old && errno != ENOENT)
         return file_error::from_errno(errno);

@@ -25,7 +25,7 @@ constexpr qint64 max_kept_bytes = qint64(64) << 20;
 
 bool exists(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
@@ -71,8 +71,7 @@ bool is_damaged_copy_name(const QString& name, const QString& file_name)
     bool is_number = false;
     const QStringView number = QStringView(name).mid(first.size() + 1);
     const int value = number.toInt(&is_number);
-    return is_number && value > 0 && value < max_kept_copies
-           && number == QString::number(value);
+    return is_number && value > 0 && value < max_kept_copies && number == QString::number(value);
 }
 
 KeptFile keep_damaged_file(const QString& path)
@@ -105,7 +104,7 @@ KeptFile keep_damaged_file(const QString& path)
         if (kept.error == file_error::none) {
             kept.path = candidate;
             // Only those who could read the file may read its copy.
-            struct stat status {};
+            struct stat status { };
             if (::stat(QFile::encodeName(path).constData(), &status) == 0)
                 ::chmod(QFile::encodeName(candidate).constData(), status.st_mode & 0777);
         }
@@ -119,14 +118,21 @@ QString kept_file_note(const KeptFile& kept, const QString& line_break)
 {
     if (!kept.path.isEmpty() && kept.moved)
         //: %1 is the file's new path
-        return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file was moved to %1").arg(kept.path);
+        return line_break
+            + QCoreApplication::translate("DamagedFileKeeper",
+                                          "The unreadable file was moved to %1")
+                  .arg(kept.path);
     if (!kept.path.isEmpty())
         //: %1 is the path of the kept copy
-        return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file was kept as %1").arg(kept.path);
+        return line_break
+            + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file was kept as %1")
+                  .arg(kept.path);
     if (kept.error != file_error::none)
-        return line_break + QCoreApplication::translate("DamagedFileKeeper", "The unreadable file could not be kept (error %1), "
-                                           "so it is left as it is.")
-                                .arg(kept.error);
+        return line_break
+            + QCoreApplication::translate("DamagedFileKeeper",
+                                          "The unreadable file could not be kept (error %1), "
+                                          "so it is left as it is.")
+                  .arg(kept.error);
     return {};
 }
 

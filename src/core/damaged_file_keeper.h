@@ -9,8 +9,8 @@
 namespace sq {
 
 struct KeptFile {
-    int error = 0;   // 0 when the file is kept (or there was nothing to keep)
-    QString path;    // the kept copy; empty when nothing was kept
+    int error = 0;      // 0 when the file is kept (or there was nothing to keep)
+    QString path;       // the kept copy; empty when nothing was kept
     bool moved = false; // the file itself took the copy's name (too large to copy)
 };
 

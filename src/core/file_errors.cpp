@@ -50,7 +50,7 @@ int not_a_file_error(unsigned mode)
 int open_error(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat status {};
+    struct stat status { };
     if (::stat(native.constData(), &status) != 0)
         return from_errno(errno);
     if (const int error = not_a_file_error(status.st_mode))

@@ -8,7 +8,8 @@ QString version_word(int major, int minor)
 {
     // The text "major.minor" read back as a Single, so that 4.10 reads as 4.1 and equals
     // the bound 4.1 exactly.
-    const float x = QStringLiteral("%1.%2").arg(QString::number(major), QString::number(minor)).toFloat();
+    const float x =
+        QStringLiteral("%1.%2").arg(QString::number(major), QString::number(minor)).toFloat();
     if (x >= 3.0f && x <= 4.0f)
         return QStringLiteral("95");
     if (x >= 4.1f && x <= 4.9f)

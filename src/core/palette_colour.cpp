@@ -21,7 +21,7 @@ double linear_channel(int value)
 double relative_luminance(QRgb colour)
 {
     return 0.2126 * linear_channel(qRed(colour)) + 0.7152 * linear_channel(qGreen(colour))
-           + 0.0722 * linear_channel(qBlue(colour));
+        + 0.0722 * linear_channel(qBlue(colour));
 }
 
 } // namespace

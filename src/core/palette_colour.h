@@ -36,7 +36,7 @@ inline constexpr std::array<QRgb, palette_size> palette_rgb_values{
 constexpr QRgb palette_rgb(int index)
 {
     return index >= 0 && index < palette_size ? palette_rgb_values[static_cast<size_t>(index)]
-                                               : 0x000000;
+                                              : 0x000000;
 }
 
 // The colour of palette index 0..15; an index outside the palette gives black.

@@ -32,8 +32,7 @@ PasswordCodes encode_password(const Text& password);
 // Stops at the first 0. A code that does not stand for a character 1..255 ends the password
 // with the unreadable character; so does the end of the codes that were read (codes_read,
 // when the settings file stopped among them) after a character.
-DecodedPassword decode_password_codes(const PasswordCodes& codes,
-                                      int codes_read = password_length);
+DecodedPassword decode_password_codes(const PasswordCodes& codes, int codes_read = password_length);
 Text decode_password(const PasswordCodes& codes);
 
 // The same on the settings store: the password its codes hold (read as far as the file had

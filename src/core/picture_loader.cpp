@@ -89,7 +89,7 @@ QString built_in_picture_path(const QString& file_name)
 QString prerendered_picture_path(const QString& file_name)
 {
     return QStringLiteral(":/prerendered/") + QFileInfo(file_name).completeBaseName()
-           + QStringLiteral(".bmp");
+        + QStringLiteral(".bmp");
 }
 
 QPixmap load_icon_picture(const QString& file_name, QSize size)

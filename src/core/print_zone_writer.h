@@ -13,9 +13,9 @@ public:
     static constexpr int zone_width = 14;
 
     void integer(Integer value);
-    void text(const Text& value);  // in double quotes, as storable_text keeps it, Latin-1
-    void zone_step();              // blanks up to the start of the next zone
-    void line_end();               // CR LF
+    void text(const Text& value); // in double quotes, as storable_text keeps it, Latin-1
+    void zone_step();             // blanks up to the start of the next zone
+    void line_end();              // CR LF
 
     const QByteArray& bytes() const { return bytes_; }
     int column() const { return column_; } // 1-based column of the next character

@@ -18,17 +18,17 @@ int open_checked(const QString& path, int& error)
     error = file_error::open_error(path);
     if (error != file_error::none)
         return -1;
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         error = file_error::from_errno(errno);
         return -1;
     }
-    struct stat status {};
+    struct stat status { };
     const bool stated = ::fstat(fd, &status) == 0;
     if (!stated || !S_ISREG(status.st_mode)) {
-        error = stated ? file_error::not_a_file_error(status.st_mode)
-                       : file_error::from_errno(errno);
+        error =
+            stated ? file_error::not_a_file_error(status.st_mode) : file_error::from_errno(errno);
         ::close(fd);
         return -1;
     }

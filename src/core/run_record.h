@@ -16,17 +16,17 @@ namespace sq {
 inline constexpr Integer no_focus = 16;
 
 struct RunRecord {
-    Integer current_activity = 0;  // 0..8; during a game the game's operation 0..6
+    Integer current_activity = 0; // 0..8; during a game the game's operation 0..6
     Text activity_title;
     Flag is_game_run = flag_false;
     Text game_caption;
     Integer question_number = 0;
-    QStringList question_texts;        // indices 0..question_count
-    QVector<Flag> answered_correctly;  // indices 0..question_count
-    QVector<Flag> hint_given;          // indices 0..question_count
-    Text current_operator;             // "+", "-", "*" or "/"
-    Integer focus_number = no_focus;   // 0..15, or no_focus
-    Integer hall_of_fame_type = 0;     // 0 activities, 1 Riri Dove, 2 Duru Vevodudi
+    QStringList question_texts;       // indices 0..question_count
+    QVector<Flag> answered_correctly; // indices 0..question_count
+    QVector<Flag> hint_given;         // indices 0..question_count
+    Text current_operator;            // "+", "-", "*" or "/"
+    Integer focus_number = no_focus;  // 0..15, or no_focus
+    Integer hall_of_fame_type = 0;    // 0 activities, 1 Riri Dove, 2 Duru Vevodudi
     Integer clock_seconds = 0;
     Single clock_last_second = 0;
     std::array<Integer, 3> clock_digits{};

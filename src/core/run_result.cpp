@@ -23,7 +23,8 @@ RunResult finished_run(const RunRecord& record, const Text& student_name, const 
     RunResult run;
     // The arrays hold one slot more than the run has questions.
     const int slot_count = static_cast<int>(record.question_texts.size()) - 1;
-    run.question_count = std::clamp<int>(std::max<int>(1, settings.question_count), 0, std::max(0, slot_count));
+    run.question_count =
+        std::clamp<int>(std::max<int>(1, settings.question_count), 0, std::max(0, slot_count));
     for (int i = 0; i < run.question_count; ++i) {
         run.question_texts << record.question_texts.value(i);
         run.answered_correctly << is_set(record.answered_correctly.value(i, flag_false));

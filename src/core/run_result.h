@@ -15,16 +15,16 @@ namespace sq {
 
 struct RunResult {
     int question_count = 0;
-    QStringList question_texts;        // "7 + 5 = 12", indices 0..question_count - 1
-    QVector<bool> answered_correctly;  // at the first try
-    QVector<bool> hint_given;          // help asked for before the first try
+    QStringList question_texts;       // "7 + 5 = 12", indices 0..question_count - 1
+    QVector<bool> answered_correctly; // at the first try
+    QVector<bool> hint_given;         // help asked for before the first try
     Text student_name;
     int user_level = 0;
-    Text activity_title;               // "- Addition"
-    Text game_caption;                 // empty for an activity
+    Text activity_title; // "- Addition"
+    Text game_caption;   // empty for an activity
     bool is_game_run = false;
-    int clock_seconds = 0;             // left on the countdown clock: the hall of fame's score
-    int hall_of_fame_type = 0;         // 0 activities, 1 Riri Dove, 2 Duru Vevodudi
+    int clock_seconds = 0;     // left on the countdown clock: the hall of fame's score
+    int hall_of_fame_type = 0; // 0 activities, 1 Riri Dove, 2 Duru Vevodudi
 
     int correct_count() const;
     // The indices of the questions answered right at the first try (correct) or not, in

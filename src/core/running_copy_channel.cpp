@@ -45,7 +45,7 @@ QString running_copy_channel_name(const QString& program_folder)
     QString user_part;
     const QString folder = channel_folder(&user_part);
     return folder + QStringLiteral("/skyquill-") + user_part
-           + QString::fromLatin1(hash.toHex().left(32));
+        + QString::fromLatin1(hash.toHex().left(32));
 }
 
 QByteArray hand_over_message(const QStringList& arguments)
@@ -94,9 +94,9 @@ HandOver hand_over_to_running_copy(const QString& channel, const QStringList& ar
         // A socket left by a copy that was killed refuses the connection.
         const auto error = socket.error();
         return error == QLocalSocket::ServerNotFoundError
-                       || error == QLocalSocket::ConnectionRefusedError
-                   ? HandOver::no_running_copy
-                   : HandOver::no_answer;
+                || error == QLocalSocket::ConnectionRefusedError
+            ? HandOver::no_running_copy
+            : HandOver::no_answer;
     }
     socket.write(hand_over_message(arguments));
     if (!socket.waitForBytesWritten(int(qMax<qint64>(deadline.remainingTime(), 0))))

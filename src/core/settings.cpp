@@ -5,9 +5,12 @@ namespace sq {
 FameTable& Settings::fame_table(int hall_of_fame_type)
 {
     switch (hall_of_fame_type) {
-    case 1: return riri_dove_fame;
-    case 2: return duru_vevodudi_fame;
-    default: return activity_fame;
+    case 1:
+        return riri_dove_fame;
+    case 2:
+        return duru_vevodudi_fame;
+    default:
+        return activity_fame;
     }
 }
 

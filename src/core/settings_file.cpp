@@ -21,23 +21,23 @@ namespace sq {
 Settings default_settings()
 {
     Settings s;
-    s.flight_speed = 40;          // the setup dialog shows 160: a calm flight
+    s.flight_speed = 40; // the setup dialog shows 160: a calm flight
     s.question_count = 10;
-    s.user_level = 2;             // numbers up to 10, factors up to 5
-    s.sign_option = 0;            // positive numbers
+    s.user_level = 2;  // numbers up to 10, factors up to 5
+    s.sign_option = 0; // positive numbers
     s.game_flash_seconds = 3;
     s.sound_on = true;
     s.voices_on = true;
     s.duru_vevodudi_speed = 200;
-    s.adult_mode = false;         // youth mode
-    s.game_operation = 2;         // Addition
+    s.adult_mode = false; // youth mode
+    s.game_operation = 2; // Addition
     s.game_view_mode = 0;
     s.extra_numbers = 2;
     s.graphics_set = 0;
     s.allow_full_name_entries = false;
-    s.default_wave_files = true;  // the voices that ship with the program
+    s.default_wave_files = true; // the voices that ship with the program
     s.log_viewer_option = 0;
-    s.data_log_option = 0;        // logging on
+    s.data_log_option = 0; // logging on
     return s;
 }
 
@@ -49,7 +49,8 @@ struct LineTwoItem {
     Integer Settings::*number = nullptr;
     Text Settings::*text = nullptr;
     bool Settings::*yes_no = nullptr;
-    Integer written_yes = 0; // -1 for a flag, 1 for a check box; any other number but 0 reads as yes
+    Integer written_yes =
+        0; // -1 for a flag, 1 for a check box; any other number but 0 reads as yes
 };
 
 constexpr LineTwoItem reserved_number{};
@@ -147,7 +148,7 @@ int SettingsRead::password_codes_read() const
 int SettingsRead::items_lost() const
 {
     return options_lost + 3 * fame_rows_lost + (password_damaged ? password_length : 0)
-           + (password_length - codes_read);
+        + (password_length - codes_read);
 }
 
 namespace {
@@ -352,13 +353,15 @@ int write_settings_file(const QString& path, const Settings& s)
 QString settings_read_error_text(int error_number)
 {
     //: %1 is the error number
-    return QCoreApplication::translate("SettingsFile", "Settings File Read Error  %1").arg(error_number);
+    return QCoreApplication::translate("SettingsFile", "Settings File Read Error  %1")
+        .arg(error_number);
 }
 
 QString settings_write_error_text(int error_number)
 {
     //: %1 is the error number
-    return QCoreApplication::translate("SettingsFile", "Settings File Write Error  %1").arg(error_number);
+    return QCoreApplication::translate("SettingsFile", "Settings File Write Error  %1")
+        .arg(error_number);
 }
 
 QString settings_salvage_note(const SettingsRead& read, const QString& line_break)
@@ -366,32 +369,32 @@ QString settings_salvage_note(const SettingsRead& read, const QString& line_brea
     QString note;
     if (read.options_lost == 1)
         note += line_break
-                + QCoreApplication::translate("SettingsFile",
-                                              "1 option could not be read and keeps its usual value.");
+            + QCoreApplication::translate("SettingsFile",
+                                          "1 option could not be read and keeps its usual value.");
     else if (read.options_lost > 1)
         note += line_break
-                + QCoreApplication::translate("SettingsFile",
-                                              "%1 options could not be read and keep their usual values.")
-                      .arg(read.options_lost);
+            + QCoreApplication::translate(
+                  "SettingsFile", "%1 options could not be read and keep their usual values.")
+                  .arg(read.options_lost);
     if (read.password_damaged)
         note += line_break
-                + QCoreApplication::translate("SettingsFile",
-                                              "The password could not be read, so the protected "
-                                              "options stay closed.");
+            + QCoreApplication::translate("SettingsFile",
+                                          "The password could not be read, so the protected "
+                                          "options stay closed.");
     if (read.fame_rows_lost == 1)
         note += line_break
-                + QCoreApplication::translate("SettingsFile", "1 hall of fame row could not be read.");
+            + QCoreApplication::translate("SettingsFile", "1 hall of fame row could not be read.");
     else if (read.fame_rows_lost > 1)
         note += line_break
-                + QCoreApplication::translate("SettingsFile", "%1 hall of fame rows could not be read.")
-                      .arg(read.fame_rows_lost);
+            + QCoreApplication::translate("SettingsFile", "%1 hall of fame rows could not be read.")
+                  .arg(read.fame_rows_lost);
     return note;
 }
 
 QString settings_read_message(const SettingsLoad& load, const QString& line_break)
 {
     return settings_read_error_text(load.error) + settings_salvage_note(load.read, line_break)
-           + kept_file_note(load.kept, line_break);
+        + kept_file_note(load.kept, line_break);
 }
 
 SettingsLoad load_settings()

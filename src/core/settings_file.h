@@ -31,7 +31,7 @@ QByteArray format_settings(const Settings& settings);
 
 struct SettingsRead {
     int error = settings_error::none; // the first failure's number
-    int items_read = 0; // settings_item_count when the file was read whole
+    int items_read = 0;               // settings_item_count when the file was read whole
     int codes_read = password_length; // password codes there before the data ended
     bool password_damaged = false;    // a code was there but could not be read
     int options_lost = 0;             // options of line 2 that keep their old values

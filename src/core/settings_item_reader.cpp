@@ -9,8 +9,14 @@
 namespace sq {
 
 namespace {
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+bool is_blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool is_line_end(char c)
+{
+    return c == '\r' || c == '\n';
+}
 } // namespace
 
 SettingsItemReader::SettingsItemReader(const QByteArray& data, bool utf8)
@@ -79,8 +85,7 @@ void SettingsItemReader::integer(Integer& field)
     if (!next_item(item, quoted))
         return;
     qsizetype digits_from = (item.startsWith('-') || item.startsWith('+')) ? 1 : 0;
-    const bool all_digits =
-        !quoted && item.size() > digits_from
+    const bool all_digits = !quoted && item.size() > digits_from
         && std::all_of(item.begin() + digits_from, item.end(),
                        [](char c) { return c >= '0' && c <= '9'; });
     if (!all_digits) {

@@ -25,7 +25,7 @@ public:
     // max_settings_text_length does not fit its field (6).
     void text(Text& field);
     int error() const { return error_; }
-    int items_read() const { return items_read_; } // items read without a failure
+    int items_read() const { return items_read_; }          // items read without a failure
     bool last_item_read() const { return last_item_read_; } // the last call assigned its field
     bool at_end() const { return at_end_; }
 

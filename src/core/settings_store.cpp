@@ -31,22 +31,58 @@ void SettingsStore::set_file_path(const QString& path)
     path_ = path;
 }
 
-void SettingsStore::set_flight_speed(int value) { set_integer(&Settings::flight_speed, value); }
-void SettingsStore::set_question_count(int value) { set_integer(&Settings::question_count, value); }
-void SettingsStore::set_user_level(int value) { set_integer(&Settings::user_level, value); }
-void SettingsStore::set_sign_option(int value) { set_integer(&Settings::sign_option, value); }
+void SettingsStore::set_flight_speed(int value)
+{
+    set_integer(&Settings::flight_speed, value);
+}
+void SettingsStore::set_question_count(int value)
+{
+    set_integer(&Settings::question_count, value);
+}
+void SettingsStore::set_user_level(int value)
+{
+    set_integer(&Settings::user_level, value);
+}
+void SettingsStore::set_sign_option(int value)
+{
+    set_integer(&Settings::sign_option, value);
+}
 void SettingsStore::set_game_flash_seconds(int value)
 {
     set_integer(&Settings::game_flash_seconds, value);
 }
-void SettingsStore::set_sound_on(bool on) { set_bool(&Settings::sound_on, on); }
-void SettingsStore::set_voices_on(bool on) { set_bool(&Settings::voices_on, on); }
-void SettingsStore::set_duru_vevodudi_speed(int value) { set_integer(&Settings::duru_vevodudi_speed, value); }
-void SettingsStore::set_adult_mode(bool on) { set_bool(&Settings::adult_mode, on); }
-void SettingsStore::set_game_operation(int value) { set_integer(&Settings::game_operation, value); }
-void SettingsStore::set_game_view_mode(int value) { set_integer(&Settings::game_view_mode, value); }
-void SettingsStore::set_extra_numbers(int value) { set_integer(&Settings::extra_numbers, value); }
-void SettingsStore::set_graphics_set(int value) { set_integer(&Settings::graphics_set, value); }
+void SettingsStore::set_sound_on(bool on)
+{
+    set_bool(&Settings::sound_on, on);
+}
+void SettingsStore::set_voices_on(bool on)
+{
+    set_bool(&Settings::voices_on, on);
+}
+void SettingsStore::set_duru_vevodudi_speed(int value)
+{
+    set_integer(&Settings::duru_vevodudi_speed, value);
+}
+void SettingsStore::set_adult_mode(bool on)
+{
+    set_bool(&Settings::adult_mode, on);
+}
+void SettingsStore::set_game_operation(int value)
+{
+    set_integer(&Settings::game_operation, value);
+}
+void SettingsStore::set_game_view_mode(int value)
+{
+    set_integer(&Settings::game_view_mode, value);
+}
+void SettingsStore::set_extra_numbers(int value)
+{
+    set_integer(&Settings::extra_numbers, value);
+}
+void SettingsStore::set_graphics_set(int value)
+{
+    set_integer(&Settings::graphics_set, value);
+}
 void SettingsStore::set_default_wave_files(bool on)
 {
     set_bool(&Settings::default_wave_files, on);
@@ -59,7 +95,10 @@ void SettingsStore::set_log_viewer_command(const QString& command)
 {
     set_text(&Settings::log_viewer_command, command);
 }
-void SettingsStore::set_data_log_option(int value) { set_integer(&Settings::data_log_option, value); }
+void SettingsStore::set_data_log_option(int value)
+{
+    set_integer(&Settings::data_log_option, value);
+}
 void SettingsStore::set_allow_full_name_entries(bool on)
 {
     set_bool(&Settings::allow_full_name_entries, on);
@@ -76,7 +115,10 @@ void SettingsStore::set_protect_options_setup(bool on)
 {
     set_bool(&Settings::protect_options_setup, on);
 }
-void SettingsStore::set_protect_data_log(bool on) { set_bool(&Settings::protect_data_log, on); }
+void SettingsStore::set_protect_data_log(bool on)
+{
+    set_bool(&Settings::protect_data_log, on);
+}
 
 void SettingsStore::set_password_codes(const std::array<Integer, password_length>& codes)
 {

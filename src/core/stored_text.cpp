@@ -19,23 +19,20 @@ struct PlainLetters {
 };
 
 constexpr PlainLetters undecomposed_letters[] = {
-    {0x0110, "D"},  {0x0111, "d"},  {0x0126, "H"},  {0x0127, "h"},  {0x0131, "i"},
-    {0x0138, "k"},  {0x0141, "L"},  {0x0142, "l"},  {0x014A, "N"},  {0x014B, "n"},
-    {0x0152, "OE"}, {0x0153, "oe"}, {0x0166, "T"},  {0x0167, "t"},  {0x0180, "b"},
-    {0x0181, "B"},  {0x0187, "C"},  {0x0188, "c"},  {0x0189, "D"},  {0x018A, "D"},
-    {0x0191, "F"},  {0x0192, "f"},  {0x0193, "G"},  {0x0197, "I"},  {0x0198, "K"},
-    {0x0199, "k"},  {0x019A, "l"},  {0x019D, "N"},  {0x019E, "n"},  {0x01A4, "P"},
-    {0x01A5, "p"},  {0x01AB, "t"},  {0x01AC, "T"},  {0x01AD, "t"},  {0x01AE, "T"},
-    {0x01B2, "V"},  {0x01B3, "Y"},  {0x01B4, "y"},  {0x01B5, "Z"},  {0x01B6, "z"},
-    {0x01E4, "G"},  {0x01E5, "g"},  {0x0237, "j"},  {0x023A, "A"},  {0x023B, "C"},
-    {0x023C, "c"},  {0x023D, "L"},  {0x023E, "T"},  {0x0243, "B"},  {0x0246, "E"},
-    {0x0247, "e"},  {0x0248, "J"},  {0x0249, "j"},  {0x024C, "R"},  {0x024D, "r"},
-    {0x024E, "Y"},  {0x024F, "y"},  {0x0253, "b"},  {0x0256, "d"},  {0x0257, "d"},
-    {0x0260, "g"},  {0x0268, "i"},  {0x026B, "l"},  {0x0272, "n"},  {0x0288, "t"},
-    {0x0289, "u"},  {0x0290, "z"},  {0x1E9E, "SS"}, {0x2C60, "L"},  {0x2C61, "l"},
-    {0x2C62, "L"},  {0x2C63, "P"},  {0x2C64, "R"},  {0x2C65, "a"},  {0x2C66, "t"},
-    {0x2C67, "H"},  {0x2C68, "h"},  {0x2C69, "K"},  {0x2C6A, "k"},  {0x2C6B, "Z"},
-    {0x2C6C, "z"},
+    {0x0110, "D"}, {0x0111, "d"},  {0x0126, "H"}, {0x0127, "h"}, {0x0131, "i"},  {0x0138, "k"},
+    {0x0141, "L"}, {0x0142, "l"},  {0x014A, "N"}, {0x014B, "n"}, {0x0152, "OE"}, {0x0153, "oe"},
+    {0x0166, "T"}, {0x0167, "t"},  {0x0180, "b"}, {0x0181, "B"}, {0x0187, "C"},  {0x0188, "c"},
+    {0x0189, "D"}, {0x018A, "D"},  {0x0191, "F"}, {0x0192, "f"}, {0x0193, "G"},  {0x0197, "I"},
+    {0x0198, "K"}, {0x0199, "k"},  {0x019A, "l"}, {0x019D, "N"}, {0x019E, "n"},  {0x01A4, "P"},
+    {0x01A5, "p"}, {0x01AB, "t"},  {0x01AC, "T"}, {0x01AD, "t"}, {0x01AE, "T"},  {0x01B2, "V"},
+    {0x01B3, "Y"}, {0x01B4, "y"},  {0x01B5, "Z"}, {0x01B6, "z"}, {0x01E4, "G"},  {0x01E5, "g"},
+    {0x0237, "j"}, {0x023A, "A"},  {0x023B, "C"}, {0x023C, "c"}, {0x023D, "L"},  {0x023E, "T"},
+    {0x0243, "B"}, {0x0246, "E"},  {0x0247, "e"}, {0x0248, "J"}, {0x0249, "j"},  {0x024C, "R"},
+    {0x024D, "r"}, {0x024E, "Y"},  {0x024F, "y"}, {0x0253, "b"}, {0x0256, "d"},  {0x0257, "d"},
+    {0x0260, "g"}, {0x0268, "i"},  {0x026B, "l"}, {0x0272, "n"}, {0x0288, "t"},  {0x0289, "u"},
+    {0x0290, "z"}, {0x1E9E, "SS"}, {0x2C60, "L"}, {0x2C61, "l"}, {0x2C62, "L"},  {0x2C63, "P"},
+    {0x2C64, "R"}, {0x2C65, "a"},  {0x2C66, "t"}, {0x2C67, "H"}, {0x2C68, "h"},  {0x2C69, "K"},
+    {0x2C6A, "k"}, {0x2C6B, "Z"},  {0x2C6C, "z"},
 };
 static_assert(std::is_sorted(std::begin(undecomposed_letters), std::end(undecomposed_letters),
                              [](const PlainLetters& a, const PlainLetters& b) {
@@ -46,15 +43,15 @@ bool is_mark(char32_t code)
 {
     const QChar::Category category = QChar::category(code);
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-           || category == QChar::Mark_Enclosing;
+        || category == QChar::Mark_Enclosing;
 }
 
 // A character beyond Latin-1 as the file can hold it: its plain letters, or "?".
 Text plain_letters(char32_t code)
 {
-    const auto found = std::lower_bound(
-        std::begin(undecomposed_letters), std::end(undecomposed_letters), code,
-        [](const PlainLetters& entry, char32_t c) { return entry.letter < c; });
+    const auto found =
+        std::lower_bound(std::begin(undecomposed_letters), std::end(undecomposed_letters), code,
+                         [](const PlainLetters& entry, char32_t c) { return entry.letter < c; });
     if (found != std::end(undecomposed_letters) && found->letter == code)
         return QString::fromLatin1(found->plain);
     // The compatibility decomposition parts a letter from its marks ("Ő" is "O" and a double
@@ -95,7 +92,8 @@ Text storable_character(const Text& cluster)
 
 bool is_storable_character(QChar c)
 {
-    return c.unicode() <= last_latin1 && c != QLatin1Char('"') && c.category() != QChar::Other_Control;
+    return c.unicode() <= last_latin1 && c != QLatin1Char('"')
+        && c.category() != QChar::Other_Control;
 }
 
 Text storable_text(const Text& text)

@@ -29,7 +29,7 @@ extern "C" void on_termination_signal(int signal_number)
 
 void set_handler(int signal_number, void (*handler)(int))
 {
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

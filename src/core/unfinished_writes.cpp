@@ -45,7 +45,7 @@ QStringList remove_unfinished_writes(const QString& folder, const QStringList& w
         // Looked at and removed by name inside the folder: a link is seen as a link and
         // left, and nothing outside the folder is reached.
         const QByteArray name = QFile::encodeName(entry);
-        struct stat status {};
+        struct stat status { };
         if (::fstatat(folder_fd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
             || !S_ISREG(status.st_mode))
             continue;

@@ -108,8 +108,8 @@ DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSou
     speed_caption_ = plain_label(this, QStringLiteral("Label2"), tr(" Speed "));
     set_text_colour(speed_caption_, Qt::white);
 
-    scatter_button_ = make_button(indexed_name("but", 2), tr("Scatter"),
-                                  QStringLiteral("arrow_icon.svg"));
+    scatter_button_ =
+        make_button(indexed_name("but", 2), tr("Scatter"), QStringLiteral("arrow_icon.svg"));
     connect(scatter_button_, &QAbstractButton::clicked, this, &DuruVevodudiGame::scatter_pieces);
 
     // As read: the arrow button in the corner, the field's pieces, the two bars, then the row
@@ -168,8 +168,8 @@ void DuruVevodudiGame::place_controls()
     word_font_ = designed_font(QStringLiteral("Arial"), window_font_points * s, true);
 
     const QFontMetrics viewer(word_viewer_->font());
-    GameLayoutInput input =
-        layout_input(QSize(viewer.horizontalAdvance(QStringLiteral(" -8888 ")) + 8, viewer.height() + 8));
+    GameLayoutInput input = layout_input(
+        QSize(viewer.horizontalAdvance(QStringLiteral(" -8888 ")) + 8, viewer.height() + 8));
     input.speed_caption = speed_caption_->sizeHint();
     geometry_ = duru_vevodudi_layout(input);
 
@@ -227,7 +227,8 @@ void DuruVevodudiGame::set_up_pieces()
     word_viewer_->move((width() - word_viewer_->width()) / 2, geometry_.word_viewer.top());
     for (int i = 0; i < r.piece_count(); ++i) {
         alphabet_[i]->setText(r.piece_char(i));
-        alphabet_[i]->setAccessibleName(tr("Number %1").arg(spoken_character(alphabet_[i]->text())));
+        alphabet_[i]->setAccessibleName(
+            tr("Number %1").arg(spoken_character(alphabet_[i]->text())));
         alphabet_[i]->adjustSize();
         flights_[i].direction = random().draw(piece_directions);
     }
@@ -308,7 +309,8 @@ void DuruVevodudiGame::question_done()
 
 void DuruVevodudiGame::show_game_controls()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{speed_bar_, speed_caption_, scatter_button_})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{speed_bar_, speed_caption_, scatter_button_})
         control->show();
 }
 
@@ -326,8 +328,8 @@ void DuruVevodudiGame::done(int result)
 
 bool DuruVevodudiGame::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool press = event->type() == QEvent::KeyPress
-                       && presses_control(static_cast<QKeyEvent*>(event)->key());
+    const bool press =
+        event->type() == QEvent::KeyPress && presses_control(static_cast<QKeyEvent*>(event)->key());
     if (event->type() == QEvent::MouseButtonPress || press) {
         const auto found = std::find(alphabet_.begin(), alphabet_.end(), watched);
         if (found != alphabet_.end()) {

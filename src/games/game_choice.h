@@ -8,10 +8,10 @@
 namespace sq {
 
 struct GameChoice {
-    int operation = 0;     // 0..6, numbered as the activities
-    Text activity_title;   // the operation's: "- Addition"
-    Text game_caption;     // the game's: " Riri Dove  "
-    int view_mode = 0;     // 0 View, 1 Preview, 2 Flash, 3 No View
+    int operation = 0;   // 0..6, numbered as the activities
+    Text activity_title; // the operation's: "- Addition"
+    Text game_caption;   // the game's: " Riri Dove  "
+    int view_mode = 0;   // 0 View, 1 Preview, 2 Flash, 3 No View
     int flash_seconds = 0;
 };
 

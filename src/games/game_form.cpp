@@ -46,7 +46,6 @@ constexpr int help_interval_ms = 500;
 constexpr int help_blinks = 10;
 constexpr int milliseconds_per_second = 1000;
 
-
 // The question's box and its parts as designed, in twips.
 constexpr double viewer_width = 6375;
 constexpr double viewer_height = 855;
@@ -183,7 +182,8 @@ void GameForm::build_controls()
     clock_timer_ = new QTimer(this);
     clock_timer_->setObjectName(QStringLiteral("clock_timer"));
     clock_timer_->setInterval(clock_interval_ms);
-    connect(clock_timer_, &QTimer::timeout, this, [this] { tick_clock(record_, *clock_frame_, day_clock_); });
+    connect(clock_timer_, &QTimer::timeout, this,
+            [this] { tick_clock(record_, *clock_frame_, day_clock_); });
 
     help_timer_ = new QTimer(this);
     help_timer_->setObjectName(QStringLiteral("Timer1"));
@@ -216,13 +216,15 @@ void GameForm::build_controls()
     activity_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
 
     level_caption_ = named_label(this, QStringLiteral("level_caption"));
-    level_caption_->setText(level_caption_text(settings_store().values().user_level) + QLatin1Char(' '));
+    level_caption_->setText(level_caption_text(settings_store().values().user_level)
+                            + QLatin1Char(' '));
 
     help_label_ = named_label(this, QStringLiteral("help_label"));
     extra_caption_ = named_label(this, QStringLiteral("Label1"));
 
     buttons_[0] = make_button(indexed_name("but", 0), tr("Exit"), QStringLiteral("exit_icon.svg"));
-    buttons_[1] = make_button(indexed_name("but", 1), tr("Hint"), QStringLiteral("question_icon.svg"));
+    buttons_[1] =
+        make_button(indexed_name("but", 1), tr("Hint"), QStringLiteral("question_icon.svg"));
     connect(buttons_[0], &QAbstractButton::clicked, this, &GameForm::close);
     connect(buttons_[1], &QAbstractButton::clicked, this, &GameForm::hint_clicked);
 
@@ -299,7 +301,8 @@ void GameForm::set_extra_caption(const QString& caption_start)
     extra_caption_start_ = caption_start;
     extra_bar_->setValue(settings_store().values().extra_numbers);
     // The number with the place of its sign: " Extra Numbers: 3".
-    extra_caption_->setText(caption_start + QLatin1Char(' ') + QString::number(extra_bar_->value()));
+    extra_caption_->setText(caption_start + QLatin1Char(' ')
+                            + QString::number(extra_bar_->value()));
     extra_caption_->adjustSize();
     connect(extra_bar_, &QScrollBar::valueChanged, this, &GameForm::extra_numbers_changed,
             Qt::UniqueConnection);
@@ -322,7 +325,8 @@ double GameForm::scale() const
 
 void GameForm::place_shared_fonts(double s)
 {
-    const QFont row_font = designed_font(QStringLiteral("MS Sans Serif"), designed_row_points * s, true);
+    const QFont row_font =
+        designed_font(QStringLiteral("MS Sans Serif"), designed_row_points * s, true);
     question_row_->set_font(row_font);
     word_assembly_->setFont(row_font);
     progress_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12 * s, true));
@@ -342,8 +346,10 @@ GameLayoutInput GameForm::layout_input(QSize word_viewer) const
     in.outer = frameGeometry().size().expandedTo(in.inner);
     in.clock_frame = clock_frame_->size();
     const QFontMetrics metrics(progress_label_->font());
-    const int text_width = std::max({metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "Question")),
-                                     metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2").arg(QStringLiteral("50"), QStringLiteral("50")))});
+    const int text_width = std::max(
+        {metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "Question")),
+         metrics.horizontalAdvance(QCoreApplication::translate("ActivityTexts", "%1 of %2")
+                                       .arg(QStringLiteral("50"), QStringLiteral("50")))});
     in.progress = QSize(text_width + 2 * metrics.averageCharWidth() + 4,
                         2 * metrics.lineSpacing() + metrics.height() / 2 + 4);
     in.activity_label = activity_label_->sizeHint();
@@ -355,9 +361,10 @@ GameLayoutInput GameForm::layout_input(QSize word_viewer) const
     const QFontMetrics row(word_assembly_->font());
     const int assembly_width = row.horizontalAdvance(widest_answer) + row.averageCharWidth() + 4;
     const QRect assembly = scaled_twips(assembly_left, part_top, 0, number_height, s);
-    in.question_viewer = QSize(std::max(scaled_twips(0, 0, viewer_width, 0, s).width(),
-                                        assembly.left() + assembly_width + assembly.left() / 30 + 8),
-                               scaled_twips(0, 0, 0, viewer_height, s).height());
+    in.question_viewer =
+        QSize(std::max(scaled_twips(0, 0, viewer_width, 0, s).width(),
+                       assembly.left() + assembly_width + assembly.left() / 30 + 8),
+              scaled_twips(0, 0, 0, viewer_height, s).height());
     in.word_viewer = word_viewer;
     in.face = scaled_twips(0, 0, face_side, face_side, s).size();
     return in;
@@ -396,8 +403,8 @@ void GameForm::fit_button(QToolButton* button, const QRect& place)
     if (button->iconSize() == QSize(side, side) && !button->icon().isNull())
         return;
     button->setIconSize(QSize(side, side));
-    button->setIcon(QIcon(
-        load_icon_picture(button->property("picture_file").toString(), QSize(side, side))));
+    button->setIcon(
+        QIcon(load_icon_picture(button->property("picture_file").toString(), QSize(side, side))));
 }
 
 void GameForm::place_buttons(const QRect& exit, const QRect& hint)
@@ -435,7 +442,8 @@ void GameForm::next_question()
 {
     if (game_finished_)
         return;
-    const Question question = generator_.generate(question_options_for_run(settings_store().values(), record_));
+    const Question question =
+        generator_.generate(question_options_for_run(settings_store().values(), record_));
     question_row_->show_question(question);
     store_question(record_, question, question_text(question));
     if (round_->is_last_question()) {
@@ -445,7 +453,8 @@ void GameForm::next_question()
     hide_pieces();
     word_assembly_->hide();
     show_assembled({});
-    round_->begin_question(QString::number(question.result), settings_store().values().extra_numbers);
+    round_->begin_question(QString::number(question.result),
+                           settings_store().values().extra_numbers);
     progress_label_->setText(round_->progress(QStringLiteral("\n")));
     progress_label_->setAccessibleName(one_line(progress_label_->text()));
     set_up_pieces();
@@ -491,7 +500,8 @@ void GameForm::show_assembled(const QString& answer)
     QStringList characters;
     for (const QChar c : answer)
         characters << spoken_character(QString(c));
-    word_assembly_->setAccessibleName(tr("Answer so far: %1").arg(characters.join(QLatin1Char(' '))));
+    word_assembly_->setAccessibleName(
+        tr("Answer so far: %1").arg(characters.join(QLatin1Char(' '))));
 }
 
 void GameForm::announce_question()
@@ -647,7 +657,8 @@ void GameForm::keyPressEvent(QKeyEvent* event)
     }
     if (enter_presses_focused_button(this, event))
         return;
-    if (const std::optional<QChar> typed = typed_answer_character(event->text(), event->modifiers())) {
+    if (const std::optional<QChar> typed =
+            typed_answer_character(event->text(), event->modifiers())) {
         event->accept();
         // A key held down types its character once: its repeats would be wrong picks.
         if (!event->isAutoRepeat())

@@ -104,11 +104,11 @@ protected:
     // The flash time is over.
     virtual void flash_over() = 0;
     // The answer is complete: the game stops what moves.
-    virtual void question_done() {}
+    virtual void question_done() { }
     // The game's own timers, stopped when the window closes or the game ends.
-    virtual void stop_game_timers() {}
+    virtual void stop_game_timers() { }
     // Shows the game's own controls after the layout, beside the shared ones.
-    virtual void show_game_controls() {}
+    virtual void show_game_controls() { }
 
     // A character typed on the keyboard (a digit or the minus sign): the game takes it as
     // its own pick of a piece showing it.
@@ -134,7 +134,8 @@ protected:
     qint64 steady_ms() const;
     int view_mode() const;
     // A button showing one of the program's pictures, drawn anew whenever its size changes.
-    QToolButton* make_button(const QString& name, const QString& accessible, const QString& picture_file);
+    QToolButton* make_button(const QString& name, const QString& accessible,
+                             const QString& picture_file);
     static void fit_button(QToolButton* button, const QRect& place);
     // A bar the keyboard reaches and moves with its arrows, marked while it has the focus.
     void make_keyboard_bar(QScrollBar* bar);

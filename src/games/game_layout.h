@@ -9,14 +9,14 @@
 namespace sq {
 
 struct GameLayoutInput {
-    QSize outer;           // the window with its frame (W, H)
-    QSize inner;           // its inner area, where the controls stand (SW, SH)
+    QSize outer; // the window with its frame (W, H)
+    QSize inner; // its inner area, where the controls stand (SW, SH)
     QSize clock_frame;
     QSize progress;        // "Question" and "10 of 10" on two lines
     QSize activity_label;  // " Addition ", sized to its text
     QSize level_caption;   // "Level 3 "
-    QSize extra_caption;          // the extra numbers' caption
-    QSize speed_caption;          // " Speed " (Duru Vevodudi)
+    QSize extra_caption;   // the extra numbers' caption
+    QSize speed_caption;   // " Speed " (Duru Vevodudi)
     QSize help_label;      // the blinking help line
     QSize question_viewer; // the question's box, at the window's scale
     QSize word_viewer;     // the result shown under the field (Duru Vevodudi), at its widest

@@ -41,17 +41,30 @@ constexpr double inner_width = 6390;
 constexpr double inner_height = 6495;
 
 constexpr std::array<const char*, game_operation_count> operation_captions{
-    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Multiplication / Division "), QT_TRANSLATE_NOOP("sq::GameMenuForm", " Multiplication "), QT_TRANSLATE_NOOP("sq::GameMenuForm", " Addition "), QT_TRANSLATE_NOOP("sq::GameMenuForm", " Division "),
-    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Subtraction "), QT_TRANSLATE_NOOP("sq::GameMenuForm", " Addition / Subtraction "), QT_TRANSLATE_NOOP("sq::GameMenuForm", " Mix All ")};
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Multiplication / Division "),
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Multiplication "),
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Addition "),
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Division "),
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Subtraction "),
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Addition / Subtraction "),
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", " Mix All ")};
 
 // Where each operation's box stands, by operation index.
-constexpr std::array<std::pair<double, double>, game_operation_count> box_places{{
-    {3720, 2760}, {360, 2760}, {360, 1800}, {2040, 2760}, {2040, 1800}, {3720, 1800}, {5400, 2280}}};
+constexpr std::array<std::pair<double, double>, game_operation_count> box_places{{{3720, 2760},
+                                                                                  {360, 2760},
+                                                                                  {360, 1800},
+                                                                                  {2040, 2760},
+                                                                                  {2040, 1800},
+                                                                                  {3720, 1800},
+                                                                                  {5400, 2280}}};
 constexpr double box_side = 735;
 constexpr double picture_inset = 120;
 constexpr double picture_side = 480;
 
-constexpr std::array<const char*, 4> view_captions{QT_TRANSLATE_NOOP("sq::GameMenuForm", "View"), QT_TRANSLATE_NOOP("sq::GameMenuForm", "Preview"), QT_TRANSLATE_NOOP("sq::GameMenuForm", "Flash -"), QT_TRANSLATE_NOOP("sq::GameMenuForm", "No View")};
+constexpr std::array<const char*, 4> view_captions{
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", "View"), QT_TRANSLATE_NOOP("sq::GameMenuForm", "Preview"),
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", "Flash -"),
+    QT_TRANSLATE_NOOP("sq::GameMenuForm", "No View")};
 constexpr std::array<std::pair<double, double>, 4> option_places{
     {{240, 480}, {2520, 480}, {240, 960}, {2520, 960}}};
 
@@ -63,7 +76,7 @@ std::array<int, game_operation_count> operations_as_read()
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [](int a, int b) {
         return std::pair(box_places[a].second, box_places[a].first)
-               < std::pair(box_places[b].second, box_places[b].first);
+            < std::pair(box_places[b].second, box_places[b].first);
     });
     return order;
 }
@@ -89,7 +102,8 @@ void centre_on(QLabel* label, const QRect& designed)
 {
     label->adjustSize();
     const QSize size = label->size().expandedTo(QSize(0, designed.height()));
-    label->setGeometry(QRect(QPoint(designed.center().x() - size.width() / 2, designed.top()), size));
+    label->setGeometry(
+        QRect(QPoint(designed.center().x() - size.width() / 2, designed.top()), size));
 }
 
 QString flash_choice_caption(int seconds)
@@ -121,8 +135,9 @@ QToolButton* large_button(QWidget* parent, const QString& name, const QString& t
 } // namespace
 
 GameMenuForm::GameMenuForm(int game_index, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , game_index_(game_index)
     , game_caption_(activity_label_text(activity_title_for(game_index)))
 {
@@ -185,7 +200,8 @@ void GameMenuForm::build_operations()
         set_accessible_checked(picture, false);
         picture->installEventFilter(this);
         // Only the chosen picture is a stop of Tab; the arrows reach the others.
-        picture->setFocusPolicy(i == settings_store().values().game_operation ? Qt::StrongFocus : Qt::ClickFocus);
+        picture->setFocusPolicy(i == settings_store().values().game_operation ? Qt::StrongFocus
+                                                                              : Qt::ClickFocus);
         FocusMark::mark(box, picture);
         operation_boxes_[i] = box;
         operation_pictures_[i] = picture;
@@ -211,12 +227,14 @@ void GameMenuForm::build_view_frame()
         option->setObjectName(indexed_name("Option1", i));
         option->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
         set_text_colour(option, dark_red);
-        option->setGeometry(twips_rect(option_places[i].first, option_places[i].second, 1575 + 400, 375));
+        option->setGeometry(
+            twips_rect(option_places[i].first, option_places[i].second, 1575 + 400, 375));
         group->addButton(option, i);
         view_options_[i] = option;
     }
     view_options_[settings_store().values().game_view_mode]->setChecked(true);
-    view_options_[view_mode_flash]->setText(flash_choice_caption(settings_store().values().game_flash_seconds));
+    view_options_[view_mode_flash]->setText(
+        flash_choice_caption(settings_store().values().game_flash_seconds));
     connect(group, &QButtonGroup::idClicked, this,
             [](int i) { settings_store().set_game_view_mode(i); });
 
@@ -274,8 +292,9 @@ void GameMenuForm::build_leave_buttons()
 {
     const int game = game_number(game_index_);
     const QSize picture = twips_to_pixels(735, 735);
-    start_ = large_button(this, QStringLiteral("SSCommand1"), tr("&Start"),
-                          load_icon_picture(IconStore::game_file(std::max(game, 0), false), picture));
+    start_ =
+        large_button(this, QStringLiteral("SSCommand1"), tr("&Start"),
+                     load_icon_picture(IconStore::game_file(std::max(game, 0), false), picture));
     start_->setIconSize(picture);
     start_->setGeometry(twips_rect(3360, 5400, 2895, 975));
     connect(start_, &QToolButton::clicked, this, &GameMenuForm::accept);
@@ -314,7 +333,8 @@ GameChoice GameMenuForm::choice() const
     GameChoice choice;
     choice.operation = chosen_operation_;
     // "- Addition": a dash and the caption without its trailing blank.
-    choice.activity_title = QStringLiteral("-") + QString::fromLatin1(operation_captions[chosen_operation_]).chopped(1);
+    choice.activity_title =
+        QStringLiteral("-") + QString::fromLatin1(operation_captions[chosen_operation_]).chopped(1);
     choice.game_caption = game_caption_;
     choice.view_mode = settings_store().values().game_view_mode;
     choice.flash_seconds = settings_store().values().game_flash_seconds;
@@ -329,7 +349,8 @@ void GameMenuForm::set_focus_order()
     for (const int operation : operations_as_read())
         order.push_back(operation_pictures_[operation]);
     order.insert(order.end(), view_options_.begin(), view_options_.end());
-    order.insert(order.end(), {set_flash_button_, spin_up_, spin_down_, flash_ok_button_, cancel_, start_});
+    order.insert(order.end(),
+                 {set_flash_button_, spin_up_, spin_down_, flash_ok_button_, cancel_, start_});
     for (std::size_t k = 1; k < order.size(); ++k)
         setTabOrder(order[k - 1], order[k]);
 }
@@ -372,8 +393,10 @@ bool GameMenuForm::focusNextPrevChild(bool next)
 void GameMenuForm::show_flash_time()
 {
     //: %1 is the number of seconds
-    flash_time_label_->setText(tr("%1 Second(s)").arg(settings_store().values().game_flash_seconds));
-    view_options_[view_mode_flash]->setText(flash_choice_caption(settings_store().values().game_flash_seconds));
+    flash_time_label_->setText(
+        tr("%1 Second(s)").arg(settings_store().values().game_flash_seconds));
+    view_options_[view_mode_flash]->setText(
+        flash_choice_caption(settings_store().values().game_flash_seconds));
     flash_time_label_->repaint();
 }
 

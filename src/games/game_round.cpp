@@ -32,8 +32,8 @@ void GameRound::begin_question(const QString& answer_text, int extra_numbers)
     const int extra = std::clamp(extra_numbers, 0, max_extra_numbers);
     piece_count_ = std::min(max_pieces, answer_length() + extra);
     for (int i = 0; i < piece_count_; ++i)
-        piece_chars_[i] = i < answer_length() ? answer_text_.at(i)
-                                              : QChar(u'0' + random_.draw(decoy_digits));
+        piece_chars_[i] =
+            i < answer_length() ? answer_text_.at(i) : QChar(u'0' + random_.draw(decoy_digits));
     used_.fill(false);
     placed_count_ = 0;
     first_try_ = true;

@@ -27,7 +27,8 @@ Integer in_range_or(Integer value, int count, int fallback)
 
 void bring_game_settings_into_range(Settings& s)
 {
-    s.game_flash_seconds = clamped(s.game_flash_seconds, lowest_flash_seconds, highest_flash_seconds);
+    s.game_flash_seconds =
+        clamped(s.game_flash_seconds, lowest_flash_seconds, highest_flash_seconds);
     s.duru_vevodudi_speed =
         clamped(s.duru_vevodudi_speed, fastest_duru_vevodudi_speed, slowest_duru_vevodudi_speed);
     s.extra_numbers = clamped(s.extra_numbers, 0, max_extra_numbers);
@@ -44,7 +45,8 @@ void bring_stored_game_settings_into_range()
 
 GameChoice game_choice_in_range(GameChoice choice)
 {
-    choice.flash_seconds = clamped(choice.flash_seconds, lowest_flash_seconds, highest_flash_seconds);
+    choice.flash_seconds =
+        clamped(choice.flash_seconds, lowest_flash_seconds, highest_flash_seconds);
     choice.view_mode = in_range_or(choice.view_mode, game_view_modes, view_mode_view);
     return choice;
 }
@@ -86,43 +88,55 @@ PieceFlight move_piece(PieceFlight p, const FlightBounds& b)
     // Direction: first test -> new direction, then second test -> new direction.
     switch (p.direction) {
     case 0:
-        if (p.top < 0) p.direction = 1;
+        if (p.top < 0)
+            p.direction = 1;
         break;
     case 1:
-        if (p.top > b.y_max) p.direction = 0;
+        if (p.top > b.y_max)
+            p.direction = 0;
         break;
     case 2:
-        if (p.left < 0) p.direction = 3;
+        if (p.left < 0)
+            p.direction = 3;
         break;
     case 3:
-        if (p.left > b.x_max) p.direction = 2;
+        if (p.left > b.x_max)
+            p.direction = 2;
         break;
     case 4: {
         const bool top_out = p.top < 0;
         const bool left_out = p.left < 0;
-        if (top_out) p.direction = 6;
-        if (left_out) p.direction = 5;
+        if (top_out)
+            p.direction = 6;
+        if (left_out)
+            p.direction = 5;
         break;
     }
     case 5: {
         const bool top_out = p.top < 0;
         const bool right_out = p.left > b.x_max;
-        if (top_out) p.direction = 7;
-        if (right_out) p.direction = 4;
+        if (top_out)
+            p.direction = 7;
+        if (right_out)
+            p.direction = 4;
         break;
     }
     case 6: {
         const bool bottom_out = p.top > b.y_max;
         const bool left_out = p.left < 0;
-        if (bottom_out) p.direction = 4;
-        if (left_out) p.direction = 7;
+        if (bottom_out)
+            p.direction = 4;
+        if (left_out)
+            p.direction = 7;
         break;
     }
     case 7: {
         const bool bottom_out = p.top > b.y_max;
         const bool right_out = p.left > b.x_max;
-        if (bottom_out) p.direction = 5;
-        if (right_out) p.direction = 6;
+        if (bottom_out)
+            p.direction = 5;
+        if (right_out)
+            p.direction = 6;
         break;
     }
     default:
@@ -131,9 +145,11 @@ PieceFlight move_piece(PieceFlight p, const FlightBounds& b)
     return p;
 }
 
-std::optional<QChar> typed_answer_character(const QString& key_text, Qt::KeyboardModifiers modifiers)
+std::optional<QChar> typed_answer_character(const QString& key_text,
+                                            Qt::KeyboardModifiers modifiers)
 {
-    if (key_text.size() != 1 || (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (key_text.size() != 1
+        || (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return std::nullopt;
     const QChar c = key_text.at(0);
     if ((c >= u'0' && c <= u'9') || c == u'-')
@@ -143,7 +159,8 @@ std::optional<QChar> typed_answer_character(const QString& key_text, Qt::Keyboar
 
 bool presses_control(int key)
 {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select;
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space
+        || key == Qt::Key_Select;
 }
 
 } // namespace sq

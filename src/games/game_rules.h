@@ -78,7 +78,8 @@ inline constexpr int piece_directions = 8;
 // The character a key types into a game, if it types one a piece can show: a digit or the
 // minus sign, from the main keys or the number pad, without Ctrl, Alt or Meta (those are the
 // window's shortcuts).
-std::optional<QChar> typed_answer_character(const QString& key_text, Qt::KeyboardModifiers modifiers);
+std::optional<QChar> typed_answer_character(const QString& key_text,
+                                            Qt::KeyboardModifiers modifiers);
 // Whether a key presses the control that has the focus, as a click would: Enter or Space.
 bool presses_control(int key);
 

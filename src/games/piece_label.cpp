@@ -48,7 +48,8 @@ void PieceLabel::draw_picture()
 
 void PieceLabel::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull() || drawn_text_ != text() || picture_.size() != size() * devicePixelRatioF())
+    if (picture_.isNull() || drawn_text_ != text()
+        || picture_.size() != size() * devicePixelRatioF())
         draw_picture();
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);

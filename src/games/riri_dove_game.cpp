@@ -112,7 +112,8 @@ void RiriDoveGame::build_pieces()
     for (int i = 0; i < max_pieces; ++i) {
         alphabet_[i] = piece_label(this, indexed_name("alphabet", i));
         alphabet_[i]->installEventFilter(this);
-        alphabet_[i]->setAccessibleDescription(tr("Drag it onto the number that shows the same character"));
+        alphabet_[i]->setAccessibleDescription(
+            tr("Drag it onto the number that shows the same character"));
         letter_[i] = piece_label(this, indexed_name("letter", i));
         // A screen reader cannot drag: pressing a number takes the piece whose turn it is
         // there, as a drag onto it does.
@@ -196,8 +197,8 @@ void RiriDoveGame::place_pieces()
     row_ = number_row(round().piece_count(), width(), geometry_.number_width);
     // Courier's characters are about six tenths of their height wide.
     QFont number_font = designed_font(QStringLiteral("Courier New"), 48, true);
-    number_font.setPixelSize(std::max(8, std::min(geometry_.piece_font_pixels,
-                                                  static_cast<int>(row_.width * 1.2))));
+    number_font.setPixelSize(
+        std::max(8, std::min(geometry_.piece_font_pixels, static_cast<int>(row_.width * 1.2))));
     for (int place = 0; place < max_pieces; ++place) {
         const bool struck = letter_[place]->font().strikeOut();
         letter_[place]->setFont(number_font);
@@ -216,7 +217,8 @@ void RiriDoveGame::place_answer_row()
     }
     const std::vector<int> lefts = answer_row_lefts(widths, width());
     for (int i = 0; i < answer_piece_count(); ++i)
-        alphabet_[i]->setGeometry(lefts[i], geometry_.answer_row_top, widths[i], geometry_.piece_height);
+        alphabet_[i]->setGeometry(lefts[i], geometry_.answer_row_top, widths[i],
+                                  geometry_.piece_height);
 }
 
 // A question's pieces -----------------------------------------------------------------------
@@ -443,10 +445,10 @@ void RiriDoveGame::name_pieces()
     for (int i = 0; i < count; ++i) {
         const QString character = alphabet_[i]->text();
         QString name = character == hidden_char
-                           ? tr("Answer character %1 of %2, hidden").arg(QString::number(i + 1), QString::number(count))
-                           : tr("Answer character %1 of %2: %3")
-                                 .arg(QString::number(i + 1), QString::number(count),
-                                      spoken_character(character));
+            ? tr("Answer character %1 of %2, hidden")
+                  .arg(QString::number(i + 1), QString::number(count))
+            : tr("Answer character %1 of %2: %3")
+                  .arg(QString::number(i + 1), QString::number(count), spoken_character(character));
         if (i < r.placed_count())
             name += tr(", placed");
         alphabet_[i]->setAccessibleName(name);
@@ -523,7 +525,8 @@ void RiriDoveGame::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = scale();
     for (const Join& join : joins_) {
-        painter.setPen(QPen(palette_colour(join.colour), join_width * s, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(
+            QPen(palette_colour(join.colour), join_width * s, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(join_line(join));
     }
     painter.setPen(QPen(palette_colour(guide_colour), std::max(1.0, std::round(s))));
@@ -531,8 +534,9 @@ void RiriDoveGame::paintEvent(QPaintEvent* event)
     if (guide_end_)
         painter.drawLine(anchor, *guide_end_);
     if (target_place_)
-        painter.drawLine(anchor, QPoint(letter_[*target_place_]->geometry().center().x(),
-                                        geometry_.line_bottom));
+        painter.drawLine(
+            anchor,
+            QPoint(letter_[*target_place_]->geometry().center().x(), geometry_.line_bottom));
 }
 
 } // namespace sq

@@ -25,8 +25,8 @@ RiriDoveGeometry riri_dove_layout(const GameLayoutInput& in)
     g.clock_frame = QRect(QPoint(rounded(SW * 0.01), rounded(SH * 0.7)), in.clock_frame);
     const int left_edge = g.clock_frame.left();
 
-    g.extra_bar = QRect(rounded(SW * 0.025), rounded(SH * 0.25), rounded(SW * 0.025),
-                        rounded(SH * 0.25));
+    g.extra_bar =
+        QRect(rounded(SW * 0.025), rounded(SH * 0.25), rounded(SW * 0.025), rounded(SH * 0.25));
     g.extra_caption = QRect(QPoint(left_edge, rounded(SH * 0.52)), in.extra_caption);
 
     g.piece_height = rounded(SH * 0.15);
@@ -36,17 +36,17 @@ RiriDoveGeometry riri_dove_layout(const GameLayoutInput& in)
     g.line_top = g.answer_row_top - line_clearance;
     g.line_bottom = g.piece_height + line_clearance;
 
-    g.question_viewer = QRect(QPoint(centred_left(in.inner.width(), in.question_viewer.width()),
-                                     rounded(SH * 0.84)),
-                              in.question_viewer);
-    g.progress = QRect(QPoint(in.inner.width() - in.progress.width() - left_edge,
-                              g.clock_frame.top()),
-                       in.progress);
+    g.question_viewer = QRect(
+        QPoint(centred_left(in.inner.width(), in.question_viewer.width()), rounded(SH * 0.84)),
+        in.question_viewer);
+    g.progress =
+        QRect(QPoint(in.inner.width() - in.progress.width() - left_edge, g.clock_frame.top()),
+              in.progress);
     g.activity_label = QRect(QPoint(left_edge, rounded(SH * 0.57)), in.activity_label);
-    g.level_caption = QRect(
-        QPoint((in.activity_label.width() - in.level_caption.width()) / 2 + left_edge,
-               rounded(SH * 0.64)),
-        in.level_caption);
+    g.level_caption =
+        QRect(QPoint((in.activity_label.width() - in.level_caption.width()) / 2 + left_edge,
+                     rounded(SH * 0.64)),
+              in.level_caption);
 
     const int button_width = rounded(W * 0.11);
     const int button_height = rounded(SH * 0.13);
@@ -55,8 +55,8 @@ RiriDoveGeometry riri_dove_layout(const GameLayoutInput& in)
     g.buttons[1] = QRect(in.inner.width() - (rounded(W * 0.03) + button_width), button_top,
                          button_width, button_height);
 
-    g.face_left = QRect(QPoint(centred_left(in.inner.width(), in.face.width()), rounded(SH * 0.4)),
-                        in.face);
+    g.face_left =
+        QRect(QPoint(centred_left(in.inner.width(), in.face.width()), rounded(SH * 0.4)), in.face);
     g.face_right = g.face_left.translated(-rounded(W * 0.0125), 0);
 
     g.help_label = QRect(QPoint(centred_left(in.inner.width(), in.help_label.width()),

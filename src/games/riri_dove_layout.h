@@ -15,7 +15,7 @@ namespace sq {
 
 struct RiriDoveGeometry {
     QRect clock_frame;
-    QRect extra_bar;       // VScroll1
+    QRect extra_bar; // VScroll1
     QRect extra_caption;
     QRect progress;
     QRect activity_label;
@@ -25,11 +25,11 @@ struct RiriDoveGeometry {
     std::array<QRect, 2> buttons; // exit, hint
     QRect face_left;
     QRect face_right;
-    int answer_row_top = 0;   // alphabet(i)
-    int piece_height = 0;     // of both rows
-    int number_width = 0;     // letter(i) as designed, before a full row shrinks it
-    int line_top = 0;         // y where guide and joining lines start: above the answer row
-    int line_bottom = 0;      // y where they end: below the number row
+    int answer_row_top = 0; // alphabet(i)
+    int piece_height = 0;   // of both rows
+    int number_width = 0;   // letter(i) as designed, before a full row shrinks it
+    int line_top = 0;       // y where guide and joining lines start: above the answer row
+    int line_bottom = 0;    // y where they end: below the number row
     int piece_font_pixels = 0;
 };
 

@@ -11,7 +11,7 @@ namespace sq {
 namespace {
 
 struct KindTexts {
-    const char* word;  // "Addition"
+    const char* word;   // "Addition"
     const char* symbol; // of the worked example
 };
 
@@ -34,7 +34,8 @@ QString symbol_of(TableKind kind)
 
 void add_cells_of(const TableSelection& selection, QList<int>& cells)
 {
-    for (int cell : {selection.chosen_row_cell, selection.chosen_column_cell, selection.answer_cell})
+    for (int cell :
+         {selection.chosen_row_cell, selection.chosen_column_cell, selection.answer_cell})
         if (cell > 0 && !cells.contains(cell))
             cells.append(cell);
 }
@@ -48,8 +49,7 @@ TableSelection pick_row_and_column(TableSelection selection, int cell)
         selection.chosen_column_cell = cell;
     // A click in the body highlights the same answer again.
     const bool complete = selection.chosen_row_cell > 0 && selection.chosen_column_cell > 0;
-    selection.answer_cell =
-        complete ? selection.chosen_row_cell + selection.chosen_column_cell : 0;
+    selection.answer_cell = complete ? selection.chosen_row_cell + selection.chosen_column_cell : 0;
     return selection;
 }
 
@@ -63,8 +63,7 @@ TableSelection pick_product(int cell)
 
 TableKind table_kind_from(int value)
 {
-    return value >= 0 && value < table_kind_count ? static_cast<TableKind>(value)
-                                                  : addition_table;
+    return value >= 0 && value < table_kind_count ? static_cast<TableKind>(value) : addition_table;
 }
 
 Text table_caption(TableKind kind)
@@ -81,8 +80,9 @@ Text table_title_word(TableKind kind)
 
 Text table_instruction(TableKind kind)
 {
-    return kind == division_table ? QCoreApplication::translate("MathTable", " Click Number For Answer ")
-                                  : QCoreApplication::translate("MathTable", " Click Numbers On Left And Top For Answer ");
+    return kind == division_table
+        ? QCoreApplication::translate("MathTable", " Click Number For Answer ")
+        : QCoreApplication::translate("MathTable", " Click Numbers On Left And Top For Answer ");
 }
 
 Text table_cell_caption(TableKind kind, int cell)
@@ -143,7 +143,8 @@ TableClick click_table_cell(TableKind kind, const TableSelection& before, int ce
         click.answer_text = table_answer_text(kind, before);
         return click;
     }
-    click.selection = kind == division_table ? pick_product(cell) : pick_row_and_column(before, cell);
+    click.selection =
+        kind == division_table ? pick_product(cell) : pick_row_and_column(before, cell);
     click.answer_text = table_answer_text(kind, click.selection);
     add_cells_of(before, click.changed_cells);
     add_cells_of(click.selection, click.changed_cells);
@@ -160,9 +161,10 @@ Text table_answer_text(TableKind kind, const TableSelection& selection)
     const QString answer = table_cell_caption(kind, selection.answer_cell);
     const QChar blank(u' ');
     if (kind == division_table)
-        return blank + answer + QStringLiteral(" / ") + row + QStringLiteral(" = ") + column + blank;
+        return blank + answer + QStringLiteral(" / ") + row + QStringLiteral(" = ") + column
+            + blank;
     return blank + row + blank + symbol_of(kind) + blank + column + QStringLiteral(" = ") + answer
-           + blank;
+        + blank;
 }
 
 CellLook table_cell_look(const TableSelection& selection, int cell)

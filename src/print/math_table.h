@@ -28,10 +28,22 @@ inline constexpr int table_kind_count = 4;
 // A table kind from a stored number; anything else counts as the addition table.
 TableKind table_kind_from(int value);
 
-constexpr int cell_row(int cell) { return cell / table_side; }
-constexpr int cell_column(int cell) { return cell % table_side; }
-constexpr int table_cell(int row, int column) { return row * table_side + column; }
-constexpr bool is_header_cell(int cell) { return cell_row(cell) == 0 || cell_column(cell) == 0; }
+constexpr int cell_row(int cell)
+{
+    return cell / table_side;
+}
+constexpr int cell_column(int cell)
+{
+    return cell % table_side;
+}
+constexpr int table_cell(int row, int column)
+{
+    return row * table_side + column;
+}
+constexpr bool is_header_cell(int cell)
+{
+    return cell_row(cell) == 0 || cell_column(cell) == 0;
+}
 
 // "Skyquill - Addition Help Table".
 Text table_caption(TableKind kind);
@@ -60,9 +72,9 @@ struct TableSelection {
 // What a click comes to.
 struct TableClick {
     TableSelection selection;
-    bool beep = false;          // the click chose nothing (corner; a header in division)
-    Text answer_text;           // the worked example, empty while there is none
-    QList<int> changed_cells;   // cells whose look the click may have changed
+    bool beep = false;        // the click chose nothing (corner; a header in division)
+    Text answer_text;         // the worked example, empty while there is none
+    QList<int> changed_cells; // cells whose look the click may have changed
 };
 
 TableClick click_table_cell(TableKind kind, const TableSelection& before, int cell);

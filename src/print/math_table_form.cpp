@@ -43,16 +43,18 @@ QLabel* text_label(QWidget* parent, const char* name, const QFont& font, const Q
 QString print_question_text()
 {
     //: %1 is a blank line
-    return QCoreApplication::translate("sq::MathTableForm", "Print Math Table?%1Printer setup may need to be "
-                                                            "changed to landscape to print entire screen.")
+    return QCoreApplication::translate("sq::MathTableForm",
+                                       "Print Math Table?%1Printer setup may need to be "
+                                       "changed to landscape to print entire screen.")
         .arg(double_line_break);
 }
 
 } // namespace
 
 MathTableForm::MathTableForm(int kind, QWidget* parent, YesNoQuestion question, Printer& printer)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , kind_(table_kind_from(kind))
     , question_(std::move(question))
     , printer_(printer)
@@ -103,17 +105,18 @@ void MathTableForm::build_controls()
     instruct_label_ = text_label(this, "instruct_Label",
                                  designed_font(QStringLiteral("MS Sans Serif"), text_points, true),
                                  table_instruction(kind_));
-    answer_label_ = text_label(this, "answer_label",
-                               designed_font(QStringLiteral("MS Sans Serif"), text_points, true), {});
+    answer_label_ =
+        text_label(this, "answer_label",
+                   designed_font(QStringLiteral("MS Sans Serif"), text_points, true), {});
     answer_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     set_colours(answer_label_, palette_colour(palette_magenta), palette_colour(palette_light_cyan));
-    caption_copy_ = text_label(this, "Label1", designed_font(QStringLiteral("MS Sans Serif"), 9.75, true),
-                         windowTitle());
+    caption_copy_ = text_label(
+        this, "Label1", designed_font(QStringLiteral("MS Sans Serif"), 9.75, true), windowTitle());
 
-    but_[table_exit_button] = build_button(table_exit_button, program_icons().exit_icon(),
-                                           tr("Exit"));
-    but_[table_print_button] = build_button(table_print_button, program_icons().print_icon(),
-                                            tr("Print"));
+    but_[table_exit_button] =
+        build_button(table_exit_button, program_icons().exit_icon(), tr("Exit"));
+    but_[table_print_button] =
+        build_button(table_print_button, program_icons().print_icon(), tr("Print"));
     connect(but_[table_exit_button], &QPushButton::clicked, this, &QDialog::accept);
     connect(but_[table_print_button], &QPushButton::clicked, this, &MathTableForm::print_table);
 
@@ -164,8 +167,8 @@ void MathTableForm::lay_out_table()
     const TableGeometry& g = geometry_;
 
     panel_->setGeometry(g.panel);
-    panel_->set_grid(QRect(g.cells_origin, QSize(g.cell.width() * table_side,
-                                                 g.cell.height() * table_side)));
+    panel_->set_grid(
+        QRect(g.cells_origin, QSize(g.cell.width() * table_side, g.cell.height() * table_side)));
     const QFont cell_font = designed_font(QStringLiteral("Arial"), g.cell_points);
     for (int i = 0; i < table_cell_count; ++i) {
         // A pixel is left free above and to the left of each cell for the grid's line.
@@ -183,9 +186,9 @@ void MathTableForm::lay_out_table()
     answer_label_->move(g.answer_label);
 
     panel_->show();
-    for (QWidget* control : {static_cast<QWidget*>(but_[0]), static_cast<QWidget*>(but_[1]),
-                             static_cast<QWidget*>(title_label_),
-                             static_cast<QWidget*>(instruct_label_)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(but_[0]), static_cast<QWidget*>(but_[1]),
+          static_cast<QWidget*>(title_label_), static_cast<QWidget*>(instruct_label_)})
         control->show();
 }
 
@@ -195,7 +198,8 @@ void MathTableForm::paint_cell(int cell, CellColours colours)
     // What the colours show, a screen reader reads as chosen or not.
     const CellLook look = table_cell_look(selection_, cell);
     if (is_choosable_cell(kind_, cell))
-        set_accessible_checked(letter_[cell], look == CellLook::chosen_header || look == CellLook::answer);
+        set_accessible_checked(letter_[cell],
+                               look == CellLook::chosen_header || look == CellLook::answer);
 }
 
 void MathTableForm::click_cell(int cell)
@@ -246,8 +250,7 @@ void MathTableForm::show_paper_look()
 
 void MathTableForm::print_table()
 {
-    if (!question_(this, QMessageBox::Question, tr(print_table_title),
-                   print_question_text()))
+    if (!question_(this, QMessageBox::Question, tr(print_table_title), print_question_text()))
         return;
 
     show_paper_look();

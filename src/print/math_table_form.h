@@ -20,8 +20,10 @@ namespace sq {
 class ClickableLabel;
 class TablePanel;
 
-inline constexpr char print_table_title[] = QT_TRANSLATE_NOOP("sq::MathTableForm", "Print Math Table");
-inline constexpr char print_table_failure_text[] = QT_TRANSLATE_NOOP("sq::MathTableForm", "Cannot Print: Printer error.");
+inline constexpr char print_table_title[] =
+    QT_TRANSLATE_NOOP("sq::MathTableForm", "Print Math Table");
+inline constexpr char print_table_failure_text[] =
+    QT_TRANSLATE_NOOP("sq::MathTableForm", "Cannot Print: Printer error.");
 inline constexpr int table_exit_button = 0;
 inline constexpr int table_print_button = 1;
 

@@ -27,14 +27,15 @@ double MathTableLayout::text_scale(QSize outer)
     // screen) grow the texts on with the window, as they stand at 1920.
     const double width = outer.width();
     return std::clamp(width / designed_screen_width, 1.0, largest_text_scale)
-           * std::max(1.0, width / widest_plain_screen);
+        * std::max(1.0, width / widest_plain_screen);
 }
 
 QRect TableGeometry::cell_rect(int cell) const
 {
-    return QRect(cells_origin + QPoint(cell_column(cell) * this->cell.width(),
-                                       cell_row(cell) * this->cell.height()),
-                 this->cell);
+    return QRect(
+        cells_origin
+            + QPoint(cell_column(cell) * this->cell.width(), cell_row(cell) * this->cell.height()),
+        this->cell);
 }
 
 TableGeometry MathTableLayout::compute(const TableLayoutInput& input)
@@ -84,8 +85,7 @@ TableGeometry MathTableLayout::compute(const TableLayoutInput& input)
         return x1 + whole_part((w - (x1 + width)) / 2);
     };
     g.title_label = QPoint(centred_right_of_buttons(input.title_label.width()), button_top);
-    const int instruct_top =
-        std::max(rounded(h * 0.88), button_top + input.title_label.height());
+    const int instruct_top = std::max(rounded(h * 0.88), button_top + input.title_label.height());
     g.instruct_label = QPoint(centred_right_of_buttons(input.instruct_label.width()),
                               std::min(instruct_top, inner_height - input.instruct_label.height()));
     g.answer_label = QPoint(x1 + rounded(w * 0.01), button_top);

@@ -26,15 +26,15 @@ struct TableLayoutInput {
 };
 
 struct TableGeometry {
-    QRect panel;            // in the inner area
-    QPoint cells_origin;    // the top-left corner of cell 0 in the panel
-    QSize cell;             // every cell, whole pixels
-    int cell_points = 0;    // size of the cells' font
+    QRect panel;                  // in the inner area
+    QPoint cells_origin;          // the top-left corner of cell 0 in the panel
+    QSize cell;                   // every cell, whole pixels
+    int cell_points = 0;          // size of the cells' font
     std::array<QRect, 2> buttons; // but(0) exit, but(1) print
     QPoint title_label;
     QPoint instruct_label;
     QPoint answer_label;
-    QPoint caption_copy;    // Label1, in the place of but(0)
+    QPoint caption_copy; // Label1, in the place of but(0)
 
     // Cell 0..255 in the panel's coordinates.
     QRect cell_rect(int cell) const;

@@ -25,14 +25,15 @@ QStringList print_worksheet_with_popup(QWidget* parent, RunRecord sheet,
                       {.modal = true, .show_picture = true});
 
     generate_printer_questions(sheet, choices, random);
-    const WorksheetContent content{sheet.activity_title, user_level,
-                                   day_clock.today(), sheet.question_texts};
+    const WorksheetContent content{sheet.activity_title, user_level, day_clock.today(),
+                                   sheet.question_texts};
     const bool printed = print_worksheet(printer, content);
 
     show_normal_pointer();
     if (!printed)
-        show_program_message_box(parent, QMessageBox::Critical,
-                                 QCoreApplication::translate("PrintWorksheetWithPopup", worksheet_print_failure_text));
+        show_program_message_box(
+            parent, QMessageBox::Critical,
+            QCoreApplication::translate("PrintWorksheetWithPopup", worksheet_print_failure_text));
     return sheet.question_texts;
 }
 

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace sq {
 
-inline constexpr char worksheet_print_failure_text[] = QT_TRANSLATE_NOOP("PrintWorksheetWithPopup", "Unable to print to current printer!");
+inline constexpr char worksheet_print_failure_text[] =
+    QT_TRANSLATE_NOOP("PrintWorksheetWithPopup", "Unable to print to current printer!");
 
 // The launcher's print step: the "Printing..." pop-up for two seconds, then the sheet for
 // sheet's activity and title at the chosen level, focus number, sign and number of

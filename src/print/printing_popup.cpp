@@ -15,7 +15,6 @@ namespace sq {
 
 namespace {
 
-
 const QColor dark_blue(0x00, 0x00, 0xC0);
 
 // Controls are placed in the inner area, inside the single border.

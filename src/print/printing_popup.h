@@ -30,10 +30,10 @@ public:
     // The inner area within the window.
     QRect inner_rect() const;
 
-    QLabel* message_label;      // the message
+    QLabel* message_label;  // the message
     QPushButton* ok_button; // "&OK", closes at once; hidden unless asked for
-    QLabel* picture;      // the 32 x 32 picture; hidden unless asked for
-    QTimer* close_timer;      // closes the window two seconds after it was made
+    QLabel* picture;        // the 32 x 32 picture; hidden unless asked for
+    QTimer* close_timer;    // closes the window two seconds after it was made
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -62,13 +62,17 @@ constexpr std::array<ActivityRow, 4> left_activities{{
     {activity_division, "divide2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Division")},
 }};
 constexpr std::array<ActivityRow, 3> right_activities{{
-    {activity_addition_subtraction, "add_sub", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Addition / Subtraction")},
-    {activity_multiplication_division, "mult_div", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Multiplication / Division")},
+    {activity_addition_subtraction, "add_sub",
+     QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Addition / Subtraction")},
+    {activity_multiplication_division, "mult_div",
+     QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Multiplication / Division")},
     {activity_mix_up, "mix", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Mix-Up")},
 }};
 
 constexpr std::array<const char*, worksheet_sign_options> sign_captions{
-    QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Positive Numbers"), QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Negative Numbers"), QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Positive / Negative")};
+    QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Positive Numbers"),
+    QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Negative Numbers"),
+    QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Positive / Negative")};
 
 QFont option_font()
 {
@@ -90,8 +94,8 @@ QPushButton* command_button(QWidget* parent, int index, const QString& caption,
     button->setObjectName(indexed_name("but", index));
     button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
     const QSize picture_size = twips_to_pixels(button_picture_side, button_picture_side);
-    button->setIcon(QIcon(picture.scaled(picture_size, Qt::KeepAspectRatio,
-                                         Qt::SmoothTransformation)));
+    button->setIcon(
+        QIcon(picture.scaled(picture_size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     button->setIconSize(picture_size);
     button->setMinimumSize(twips_to_pixels(button_width, button_height));
     return button;
@@ -132,8 +136,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetChoices& choices, QWidget* paren
     set_back_colour(this, QColor::fromRgb(window_grey));
 
     level_frame_ = new LevelRangeFrame(this, QColor::fromRgb(range_text));
-    connect(level_frame_, &LevelRangeFrame::level_clicked, this,
-            &WorksheetDialog::level_clicked);
+    connect(level_frame_, &LevelRangeFrame::level_clicked, this, &WorksheetDialog::level_clicked);
 
     auto* top = new QHBoxLayout;
     top->addWidget(level_frame_);
@@ -189,8 +192,8 @@ QWidget* WorksheetDialog::build_activity_frame()
                 [this, activity = row.activity] { choose_activity_option(activity); });
         activity_pictures_[row.activity] = picture;
 
-        QRadioButton* option = option_button(frame, indexed_name("Option2", row.activity),
-                                             tr(row.caption));
+        QRadioButton* option =
+            option_button(frame, indexed_name("Option2", row.activity), tr(row.caption));
         activity_group_->addButton(option, row.activity);
         activity_options_[row.activity] = option;
 
@@ -204,17 +207,16 @@ QWidget* WorksheetDialog::build_activity_frame()
     grid->setColumnMinimumWidth(2, twips_to_pixels(activity_picture_side) + 16);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    connect(activity_group_, &QButtonGroup::idClicked, this,
-            &WorksheetDialog::activity_clicked);
+    connect(activity_group_, &QButtonGroup::idClicked, this, &WorksheetDialog::activity_clicked);
     return frame;
 }
 
 QLayout* WorksheetDialog::build_count_and_buttons()
 {
-    but_[print_button] = command_button(this, print_button, tr("&Print"),
-                                        program_icons().print_icon());
-    but_[cancel_button] = command_button(this, cancel_button, tr("&Cancel"),
-                                         program_icons().exit_icon());
+    but_[print_button] =
+        command_button(this, print_button, tr("&Print"), program_icons().print_icon());
+    but_[cancel_button] =
+        command_button(this, cancel_button, tr("&Cancel"), program_icons().exit_icon());
     but_[print_button]->setDefault(true);
     connect(but_[print_button], &QPushButton::clicked, this, &QDialog::accept);
     connect(but_[cancel_button], &QPushButton::clicked, this, &QDialog::reject);
@@ -243,8 +245,8 @@ QLayout* WorksheetDialog::build_count_and_buttons()
     auto* signs = new QVBoxLayout;
     signs->setSpacing(2);
     for (int i = 0; i < worksheet_sign_options; ++i) {
-        QRadioButton* option = option_button(this, indexed_name("sign_option", i),
-                                             tr(sign_captions[i]));
+        QRadioButton* option =
+            option_button(this, indexed_name("sign_option", i), tr(sign_captions[i]));
         sign_group_->addButton(option, i);
         sign_option_[i] = option;
         signs->addWidget(option);
@@ -275,10 +277,10 @@ void WorksheetDialog::load_choices()
     // Pictures are in place since the frames were built; the level goes first, as it decides
     // which focus numbers can be chosen.
     choose_level_option(within(remembered.level, lowest_user_level, highest_user_level,
-                        settings_store().values().user_level)
-                 - lowest_user_level);
-    choose_activity_option(within(remembered.activity, 0, arithmetic_activity_count - 1,
-                           activity_addition));
+                               settings_store().values().user_level)
+                        - lowest_user_level);
+    choose_activity_option(
+        within(remembered.activity, 0, arithmetic_activity_count - 1, activity_addition));
     choose_focus_option(within(remembered.focus_number, 0, no_focus, no_focus));
 }
 
@@ -341,7 +343,8 @@ void WorksheetDialog::focus_clicked(int index)
 
 void WorksheetDialog::refuse_focus_on_zero()
 {
-    show_program_message_box(this, QMessageBox::Critical, division_by_zero_message(double_line_break));
+    show_program_message_box(this, QMessageBox::Critical,
+                             division_by_zero_message(double_line_break));
     choose_focus_option(no_focus);
     focus_frame_->choose_no_focus();
 }

@@ -25,7 +25,8 @@ class ClickableLabel;
 class FocusFrame;
 class LevelRangeFrame;
 
-inline constexpr char worksheet_caption[] = QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Print Diza Ruz Ureze");
+inline constexpr char worksheet_caption[] =
+    QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Print Diza Ruz Ureze");
 inline constexpr int worksheet_sign_options = 3;
 inline constexpr int print_button = 0;
 inline constexpr int cancel_button = 1;

@@ -19,8 +19,8 @@ void generate_printer_questions(RunRecord& sheet, const WorksheetChoices& choice
     sheet.question_texts = QStringList();
     sheet.question_texts.resize(count);
     QuestionGenerator generator(random);
-    const QuestionOptions options
-        = question_options_for_worksheet(sheet, choices.level, choices.sign_option);
+    const QuestionOptions options =
+        question_options_for_worksheet(sheet, choices.level, choices.sign_option);
     for (int i = 0; i < count; ++i) {
         const Question question = generator.generate(options);
         store_question_at(sheet, i, question, worksheet_text(question));

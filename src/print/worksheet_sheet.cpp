@@ -20,8 +20,8 @@ Text worksheet_heading(const Text& activity_title, int level, const QDate& date)
 {
     //: %1 is the program's name with the activity, %2 the level with a blank before it, %3 the date
     return QCoreApplication::translate("WorksheetSheet", "%1 - LEVEL%2 - %3")
-        .arg(program_name.toUpper() + shown_activity_title(activity_title).toUpper(), number_text(level),
-             date.toString(QStringLiteral("MM-dd-yyyy")));
+        .arg(program_name.toUpper() + shown_activity_title(activity_title).toUpper(),
+             number_text(level), date.toString(QStringLiteral("MM-dd-yyyy")));
 }
 
 Text worksheet_question_item(int number, const Text& question_text)

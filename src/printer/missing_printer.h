@@ -23,7 +23,7 @@ public:
     bool show_setup_dialog(QWidget* parent) override;
 
 protected:
-    void discard_document() override {}
+    void discard_document() override { }
 
 private:
     bool fail_for_no_printer();

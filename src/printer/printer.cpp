@@ -14,12 +14,18 @@ QString printed_number_text(int value)
 const char* printer_failure_name(PrinterFailure failure)
 {
     switch (failure) {
-    case PrinterFailure::none: return "none";
-    case PrinterFailure::no_printer: return "no_printer";
-    case PrinterFailure::printer_unavailable: return "printer_unavailable";
-    case PrinterFailure::printer_stopped: return "printer_stopped";
-    case PrinterFailure::font_unavailable: return "font_unavailable";
-    case PrinterFailure::printer_error: return "printer_error";
+    case PrinterFailure::none:
+        return "none";
+    case PrinterFailure::no_printer:
+        return "no_printer";
+    case PrinterFailure::printer_unavailable:
+        return "printer_unavailable";
+    case PrinterFailure::printer_stopped:
+        return "printer_stopped";
+    case PrinterFailure::font_unavailable:
+        return "font_unavailable";
+    case PrinterFailure::printer_error:
+        return "printer_error";
     }
     return "unknown";
 }

@@ -89,7 +89,8 @@ PrinterFailure QtPrinter::point_at_target(QString* why)
     }
     const QString queue = target_ == Target::queue ? chosen_queue_ : system_queue(installed);
     if (!installed.contains(queue)) {
-        *why = QCoreApplication::translate("QtPrinter", "The printer \"%1\" is not available.").arg(queue);
+        *why = QCoreApplication::translate("QtPrinter", "The printer \"%1\" is not available.")
+                   .arg(queue);
         return PrinterFailure::printer_unavailable;
     }
     if (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName() != queue
@@ -99,11 +100,13 @@ PrinterFailure QtPrinter::point_at_target(QString* why)
         printer_.setPrinterName(queue);
     }
     if (printer_.outputFormat() != QPrinter::NativeFormat || printer_.printerName() != queue) {
-        *why = QCoreApplication::translate("QtPrinter", "The printer \"%1\" cannot be used.").arg(queue);
+        *why = QCoreApplication::translate("QtPrinter", "The printer \"%1\" cannot be used.")
+                   .arg(queue);
         return PrinterFailure::printer_unavailable;
     }
     if (QPrinterInfo::printerInfo(queue).state() == QPrinter::Error) {
-        *why = QCoreApplication::translate("QtPrinter", "The printer \"%1\" is stopped.").arg(queue);
+        *why =
+            QCoreApplication::translate("QtPrinter", "The printer \"%1\" is stopped.").arg(queue);
         return PrinterFailure::printer_stopped;
     }
     return PrinterFailure::none;
@@ -123,7 +126,8 @@ bool QtPrinter::set_font_name(const QString& designed_name)
     const QString family = installed_family(designed_name);
     if (!QFontDatabase::hasFamily(family))
         return fail(PrinterFailure::font_unavailable,
-                    QCoreApplication::translate("QtPrinter", "The font \"%1\" is not installed.").arg(designed_name));
+                    QCoreApplication::translate("QtPrinter", "The font \"%1\" is not installed.")
+                        .arg(designed_name));
     font_name_ = designed_name;
     return true;
 }
@@ -133,8 +137,10 @@ bool QtPrinter::set_font_size(double points)
     if (failed() || !make_ready())
         return false;
     if (!(points > 0.0))
-        return fail(PrinterFailure::font_unavailable,
-                    QCoreApplication::translate("QtPrinter", "A font of %1 points cannot be printed.").arg(points));
+        return fail(
+            PrinterFailure::font_unavailable,
+            QCoreApplication::translate("QtPrinter", "A font of %1 points cannot be printed.")
+                .arg(points));
     font_size_ = points;
     return true;
 }
@@ -238,14 +244,16 @@ bool QtPrinter::send(const std::vector<Page>& pages)
 {
     QPainter painter;
     if (!painter.begin(&printer_))
-        return fail(PrinterFailure::printer_error,
-                    QCoreApplication::translate("QtPrinter", "The printer did not accept the document."));
+        return fail(
+            PrinterFailure::printer_error,
+            QCoreApplication::translate("QtPrinter", "The printer did not accept the document."));
     const int dpi = printer_.resolution();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer_.newPage()) {
             painter.end();
             return fail(PrinterFailure::printer_error,
-                        QCoreApplication::translate("QtPrinter", "The printer could not start a new page."));
+                        QCoreApplication::translate("QtPrinter",
+                                                    "The printer could not start a new page."));
         }
         for (const TextItem& item : pages[i]) {
             painter.setFont(item.font);
@@ -254,8 +262,9 @@ bool QtPrinter::send(const std::vector<Page>& pages)
         }
     }
     if (!painter.end())
-        return fail(PrinterFailure::printer_error,
-                    QCoreApplication::translate("QtPrinter", "The printer could not finish the document."));
+        return fail(
+            PrinterFailure::printer_error,
+            QCoreApplication::translate("QtPrinter", "The printer could not finish the document."));
     return true;
 }
 
@@ -266,7 +275,8 @@ bool QtPrinter::print_window_image(QWidget& window)
     const QPixmap picture = window.grab();
     if (picture.isNull())
         return fail(PrinterFailure::printer_error,
-                    QCoreApplication::translate("QtPrinter", "The window could not be captured for printing."));
+                    QCoreApplication::translate("QtPrinter",
+                                                "The window could not be captured for printing."));
     return send_image(picture);
 }
 
@@ -274,8 +284,9 @@ bool QtPrinter::send_image(const QPixmap& picture)
 {
     QPainter painter;
     if (!painter.begin(&printer_))
-        return fail(PrinterFailure::printer_error,
-                    QCoreApplication::translate("QtPrinter", "The printer did not accept the document."));
+        return fail(
+            PrinterFailure::printer_error,
+            QCoreApplication::translate("QtPrinter", "The printer did not accept the document."));
     // As large as the page allows, proportions kept, centred across the top of the page.
     const QRectF page = printer_.pageRect(QPrinter::DevicePixel);
     const QSizeF size = QSizeF(picture.size()).scaled(page.size(), Qt::KeepAspectRatio);
@@ -283,8 +294,9 @@ bool QtPrinter::send_image(const QPixmap& picture)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, picture, QRectF(picture.rect()));
     if (!painter.end())
-        return fail(PrinterFailure::printer_error,
-                    QCoreApplication::translate("QtPrinter", "The printer could not finish the document."));
+        return fail(
+            PrinterFailure::printer_error,
+            QCoreApplication::translate("QtPrinter", "The printer could not finish the document."));
     return true;
 }
 

@@ -58,10 +58,10 @@ int character_columns(const QString& character)
     if (character.contains(QChar(emoji_presentation)))
         return 2;
     const char32_t first = character.toUcs4().value(0);
-    const bool wide = std::any_of(std::begin(wide_ranges), std::end(wide_ranges),
-                                  [first](const auto& range) {
-                                      return first >= range.first && first <= range.second;
-                                  });
+    const bool wide =
+        std::any_of(std::begin(wide_ranges), std::end(wide_ranges), [first](const auto& range) {
+            return first >= range.first && first <= range.second;
+        });
     return wide ? 2 : 1;
 }
 
@@ -72,7 +72,8 @@ int text_columns(const QString& text)
     int columns = 0;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
-    for (qsizetype end = characters.toNextBoundary(); end > start; end = characters.toNextBoundary()) {
+    for (qsizetype end = characters.toNextBoundary(); end > start;
+         end = characters.toNextBoundary()) {
         columns += character_columns(text.mid(start, end - start));
         start = end;
     }
@@ -85,7 +86,8 @@ QString fixed_columns(const QString& text, int columns)
     int used = 0;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
-    for (qsizetype end = characters.toNextBoundary(); end > start; end = characters.toNextBoundary()) {
+    for (qsizetype end = characters.toNextBoundary(); end > start;
+         end = characters.toNextBoundary()) {
         const QString character = text.mid(start, end - start);
         const int width = character_columns(character);
         if (used + width > columns)
@@ -124,10 +126,10 @@ QString data_log_entry(const RunResult& run, const QDate& date)
     for (int index : run.questions_answered(false))
         missed << marked_question(run, index);
     return log_date_text(date) + QStringLiteral("  ")
-           + fixed_columns(run.student_name, log_name_width)
-           + fixed_columns(log_activity_text(run), log_activity_width)
-           + score_field(score_percent(run)) + str_number(run.user_level) + QStringLiteral("    ")
-           + missed.join(QStringLiteral(", "));
+        + fixed_columns(run.student_name, log_name_width)
+        + fixed_columns(log_activity_text(run), log_activity_width)
+        + score_field(score_percent(run)) + str_number(run.user_level) + QStringLiteral("    ")
+        + missed.join(QStringLiteral(", "));
 }
 
 QStringList data_log_refresh_lines(const QDate& date, const QTime& time)
@@ -136,10 +138,12 @@ QStringList data_log_refresh_lines(const QDate& date, const QTime& time)
         QStringLiteral("DATA LOG REFRESH - ") + log_date_text(date) + QStringLiteral(" - ")
             + log_time_text(time),
         QString(),
-        QStringLiteral("DATE        NAME                 ACTIVITY                        SCORE  LEVEL  "
-                       "INCORRECT QUESTIONS (* = hint given before first attempt)"),
-        QStringLiteral("----        ----                 --------                        -----  -----  "
-                       "---------------------------------------------------------"),
+        QStringLiteral(
+            "DATE        NAME                 ACTIVITY                        SCORE  LEVEL  "
+            "INCORRECT QUESTIONS (* = hint given before first attempt)"),
+        QStringLiteral(
+            "----        ----                 --------                        -----  -----  "
+            "---------------------------------------------------------"),
     };
 }
 
@@ -154,7 +158,7 @@ QByteArray data_log_bytes(const QStringList& lines)
 int append_data_log_line(const QString& path, const QString& line)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info { };
     if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
         return file_error::not_a_file_error(info.st_mode);
     // Appending: every write goes to the end, whoever else writes to the log.

@@ -50,8 +50,9 @@ QPushButton* command_button(QWidget* parent, const char* name, const QString& ca
 } // namespace
 
 DataLogForm::DataLogForm(QWidget* parent, DayClock& day_clock)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , day_clock_(day_clock)
     , question_(ask_yes_no_default_no)
     , message_(show_record_message)
@@ -65,7 +66,7 @@ DataLogForm::DataLogForm(QWidget* parent, DayClock& day_clock)
 
     save_as_text_label_ = new QLabel(tr("Data log *must* be saved as a Text / Ascii file if using "
                                         "an editor other than the Text Editor."),
-                         this);
+                                     this);
     save_as_text_label_->setObjectName(QStringLiteral("Label1"));
     save_as_text_label_->setWordWrap(true);
 
@@ -116,7 +117,9 @@ QGroupBox* DataLogForm::build_viewer_frame()
     command_box_->setMinimumWidth(twips_to_pixels(3600, 0).width());
     command_box_->setText(storable_text(settings_store().values().log_viewer_command));
 
-    const int chosen = settings_store().values().log_viewer_option == specify_option ? specify_option : text_editor_option;
+    const int chosen = settings_store().values().log_viewer_option == specify_option
+        ? specify_option
+        : text_editor_option;
     ssoption1_[chosen]->setChecked(true);
     connect(viewer_group_, &QButtonGroup::idClicked, this,
             [](int i) { settings_store().set_log_viewer_option(i); });
@@ -162,11 +165,9 @@ bool DataLogForm::event(QEvent* event)
 void DataLogForm::refresh_clicked()
 {
     const QString title = QString::fromLatin1(program_message_title);
-    if (!question_(this, QMessageBox::Question, title,
-                   tr(refresh_first_question_text)))
+    if (!question_(this, QMessageBox::Question, title, tr(refresh_first_question_text)))
         return;
-    if (!question_(this, QMessageBox::Warning, title,
-                   tr(refresh_second_question_text)))
+    if (!question_(this, QMessageBox::Warning, title, tr(refresh_second_question_text)))
         return;
     const QTime now = QTime::fromMSecsSinceStartOfDay(
         static_cast<int>(day_clock_.seconds_since_midnight() * 1000) % (24 * 3600 * 1000));
@@ -179,7 +180,8 @@ void DataLogForm::view_clicked()
 {
     const QString path = log_path();
     if (settings_store().values().log_viewer_option == specify_option) {
-        view_with(specified_viewer(settings_store().values().log_viewer_command, path), settings_store().values().log_viewer_command, {});
+        view_with(specified_viewer(settings_store().values().log_viewer_command, path),
+                  settings_store().values().log_viewer_command, {});
         return;
     }
     const std::optional<ViewerCommand> editor = text_editor_viewer(desktop_, path);
@@ -194,8 +196,7 @@ void DataLogForm::view_with(const std::optional<ViewerCommand>& command,
     if (command && start_program_ && start_program_(command->program, command->arguments))
         return;
     message_(this, QMessageBox::Warning,
-             tr(viewer_failure_text).arg(double_line_break, shown_command, log_path()),
-             reason);
+             tr(viewer_failure_text).arg(double_line_break, shown_command, log_path()), reason);
 }
 
 void open_data_log_form(QWidget* parent)

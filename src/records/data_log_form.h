@@ -20,12 +20,14 @@ class QRadioButton;
 
 namespace sq {
 
-inline constexpr char refresh_first_question_text[] =
-    QT_TRANSLATE_NOOP("sq::DataLogForm", "Refreshing the data log will remove all previous log entries. Do you want to continue?");
-inline constexpr char refresh_second_question_text[] =
-    QT_TRANSLATE_NOOP("sq::DataLogForm", "Do you really want to refresh the data log by removing all entries?");
+inline constexpr char refresh_first_question_text[] = QT_TRANSLATE_NOOP(
+    "sq::DataLogForm",
+    "Refreshing the data log will remove all previous log entries. Do you want to continue?");
+inline constexpr char refresh_second_question_text[] = QT_TRANSLATE_NOOP(
+    "sq::DataLogForm", "Do you really want to refresh the data log by removing all entries?");
 //: %1 is a blank line, %2 the command and %3 the data log file
-inline constexpr char viewer_failure_text[] = QT_TRANSLATE_NOOP("sq::DataLogForm", "Unable to execute command line.%1%2 %3");
+inline constexpr char viewer_failure_text[] =
+    QT_TRANSLATE_NOOP("sq::DataLogForm", "Unable to execute command line.%1%2 %3");
 
 class DataLogForm final : public QDialog {
     Q_OBJECT

@@ -58,7 +58,8 @@ HallOfFame::HallOfFame(QWidget* parent, int hall_of_fame_type, const FameTable& 
     setObjectName(QStringLiteral("hall_of_fame"));
     setWindowTitle(tr("Hall Of Fame"));
     // The title is painted on the surface: a screen reader gets it as the window's heading.
-    new PaintedItems(this, [this] { return painted_title(); }, PaintedItems::Order::before_controls);
+    new PaintedItems(
+        this, [this] { return painted_title(); }, PaintedItems::Order::before_controls);
     setWindowIcon(owner_window_icon(parent));
     set_colours(this, hall_ground, Qt::white);
 
@@ -151,7 +152,8 @@ void HallOfFame::render_pictures()
     flag_pointer_->setPixmap(
         load_icon_picture(QString::fromLatin1(flag_pointer_picture), twips_rect(pointer).size()));
     if (chosen_flag_ >= 0)
-        main_flag_->setPixmap(load_icon_picture(flag_file(chosen_flag_), twips_rect(geometry_.main_flag).size()));
+        main_flag_->setPixmap(
+            load_icon_picture(flag_file(chosen_flag_), twips_rect(geometry_.main_flag).size()));
 }
 
 void HallOfFame::lay_out()
@@ -164,8 +166,10 @@ void HallOfFame::lay_out()
         label->setFont(label_font);
     country_->setFont(designed_font(QStringLiteral("Arial"), country_points * scale, true));
     country_->adjustSize();
-    ok_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), hall_button_points * scale, true));
-    const QSize button = ok_button_->sizeHint().expandedTo(twips_to_pixels(1215 * scale, 495 * scale));
+    ok_button_->setFont(
+        designed_font(QStringLiteral("MS Sans Serif"), hall_button_points * scale, true));
+    const QSize button =
+        ok_button_->sizeHint().expandedTo(twips_to_pixels(1215 * scale, 495 * scale));
 
     HallOfFameSizes sizes;
     if (!trophy_picture_.isNull())
@@ -184,13 +188,14 @@ void HallOfFame::lay_out()
     if (!trophy_picture_.isNull()) {
         const QRect trophy = twips_rect(geometry_.trophy);
         trophy_->setGeometry(trophy);
-        trophy_->setPixmap(trophy_picture_.scaled(trophy.size(), Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation));
+        trophy_->setPixmap(
+            trophy_picture_.scaled(trophy.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     for (int i = 0; i < fame_flag_count; ++i)
         flags_[i]->setGeometry(twips_rect(geometry_.flags[static_cast<size_t>(i)]));
     if (chosen_flag_ >= 0)
-        flag_pointer_->setGeometry(twips_rect(HallOfFameLayout::flag_pointer(geometry_.flags[static_cast<size_t>(chosen_flag_)])));
+        flag_pointer_->setGeometry(twips_rect(
+            HallOfFameLayout::flag_pointer(geometry_.flags[static_cast<size_t>(chosen_flag_)])));
     main_flag_->setGeometry(twips_rect(geometry_.main_flag));
     country_->setGeometry(twips_rect(geometry_.country));
     ok_button_->setGeometry(twips_rect(geometry_.ok_button));
@@ -286,15 +291,18 @@ QList<PaintedItem> HallOfFame::painted_title() const
 {
     if (!laid_out_)
         return {};
-    const QFontMetricsF metrics(designed_font(QStringLiteral("Arial"), geometry_.title_points, true, true));
-    const QRectF place(twips_point(geometry_.title), QSizeF(metrics.horizontalAdvance(title_), metrics.height()));
+    const QFontMetricsF metrics(
+        designed_font(QStringLiteral("Arial"), geometry_.title_points, true, true));
+    const QRectF place(twips_point(geometry_.title),
+                       QSizeF(metrics.horizontalAdvance(title_), metrics.height()));
     return {{QAccessible::Heading, title_, place.toAlignedRect()}};
 }
 
 void show_hall_of_fame(QWidget* parent, int hall_of_fame_type)
 {
     const BusyPointer busy;
-    HallOfFame hall(parent, hall_of_fame_type, settings_store().values().fame_table(hall_of_fame_type));
+    HallOfFame hall(parent, hall_of_fame_type,
+                    settings_store().values().fame_table(hall_of_fame_type));
     hall.exec();
 }
 

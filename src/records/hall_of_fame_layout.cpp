@@ -52,8 +52,8 @@ HallOfFameGeometry HallOfFameLayout::compute(const QSizeF& window, const HallOfF
         // As high as the room above the chosen flag allows, no wider than the gap between
         // the plates, in its own proportions.
         const double room_width = std::max(0.0, w / 2 - g.plate.width()) * 0.9;
-        QSizeF trophy = sizes.trophy.scaled(QSizeF(room_width, trophy_height_share * h),
-                                            Qt::KeepAspectRatio);
+        QSizeF trophy =
+            sizes.trophy.scaled(QSizeF(room_width, trophy_height_share * h), Qt::KeepAspectRatio);
         g.trophy = centred_at_top(w, 0.3 * h, trophy);
     }
     const double main_side = std::min(2 * flag_side * g.scale, main_flag_height_share * h);

@@ -16,13 +16,13 @@ inline constexpr int fame_flag_count = 24;
 inline constexpr int flags_per_fame_row = 12;
 
 struct HallOfFameSizes {
-    QSizeF trophy;      // the picture's own size (its proportions are kept); empty: none
-    QSizeF country;     // the country label at its text's size
+    QSizeF trophy;  // the picture's own size (its proportions are kept); empty: none
+    QSizeF country; // the country label at its text's size
     QSizeF ok_button;
 };
 
 struct HallOfFameGeometry {
-    double scale = 1;                      // of the designed sizes, from the window's size
+    double scale = 1; // of the designed sizes, from the window's size
     QSizeF plate;
     std::array<QRectF, fame_plate_count> plates;
     std::array<QRectF, fame_flag_count> flags;
@@ -30,7 +30,7 @@ struct HallOfFameGeometry {
     QRectF main_flag;
     QRectF country;
     QRectF ok_button;
-    QPointF title;                         // the title's top left; its shadow lies below right
+    QPointF title; // the title's top left; its shadow lies below right
     QPointF title_shadow;
     double title_points = 30;
     double plate_points = 10;

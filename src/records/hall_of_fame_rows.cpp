@@ -34,7 +34,8 @@ std::optional<int> enter_fame_row(FameTable& table, const FameRow& row)
 
 QString fame_level_tag(int user_level, int question_count)
 {
-    return QStringLiteral("L%1 Q%2").arg(QString::number(user_level), QString::number(question_count));
+    return QStringLiteral("L%1 Q%2").arg(QString::number(user_level),
+                                         QString::number(question_count));
 }
 
 QString hall_of_fame_title(int hall_of_fame_type)
@@ -59,8 +60,9 @@ QString spoken_plate(int place, const FameRow& row)
     if (row.name.isEmpty() && row.score == 0)
         return QCoreApplication::translate("sq::HallOfFame", "Place %1: empty").arg(place);
     // One arg() for all: a name holding "%1" stays as it is.
-    QString spoken = QCoreApplication::translate("sq::HallOfFame", "Place %1: %2, score %3")
-                         .arg(QString::number(place), row.name.trimmed(), QString::number(row.score));
+    QString spoken =
+        QCoreApplication::translate("sq::HallOfFame", "Place %1: %2, score %3")
+            .arg(QString::number(place), row.name.trimmed(), QString::number(row.score));
     static const QRegularExpression level_tag(QStringLiteral("^L(\\d+) Q(\\d+)$"));
     if (const QRegularExpressionMatch tag = level_tag.match(row.level_tag); tag.hasMatch())
         spoken += QCoreApplication::translate("sq::HallOfFame", ", level %1, %2 questions")

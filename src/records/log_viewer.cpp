@@ -24,12 +24,24 @@ QString unescape_desktop_value(const QString& value)
         }
         const QChar next = value.at(++i);
         switch (next.unicode()) {
-        case 's': out += QLatin1Char(' '); break;
-        case 'n': out += QLatin1Char('\n'); break;
-        case 't': out += QLatin1Char('\t'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case '\\': out += QStringLiteral("\\\\"); break; // still an escape for the quoting
-        default: out += QLatin1Char('\\') + next; break;
+        case 's':
+            out += QLatin1Char(' ');
+            break;
+        case 'n':
+            out += QLatin1Char('\n');
+            break;
+        case 't':
+            out += QLatin1Char('\t');
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break; // still an escape for the quoting
+        default:
+            out += QLatin1Char('\\') + next;
+            break;
         }
     }
     return out;
@@ -126,8 +138,8 @@ QString query_default_text_entry()
     if (xdg_mime.isEmpty())
         return {};
     QProcess query;
-    query.start(xdg_mime, {QStringLiteral("query"), QStringLiteral("default"),
-                           QStringLiteral("text/plain")});
+    query.start(xdg_mime,
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
     if (!query.waitForFinished(query_timeout_ms)) {
         query.kill();
         query.waitForFinished(query_timeout_ms);
@@ -243,13 +255,15 @@ DesktopLookup system_desktop()
 
 QStringList known_text_editors()
 {
-    return {QStringLiteral("mousepad"), QStringLiteral("gedit"), QStringLiteral("gnome-text-editor"),
-            QStringLiteral("kate"),     QStringLiteral("kwrite"), QStringLiteral("xed"),
-            QStringLiteral("pluma"),    QStringLiteral("leafpad"), QStringLiteral("featherpad"),
-            QStringLiteral("geany"),    QStringLiteral("xedit")};
+    return {
+        QStringLiteral("mousepad"), QStringLiteral("gedit"),   QStringLiteral("gnome-text-editor"),
+        QStringLiteral("kate"),     QStringLiteral("kwrite"),  QStringLiteral("xed"),
+        QStringLiteral("pluma"),    QStringLiteral("leafpad"), QStringLiteral("featherpad"),
+        QStringLiteral("geany"),    QStringLiteral("xedit")};
 }
 
-std::optional<ViewerCommand> text_editor_viewer(const DesktopLookup& desktop, const QString& log_path)
+std::optional<ViewerCommand> text_editor_viewer(const DesktopLookup& desktop,
+                                                const QString& log_path)
 {
     if (std::optional<ViewerCommand> command = desktop_default_editor(desktop, log_path))
         return command;
@@ -266,8 +280,9 @@ std::optional<ViewerCommand> text_editor_viewer(const DesktopLookup& desktop, co
 QString text_editor_search_text()
 {
     //: %1 lists the text editors looked for
-    return QCoreApplication::translate("LogViewer", "No text editor was found: neither the desktop's "
-                                                    "program for text files nor %1.")
+    return QCoreApplication::translate("LogViewer",
+                                       "No text editor was found: neither the desktop's "
+                                       "program for text files nor %1.")
         .arg(known_text_editors().join(QStringLiteral(", ")));
 }
 

@@ -49,7 +49,8 @@ QStringList known_text_editors();
 // The text editor for the log: the desktop's default for plain text when it is a program
 // that opens in a window of its own, otherwise the first editor found. Nothing when there
 // is none.
-std::optional<ViewerCommand> text_editor_viewer(const DesktopLookup& desktop, const QString& log_path);
+std::optional<ViewerCommand> text_editor_viewer(const DesktopLookup& desktop,
+                                                const QString& log_path);
 
 // What the failure message says was tried when no text editor was found.
 QString text_editor_search_text();

@@ -72,7 +72,8 @@ NameEntry::NameEntry(QWidget* parent, bool full_names, const QString& student_na
         request_label->setText(tr("Please enter your name for the Hall of Fame"));
         name_box->setMaxLength(fame_full_name_length);
         name_box->setAccessibleName(tr("Name"));
-        name_box->setText(storable_capitals(storable_text(student_name)).left(fame_full_name_length));
+        name_box->setText(
+            storable_capitals(storable_text(student_name)).left(fame_full_name_length));
         name_box->selectAll();
     } else {
         request_label->setText(tr("Please enter your initials for the Hall of Fame"));
@@ -81,7 +82,8 @@ NameEntry::NameEntry(QWidget* parent, bool full_names, const QString& student_na
     }
     // Room for the longest name in the box's type.
     const QFontMetrics name_metrics(name_box->font());
-    name_box->setMinimumWidth(name_metrics.horizontalAdvance(QString(fame_full_name_length / 2 + 6, QLatin1Char('W'))));
+    name_box->setMinimumWidth(
+        name_metrics.horizontalAdvance(QString(fame_full_name_length / 2 + 6, QLatin1Char('W'))));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
@@ -91,7 +93,8 @@ NameEntry::NameEntry(QWidget* parent, bool full_names, const QString& student_na
     layout->addWidget(name_box, 0, Qt::AlignHCenter);
     layout->addWidget(ok_button, 0, Qt::AlignHCenter);
 
-    setFixedSize(twips_to_pixels(entry_designed_width, entry_designed_height).expandedTo(sizeHint()));
+    setFixedSize(
+        twips_to_pixels(entry_designed_width, entry_designed_height).expandedTo(sizeHint()));
     centre_form(*this);
 }
 

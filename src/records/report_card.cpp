@@ -64,12 +64,13 @@ QRect frame_to_pixels(const QRectF& frame_rect, const QSize& surface)
 QString report_card_caption(const RunResult& run)
 {
     return QStringLiteral("Skyquill ") + run.game_caption + shown_activity_title(run.activity_title)
-           + ReportCard::tr(" - Report Card ");
+        + ReportCard::tr(" - Report Card ");
 }
 
 ReportCard::ReportCard(const RunResult& run, QWidget* parent, Printer* printer, DayClock& day_clock)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , run_(run)
     , printer_(printer ? *printer : program_printer())
     , day_clock_(day_clock)
@@ -105,7 +106,7 @@ ReportCard::ReportCard(const RunResult& run, QWidget* parent, Printer* printer, 
 ReportCard::~ReportCard() = default;
 
 QToolButton* ReportCard::make_button(const char* name, const QString& caption,
-                                      const QPixmap& picture)
+                                     const QPixmap& picture)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
@@ -146,9 +147,10 @@ void ReportCard::lay_out_card()
     const QSize button_size = frame_to_pixels(card_.print_button, size()).size();
     const int side = static_cast<int>(std::min(button_size.width(), button_size.height())
                                       * button_picture_share);
-    const double points = std::max(button_points, button_points_per_type_scale
-                                                       * card_type_scale(pixels_to_twips(outer.width()),
-                                                                         pixels_to_twips(height())));
+    const double points =
+        std::max(button_points,
+                 button_points_per_type_scale
+                     * card_type_scale(pixels_to_twips(outer.width()), pixels_to_twips(height())));
     const std::array<QToolButton*, 2> buttons{print_button_, exit_button_};
     const std::array<QRectF, 2> places{card_.print_button, card_.exit_button};
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -208,8 +210,8 @@ void ReportCard::paintEvent(QPaintEvent* event)
     // so that a scaled screen draws the same card at its finer resolution.
     const QTransform to_surface = card_to_window();
     for (const CardText& text : card_.texts) {
-        const QFont font = designed_font(text.font.family, text.font.points, text.font.bold,
-                                         text.font.italic);
+        const QFont font =
+            designed_font(text.font.family, text.font.points, text.font.bold, text.font.italic);
         painter.setFont(font);
         painter.setPen(palette_colour(text.colour));
         const QPointF top_left = to_surface.map(text.at);
@@ -230,12 +232,13 @@ QList<PaintedItem> ReportCard::painted_lines() const
         return lines;
     const QTransform to_surface = card_to_window();
     for (const CardText& text : report_card_read_texts(card_)) {
-        const QFontMetricsF metrics(designed_font(text.font.family, text.font.points, text.font.bold,
-                                                  text.font.italic));
+        const QFontMetricsF metrics(
+            designed_font(text.font.family, text.font.points, text.font.bold, text.font.italic));
         const QPointF top_left = to_surface.map(text.at);
-        lines.append({QAccessible::StaticText, text.text.trimmed(),
-                      QRectF(top_left, QSizeF(metrics.horizontalAdvance(text.text), metrics.height()))
-                          .toAlignedRect()});
+        lines.append(
+            {QAccessible::StaticText, text.text.trimmed(),
+             QRectF(top_left, QSizeF(metrics.horizontalAdvance(text.text), metrics.height()))
+                 .toAlignedRect()});
     }
     return lines;
 }
@@ -274,7 +277,8 @@ void ReportCard::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (auto* button = qobject_cast<QToolButton*>(focusWidget()); button && button->isVisible()) {
+        if (auto* button = qobject_cast<QToolButton*>(focusWidget());
+            button && button->isVisible()) {
             event->accept();
             button->click();
             return;
@@ -312,8 +316,7 @@ void ReportCard::print_clicked()
         report_printed_ = true;
         return;
     }
-    message_(this, QMessageBox::Critical, tr(print_failure_text),
-             printer_.failure_text());
+    message_(this, QMessageBox::Critical, tr(print_failure_text), printer_.failure_text());
 }
 
 void ReportCard::exit_clicked()

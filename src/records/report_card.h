@@ -28,11 +28,12 @@ class Printer;
 struct PaintedItem;
 
 inline constexpr char report_tune[] = "report.mid";
-inline constexpr char reprint_question_text[] =
-    QT_TRANSLATE_NOOP("sq::ReportCard", "You have already printed a report card. Do you want to print another?");
+inline constexpr char reprint_question_text[] = QT_TRANSLATE_NOOP(
+    "sq::ReportCard", "You have already printed a report card. Do you want to print another?");
 inline constexpr char exit_unprinted_question_text[] =
     QT_TRANSLATE_NOOP("sq::ReportCard", "Do you want to exit before printing a report card?");
-inline constexpr char print_failure_text[] = QT_TRANSLATE_NOOP("sq::ReportCard", "Unable to print to current printer!");
+inline constexpr char print_failure_text[] =
+    QT_TRANSLATE_NOOP("sq::ReportCard", "Unable to print to current printer!");
 
 // "Skyquill - Addition - Report Card "; a game's caption stands after "Skyquill ".
 QString report_card_caption(const RunResult& run);
@@ -42,7 +43,7 @@ class ReportCard final : public QDialog {
 public:
     // The card of run, printed on printer, dated by day_clock.
     explicit ReportCard(const RunResult& run, QWidget* parent = nullptr, Printer* printer = nullptr,
-                         DayClock& day_clock = program_clock());
+                        DayClock& day_clock = program_clock());
     ~ReportCard() override;
 
     // Tests answer the questions and see the messages; the pop-up before printing can be

@@ -134,7 +134,8 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     const double type_scale = card_type_scale(outer_width_twips, inner_twips.height());
     const double note_size = note_points * type_scale;
     const double heading_size = heading_points * type_scale;
-    pen.font = CardFont{QStringLiteral("Arial"), outer_width_twips * title_points_per_twip, true, true};
+    pen.font =
+        CardFont{QStringLiteral("Arial"), outer_width_twips * title_points_per_twip, true, true};
 
     // The title over its light green shadow.
     pen.colour = palette_black;
@@ -158,8 +159,9 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
 
     pen.set_y(first_heading_top);
     pen.font.points = heading_size;
-    print_heading(pen, QCoreApplication::translate("ReportCardLayout", " Questions Answered Correctly  "),
-                  QCoreApplication::translate("ReportCardLayout", "* Needed Help"), note_size);
+    print_heading(
+        pen, QCoreApplication::translate("ReportCardLayout", " Questions Answered Correctly  "),
+        QCoreApplication::translate("ReportCardLayout", "* Needed Help"), note_size);
     print_questions(pen, run, run.questions_answered(true));
 
     const QList<int> missed = run.questions_answered(false);
@@ -167,8 +169,11 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
         pen.font.family = QStringLiteral("Arial");
         pen.font.points = heading_size;
         pen.colour = palette_light_blue;
-        print_heading(pen, QCoreApplication::translate("ReportCardLayout", " Questions Answered Incorrectly  "),
-                      QCoreApplication::translate("ReportCardLayout", "* Help Given Before First Attempt"), note_size);
+        print_heading(
+            pen,
+            QCoreApplication::translate("ReportCardLayout", " Questions Answered Incorrectly  "),
+            QCoreApplication::translate("ReportCardLayout", "* Help Given Before First Attempt"),
+            note_size);
         print_questions(pen, run, missed);
     }
 
@@ -191,8 +196,8 @@ std::vector<CardText> report_card_read_texts(const ReportCardLayout& card)
         // A shadow is the same words drawn again a little aside; two equal questions in a row
         // stand a column apart and are both read.
         const bool shadow = before && before->text.trimmed() == words
-                            && std::abs(before->at.x() - text.at.x()) <= shadow_offset
-                            && std::abs(before->at.y() - text.at.y()) <= shadow_offset;
+            && std::abs(before->at.x() - text.at.x()) <= shadow_offset
+            && std::abs(before->at.y() - text.at.y()) <= shadow_offset;
         if (!words.isEmpty() && !shadow)
             read.push_back(text);
         before = &text;

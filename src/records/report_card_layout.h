@@ -19,10 +19,10 @@ inline constexpr double card_frame_width = 9600;
 inline constexpr double card_frame_height = 7200;
 
 struct CardText {
-    QPointF at;      // frame units: the left end and the top of the text
+    QPointF at; // frame units: the left end and the top of the text
     QString text;
     CardFont font;
-    int colour = 0;  // palette index
+    int colour = 0; // palette index
 };
 
 struct ReportCardLayout {

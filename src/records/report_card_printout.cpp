@@ -40,7 +40,9 @@ QString printout_heading(const RunResult& run, const QDate& date)
 {
     //: %1 is the program's name with the activity, %2 the date
     return QCoreApplication::translate("ReportCardPrintout", "%1 - REPORT CARD - %2")
-        .arg((QStringLiteral("Skyquill ") + run.game_caption + shown_activity_title(run.activity_title)).toUpper(),
+        .arg((QStringLiteral("Skyquill ") + run.game_caption
+              + shown_activity_title(run.activity_title))
+                 .toUpper(),
              log_date_text(date));
 }
 
@@ -54,14 +56,18 @@ bool print_report_card(Printer& printer, const RunResult& run, const QDate& date
     out.line_end();
 
     out.line_end(2);
-    out.text_at(margin, QCoreApplication::translate("ReportCardPrintout", "Questions Answered Correctly  (* needed help)"));
+    out.text_at(margin,
+                QCoreApplication::translate("ReportCardPrintout",
+                                            "Questions Answered Correctly  (* needed help)"));
     out.line_end(2);
     print_questions(out, run, run.questions_answered(true));
 
     const QList<int> missed = run.questions_answered(false);
     if (!missed.isEmpty()) {
-        out.text_at(margin, QCoreApplication::translate("ReportCardPrintout",
-                                "Questions Answered Incorrectly  (* help given before first attempt)"));
+        out.text_at(margin,
+                    QCoreApplication::translate(
+                        "ReportCardPrintout",
+                        "Questions Answered Incorrectly  (* help given before first attempt)"));
         out.line_end(2);
         print_questions(out, run, missed);
     }

@@ -19,7 +19,8 @@ std::optional<int> log_finished_run(const RunResult& run, const Settings& settin
 {
     if (settings.data_log_option != 0)
         return std::nullopt;
-    const QString path = program_folder + QLatin1Char('/') + QString::fromLatin1(data_log_file_name);
+    const QString path =
+        program_folder + QLatin1Char('/') + QString::fromLatin1(data_log_file_name);
     const int error = append_data_log_line(path, data_log_entry(run, date));
     if (error != 0)
         qCWarning(records_log) << "data log line not written:" << path << "file error" << error;

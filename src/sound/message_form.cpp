@@ -35,8 +35,9 @@ QRect screen_area(const QWidget* window)
 } // namespace
 
 MessageForm::MessageForm(int kind, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
     , kind_(kind)
 {
     setObjectName(QStringLiteral("message_form"));
@@ -82,8 +83,8 @@ void MessageForm::lay_out()
     message_label_->setGeometry(twips_rect(w * 0.05, label_top, w * 0.9, label_height));
     const QSize button = twips_to_pixels(button_width, button_height);
     ok_button_->setGeometry((width() - button.width()) / 2, twips_to_pixels(button_top),
-                           button.width(), std::max(button.height(),
-                                                    ok_button_->sizeHint().height()));
+                            button.width(),
+                            std::max(button.height(), ok_button_->sizeHint().height()));
 }
 
 void MessageForm::ok_clicked()

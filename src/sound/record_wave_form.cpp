@@ -73,8 +73,9 @@ QLabel* make_label(QWidget* parent, const char* name, const QFont& font, const Q
 
 RecordWaveForm::RecordWaveForm(WaveListForm* wave_list, bool correct_set, YesNoQuestion question,
                                std::unique_ptr<MediaDevice> device)
-    : QDialog(wave_list, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                             | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(wave_list,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                  | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , wave_list_(wave_list)
     , question_(std::move(question))
     , device_(std::move(device))
@@ -116,32 +117,31 @@ RecordWaveForm::~RecordWaveForm()
 
 void RecordWaveForm::build_controls()
 {
-    word_label_ = make_label(this, "word_label",
-                             designed_font(QStringLiteral("Arial"), prompt_points, true),
-                             prompt_blue, 240, 435);
+    word_label_ =
+        make_label(this, "word_label", designed_font(QStringLiteral("Arial"), prompt_points, true),
+                   prompt_blue, 240, 435);
     word_label_->setWordWrap(true);
-    sentence_label_ = make_label(this, "sentence_label",
-                                 designed_font(QStringLiteral("MS Sans Serif"), 9.75),
-                                 Qt::black, 840, 855);
-    status_label_ = make_label(this, "status_label",
-                               designed_font(QStringLiteral("Arial"), 14.25, true, true),
-                               status_red, 1920, 435);
+    sentence_label_ =
+        make_label(this, "sentence_label", designed_font(QStringLiteral("MS Sans Serif"), 9.75),
+                   Qt::black, 840, 855);
+    status_label_ =
+        make_label(this, "status_label", designed_font(QStringLiteral("Arial"), 14.25, true, true),
+                   status_red, 1920, 435);
 
-    connect(make_button(record_button, QT_TR_NOOP("&Record"), own_picture(record_icon_file_name), 240, 2520),
+    connect(make_button(record_button, QT_TR_NOOP("&Record"), own_picture(record_icon_file_name),
+                        240, 2520),
             &QToolButton::clicked, this, &RecordWaveForm::start_record);
-    connect(make_button(stop_button, QT_TR_NOOP("&Stop"), program_icons().exit_icon(),
-                        1680, 2520),
+    connect(make_button(stop_button, QT_TR_NOOP("&Stop"), program_icons().exit_icon(), 1680, 2520),
             &QToolButton::clicked, this, &RecordWaveForm::end_record);
-    connect(make_button(play_button, QT_TR_NOOP("&Play"), program_icons().ear_icon(),
-                        3120, 2520),
+    connect(make_button(play_button, QT_TR_NOOP("&Play"), program_icons().ear_icon(), 3120, 2520),
             &QToolButton::clicked, this, &RecordWaveForm::play_record_file);
-    connect(make_button(previous_button, QT_TR_NOOP("Pre&vious"), own_picture(previous_icon_file_name), 240,
-                        3600),
+    connect(make_button(previous_button, QT_TR_NOOP("Pre&vious"),
+                        own_picture(previous_icon_file_name), 240, 3600),
             &QToolButton::clicked, this, &RecordWaveForm::previous_file);
-    connect(make_button(next_button, QT_TR_NOOP("&Next"), own_picture(next_icon_file_name), 1680, 3600),
-            &QToolButton::clicked, this, &RecordWaveForm::next_file);
-    connect(make_button(exit_button, QT_TR_NOOP("&Exit"),
-                        program_icons().exit2_icon(), 3120, 3600),
+    connect(
+        make_button(next_button, QT_TR_NOOP("&Next"), own_picture(next_icon_file_name), 1680, 3600),
+        &QToolButton::clicked, this, &RecordWaveForm::next_file);
+    connect(make_button(exit_button, QT_TR_NOOP("&Exit"), program_icons().exit2_icon(), 3120, 3600),
             &QToolButton::clicked, this, &RecordWaveForm::accept);
 }
 
@@ -207,8 +207,8 @@ void RecordWaveForm::show_prompt(const QString& text)
     QFont font = word_label_->font();
     for (double points = prompt_points; points >= least_prompt_points; points -= 0.75) {
         font.setPointSizeF(points);
-        const QRect needed = QFontMetrics(font).boundingRect(
-            room, Qt::AlignCenter | Qt::TextWordWrap, text);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
         if (needed.width() <= room.width() && needed.height() <= room.height())
             break;
     }

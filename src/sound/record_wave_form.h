@@ -20,7 +20,8 @@ namespace sq {
 
 class WaveListForm;
 
-inline constexpr char record_wave_caption[] = QT_TRANSLATE_NOOP("sq::RecordWaveForm", "Wave Recorder");
+inline constexpr char record_wave_caption[] =
+    QT_TRANSLATE_NOOP("sq::RecordWaveForm", "Wave Recorder");
 inline constexpr char record_icon_file_name[] = "record_icon.svg";
 inline constexpr char previous_icon_file_name[] = "previous_icon.svg";
 inline constexpr char next_icon_file_name[] = "next_icon.svg";
@@ -42,8 +43,8 @@ public:
     // Works on the boxes of wave_list for the correct set or the incorrect one. Without a
     // device of the caller's the recorder makes the system's own.
     RecordWaveForm(WaveListForm* wave_list, bool correct_set,
-                            YesNoQuestion question = ask_yes_no_default_no,
-                            std::unique_ptr<MediaDevice> device = nullptr);
+                   YesNoQuestion question = ask_yes_no_default_no,
+                   std::unique_ptr<MediaDevice> device = nullptr);
     ~RecordWaveForm() override;
 
     void create_wave_directory();

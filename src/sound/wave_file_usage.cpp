@@ -13,8 +13,9 @@ namespace sq {
 void open_wave_file_usage(QWidget* parent, int screen_type)
 {
     if (!settings_store().values().voices_on) {
-        show_program_message_box(parent, QMessageBox::Warning,
-                                 QCoreApplication::translate("WaveFileUsage", sound_board_not_checked));
+        show_program_message_box(
+            parent, QMessageBox::Warning,
+            QCoreApplication::translate("WaveFileUsage", sound_board_not_checked));
         return;
     }
     show_busy_pointer();

@@ -48,8 +48,9 @@ const QString sans = QStringLiteral("MS Sans Serif");
 } // namespace
 
 WaveListForm::WaveListForm(QWidget* parent, YesNoQuestion question, int screen_type)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
     , question_(std::move(question))
     , screen_type_(screen_type)
 {
@@ -61,7 +62,8 @@ WaveListForm::WaveListForm(QWidget* parent, YesNoQuestion question, int screen_t
     build_controls();
 
     layout_pending_ = true;
-    (settings_store().values().default_wave_files ? default_option_ : user_defined_option_)->setChecked(true);
+    (settings_store().values().default_wave_files ? default_option_ : user_defined_option_)
+        ->setChecked(true);
 
     // The window fills the screen.
     if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
@@ -97,8 +99,10 @@ QPushButton* WaveListForm::make_button(int index, const char* caption)
 
 void WaveListForm::build_controls()
 {
-    correct_heading_ = make_heading("Label1", QT_TR_NOOP(" Correct Wave File Descriptions "), heading_yellow);
-    incorrect_heading_ = make_heading("Label2", QT_TR_NOOP(" Incorrect Wave File Descriptions "), heading_red);
+    correct_heading_ =
+        make_heading("Label1", QT_TR_NOOP(" Correct Wave File Descriptions "), heading_yellow);
+    incorrect_heading_ =
+        make_heading("Label2", QT_TR_NOOP(" Incorrect Wave File Descriptions "), heading_red);
 
     // The frame lies below the buttons, so that a button is never covered by it.
     usage_frame_ = new QGroupBox(tr("Wave Files Usage"), this);
@@ -118,7 +122,8 @@ void WaveListForm::build_controls()
     // Descriptions are written between double quotes, one a line, in 8-bit characters: a
     // box takes no double quote, no line break and nothing beyond Latin-1, also when pasted.
     const auto* no_quotes = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^\"\\x{0}-\\x{1F}\\x{7F}\\x{100}-\\x{10FFFF}]*")), this);
+        QRegularExpression(QStringLiteral("[^\"\\x{0}-\\x{1F}\\x{7F}\\x{100}-\\x{10FFFF}]*")),
+        this);
     for (int n = 0; n < voice_count; ++n) {
         for (const bool correct : {true, false}) {
             auto* box = new GrowingLineEdit(this);
@@ -174,27 +179,27 @@ void WaveListForm::build_controls()
             &WaveListForm::ok_clicked);
     connect(make_button(cancel_button, QT_TR_NOOP("C&ancel")), &QPushButton::clicked, this,
             &WaveListForm::reject);
-    connect(make_button(correct_recorder_button, QT_TR_NOOP("&Correct Recorder")), &QPushButton::clicked,
-            this, [this] { open_recorder(true); });
+    connect(make_button(correct_recorder_button, QT_TR_NOOP("&Correct Recorder")),
+            &QPushButton::clicked, this, [this] { open_recorder(true); });
     connect(make_button(incorrect_recorder_button, QT_TR_NOOP("&Incorrect Recorder")),
             &QPushButton::clicked, this, [this] { open_recorder(false); });
-    connect(make_button(play_correct_button, QT_TR_NOOP("&Play Correct Files")), &QPushButton::clicked,
-            this, [this] { start_play_all(true); });
+    connect(make_button(play_correct_button, QT_TR_NOOP("&Play Correct Files")),
+            &QPushButton::clicked, this, [this] { start_play_all(true); });
     connect(make_button(play_incorrect_button, QT_TR_NOOP("Pla&y Incorrect Files")),
             &QPushButton::clicked, this, [this] { start_play_all(false); });
     connect(make_button(help_button, QT_TR_NOOP("&Help")), &QPushButton::clicked, this,
             &WaveListForm::show_help);
-    connect(make_button(stop_playback_button, QT_TR_NOOP("&Stop Playback")), &QPushButton::clicked, this,
-            &WaveListForm::stop_playback);
-    connect(make_button(delete_correct_button, QT_TR_NOOP("&D&elete Correct")), &QPushButton::clicked,
-            this, [this] {
+    connect(make_button(stop_playback_button, QT_TR_NOOP("&Stop Playback")), &QPushButton::clicked,
+            this, &WaveListForm::stop_playback);
+    connect(make_button(delete_correct_button, QT_TR_NOOP("&D&elete Correct")),
+            &QPushButton::clicked, this, [this] {
                 stop_playback();
                 delete_files(true);
             });
     connect(make_button(default_descriptions_button, QT_TR_NOOP("&Default Descriptons")),
             &QPushButton::clicked, this, &WaveListForm::ask_default_descriptions);
-    connect(make_button(delete_incorrect_button, QT_TR_NOOP("Dele&te Incorrect")), &QPushButton::clicked,
-            this, [this] {
+    connect(make_button(delete_incorrect_button, QT_TR_NOOP("Dele&te Incorrect")),
+            &QPushButton::clicked, this, [this] {
                 stop_playback();
                 delete_files(false);
             });
@@ -377,8 +382,7 @@ void WaveListForm::get_wave_settings_text(bool default_switch)
 void WaveListForm::save_wave_settings()
 {
     const int error = write_wave_settings(
-        file_in_program_folder(QString::fromLatin1(wave_settings_file_name)),
-        descriptions());
+        file_in_program_folder(QString::fromLatin1(wave_settings_file_name)), descriptions());
     if (error != wave_settings_error::none)
         show_program_message_box(this, QMessageBox::Critical, wave_settings_error_text(error));
 }
@@ -446,7 +450,8 @@ void WaveListForm::delete_files(bool correct_incorrect)
     const QString kind = correct_incorrect ? tr("Correct") : tr("Incorrect");
     const QString title = QString::fromLatin1(program_message_title);
     //: %1 is "Correct" or "Incorrect"
-    if (!question_(this, QMessageBox::Question, title, tr("Delete all %1 wave audio files?").arg(kind)))
+    if (!question_(this, QMessageBox::Question, title,
+                   tr("Delete all %1 wave audio files?").arg(kind)))
         return;
     //: %1 is "Correct" or "Incorrect"
     if (!question_(this, QMessageBox::Warning, title,
@@ -457,8 +462,8 @@ void WaveListForm::delete_files(bool correct_incorrect)
     // when they lie in the Wave Files folder.
     QStringList kept;
     WaveDescriptions saved;
-    read_wave_descriptions(
-        file_in_program_folder(QString::fromLatin1(wave_settings_file_name)), saved);
+    read_wave_descriptions(file_in_program_folder(QString::fromLatin1(wave_settings_file_name)),
+                           saved);
     const WaveDescriptions shown = descriptions();
     for (const WaveDescriptions* set : {&shown, static_cast<const WaveDescriptions*>(&saved)}) {
         for (const QStringList* list : {&set->correct, &set->incorrect}) {
@@ -475,7 +480,7 @@ void WaveListForm::ask_default_descriptions()
 {
     if (question_(this, QMessageBox::Question, QString::fromLatin1(program_message_title),
                   tr("Replace current wave file descriptions with default "
-                                 "descriptions? Current descriptions will be abandoned.")))
+                     "descriptions? Current descriptions will be abandoned.")))
         get_wave_settings_text(true);
 }
 

@@ -48,8 +48,8 @@ class WaveListForm final : public QDialog {
 public:
     // question asks the Yes/No questions of the buttons (tests answer for the user);
     // screen_type is the main window's (arranged_screen_type lays the buttons out anew).
-    explicit WaveListForm(QWidget* parent = nullptr,
-                          YesNoQuestion question = ask_yes_no_default_no, int screen_type = 0);
+    explicit WaveListForm(QWidget* parent = nullptr, YesNoQuestion question = ask_yes_no_default_no,
+                          int screen_type = 0);
     ~WaveListForm() override;
 
     // The first becoming-active step: lays the window out for its size and shows the controls.
@@ -74,7 +74,7 @@ public:
     QLineEdit* description_box(bool correct_set, int slot) const;
     QLabel* number_label(bool correct_set, int slot) const;
     QPushButton* button(int index) const { return buttons_.at(index); }
-    QRadioButton* default_option() const { return default_option_; }      // SSOption1
+    QRadioButton* default_option() const { return default_option_; }           // SSOption1
     QRadioButton* user_defined_option() const { return user_defined_option_; } // SSOption2
     QGroupBox* frame() const { return usage_frame_; }
     QLabel* correct_heading() const { return correct_heading_; }
@@ -131,7 +131,7 @@ private:
     QTimer* play_all_timer_ = nullptr;
     bool layout_pending_ = true;
     bool first_activation_queued_ = false;
-    int play_all_index_ = 0; // the next voice that "Play All" sounds
+    int play_all_index_ = 0;            // the next voice that "Play All" sounds
     bool play_all_correct_set_ = false; // the set that "Play All" sounds
     int screen_type_ = 0;
 };

@@ -87,25 +87,25 @@ WaveListLayout lay_out_wave_list(const WaveListMetrics& metrics)
     WaveListLayout layout;
     const double w = metrics.outer_width;
     layout.correct_heading = QRectF((w / 2 - metrics.label1_size.width()) / 2, 0,
-                           metrics.label1_size.width(), metrics.label1_size.height());
+                                    metrics.label1_size.width(), metrics.label1_size.height());
     layout.incorrect_heading = QRectF(w / 2 + (w / 2 - metrics.label2_size.width()) / 2, 0,
-                           metrics.label2_size.width(), metrics.label2_size.height());
+                                      metrics.label2_size.width(), metrics.label2_size.height());
 
     const double q = rounded(w / 4);
     const double e = rounded(w * 0.03);
     // On a small screen the designed box is narrower than a usual description, which would
     // show cut off: the box then grows within its quarter, keeping room for its number on the
     // left (and so for the adult mark on the right).
-    const double b = std::max(rounded(w * 0.15),
-                              std::min(rounded(metrics.description_width), q - 2 * e));
+    const double b =
+        std::max(rounded(w * 0.15), std::min(rounded(metrics.description_width), q - 2 * e));
     const double d = rounded((w / 4 - b) / 2);
 
     double pitch = wave_box_pitch;
     double box_height = wave_box_height;
     if (metrics.screen_type == arranged_screen_type) {
         arrange_buttons(layout, metrics);
-        const double room = metrics.outer_height * arranged_row_tops[0] - wave_box_top
-                            - wave_boxes_above_buttons;
+        const double room =
+            metrics.outer_height * arranged_row_tops[0] - wave_box_top - wave_boxes_above_buttons;
         pitch = std::max(wave_box_pitch, rounded(room / slots_in_first_column));
         box_height = std::max(wave_box_height, pitch - wave_box_row_gap);
     } else {

@@ -17,14 +17,14 @@ inline constexpr int wave_list_button_count = 12; // but(0..11)
 inline constexpr int first_correct_mark = 31;     // kerect_mark(31..33)
 inline constexpr int first_incorrect_mark = 28;   // wrng_mark(28..30)
 inline constexpr int adult_mark_count = 3;
-inline constexpr int slots_in_first_column = 20;  // slots 0..19, then 20..38
+inline constexpr int slots_in_first_column = 20; // slots 0..19, then 20..38
 
 // Designed sizes, twips. On a screen where the buttons are arranged, the rows of boxes
 // spread out to fill the room above the buttons, never closer than designed.
 inline constexpr double wave_box_top = 480;
 inline constexpr double wave_box_pitch = 240;
 inline constexpr double wave_box_height = 240;
-inline constexpr double wave_box_row_gap = 60;      // between spread-out rows
+inline constexpr double wave_box_row_gap = 60;          // between spread-out rows
 inline constexpr double wave_boxes_above_buttons = 240; // room left above the first button row
 
 // The screen type at which the buttons are arranged for the window's size; any other
@@ -36,10 +36,10 @@ struct WaveListMetrics {
     double outer_width = 0;  // W
     double outer_height = 0; // H
     int screen_type = 0;
-    QSizeF label1_size;      // the headings, sized to their captions
+    QSizeF label1_size; // the headings, sized to their captions
     QSizeF label2_size;
-    QSizeF mark_label_size;  // mark_label, sized to its caption
-    QSizeF frame_size;       // SSFrame1 with its two choices
+    QSizeF mark_label_size; // mark_label, sized to its caption
+    QSizeF frame_size;      // SSFrame1 with its two choices
     // A box wide enough for a usual description in the boxes' font; 0 keeps the designed width.
     double description_width = 0;
 };
@@ -56,7 +56,7 @@ struct WaveListLayout {
     std::array<QPointF, adult_mark_count> correct_marks{};
     std::array<QPointF, adult_mark_count> incorrect_marks{};
     std::array<QRectF, wave_list_button_count> buttons{}; // but(i)
-    QRectF frame;      // SSFrame1
+    QRectF frame;                                         // SSFrame1
     QRectF mark_label;
 };
 

@@ -27,8 +27,9 @@ constexpr QRgb warning_text = palette_rgb(palette_red);
 } // namespace
 
 AllowedOptionsDialog::AllowedOptionsDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                  | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr(allowed_options_dialog_caption));
     setWindowIcon(owner_window_icon(parent));
@@ -62,8 +63,8 @@ void AllowedOptionsDialog::build_controls()
     for (QCheckBox* box : {worksheet_check_, os_check_, wf_check_, dl_check_})
         protected_layout->addWidget(box);
 
-    auto* password_needed_label = new QLabel(tr("Password options work only if a password is set."),
-                              this);
+    auto* password_needed_label =
+        new QLabel(tr("Password options work only if a password is set."), this);
     password_needed_label->setObjectName(QStringLiteral("Label1"));
 
     auto* allowed_frame = new QGroupBox(tr("Allow These Options"), this);
@@ -72,7 +73,8 @@ void AllowedOptionsDialog::build_controls()
     auto* allowed_layout = new QVBoxLayout(allowed_frame);
     allowed_layout->addWidget(hf_check_);
 
-    auto* not_applicable_label = new QLabel(tr("Password not applicable to allowed options."), this);
+    auto* not_applicable_label =
+        new QLabel(tr("Password not applicable to allowed options."), this);
     not_applicable_label->setObjectName(QStringLiteral("Label2"));
 
     warning_label_ = new QLabel(this);
@@ -87,7 +89,6 @@ void AllowedOptionsDialog::build_controls()
     ok_button_->setObjectName(QStringLiteral("Command1"));
     ok_button_->setDefault(true);
     connect(ok_button_, &QPushButton::clicked, this, &AllowedOptionsDialog::accept);
-
 
     blink_timer_ = new QTimer(this);
     blink_timer_->setObjectName(QStringLiteral("Timer1"));

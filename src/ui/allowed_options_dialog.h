@@ -13,7 +13,8 @@ class QTimer;
 
 namespace sq {
 
-inline constexpr char allowed_options_dialog_caption[] = QT_TRANSLATE_NOOP("sq::AllowedOptionsDialog", "Password / Allow Options");
+inline constexpr char allowed_options_dialog_caption[] =
+    QT_TRANSLATE_NOOP("sq::AllowedOptionsDialog", "Password / Allow Options");
 
 class AllowedOptionsDialog : public QDialog {
     Q_OBJECT

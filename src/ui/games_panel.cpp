@@ -40,8 +40,7 @@ GamesPanel::GamesPanel(QWidget* parent)
     set_colours(this, panel_grey, Qt::black);
     setMouseTracking(true);
 
-    const std::array<QString, 2> captions{tr(" RIRI DOVE GAME "),
-                                          tr(" DURU VEVODUDI GAME ")};
+    const std::array<QString, 2> captions{tr(" RIRI DOVE GAME "), tr(" DURU VEVODUDI GAME ")};
     for (int i = 0; i < 2; ++i) {
         borders_[i] = new QFrame(this);
         borders_[i]->setObjectName(indexed_name("menu_border", i));

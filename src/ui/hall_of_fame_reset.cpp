@@ -15,8 +15,8 @@ QString reset_first_question_text()
 
 QString reset_second_question_text()
 {
-    return QCoreApplication::translate("HallOfFameReset",
-                                       "Do you really want to Eliminated ALL Hall of Fame records?");
+    return QCoreApplication::translate(
+        "HallOfFameReset", "Do you really want to Eliminated ALL Hall of Fame records?");
 }
 
 void empty_halls_of_fame(Settings& settings)

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace sq {
 
-inline constexpr char reset_hall_of_fame_title[] = QT_TRANSLATE_NOOP("HallOfFameReset", "Reset Hall of Fame");
+inline constexpr char reset_hall_of_fame_title[] =
+    QT_TRANSLATE_NOOP("HallOfFameReset", "Reset Hall of Fame");
 
 QString reset_first_question_text();
 QString reset_second_question_text();

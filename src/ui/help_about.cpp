@@ -48,8 +48,8 @@ AboutTexts about_texts(const QDate& today)
 
 QString about_product_text(const AboutTexts& texts)
 {
-    return QStringLiteral("Skyquill ") + QString::fromLatin1(program_version_text)
-           + line_break + texts.notice + texts.maker;
+    return QStringLiteral("Skyquill ") + QString::fromLatin1(program_version_text) + line_break
+        + texts.notice + texts.maker;
 }
 
 QString about_word_size_text()
@@ -71,8 +71,9 @@ HelpAbout::HelpAbout(const AboutTexts& texts, QWidget* parent)
     const QSize icon_pixels = twips_to_pixels(icon_size, icon_size);
     const double far_left = inner_width - icon_margin - icon_size;
     const double far_top = inner_height - icon_margin - icon_size;
-    const QPoint corners[] = {twips_point(icon_margin, icon_margin), twips_point(far_left, icon_margin),
-                              twips_point(icon_margin, far_top), twips_point(far_left, far_top)};
+    const QPoint corners[] = {twips_point(icon_margin, icon_margin),
+                              twips_point(far_left, icon_margin), twips_point(icon_margin, far_top),
+                              twips_point(far_left, far_top)};
     for (int i = 0; i < 4; ++i) {
         auto* note_icon = new QLabel(this);
         note_icon->setObjectName(QStringLiteral("note_icon_%1").arg(i));
@@ -82,24 +83,26 @@ HelpAbout::HelpAbout(const AboutTexts& texts, QWidget* parent)
         hide_from_screen_reader(note_icon);
     }
 
-    QLabel* title_label = make_label("Label2", QStringLiteral("Skyquill "),
-                                designed_font(QStringLiteral("Arial"), 30, true, true), title_colour);
+    QLabel* title_label =
+        make_label("Label2", QStringLiteral("Skyquill "),
+                   designed_font(QStringLiteral("Arial"), 30, true, true), title_colour);
     set_back_colour(title_label, QColor::fromRgb(title_ground));
     title_label->setGeometry(twips_rect(720, 150, 3960, 720));
 
-    QLabel* product_label = make_label("Label1", message_display_text(about_product_text(texts)),
-                                designed_font(QStringLiteral("MS Sans Serif"), 12, true),
-                                product_colour);
+    QLabel* product_label =
+        make_label("Label1", message_display_text(about_product_text(texts)),
+                   designed_font(QStringLiteral("MS Sans Serif"), 12, true), product_colour);
     product_label->setWordWrap(true);
     product_label->setGeometry(twips_rect(line_left, 960, line_right - line_left, 1680));
 
-    QLabel* word_size_label = make_label("Label4", about_word_size_text(),
-                                designed_font(QStringLiteral("Arial"), 11.25, true, true),
-                                product_colour);
+    QLabel* word_size_label =
+        make_label("Label4", about_word_size_text(),
+                   designed_font(QStringLiteral("Arial"), 11.25, true, true), product_colour);
     word_size_label->setGeometry(twips_rect(line_left, 2700, line_right - line_left, 360));
 
-    QLabel* info = make_label("Lbl_Info", texts.system,
-                              designed_font(QStringLiteral("Arial"), 11.25, true, true), info_colour);
+    QLabel* info =
+        make_label("Lbl_Info", texts.system,
+                   designed_font(QStringLiteral("Arial"), 11.25, true, true), info_colour);
     info->setGeometry(twips_rect(line_left, 3360, line_right - line_left, 360));
 
     auto* ok_button = new QPushButton(tr("&OK"), this);

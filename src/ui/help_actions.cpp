@@ -39,10 +39,11 @@ QString shown_path(const QString& path)
 void report_missing_file(QWidget* parent, const QString& what, const QString& path)
 {
     show_normal_pointer();
-    show_program_message_box(parent, QMessageBox::Warning,
-                             //: %1 is what is missing, %2 a blank line, %3 the file
-                             QCoreApplication::translate("HelpActions", "%1%2The file %3 could not be read.")
-                                 .arg(what, double_line_break, shown_path(path)));
+    show_program_message_box(
+        parent, QMessageBox::Warning,
+        //: %1 is what is missing, %2 a blank line, %3 the file
+        QCoreApplication::translate("HelpActions", "%1%2The file %3 could not be read.")
+            .arg(what, double_line_break, shown_path(path)));
 }
 
 } // namespace
@@ -57,7 +58,9 @@ void show_help_contents(QWidget* parent)
     }
     const QString path = file_in_program_folder(QString::fromLatin1(help_file_name));
     if (!readable_file(path)) {
-        report_missing_file(parent, QCoreApplication::translate("HelpActions", "Skyquill Help is not available."), path);
+        report_missing_file(
+            parent, QCoreApplication::translate("HelpActions", "Skyquill Help is not available."),
+            path);
         return;
     }
     auto* window = new HelpWindow(path, parent ? parent->window() : nullptr);
@@ -84,11 +87,12 @@ void open_web_page(QWidget* parent)
 
 void open_web_page(QWidget* parent, const DocumentOpener& open_document)
 {
-    const QString path =
-        file_in_program_folder(QString::fromLatin1(web_page_file_name));
+    const QString path = file_in_program_folder(QString::fromLatin1(web_page_file_name));
     if (!readable_file(path)) {
-        report_missing_file(parent, QCoreApplication::translate("HelpActions", "The Skyquill web page is not available."),
-                            path);
+        report_missing_file(
+            parent,
+            QCoreApplication::translate("HelpActions", "The Skyquill web page is not available."),
+            path);
         return;
     }
     show_busy_pointer();
@@ -98,8 +102,9 @@ void open_web_page(QWidget* parent, const DocumentOpener& open_document)
         show_program_message_box(
             parent, QMessageBox::Warning,
             //: %1 is a blank line, %2 the page's file
-            QCoreApplication::translate("HelpActions", "The Skyquill web page could not be opened.%1"
-                                                       "No program is set up to show the page %2.")
+            QCoreApplication::translate("HelpActions",
+                                        "The Skyquill web page could not be opened.%1"
+                                        "No program is set up to show the page %2.")
                 .arg(double_line_break, shown_path(path)));
     }
 }

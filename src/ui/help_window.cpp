@@ -15,7 +15,8 @@
 
 namespace sq {
 
-HelpWindow::HelpWindow(const QString& help_file_path, QWidget* owner) : QWidget(owner, Qt::Window)
+HelpWindow::HelpWindow(const QString& help_file_path, QWidget* owner)
+    : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr(help_window_title));
@@ -76,7 +77,8 @@ void HelpWindow::place_on_screen()
         return;
     }
     const QRect area = screen->availableGeometry();
-    const QSize size(qBound(480, area.width() * 3 / 5, 900), qBound(360, area.height() * 4 / 5, 900));
+    const QSize size(qBound(480, area.width() * 3 / 5, 900),
+                     qBound(360, area.height() * 4 / 5, 900));
     resize(size.boundedTo(area.size()));
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }

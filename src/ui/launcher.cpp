@@ -21,17 +21,17 @@ Launcher::Launcher(QWidget* owner, QObject* parent)
 {
 }
 
-template <class RunWindow>
-void Launcher::run_window(RunWindow& window)
+template <class RunWindow> void Launcher::run_window(RunWindow& window)
 {
     // A run's questions never wait for the disk: what changes during it (a game's bars) is
     // written when the last answer is given, before the run is recorded.
     std::optional<SettingsStore::Hold> saves_held;
     saves_held.emplace(settings_store());
-    connect(&window, &RunWindow::run_ended, this, [this, &window, &saves_held](const RunResult& run) {
-        saves_held.reset();
-        emit run_ended(&window, run);
-    });
+    connect(&window, &RunWindow::run_ended, this,
+            [this, &window, &saves_held](const RunResult& run) {
+                saves_held.reset();
+                emit run_ended(&window, run);
+            });
     window.exec();
 }
 

@@ -41,8 +41,7 @@ private:
     void run_activity_window(RunRecord run);
     void run_game(int index);
     // Opens a run's window modally and hands its run_ended on.
-    template <class RunWindow>
-    void run_window(RunWindow& window);
+    template <class RunWindow> void run_window(RunWindow& window);
 
     QWidget* owner_;
 };

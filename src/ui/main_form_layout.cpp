@@ -9,15 +9,15 @@ namespace {
 
 struct ChoicePlace {
     int index;
-    bool centred;   // label and icon together in the middle of the window
-    double left;    // fraction of SW, when not centred
-    double top;     // fraction of SH
+    bool centred; // label and icon together in the middle of the window
+    double left;  // fraction of SW, when not centred
+    double top;   // fraction of SH
 };
 
 // Activity choices: the label's place; the icon goes to its left.
 constexpr std::array<ChoicePlace, activity_icon_count> choice_places{{
-    {5, true, 0.0, 0.24},  // " MIX " addition / subtraction
-    {2, false, 0.1, 0.34}, // " ADD "
+    {5, true, 0.0, 0.24},   // " MIX " addition / subtraction
+    {2, false, 0.1, 0.34},  // " ADD "
     {1, false, 0.08, 0.91}, // " MULTIPLY "
     {3, false, 0.7, 0.91},  // " DIVIDE "
     {4, false, 0.7, 0.34},  // " SUBTRACT "
@@ -31,10 +31,10 @@ struct PicturePlace {
 };
 
 constexpr std::array<PicturePlace, 4> picture_places{{
-    {2, 0.02, 0.0, 0.35, 0.32},        // upper left, addition
-    {1, 0.0125, 0.43, 0.3, 0.46606},   // lower left, multiplication
-    {3, 0.66, 0.45, 0.334, 0.45},      // lower right, division
-    {4, 0.65, 0.0, 0.34, 0.32},        // upper right, subtraction
+    {2, 0.02, 0.0, 0.35, 0.32},      // upper left, addition
+    {1, 0.0125, 0.43, 0.3, 0.46606}, // lower left, multiplication
+    {3, 0.66, 0.45, 0.334, 0.45},    // lower right, division
+    {4, 0.65, 0.0, 0.34, 0.32},      // upper right, subtraction
 }};
 
 constexpr double prompt_gap = 120;
@@ -79,9 +79,8 @@ MainFormLayout lay_out_main_form(const MainFormMetrics& m)
         // A choice at the right keeps inside the window: at 1024 x 768 the caption of
         // " SUBTRACT " at its designed place would run a few pixels past the edge.
         const double left = place.centred
-                                ? (m.outer_width - size.width()) / 2 + icon_width / 2
-                                : std::min(m.inner_width * place.left,
-                                           m.inner_width - size.width());
+            ? (m.outer_width - size.width()) / 2 + icon_width / 2
+            : std::min(m.inner_width * place.left, m.inner_width - size.width());
         const double top = m.inner_height * place.top;
         layout.labels[place.index] = QRectF(left, top, size.width(), size.height());
         layout.icons[place.index] =
@@ -89,9 +88,8 @@ MainFormLayout lay_out_main_form(const MainFormMetrics& m)
     }
 
     const QSizeF games_size(m.outer_width * 0.25, m.outer_height * 0.1);
-    layout.labels[games_label_index] =
-        QRectF((m.outer_width - games_size.width()) / 2, 0, games_size.width(),
-               games_size.height());
+    layout.labels[games_label_index] = QRectF((m.outer_width - games_size.width()) / 2, 0,
+                                              games_size.width(), games_size.height());
 
     for (const PicturePlace& place : picture_places)
         layout.large_pictures[place.index] =
@@ -101,8 +99,8 @@ MainFormLayout lay_out_main_form(const MainFormMetrics& m)
     // The games panel hangs directly below " Games ".
     const double panel_width = games_size.width() * 1.33;
     const double panel_height = m.outer_height * 0.45;
-    layout.games_panel = QRectF((m.outer_width - panel_width) / 2, games_size.height(),
-                                panel_width, panel_height);
+    layout.games_panel =
+        QRectF((m.outer_width - panel_width) / 2, games_size.height(), panel_width, panel_height);
 
     const std::array<double, 2> border_tops{panel_height * 0.15, panel_height * 0.55};
     const double panel_scale = games_panel_scale(m.outer_height);
@@ -111,13 +109,13 @@ MainFormLayout lay_out_main_form(const MainFormMetrics& m)
         layout.game_borders[i] = QRectF((panel_width - border.width()) / 2, border_tops[i],
                                         border.width(), border.height());
         const QSizeF image = m.game_image_size * panel_scale;
-        layout.game_images[i] = QRectF((border.width() - image.width()) / 2,
-                                       (border.height() - image.height()) / 2, image.width(),
-                                       image.height());
+        layout.game_images[i] =
+            QRectF((border.width() - image.width()) / 2, (border.height() - image.height()) / 2,
+                   image.width(), image.height());
         const QSizeF label = m.game_label_sizes[i];
-        layout.game_labels[i] = QRectF((panel_width - label.width()) / 2,
-                                       border_tops[i] + 1.2 * border.height(), label.width(),
-                                       label.height());
+        layout.game_labels[i] =
+            QRectF((panel_width - label.width()) / 2, border_tops[i] + 1.2 * border.height(),
+                   label.width(), label.height());
     }
     // The prompt keeps a little room below the second caption, which at the designed sizes
     // would touch it.

@@ -37,19 +37,21 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent)
     options_menu->addSeparator();
     data_log = add_item(options_menu, QLatin1String(menu_item::data_log), tr("&Data Log"));
     options_menu->addSeparator();
-    graphics_menu = add_menu(options_menu, QLatin1String(menu_item::graphics_menu), tr("&Graphics"));
-    graphics_sets[0] = add_item(graphics_menu, indexed_name(menu_item::graphics_set, 0),
-                                tr("&Airplane"), true);
+    graphics_menu =
+        add_menu(options_menu, QLatin1String(menu_item::graphics_menu), tr("&Graphics"));
+    graphics_sets[0] =
+        add_item(graphics_menu, indexed_name(menu_item::graphics_set, 0), tr("&Airplane"), true);
     graphics_sets[1] = add_item(graphics_menu, indexed_name(menu_item::graphics_set, 1),
                                 tr("&Nature's Flight"), true);
     options_menu->addSeparator();
-    hall_of_fame_menu = add_menu(options_menu, QLatin1String(menu_item::hall_of_fame_menu), tr("&Hall of Fame"));
-    hall_of_fame_types[0] = add_item(hall_of_fame_menu, indexed_name(menu_item::hall_of_fame_type, 0),
-                                     tr("Skyquill &Activity"));
-    hall_of_fame_types[1] = add_item(hall_of_fame_menu, indexed_name(menu_item::hall_of_fame_type, 1),
-                                     tr("Math &Join"));
-    hall_of_fame_types[2] = add_item(hall_of_fame_menu, indexed_name(menu_item::hall_of_fame_type, 2),
-                                     tr("Math &Scramble"));
+    hall_of_fame_menu =
+        add_menu(options_menu, QLatin1String(menu_item::hall_of_fame_menu), tr("&Hall of Fame"));
+    hall_of_fame_types[0] = add_item(
+        hall_of_fame_menu, indexed_name(menu_item::hall_of_fame_type, 0), tr("Skyquill &Activity"));
+    hall_of_fame_types[1] = add_item(
+        hall_of_fame_menu, indexed_name(menu_item::hall_of_fame_type, 1), tr("Math &Join"));
+    hall_of_fame_types[2] = add_item(
+        hall_of_fame_menu, indexed_name(menu_item::hall_of_fame_type, 2), tr("Math &Scramble"));
     hall_of_fame_reset = add_item(hall_of_fame_menu, QLatin1String(menu_item::hall_of_fame_reset),
                                   tr("&Reset Hall of Fame"));
     options_menu->addSeparator();
@@ -57,32 +59,42 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent)
                                    tr("Pass&word / Allow Options"));
     allow_options = add_item(password_allow_menu, QLatin1String(menu_item::allow_options),
                              tr("&Options To Password / Allow"));
-    set_password = add_item(password_allow_menu, QLatin1String(menu_item::set_password), tr("&Set Password"));
+    set_password =
+        add_item(password_allow_menu, QLatin1String(menu_item::set_password), tr("&Set Password"));
     options_menu->addSeparator();
     options_printer_setup = add_item(options_menu, QLatin1String(menu_item::options_printer_setup),
                                      tr("&Printer Setup"));
     options_menu->addSeparator();
     sound = add_item(options_menu, QLatin1String(menu_item::sound), tr("S&ound"), true);
-    sound_board = add_item(options_menu, QLatin1String(menu_item::sound_board), tr("Sound &Board"), true);
+    sound_board =
+        add_item(options_menu, QLatin1String(menu_item::sound_board), tr("Sound &Board"), true);
     sound_board->setVisible(false);
-    wave_file_usage = add_item(options_menu, QLatin1String(menu_item::wave_file_usage), tr("Wa&ve File Usage"));
+    wave_file_usage =
+        add_item(options_menu, QLatin1String(menu_item::wave_file_usage), tr("Wa&ve File Usage"));
     options_menu->addSeparator();
-    mode_adult = add_item(options_menu, QLatin1String(menu_item::mode_adult), tr("&Adult Mode"), true);
-    mode_child = add_item(options_menu, QLatin1String(menu_item::mode_child), tr("&Youth Mode"), true);
+    mode_adult =
+        add_item(options_menu, QLatin1String(menu_item::mode_adult), tr("&Adult Mode"), true);
+    mode_child =
+        add_item(options_menu, QLatin1String(menu_item::mode_child), tr("&Youth Mode"), true);
 
     print_menu = add_menu(bar, QLatin1String(menu_item::print_menu), tr("&Print"));
-    print_worksheet = add_item(print_menu, QLatin1String(menu_item::print_worksheet), tr("&Diza Ruz Ureze"));
-    print_printer_setup = add_item(print_menu, QLatin1String(menu_item::print_printer_setup),
-                                   tr("&Printer Setup"));
+    print_worksheet =
+        add_item(print_menu, QLatin1String(menu_item::print_worksheet), tr("&Diza Ruz Ureze"));
+    print_printer_setup =
+        add_item(print_menu, QLatin1String(menu_item::print_printer_setup), tr("&Printer Setup"));
 
     help_menu = add_menu(bar, QLatin1String(menu_item::help_menu), tr("&Help"));
     help_contents = add_item(help_menu, QLatin1String(menu_item::help_contents), tr("&Contents"));
     help_menu->addSeparator();
-    tables[0] = add_item(help_menu, QLatin1String(menu_item::table_addition), tr("&Addition Table"));
-    tables[1] = add_item(help_menu, QLatin1String(menu_item::table_subtraction), tr("&Subtraction Table"));
+    tables[0] =
+        add_item(help_menu, QLatin1String(menu_item::table_addition), tr("&Addition Table"));
+    tables[1] =
+        add_item(help_menu, QLatin1String(menu_item::table_subtraction), tr("&Subtraction Table"));
     help_menu->addSeparator();
-    tables[2] = add_item(help_menu, QLatin1String(menu_item::table_multiplication), tr("&Multiplication Table"));
-    tables[3] = add_item(help_menu, QLatin1String(menu_item::table_division), tr("&Division Table"));
+    tables[2] = add_item(help_menu, QLatin1String(menu_item::table_multiplication),
+                         tr("&Multiplication Table"));
+    tables[3] =
+        add_item(help_menu, QLatin1String(menu_item::table_division), tr("&Division Table"));
     help_menu->addSeparator();
     about = add_item(help_menu, QLatin1String(menu_item::about), tr("A&bout"));
     web_site = add_item(help_menu, QLatin1String(menu_item::web_site), tr("&Visit Web Site"));
@@ -115,7 +127,8 @@ QAction* MainMenu::add_item(QMenu* menu, const QString& name, const QString& cap
 
 void MainMenu::add_activity(QMenu* menu, int index, const QString& caption)
 {
-    activities.at(index) = add_item(menu, QString::fromLatin1(activity_entry(index)->menu_item), caption);
+    activities.at(index) =
+        add_item(menu, QString::fromLatin1(activity_entry(index)->menu_item), caption);
 }
 
 void MainMenu::remember(const QString& name, QAction* action)

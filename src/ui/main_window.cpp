@@ -53,7 +53,14 @@ const QColor lit_edge = palette_colour(palette_blue);
 const QColor games_green(0x00, 0xFF, 0x00);
 
 const std::array<const char*, choice_label_count> choice_captions{
-    QT_TRANSLATE_NOOP("sq::MainWindow", " MIX "), QT_TRANSLATE_NOOP("sq::MainWindow", " MULTIPLY "), QT_TRANSLATE_NOOP("sq::MainWindow", " ADD "), QT_TRANSLATE_NOOP("sq::MainWindow", " DIVIDE "), QT_TRANSLATE_NOOP("sq::MainWindow", " SUBTRACT "), QT_TRANSLATE_NOOP("sq::MainWindow", " MIX "), QT_TRANSLATE_NOOP("sq::MainWindow", " MIX-UP "), QT_TRANSLATE_NOOP("sq::MainWindow", " Games ")};
+    QT_TRANSLATE_NOOP("sq::MainWindow", " MIX "),
+    QT_TRANSLATE_NOOP("sq::MainWindow", " MULTIPLY "),
+    QT_TRANSLATE_NOOP("sq::MainWindow", " ADD "),
+    QT_TRANSLATE_NOOP("sq::MainWindow", " DIVIDE "),
+    QT_TRANSLATE_NOOP("sq::MainWindow", " SUBTRACT "),
+    QT_TRANSLATE_NOOP("sq::MainWindow", " MIX "),
+    QT_TRANSLATE_NOOP("sq::MainWindow", " MIX-UP "),
+    QT_TRANSLATE_NOOP("sq::MainWindow", " Games ")};
 
 // What choice i starts, by name: "Addition", "Games".
 QString choice_name(int i)
@@ -230,9 +237,8 @@ void MainWindow::load_records(const QString& program_folder)
     }
     if (reads.wave_settings.error != wave_settings_error::none) {
         set_program_icon();
-        show_program_message_box(
-            nullptr, QMessageBox::Critical,
-            wave_settings_read_message(reads.wave_settings, line_break));
+        show_program_message_box(nullptr, QMessageBox::Critical,
+                                 wave_settings_read_message(reads.wave_settings, line_break));
     }
 }
 
@@ -266,13 +272,13 @@ void MainWindow::load_window()
 
     set_printer_font();
     // A change that could not be written is told once, over whatever window is open.
-    save_failed_connection_ = connect(&settings_store(), &SettingsStore::save_failed, this,
-                                      [this](int error) {
-        QWidget* over = QApplication::activeModalWidget();
-        show_normal_pointer();
-        show_program_message_box(over ? over : this, QMessageBox::Critical,
-                                 settings_write_error_text(error));
-    });
+    save_failed_connection_ =
+        connect(&settings_store(), &SettingsStore::save_failed, this, [this](int error) {
+            QWidget* over = QApplication::activeModalWidget();
+            show_normal_pointer();
+            show_program_message_box(over ? over : this, QMessageBox::Critical,
+                                     settings_write_error_text(error));
+        });
 
     for (int i = 0; i < activity_icon_count; ++i)
         icon_labels_[i]->setPixmap(program_icons().activity_icon(i));
@@ -404,7 +410,8 @@ void MainWindow::apply_layout(const MainFormLayout& layout)
         widget->setGeometry(twips_rect(r.x(), r.y(), r.width(), r.height()));
     };
     for (int i = 0; i < choice_label_count; ++i) {
-        labels_[i]->setFont(designed_font(QStringLiteral("Arial"), layout.label_points, true, true));
+        labels_[i]->setFont(
+            designed_font(QStringLiteral("Arial"), layout.label_points, true, true));
         place(labels_[i], layout.labels[i]);
     }
     for (int i = 0; i < activity_icon_count; ++i) {

@@ -31,9 +31,9 @@ constexpr double form_width_share = 0.9;
 } // namespace
 
 PasswordForm::PasswordForm(QWidget* parent, PasswordGate& gate)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      gate_(gate),
-      steps_(gate)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , gate_(gate)
+    , steps_(gate)
 {
     setWindowTitle(tr(password_form_caption));
     build_controls();
@@ -62,7 +62,8 @@ void PasswordForm::build_controls()
         QRegularExpression(QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]*")), password_box_));
     password_box_->setAlignment(Qt::AlignCenter);
     const QFontMetrics metrics(password_box_->font());
-    password_box_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('W')) * (password_length + 4));
+    password_box_->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('W'))
+                                 * (password_length + 4));
     password_box_->installEventFilter(this);
 
     cancel_button_ = new QPushButton(tr("&Cancel"), this);
@@ -156,8 +157,8 @@ void PasswordForm::show_outcome_message(const PasswordSteps::Outcome& outcome)
     if (outcome.message.isEmpty())
         return;
     const QMessageBox::Icon icon = outcome.icon == PasswordSteps::MessageIcon::stop
-                                       ? QMessageBox::Critical
-                                       : QMessageBox::Warning;
+        ? QMessageBox::Critical
+        : QMessageBox::Warning;
     show_program_message_box(this, icon, outcome.message);
 }
 

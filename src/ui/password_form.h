@@ -13,12 +13,14 @@ class QPushButton;
 
 namespace sq {
 
-inline constexpr char password_form_caption[] = QT_TRANSLATE_NOOP("sq::PasswordForm", "Password Protection");
-inline constexpr char forgotten_password_hint[] = QT_TRANSLATE_NOOP("sq::PasswordForm",
+inline constexpr char password_form_caption[] =
+    QT_TRANSLATE_NOOP("sq::PasswordForm", "Password Protection");
+inline constexpr char forgotten_password_hint[] = QT_TRANSLATE_NOOP(
+    "sq::PasswordForm",
     "If you forget your password and are denied access, the easiest solution is to re-install "
     "Skyquill into a different Destination Folder. ie. /home/anna/Skyquill New");
-inline constexpr char removal_hint[] = QT_TRANSLATE_NOOP("sq::PasswordForm",
-    "Enter blank/empty password to remove password protection.");
+inline constexpr char removal_hint[] = QT_TRANSLATE_NOOP(
+    "sq::PasswordForm", "Enter blank/empty password to remove password protection.");
 
 class PasswordForm : public QDialog {
     Q_OBJECT

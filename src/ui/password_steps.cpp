@@ -18,7 +18,8 @@ Text upper_case_password(const Text& typed)
 }
 
 PasswordSteps::PasswordSteps(PasswordGate& gate)
-    : gate_(gate), check_mode_(is_set(gate.accepted))
+    : gate_(gate)
+    , check_mode_(is_set(gate.accepted))
 {
     if (!gate_.password.isEmpty()) {
         entry_step_ = 0;
@@ -53,10 +54,12 @@ PasswordSteps::Outcome PasswordSteps::enter_current_password(const Text& typed)
         if (matches)
             return {{}, MessageIcon::none, true};
         gate_.accepted = flag_false;
-        return {QCoreApplication::translate("PasswordSteps", invalid_password_text), MessageIcon::stop, true};
+        return {QCoreApplication::translate("PasswordSteps", invalid_password_text),
+                MessageIcon::stop, true};
     }
     if (!matches)
-        return {QCoreApplication::translate("PasswordSteps", invalid_password_text), MessageIcon::stop, true};
+        return {QCoreApplication::translate("PasswordSteps", invalid_password_text),
+                MessageIcon::stop, true};
     prompt_colour_ = prompt_colour_new;
     removal_hint_shown_ = true;
     prompt_ = QCoreApplication::translate("PasswordSteps", ask_changed_password_prompt);
@@ -69,7 +72,8 @@ PasswordSteps::Outcome PasswordSteps::enter_new_password(const Text& typed)
     if (typed.isEmpty()) {
         gate_.password.clear();
         //: %1 is a blank line
-        return {with_blank_line(QT_TRANSLATE_NOOP("PasswordSteps", "Password Removed%1No Password In Effect!")),
+        return {with_blank_line(
+                    QT_TRANSLATE_NOOP("PasswordSteps", "Password Removed%1No Password In Effect!")),
                 MessageIcon::exclamation, true};
     }
     prompt_colour_ = prompt_colour_verify;
@@ -85,11 +89,13 @@ PasswordSteps::Outcome PasswordSteps::enter_verification(const Text& typed)
     const Text upper = upper_case_password(typed);
     if (upper != first_entry_)
         //: %1 is a blank line
-        return {with_blank_line(QT_TRANSLATE_NOOP("PasswordSteps", "Password Not Verified%1Old Password Still In Effect!")),
+        return {with_blank_line(QT_TRANSLATE_NOOP(
+                    "PasswordSteps", "Password Not Verified%1Old Password Still In Effect!")),
                 MessageIcon::stop, true};
     gate_.password = upper;
     //: %1 is a blank line
-    return {with_blank_line(QT_TRANSLATE_NOOP("PasswordSteps", "Password Verified%1New Password Enabled!")),
+    return {with_blank_line(
+                QT_TRANSLATE_NOOP("PasswordSteps", "Password Verified%1New Password Enabled!")),
             MessageIcon::exclamation, true};
 }
 

@@ -10,13 +10,16 @@
 
 namespace sq {
 
-inline constexpr char invalid_password_text[] = QT_TRANSLATE_NOOP("PasswordSteps", "INVALID PASSWORD!");
-inline constexpr char ask_password_prompt[] = QT_TRANSLATE_NOOP("PasswordSteps", "Please Enter Password (Hit enter when done)");
-inline constexpr char ask_new_password_prompt[] = QT_TRANSLATE_NOOP("PasswordSteps", "Please Enter New Password (Hit enter when done)");
-inline constexpr char ask_changed_password_prompt[] = QT_TRANSLATE_NOOP("PasswordSteps",
-    "Please New Enter Password (Hit enter when done)");
-inline constexpr char verify_password_prompt[] = QT_TRANSLATE_NOOP("PasswordSteps",
-    "Please Re-Enter Password For Verification  (Hit enter when done)");
+inline constexpr char invalid_password_text[] =
+    QT_TRANSLATE_NOOP("PasswordSteps", "INVALID PASSWORD!");
+inline constexpr char ask_password_prompt[] =
+    QT_TRANSLATE_NOOP("PasswordSteps", "Please Enter Password (Hit enter when done)");
+inline constexpr char ask_new_password_prompt[] =
+    QT_TRANSLATE_NOOP("PasswordSteps", "Please Enter New Password (Hit enter when done)");
+inline constexpr char ask_changed_password_prompt[] =
+    QT_TRANSLATE_NOOP("PasswordSteps", "Please New Enter Password (Hit enter when done)");
+inline constexpr char verify_password_prompt[] = QT_TRANSLATE_NOOP(
+    "PasswordSteps", "Please Re-Enter Password For Verification  (Hit enter when done)");
 
 // The prompt colours: blue at first, light magenta for the new password after the old one,
 // light red for the verification.
@@ -35,7 +38,7 @@ public:
     enum class MessageIcon { none, stop, exclamation };
 
     struct Outcome {
-        Text message;                      // empty: no message
+        Text message; // empty: no message
         MessageIcon icon = MessageIcon::none;
         bool close = false;
     };

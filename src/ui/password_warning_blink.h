@@ -6,7 +6,8 @@
 
 namespace sq {
 
-inline constexpr char password_not_set_text[] = QT_TRANSLATE_NOOP("PasswordWarningBlink", "Password Not Set!");
+inline constexpr char password_not_set_text[] =
+    QT_TRANSLATE_NOOP("PasswordWarningBlink", "Password Not Set!");
 inline constexpr int password_warning_interval_ms = 750;
 
 class PasswordWarningBlink {

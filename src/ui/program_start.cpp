@@ -17,8 +17,7 @@
 namespace sq {
 
 std::optional<int> claim_program_folder(ProgramFolderClaim& claim, WindowToFront& front,
-                                        const QString& program_folder,
-                                        const QStringList& arguments)
+                                        const QString& program_folder, const QStringList& arguments)
 {
     switch (claim.claim(arguments)) {
     case ProgramFolderClaim::Outcome::handed_over:

@@ -74,9 +74,9 @@ QStringList install_translations(QCoreApplication& app, const QString& program_f
     if (own.isEmpty())
         return loaded;
     loaded << own;
-    const QString qt = install_first_found(
-        app, {QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-        translation_file_names(QStringLiteral("qtbase"), locale));
+    const QString qt =
+        install_first_found(app, {QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+                            translation_file_names(QStringLiteral("qtbase"), locale));
     if (!qt.isEmpty())
         loaded << qt;
     return loaded;

@@ -36,8 +36,9 @@ void connect_program_windows(MainWindow& main_window)
     auto* launcher = new Launcher(form, form);
     main_window.set_activity_launcher([launcher](int index) { launcher->launch_activity(index); });
     // Every finished run ends with the hall of fame and the report card.
-    QObject::connect(launcher, &Launcher::run_ended, form,
-                     [](QWidget* run_window, const RunResult& run) { record_finished_run(run_window, run); });
+    QObject::connect(
+        launcher, &Launcher::run_ended, form,
+        [](QWidget* run_window, const RunResult& run) { record_finished_run(run_window, run); });
     const MainMenu& menu = main_window.main_menu();
     main_window.connect_menu_item(menu.help_contents, [form] {
         show_help_contents(form);
@@ -46,7 +47,7 @@ void connect_program_windows(MainWindow& main_window)
     main_window.connect_menu_item(menu.about, [form] { show_about_box(form); });
     main_window.connect_menu_item(menu.web_site, [form] { open_web_page(form); });
     main_window.connect_menu_item(menu.allow_options,
-                                [form] { open_password_allow_options(form); });
+                                  [form] { open_password_allow_options(form); });
     main_window.connect_menu_item(menu.set_password, [form] { open_set_password(form); });
     main_window.connect_menu_item(menu.setup, [form] {
         if (gate_allows(settings_store().values().protect_options_setup, form))
@@ -63,7 +64,8 @@ void connect_program_windows(MainWindow& main_window)
                                    });
     });
     for (int kind = 0; kind < table_kind_count; ++kind)
-        main_window.connect_menu_item(menu.tables.at(kind), [form, kind] { math_table(form, kind); });
+        main_window.connect_menu_item(menu.tables.at(kind),
+                                      [form, kind] { math_table(form, kind); });
     main_window.connect_menu_item(menu.data_log, [form] {
         if (gate_allows(settings_store().values().protect_data_log, form))
             open_data_log_form(form);

@@ -21,7 +21,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-
 namespace sq {
 
 namespace {
@@ -50,7 +49,8 @@ QLabel* named_label(QWidget* parent, const QString& name, const QString& text)
 // "Slow", "Fast", "Less", "More": white words on dark blue at the ends of a bar.
 QLabel* bar_end(QWidget* parent, const char* name, const char* text)
 {
-    QLabel* label = named_label(parent, QString::fromLatin1(name), QCoreApplication::translate("sq::SetupForm", text));
+    QLabel* label = named_label(parent, QString::fromLatin1(name),
+                                QCoreApplication::translate("sq::SetupForm", text));
     label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     label->setAlignment(Qt::AlignCenter);
     label->setContentsMargins(6, 2, 6, 2);
@@ -79,8 +79,9 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption = {})
 } // namespace
 
 SetupForm::SetupForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("setup_form"));
     //: %1 is the program's name
@@ -174,7 +175,8 @@ QWidget* SetupForm::build_sign_frame()
     QGroupBox* box = frame(this, "SSFrame4");
     sign_group_ = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(box);
-    const char* const texts[sign_option_count] = {QT_TR_NOOP("Positive Numbers"), QT_TR_NOOP("Negative Numbers"),
+    const char* const texts[sign_option_count] = {QT_TR_NOOP("Positive Numbers"),
+                                                  QT_TR_NOOP("Negative Numbers"),
                                                   QT_TR_NOOP("Positive / Negative")};
     for (int i = 0; i < sign_option_count; ++i) {
         auto* option = new QRadioButton(tr(texts[i]), box);
@@ -196,7 +198,8 @@ void SetupForm::fill_from_settings()
     flight_speed_label_->setText(flight_speed_text(flight_speed_->value()));
     question_count_label_->setText(question_count_text(questions_->value()));
     level_frame_->check_level(settings_store().values().user_level);
-    if (const int sign = settings_store().values().sign_option; sign >= 0 && sign < sign_option_count)
+    if (const int sign = settings_store().values().sign_option;
+        sign >= 0 && sign < sign_option_count)
         sign_option_[sign]->setChecked(true);
 }
 

@@ -74,7 +74,8 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     ok_button_ = new QPushButton(tr("&OK"), this);
     ok_button_->setObjectName(QStringLiteral("Command3D1"));
     ok_button_->setIcon(QIcon(ok_picture));
-    ok_button_->setIconSize(ok_picture.isNull() ? QSize() : ok_picture.deviceIndependentSize().toSize());
+    ok_button_->setIconSize(ok_picture.isNull() ? QSize()
+                                                : ok_picture.deviceIndependentSize().toSize());
     ok_button_->setFont(designed_font(QStringLiteral("Arial"), 12, true));
     ok_button_->setAutoDefault(false);
 
@@ -92,16 +93,17 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
 
     notice_label_ = new QLabel(this);
     notice_label_->setObjectName(QStringLiteral("Label4"));
-    notice_label_->setText(tr(
-        "Skyquill is protected by copyright. You may copy and share it unchanged,\n"
-        "with its pictures, voices and this notice; it comes without any warranty."));
+    notice_label_->setText(
+        tr("Skyquill is protected by copyright. You may copy and share it unchanged,\n"
+           "with its pictures, voices and this notice; it comes without any warranty."));
     notice_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25));
     notice_label_->setAlignment(Qt::AlignCenter);
 
     // Hidden until the window is placed and laid out.
-    for (QWidget* control : {static_cast<QWidget*>(name_please_label_), static_cast<QWidget*>(name_box_),
-                             static_cast<QWidget*>(ok_button_), static_cast<QWidget*>(left_decoration_),
-                             static_cast<QWidget*>(right_decoration_), static_cast<QWidget*>(notice_label_)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(name_please_label_), static_cast<QWidget*>(name_box_),
+          static_cast<QWidget*>(ok_button_), static_cast<QWidget*>(left_decoration_),
+          static_cast<QWidget*>(right_decoration_), static_cast<QWidget*>(notice_label_)})
         control->hide();
 
     // A long name gets smaller type, so that the whole of it can be read while typing.
@@ -118,8 +120,8 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
 void SignIn::place_on_screen()
 {
     const QScreen* screen = parentWidget() && parentWidget()->screen()
-                                ? parentWidget()->screen()
-                                : QGuiApplication::primaryScreen();
+        ? parentWidget()->screen()
+        : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
@@ -138,7 +140,7 @@ void SignIn::place_controls()
     const int picture_side = x(picture_side_x);
     left_decoration_->setGeometry(x(margin), y(margin), picture_side, picture_side);
     right_decoration_->setGeometry(width() - x(margin) - picture_side, y(margin), picture_side,
-                         picture_side);
+                                   picture_side);
 
     name_please_label_->adjustSize();
     name_please_label_->move((width() - name_please_label_->width()) / 2, y(margin));
@@ -166,9 +168,10 @@ void SignIn::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     place_controls();
-    for (QWidget* control : {static_cast<QWidget*>(notice_label_), static_cast<QWidget*>(left_decoration_),
-                             static_cast<QWidget*>(right_decoration_), static_cast<QWidget*>(name_box_),
-                             static_cast<QWidget*>(ok_button_), static_cast<QWidget*>(name_please_label_)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(notice_label_), static_cast<QWidget*>(left_decoration_),
+          static_cast<QWidget*>(right_decoration_), static_cast<QWidget*>(name_box_),
+          static_cast<QWidget*>(ok_button_), static_cast<QWidget*>(name_please_label_)})
         control->show();
     name_box_->setFocus(Qt::OtherFocusReason);
 }
@@ -199,8 +202,6 @@ void SignIn::ok_clicked()
     accept();
 }
 
-void SignIn::reject()
-{
-}
+void SignIn::reject() { }
 
 } // namespace sq

@@ -21,7 +21,8 @@ QValidator::State StudentNameValidator::validate(QString& input, int& /*position
         if (c.category() == QChar::Other_Control)
             return Invalid;
         // Half of a character (the box's length cut a pasted emoji in two) is no name.
-        const bool pair_starts = c.isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate();
+        const bool pair_starts =
+            c.isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate();
         if (pair_starts)
             ++i;
         else if (c.isSurrogate())

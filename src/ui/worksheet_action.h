@@ -18,7 +18,8 @@ void fill_in_worksheet_choices(WorksheetChoices& choices, Integer user_level);
 
 // Runs the action over the main window with the choices its caller keeps, which it leaves as
 // the window left them; print_sheet(choices) is the launcher's print of that worksheet.
-void print_worksheet_action(QWidget* main_window, WorksheetChoices& choices,
-                            const std::function<void(const WorksheetChoices& choices)>& print_sheet);
+void print_worksheet_action(
+    QWidget* main_window, WorksheetChoices& choices,
+    const std::function<void(const WorksheetChoices& choices)>& print_sheet);
 
 } // namespace sq

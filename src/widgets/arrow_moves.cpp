@@ -20,11 +20,20 @@ bool offset_for(int arrow_key, QPoint a, QPoint b, Offset& offset)
     const int dx = b.x() - a.x();
     const int dy = b.y() - a.y();
     switch (arrow_key) {
-    case Qt::Key_Right: offset = {dx, dy}; return true;
-    case Qt::Key_Left: offset = {-dx, dy}; return true;
-    case Qt::Key_Down: offset = {dy, dx}; return true;
-    case Qt::Key_Up: offset = {-dy, dx}; return true;
-    default: return false;
+    case Qt::Key_Right:
+        offset = {dx, dy};
+        return true;
+    case Qt::Key_Left:
+        offset = {-dx, dy};
+        return true;
+    case Qt::Key_Down:
+        offset = {dy, dx};
+        return true;
+    case Qt::Key_Up:
+        offset = {-dy, dx};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -49,11 +58,12 @@ int arrow_target(const QList<QRect>& places, int from, int arrow_key)
             continue;
         const QRect& place = places[i];
         const bool straight = along_rows
-                                  ? place.top() <= start.bottom() && start.top() <= place.bottom()
-                                  : place.left() <= start.right() && start.left() <= place.right();
+            ? place.top() <= start.bottom() && start.top() <= place.bottom()
+            : place.left() <= start.right() && start.left() <= place.right();
         const int aside = std::abs(offset.aside);
         const int kind = straight ? 0 : aside <= offset.ahead ? 1 : 2;
-        const std::pair<int, long long> score{kind, static_cast<long long>(offset.ahead) + 3LL * aside};
+        const std::pair<int, long long> score{kind,
+                                              static_cast<long long>(offset.ahead) + 3LL * aside};
         if (score < best_score) {
             best_score = score;
             best = i;

@@ -86,7 +86,7 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event)
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = pressed_ && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+        && rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click)

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace sq {
 
-inline constexpr char confirm_exit_text[] = QT_TRANSLATE_NOOP("ConfirmExit", "Do you really want to exit?");
+inline constexpr char confirm_exit_text[] =
+    QT_TRANSLATE_NOOP("ConfirmExit", "Do you really want to exit?");
 
 // Asks "Do you really want to exit?" (title "Skyquill ", question icon, Yes and No) over
 // parent; true when Yes is chosen.

@@ -26,8 +26,8 @@ QColor focus_mark_colour(const QColor& ground)
 {
     const QRgb back = ground.rgb();
     return contrast_ratio(back, qRgb(0, 0, 0)) >= contrast_ratio(back, qRgb(0xFF, 0xFF, 0xFF))
-               ? QColor(Qt::black)
-               : QColor(Qt::white);
+        ? QColor(Qt::black)
+        : QColor(Qt::white);
 }
 
 int focus_mark_width(QSize control)

@@ -21,7 +21,7 @@ bool is_keyboard_window(const QWidget* widget)
 bool can_take_keyboard(const QWidget* window)
 {
     return window && window->isVisible() && !window->isMinimized()
-           && !window->testAttribute(Qt::WA_ShowWithoutActivating);
+        && !window->testAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 } // namespace

@@ -33,11 +33,12 @@ void GrowingLineEdit::place(const QRect& resting)
 int GrowingLineEdit::grown_width() const
 {
     const QMargins margins = textMargins();
-    const int wanted = fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right()
-                       + text_room;
+    const int wanted =
+        fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + text_room;
     int widest = wanted;
     if (parentWidget())
-        widest = std::max(resting_.width(), parentWidget()->width() - resting_.left() - edge_margin);
+        widest =
+            std::max(resting_.width(), parentWidget()->width() - resting_.left() - edge_margin);
     return std::clamp(wanted, resting_.width(), std::max(resting_.width(), widest));
 }
 
@@ -68,8 +69,9 @@ bool GrowingLineEdit::event(QEvent* event)
         if (toolTip().isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(toolTip(), Qt::WhiteSpaceNoWrap),
-                               this, QRect(), toolTipDuration());
+            QToolTip::showText(help->globalPos(),
+                               Qt::convertFromPlainText(toolTip(), Qt::WhiteSpaceNoWrap), this,
+                               QRect(), toolTipDuration());
         return true;
     }
     return QLineEdit::event(event);

@@ -64,13 +64,13 @@ LevelRangeFrame::LevelRangeFrame(QWidget* parent, const QColor& range_colour)
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(2);
 
-    grid->addWidget(named_label(this, indexed_name("Label1", 0), tr("Number Range ")),
-                    0, 1, 1, 2, Qt::AlignHCenter);
-    grid->addLayout(picture_pair(this, "add", activity_addition, "minus", activity_subtraction),
-                    1, 1, Qt::AlignHCenter);
-    grid->addLayout(picture_pair(this, "times", activity_multiplication, "divide",
-                                 activity_division),
-                    1, 2, Qt::AlignHCenter);
+    grid->addWidget(named_label(this, indexed_name("Label1", 0), tr("Number Range ")), 0, 1, 1, 2,
+                    Qt::AlignHCenter);
+    grid->addLayout(picture_pair(this, "add", activity_addition, "minus", activity_subtraction), 1,
+                    1, Qt::AlignHCenter);
+    grid->addLayout(
+        picture_pair(this, "times", activity_multiplication, "divide", activity_division), 1, 2,
+        Qt::AlignHCenter);
 
     const QFont option_font = designed_font(QStringLiteral("MS Sans Serif"), 12);
     const QFont range_font = designed_font(QStringLiteral("MS Sans Serif"), 9.75, true);
@@ -83,8 +83,8 @@ LevelRangeFrame::LevelRangeFrame(QWidget* parent, const QColor& range_colour)
         group_->addButton(option, i);
         options_[i] = option;
 
-        QLabel* number_range = named_label(this, indexed_name("Label1", i + 1),
-                                           number_range_text(bounds.max_number));
+        QLabel* number_range =
+            named_label(this, indexed_name("Label1", i + 1), number_range_text(bounds.max_number));
         QLabel* factor_range = named_label(this, indexed_name("Label1", i + 1 + user_level_count),
                                            number_range_text(bounds.max_factor));
         for (QLabel* range : {number_range, factor_range}) {

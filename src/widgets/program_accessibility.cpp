@@ -31,7 +31,7 @@ public:
 bool is_marked(const QWidget* widget)
 {
     return widget->property(role_key).isValid() || widget->property(hidden_key).isValid()
-           || widget->property(checked_key).isValid() || PaintedItems::of(widget);
+        || widget->property(checked_key).isValid() || PaintedItems::of(widget);
 }
 
 // The role Qt gives a widget of this kind, for those the program marks.

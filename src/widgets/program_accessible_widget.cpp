@@ -180,7 +180,11 @@ void ProgramAccessibleWidget::press()
     QPointer<QWidget> control(widget());
     if (std::function<void()> action = press_action_of(control)) {
         QMetaObject::invokeMethod(
-            control.data(), [control, action] { if (control && control->isVisible()) action(); },
+            control.data(),
+            [control, action] {
+                if (control && control->isVisible())
+                    action();
+            },
             Qt::QueuedConnection);
         return;
     }

@@ -24,7 +24,8 @@ QList<QAbstractButton*> group_of(QAbstractButton* button)
     QList<QAbstractButton*> siblings;
     if (!button->autoExclusive() || !button->parentWidget())
         return siblings;
-    for (QRadioButton* other : button->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QRadioButton* other :
+         button->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
         if (other->autoExclusive() && !other->group())
             siblings << other;
     return siblings;

@@ -13,7 +13,7 @@ namespace {
 bool is_modal_window(const QWidget* window)
 {
     return window && window->isWindow() && window->isVisible()
-           && (window->isModal() || window == QApplication::activeModalWidget());
+        && (window->isModal() || window == QApplication::activeModalWidget());
 }
 
 void bring_back(QWidget* window)

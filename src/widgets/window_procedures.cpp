@@ -46,7 +46,8 @@ void fix_designed_size(QWidget& window, double outer_width, double outer_height)
     // What a fixed border and a caption take of the outer size, in twips.
     constexpr double border_width = 2 * 60;
     constexpr double border_height = 2 * 60 + 345;
-    const QSize designed = twips_to_pixels(outer_width - border_width, outer_height - border_height);
+    const QSize designed =
+        twips_to_pixels(outer_width - border_width, outer_height - border_height);
     window.setFixedSize(designed.expandedTo(window.sizeHint()));
 }
 

@@ -11,8 +11,8 @@ namespace {
 bool is_program_window(const QWidget* widget)
 {
     // Pop-ups and tool tips come and go with the pointer; they are never the user's window.
-    return widget && widget->isWindow() && widget->isVisible()
-           && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip;
+    return widget && widget->isWindow() && widget->isVisible() && widget->windowType() != Qt::Popup
+        && widget->windowType() != Qt::ToolTip;
 }
 
 } // namespace

@@ -22,8 +22,7 @@ bool ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QS
 
 } // namespace
 
-bool ask_yes_no(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                const QString& text)
+bool ask_yes_no(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     return ask(parent, icon, title, text, QMessageBox::Yes);
 }

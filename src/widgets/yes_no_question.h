@@ -16,8 +16,7 @@ using YesNoQuestion = std::function<bool(QWidget* parent, QMessageBox::Icon icon
                                          const QString& title, const QString& text)>;
 
 // The real question: a modal message box. Closing it or pressing Escape answers No.
-bool ask_yes_no(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                const QString& text);
+bool ask_yes_no(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
 
 // Questions whose Yes destroys something start on No, so that a hasty Enter keeps the data.
 bool ask_yes_no_default_no(QWidget* parent, QMessageBox::Icon icon, const QString& title,

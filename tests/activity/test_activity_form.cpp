@@ -83,7 +83,7 @@ public:
             s.voices_on = false;
         });
         record = activity_run(activity);
-        record.focus_number = 5;     // a focus left from before: a run starts without
+        record.focus_number = 5; // a focus left from before: a run starts without
         record.hall_of_fame_type = 2;
         set_beep_function([this] { ++beeps; });
     }
@@ -99,7 +99,8 @@ class FormFixture : public RunFixture {
 public:
     explicit FormFixture(RandomSource& random, int activity = 2, int question_count = 5,
                          int sign_option = 0)
-        : RunFixture(activity, question_count, sign_option), form(record, nullptr, random, day_clock)
+        : RunFixture(activity, question_count, sign_option)
+        , form(record, nullptr, random, day_clock)
     {
         form.set_exit_question([this](QWidget*) {
             ++exit_questions;
@@ -229,8 +230,9 @@ private slots:
         for (int a = 0; a < shown.size(); ++a) {
             QVERIFY2(area.contains(shown[a]->geometry()), qPrintable(shown[a]->objectName()));
             for (int b = a + 1; b < shown.size(); ++b)
-                QVERIFY2(!shown[a]->geometry().intersects(shown[b]->geometry()),
-                         qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
+                QVERIFY2(
+                    !shown[a]->geometry().intersects(shown[b]->geometry()),
+                    qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
         }
         // Texts fit their boxes.
         const QLabel* progress = f.form.progress_indicator();
@@ -326,13 +328,16 @@ private slots:
     {
         SeededRandom random(17);
         FormFixture f(random, 2, 5, 2);
-        QCOMPARE(test::accessible_name(f.form.progress_indicator()), QStringLiteral("0 of 5 answered"));
+        QCOMPARE(test::accessible_name(f.form.progress_indicator()),
+                 QStringLiteral("0 of 5 answered"));
         QCOMPARE(test::accessible_role(f.form.answer()), QAccessible::EditableText);
         const auto spoken = [&f] {
-            return QStringLiteral("%1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text());
+            return QStringLiteral("%1 plus %2 equals")
+                .arg(f.form.number1()->text(), f.form.number2()->text());
         };
         QCOMPARE(test::accessible_name(f.form.answer()), QStringLiteral("Answer"));
-        QCOMPARE(test::accessible_description(f.form.answer()), QStringLiteral("Question 1 of 5: ") + spoken());
+        QCOMPARE(test::accessible_description(f.form.answer()),
+                 QStringLiteral("Question 1 of 5: ") + spoken());
         QCOMPARE(f.form.announcer()->last_said(), QStringLiteral("Question 1 of 5: ") + spoken());
         const QStringList unnamed = test::unnamed_controls(&f.form);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
@@ -364,16 +369,19 @@ private slots:
         const QString answer = QString::number(f.form.correct_answer());
         for (const QChar c : answer) {
             const int key = c == u'-' ? minus_key_index : (c == u'0' ? 9 : c.digitValue() - 1);
-            QCOMPARE(test::accessible_name(f.form.key(key)), c == u'-' ? QStringLiteral("Minus key")
-                                                                        : QStringLiteral("Key %1").arg(c));
+            QCOMPARE(test::accessible_name(f.form.key(key)),
+                     c == u'-' ? QStringLiteral("Minus key") : QStringLiteral("Key %1").arg(c));
             QVERIFY(test::press(f.form.key(key)));
         }
         QCOMPARE(f.form.answer()->text(), answer);
         QVERIFY(test::press(f.form.button(1)));
         QTRY_COMPARE(f.form.record().question_number, Integer(1));
-        QCOMPARE(test::accessible_name(f.form.progress_indicator()), QStringLiteral("1 of 5 answered"));
-        QCOMPARE(test::accessible_description(f.form.answer()), QStringLiteral("Question 2 of 5: ") + spoken());
-        QCOMPARE(f.form.announcer()->last_said(), QStringLiteral("Right. Question 2 of 5: ") + spoken());
+        QCOMPARE(test::accessible_name(f.form.progress_indicator()),
+                 QStringLiteral("1 of 5 answered"));
+        QCOMPARE(test::accessible_description(f.form.answer()),
+                 QStringLiteral("Question 2 of 5: ") + spoken());
+        QCOMPARE(f.form.announcer()->last_said(),
+                 QStringLiteral("Right. Question 2 of 5: ") + spoken());
     }
 
     // A screen reader is told of each wrong answer with the question again, while the keyboard
@@ -538,15 +546,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("beep");
-        QTest::newRow("digit") << int(Qt::Key_5) << "5" << "5" << false;
-        QTest::newRow("zero") << int(Qt::Key_0) << "0" << "0" << false;
-        QTest::newRow("plus") << int(Qt::Key_Plus) << "+" << "+" << false;
-        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << "-" << false;
-        QTest::newRow("letter") << int(Qt::Key_A) << "a" << "" << true;
-        QTest::newRow("blank") << int(Qt::Key_Space) << " " << "" << true;
-        QTest::newRow("point") << int(Qt::Key_Period) << "." << "" << true;
-        QTest::newRow("star") << int(Qt::Key_Asterisk) << "*" << "" << true;
-        QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << "" << true;
+        QTest::newRow("digit") << int(Qt::Key_5) << "5"
+                               << "5" << false;
+        QTest::newRow("zero") << int(Qt::Key_0) << "0"
+                              << "0" << false;
+        QTest::newRow("plus") << int(Qt::Key_Plus) << "+"
+                              << "+" << false;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-"
+                               << "-" << false;
+        QTest::newRow("letter") << int(Qt::Key_A) << "a"
+                                << "" << true;
+        QTest::newRow("blank") << int(Qt::Key_Space) << " "
+                               << "" << true;
+        QTest::newRow("point") << int(Qt::Key_Period) << "."
+                               << "" << true;
+        QTest::newRow("star") << int(Qt::Key_Asterisk) << "*"
+                              << "" << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b"
+                                << "" << true;
     }
 
     void keys()
@@ -663,10 +680,12 @@ private slots:
         if (wrong_first)
             f.answer(QString::number(f.form.correct_answer() + 1));
         QString shown;
-        test::ModalAnswer::next([&shown](QWidget* hint) {
-            shown = hint->windowTitle();
-            hint->close();
-        }, &f.form);
+        test::ModalAnswer::next(
+            [&shown](QWidget* hint) {
+                shown = hint->windowTitle();
+                hint->close();
+            },
+            &f.form);
         f.click(2);
         QCOMPARE(shown, QStringLiteral("Skyquill  -  Help"));
         QCOMPARE(f.form.record().hint_given.at(0), marked);
@@ -681,11 +700,13 @@ private slots:
         SeededRandom random(14);
         FormFixture f(random);
         bool clock_ran_during = true;
-        test::ModalAnswer::next([&](QWidget* dialog) {
-            clock_ran_during = f.form.clock_timer()->isActive();
-            dialog->findChild<QRadioButton*>("Option1(3)")->click();
-            dialog->close();
-        }, &f.form);
+        test::ModalAnswer::next(
+            [&](QWidget* dialog) {
+                clock_ran_during = f.form.clock_timer()->isActive();
+                dialog->findChild<QRadioButton*>("Option1(3)")->click();
+                dialog->close();
+            },
+            &f.form);
         f.click(5);
         QVERIFY(!clock_ran_during);
         QVERIFY(f.form.clock_timer()->isActive());
@@ -696,10 +717,12 @@ private slots:
         QVERIFY(f.form.record().question_texts.at(0).contains(QStringLiteral(" + 3 = ")));
 
         const QString question = f.form.record().question_texts.at(0);
-        test::ModalAnswer::next([](QWidget* dialog) {
-            dialog->findChild<QRadioButton*>("Option1(16)")->click();
-            dialog->close();
-        }, &f.form);
+        test::ModalAnswer::next(
+            [](QWidget* dialog) {
+                dialog->findChild<QRadioButton*>("Option1(16)")->click();
+                dialog->close();
+            },
+            &f.form);
         f.click(5);
         QCOMPARE(f.form.record().focus_number, no_focus);
         QCOMPARE(f.form.record().question_texts.at(0), question);
@@ -713,10 +736,12 @@ private slots:
         SeededRandom random(15);
         FormFixture f(random);
         f.answer(QString::number(f.form.correct_answer() + 1));
-        test::ModalAnswer::next([](QWidget* dialog) {
-            dialog->findChild<QRadioButton*>("Option1(2)")->click();
-            dialog->close();
-        }, &f.form);
+        test::ModalAnswer::next(
+            [](QWidget* dialog) {
+                dialog->findChild<QRadioButton*>("Option1(2)")->click();
+                dialog->close();
+            },
+            &f.form);
         f.click(5);
         QCOMPARE(f.form.first_try(), flag_true);
         f.answer_right();
@@ -793,7 +818,10 @@ private slots:
         // Each face shows during the shaking: seen through their show events.
         class ShowCounter : public QObject {
         public:
-            explicit ShowCounter(int& count) : count_(count) {}
+            explicit ShowCounter(int& count)
+                : count_(count)
+            {
+            }
             bool eventFilter(QObject*, QEvent* event) override
             {
                 if (event->type() == QEvent::Show)
@@ -828,7 +856,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!f.form.flight_timer()->isActive(), 10000);
         const Flight& flight = f.form.flight();
         QVERIFY(flight.plane_left() > flight.step());
-        QCOMPARE(plane->pos(), f.form.layout().scene_point(flight.plane_left(), flight.plane_top()));
+        QCOMPARE(plane->pos(),
+                 f.form.layout().scene_point(flight.plane_left(), flight.plane_top()));
         QVERIFY(plane->x() > start.x());
         QVERIFY(plane->y() > start.y());
         QCOMPARE(f.form.country()->isVisible(), flight.country_shown());
@@ -874,7 +903,6 @@ private slots:
         for (int q = 0; q < 10; ++q)
             QCOMPARE(f.form.record().answered_correctly.at(q), q == 3 ? flag_false : flag_true);
     }
-
 };
 
 QTEST_MAIN(TestActivityForm)

@@ -53,8 +53,8 @@ double covered_share(const QImage& image)
 bool corners_clear(const QImage& image)
 {
     const int r = image.width() - 1, b = image.height() - 1;
-    return qAlpha(image.pixel(0, 0)) == 0 && qAlpha(image.pixel(r, 0)) == 0 &&
-           qAlpha(image.pixel(r, b)) == 0 && qAlpha(image.pixel(0, b)) == 0;
+    return qAlpha(image.pixel(0, 0)) == 0 && qAlpha(image.pixel(r, 0)) == 0
+        && qAlpha(image.pixel(r, b)) == 0 && qAlpha(image.pixel(0, b)) == 0;
 }
 
 } // namespace
@@ -84,10 +84,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("asked"); // empty: the picture's own size
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("airplane, own size") << QStringLiteral("airplane.svg") << QSize() << QSize(26, 26);
-        QTest::newRow("airplane, large") << QStringLiteral("airplane.svg") << QSize(64, 64) << QSize(64, 64);
+        QTest::newRow("airplane, own size")
+            << QStringLiteral("airplane.svg") << QSize() << QSize(26, 26);
+        QTest::newRow("airplane, large")
+            << QStringLiteral("airplane.svg") << QSize(64, 64) << QSize(64, 64);
         QTest::newRow("equals sign") << QStringLiteral("equal.svg") << QSize() << QSize(32, 32);
-        QTest::newRow("small clock") << QStringLiteral("small_clock.svg") << QSize() << QSize(32, 32);
+        QTest::newRow("small clock")
+            << QStringLiteral("small_clock.svg") << QSize() << QSize(32, 32);
         for (int n = 0; n < flag_count; ++n)
             QTest::newRow(qPrintable(flag_name(n))) << flag_name(n) << QSize() << QSize(32, 32);
     }

@@ -23,8 +23,8 @@ namespace {
 // Every tick of a flight that ends after `answers` correct answers, with what the country
 // label showed whenever it changed.
 struct FlightRecord {
-    std::vector<int> names_shown;    // flags in the order their names appeared
-    std::vector<int> stop_lefts;     // where the airplane stood after each answer
+    std::vector<int> names_shown; // flags in the order their names appeared
+    std::vector<int> stop_lefts;  // where the airplane stood after each answer
 };
 
 FlightRecord fly(Flight& flight, int answers)
@@ -171,11 +171,15 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("label");
-        QTest::newRow("addition") << "- Addition" << "Skyquill - Addition" << " Addition ";
+        QTest::newRow("addition") << "- Addition"
+                                  << "Skyquill - Addition"
+                                  << " Addition ";
         QTest::newRow("mixed") << "- Multiplication / Division"
                                << "Skyquill - Multiplication / Division"
                                << " Multiplication / Division ";
-        QTest::newRow("mix-up") << "- Mix-Up" << "Skyquill - Mix-Up" << " Mix-Up ";
+        QTest::newRow("mix-up") << "- Mix-Up"
+                                << "Skyquill - Mix-Up"
+                                << " Mix-Up ";
     }
 
     void window_texts()
@@ -257,9 +261,9 @@ private slots:
     {
         test::ScriptedRandom random;
         random.then_draw(7, 16).then_draw(8, 16).then_draw(3, 16); // back: grey, grey, cyan
-        random.then_draw(3, 8);   // 11, light cyan: the twin
-        random.then_draw(0, 8);   // 8, dark grey
-        random.then_draw(6, 8);   // 14, yellow
+        random.then_draw(3, 8);                                    // 11, light cyan: the twin
+        random.then_draw(0, 8);                                    // 8, dark grey
+        random.then_draw(6, 8);                                    // 14, yellow
         QCOMPARE(draw_pad_key_colours(random), (PadKeyColours{3, 14}));
         QCOMPARE(random.remaining(), 0);
 
@@ -269,9 +273,9 @@ private slots:
 
         // Light red on cyan (1.19:1) and black on light blue (2.44:1, and light blue has no
         // readable partner at all) are both drawn again; then white on blue.
-        random.then_draw(3, 16).then_draw(4, 8);  // cyan, light red
-        random.then_draw(9, 16).then_draw(0, 8);  // light blue, black
-        random.then_draw(1, 16).then_draw(7, 8);  // blue, white
+        random.then_draw(3, 16).then_draw(4, 8); // cyan, light red
+        random.then_draw(9, 16).then_draw(0, 8); // light blue, black
+        random.then_draw(1, 16).then_draw(7, 8); // blue, white
         QCOMPARE(draw_pad_key_colours(random), (PadKeyColours{1, 15}));
         QCOMPARE(random.remaining(), 0);
     }
@@ -340,8 +344,8 @@ private slots:
     {
         QTest::addColumn<int>("speed");
         QTest::addColumn<int>("drop");
-        QTest::newRow("5") << 5 << 1;     // 0.625 + 0.5
-        QTest::newRow("12") << 12 << 2;   // 1.5 + 0.5
+        QTest::newRow("5") << 5 << 1;   // 0.625 + 0.5
+        QTest::newRow("12") << 12 << 2; // 1.5 + 0.5
         QTest::newRow("40") << 40 << 5;
         QTest::newRow("150") << 150 << 19; // 18.75 + 0.5
     }
@@ -473,10 +477,11 @@ private slots:
         QTest::addColumn<int>("title_bar");
         QTest::addColumn<int>("keys");
         for (const int keys : {pad_key_count, largest_pad_key_count}) {
-            const QString pad = keys == pad_key_count ? QStringLiteral(", digits")
-                                                      : QStringLiteral(", with minus");
+            const QString pad =
+                keys == pad_key_count ? QStringLiteral(", digits") : QStringLiteral(", with minus");
             QTest::newRow(qPrintable("1024x768" + pad)) << QSize(1024, 768) << 23 << keys;
-            QTest::newRow(qPrintable("1024x768 without frame" + pad)) << QSize(1024, 768) << 0 << keys;
+            QTest::newRow(qPrintable("1024x768 without frame" + pad))
+                << QSize(1024, 768) << 0 << keys;
             QTest::newRow(qPrintable("1920x1080" + pad)) << QSize(1920, 1080) << 23 << keys;
             QTest::newRow(qPrintable("1280x1024" + pad)) << QSize(1280, 1024) << 23 << keys;
             QTest::newRow(qPrintable("2560x1440" + pad)) << QSize(2560, 1440) << 23 << keys;
@@ -495,12 +500,17 @@ private slots:
         input.pad_keys = keys;
         const ActivityGeometry g = ActivityLayout::compute(input);
 
-        QList<QPair<QString, QRect>> parts{
-            {"clock_frame", g.clock_frame}, {"progress", g.progress},
-            {"activity_label", g.activity_label}, {"level_caption", g.level_caption},
-            {"number1", g.number1}, {"sign", g.sign}, {"number2", g.number2},
-            {"equal", g.equal}, {"answer", g.answer}, {"face_left", g.face_left},
-            {"sky_frame", g.sky_frame}};
+        QList<QPair<QString, QRect>> parts{{"clock_frame", g.clock_frame},
+                                           {"progress", g.progress},
+                                           {"activity_label", g.activity_label},
+                                           {"level_caption", g.level_caption},
+                                           {"number1", g.number1},
+                                           {"sign", g.sign},
+                                           {"number2", g.number2},
+                                           {"equal", g.equal},
+                                           {"answer", g.answer},
+                                           {"face_left", g.face_left},
+                                           {"sky_frame", g.sky_frame}};
         for (int i = 0; i < activity_button_count; ++i)
             parts.append({QStringLiteral("but(%1)").arg(i), g.buttons[i]});
         for (int i = 0; i < keys; ++i)
@@ -524,8 +534,8 @@ private slots:
         // The flight scene's parts stay inside the sky frame.
         const FlightScene scene = FlightScene::designed();
         const QRect frame(QPoint(0, 0), g.sky_frame.size());
-        QVERIFY(frame.contains(g.scene_rect(scene.sky_left, scene.sky_top, scene.sky_width,
-                                            scene.sky_height)));
+        QVERIFY(frame.contains(
+            g.scene_rect(scene.sky_left, scene.sky_top, scene.sky_width, scene.sky_height)));
     }
 
     // At the sizes the proportions were made for, controls stand where the proportions put
@@ -613,7 +623,8 @@ private slots:
         QTest::newRow("1024x768") << QSize(1024, 768) << 1.0;
         QTest::newRow("1920x1080") << QSize(1920, 1080) << 1080 / 768.0;
         QTest::newRow("1280x1024") << QSize(1280, 1024) << 1.25;
-        QTest::newRow("3840x2160 unscaled, as 1920x1080 twice") << QSize(3840, 2160) << 2160 / 768.0;
+        QTest::newRow("3840x2160 unscaled, as 1920x1080 twice")
+            << QSize(3840, 2160) << 2160 / 768.0;
         QTest::newRow("8192x4320, at most four times") << QSize(8192, 4320) << 4.0;
         QTest::newRow("800x600, never below 1") << QSize(800, 600) << 1.0;
     }

@@ -38,7 +38,10 @@ public:
     void forget() { drawn = {}; }
     int draws(int place) const { return static_cast<int>(drawn[place].size()); }
     // Hundreds, tens, units, as a person reads the clock.
-    QString reading() const { return QStringLiteral("%1%2%3").arg(shown[2]).arg(shown[1]).arg(shown[0]); }
+    QString reading() const
+    {
+        return QStringLiteral("%1%2%3").arg(shown[2]).arg(shown[1]).arg(shown[0]);
+    }
 
     std::array<std::vector<int>, clock_digit_places> drawn;
     std::array<int, clock_digit_places> shown{0, 0, 0};
@@ -67,10 +70,7 @@ class TestCountdownClock : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        run_ = RunRecord();
-    }
+    void init() { run_ = RunRecord(); }
 
     void start_shows_999_and_draws_every_place()
     {
@@ -136,8 +136,7 @@ private slots:
         QTest::newRow("a minute with the timer off resumes where it stopped")
             << noon << QList<double>{noon + 1, noon + 2, noon + 62, noon + 63} << 995;
         QTest::newRow("midnight wrap counts")
-            << last_second_of_day - 1 << QList<double>{last_second_of_day + 0.4, 0.1, 1.0}
-            << 996;
+            << last_second_of_day - 1 << QList<double>{last_second_of_day + 0.4, 0.1, 1.0} << 996;
         QTest::newRow("two events in the first second after midnight count once")
             << last_second_of_day << QList<double>{0.1, 0.8} << 998;
         QTest::newRow("start in the first second after midnight still shows 999")

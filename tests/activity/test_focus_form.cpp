@@ -32,7 +32,8 @@ const QString refusal_text =
 void click_option(FocusForm& form, int index)
 {
     QRadioButton* option = form.option(index);
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+    QTest::mouseClick(option, Qt::LeftButton, {},
+                      QPoint(option->height() / 2, option->height() / 2));
 }
 
 QList<int> enabled_focus_numbers(const FocusForm& form)
@@ -103,10 +104,12 @@ private slots:
         QCOMPARE(frame->title(), QStringLiteral("Set / Remove Focus"));
         for (int n = 0; n < no_focus; ++n) {
             QCOMPARE(form.option(n)->text(), QStringLiteral("Focus on %1").arg(n));
-            QCOMPARE(form.option(n)->palette().color(QPalette::Active, QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+            QCOMPARE(form.option(n)->palette().color(QPalette::Active, QPalette::WindowText),
+                     QColor(0x00, 0x00, 0xFF));
         }
         QCOMPARE(form.option(no_focus)->text(), QStringLiteral("Remove / No Focus"));
-        QCOMPARE(form.option(no_focus)->palette().color(QPalette::Active, QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(form.option(no_focus)->palette().color(QPalette::Active, QPalette::WindowText),
+                 QColor(0xFF, 0xFF, 0x00));
         auto* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
         QVERIFY(label);
         QCOMPARE(label->text(),
@@ -137,7 +140,8 @@ private slots:
         const QStringList choices = test::names_of_role(tree, QAccessible::RadioButton);
         QCOMPARE(choices.size(), focus_option_count);
         QCOMPARE(choices.last(), QStringLiteral("Remove / No Focus"));
-        QCOMPARE(test::names_of_role(tree, QAccessible::Button), QStringList{QStringLiteral("Close")});
+        QCOMPARE(test::names_of_role(tree, QAccessible::Button),
+                 QStringList{QStringLiteral("Close")});
     }
 
     void current_focus_is_selected_data()

@@ -16,8 +16,14 @@ namespace {
 
 using Script = QList<double>;
 
-double draw(int value, int n) { return (value + 0.5) / n; }
-double coin(int value) { return draw(value, 10000); }
+double draw(int value, int n)
+{
+    return (value + 0.5) / n;
+}
+double coin(int value)
+{
+    return draw(value, 10000);
+}
 const double odd = coin(1);
 const double even = coin(2);
 
@@ -44,7 +50,11 @@ QuestionOptions level_options(int activity, int level, int sign, int focus)
 // hanging the test.
 class BoundedRandom final : public RandomSource {
 public:
-    explicit BoundedRandom(std::uint32_t seed, long budget) : source_(seed), budget_(budget) {}
+    explicit BoundedRandom(std::uint32_t seed, long budget)
+        : source_(seed)
+        , budget_(budget)
+    {
+    }
     double next_uniform() override
     {
         if (--budget_ < 0) {
@@ -155,7 +165,8 @@ void TestQuestionGenerator::operator_choice()
 
 void TestQuestionGenerator::operator_symbols_and_pictures()
 {
-    for (const Operator op : {Operator::add, Operator::subtract, Operator::multiply, Operator::divide})
+    for (const Operator op :
+         {Operator::add, Operator::subtract, Operator::multiply, Operator::divide})
         QCOMPARE(operator_from_symbol(operator_symbol(op)), op);
     QVERIFY(!operator_from_symbol("x").has_value());
     QVERIFY(!operator_from_symbol("").has_value());
@@ -177,41 +188,46 @@ void TestQuestionGenerator::single_question_data()
     QTest::addColumn<int>("previous_first");
 
     QTest::newRow("addition") << options(2, 10, 5, 0, 16) << Script{draw(5, 11), draw(7, 11)}
-                              << "7 + 5 = 12" << "7 + 5 =" << 5 << 7;
-    QTest::newRow("negative numbers") << options(1, 10, 7, 1, 16) << Script{draw(4, 8), draw(3, 8)}
-                                      << "-3 * -4 = 12" << "-3 * -4 =" << 4 << -3;
+                              << "7 + 5 = 12"
+                              << "7 + 5 =" << 5 << 7;
+    QTest::newRow("negative numbers")
+        << options(1, 10, 7, 1, 16) << Script{draw(4, 8), draw(3, 8)} << "-3 * -4 = 12"
+        << "-3 * -4 =" << 4 << -3;
     // Positive / negative: the first operand's coin, then the second operand's own coin.
-    QTest::newRow("both coins odd") << options(1, 10, 7, 2, 16)
-                                    << Script{draw(4, 8), draw(3, 8), odd, odd}
-                                    << "-3 * -4 = 12" << "-3 * -4 =" << 4 << -3;
-    QTest::newRow("first coin odd") << options(1, 10, 7, 2, 16)
-                                    << Script{draw(4, 8), draw(3, 8), odd, even}
-                                    << "-3 * 4 = -12" << "-3 * 4 =" << 4 << -3;
-    QTest::newRow("second coin odd") << options(1, 10, 7, 2, 16)
-                                     << Script{draw(4, 8), draw(3, 8), even, odd}
-                                     << "3 * -4 = -12" << "3 * -4 =" << 4 << 3;
+    QTest::newRow("both coins odd")
+        << options(1, 10, 7, 2, 16) << Script{draw(4, 8), draw(3, 8), odd, odd} << "-3 * -4 = 12"
+        << "-3 * -4 =" << 4 << -3;
+    QTest::newRow("first coin odd")
+        << options(1, 10, 7, 2, 16) << Script{draw(4, 8), draw(3, 8), odd, even} << "-3 * 4 = -12"
+        << "-3 * 4 =" << 4 << -3;
+    QTest::newRow("second coin odd")
+        << options(1, 10, 7, 2, 16) << Script{draw(4, 8), draw(3, 8), even, odd} << "3 * -4 = -12"
+        << "3 * -4 =" << 4 << 3;
     // Only positive numbers swap a subtraction.
     QTest::newRow("subtraction pos/neg unswapped")
-        << options(4, 10, 5, 2, 16) << Script{draw(8, 11), draw(5, 11), even, even}
-        << "5 - 8 = -3" << "5 - 8 =" << 8 << 5;
+        << options(4, 10, 5, 2, 16) << Script{draw(8, 11), draw(5, 11), even, even} << "5 - 8 = -3"
+        << "5 - 8 =" << 8 << 5;
     QTest::newRow("subtraction negative unswapped")
-        << options(4, 10, 5, 1, 16) << Script{draw(5, 11), draw(8, 11)}
-        << "-8 - -5 = -3" << "-8 - -5 =" << 5 << -8;
+        << options(4, 10, 5, 1, 16) << Script{draw(5, 11), draw(8, 11)} << "-8 - -5 = -3"
+        << "-8 - -5 =" << 5 << -8;
     QTest::newRow("subtraction positive swapped")
-        << options(4, 10, 5, 0, 16) << Script{draw(8, 11), draw(5, 11)}
-        << "8 - 5 = 3" << "8 - 5 =" << 8 << 5;
+        << options(4, 10, 5, 0, 16) << Script{draw(8, 11), draw(5, 11)} << "8 - 5 = 3"
+        << "8 - 5 =" << 8 << 5;
     QTest::newRow("division") << options(3, 10, 5, 0, 16) << Script{draw(4, 6), draw(2, 5)}
-                              << "12 / 4 = 3" << "12 / 4 =" << 4 << 12;
-    QTest::newRow("mix-up division") << options(6, 10, 5, 0, 16)
-                                     << Script{coin(2), draw(4, 6), draw(2, 5)}
-                                     << "12 / 4 = 3" << "12 / 4 =" << 4 << 12;
+                              << "12 / 4 = 3"
+                              << "12 / 4 =" << 4 << 12;
+    QTest::newRow("mix-up division")
+        << options(6, 10, 5, 0, 16) << Script{coin(2), draw(4, 6), draw(2, 5)} << "12 / 4 = 3"
+        << "12 / 4 =" << 4 << 12;
     // A focus number is the second operand and leaves the previous second draw alone.
-    QTest::newRow("focus multiplication") << options(1, 25, 7, 0, 7) << Script{draw(3, 8)}
-                                          << "3 * 7 = 21" << "3 * 7 =" << 0 << 3;
-    QTest::newRow("focus division") << options(3, 10, 5, 0, 3) << Script{draw(4, 5)}
-                                    << "15 / 3 = 5" << "15 / 3 =" << 0 << 15;
-    QTest::newRow("focus negative") << options(2, 10, 5, 1, 4) << Script{draw(6, 11)}
-                                    << "-6 + -4 = -10" << "-6 + -4 =" << 0 << -6;
+    QTest::newRow("focus multiplication")
+        << options(1, 25, 7, 0, 7) << Script{draw(3, 8)} << "3 * 7 = 21"
+        << "3 * 7 =" << 0 << 3;
+    QTest::newRow("focus division") << options(3, 10, 5, 0, 3) << Script{draw(4, 5)} << "15 / 3 = 5"
+                                    << "15 / 3 =" << 0 << 15;
+    QTest::newRow("focus negative")
+        << options(2, 10, 5, 1, 4) << Script{draw(6, 11)} << "-6 + -4 = -10"
+        << "-6 + -4 =" << 0 << -6;
 }
 
 void TestQuestionGenerator::single_question()
@@ -328,8 +344,7 @@ void TestQuestionGenerator::positive_subtraction_with_focus_draws_again()
     QCOMPARE(random.remaining(), 0);
 }
 
-void TestQuestionGenerator::check_run(const QuestionOptions& requested,
-                                      const QuestionOptions& o)
+void TestQuestionGenerator::check_run(const QuestionOptions& requested, const QuestionOptions& o)
 {
     BoundedRandom random(20260314u + requested.activity * 31u + requested.focus_number, 4'000'000);
     QuestionGenerator generator(random);
@@ -349,7 +364,8 @@ void TestQuestionGenerator::check_run(const QuestionOptions& requested,
         const QString symbol = operator_symbol(q.op);
         const QString where = QStringLiteral("question %1: %2").arg(i).arg(question_text(q));
         const auto fail = [&](const char* what) {
-            QTest::qFail(qPrintable(QStringLiteral("%1 (%2)").arg(what, where)), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("%1 (%2)").arg(what, where)), __FILE__,
+                         __LINE__);
         };
         if (!seen.contains(symbol))
             seen += symbol;
@@ -398,8 +414,8 @@ void TestQuestionGenerator::check_run(const QuestionOptions& requested,
         const int second = generator.previous_second_draw();
         const bool swap_allowed = q.op == Operator::subtract && o.sign_option == 0 && !focus;
         const bool as_drawn = q.first == first && (focus ? second == 0 : b == second);
-        const bool swapped = swap_allowed && q.second == first && q.first == second
-                             && q.first > q.second;
+        const bool swapped =
+            swap_allowed && q.second == first && q.first == second && q.first > q.second;
         if (!as_drawn && !swapped)
             return fail("question differs from the remembered draws");
         if (i > 0 && first_never_repeats && first == previous_first)
@@ -434,8 +450,10 @@ void TestQuestionGenerator::check_run(const QuestionOptions& requested,
         const double first_share = double(negative_first) / nonzero_first;
         const double second_share = double(negative_second) / nonzero_second;
         const double both_share = double(negative_both) / nonzero_both;
-        QVERIFY2(first_share > 0.42 && first_share < 0.58, qPrintable(QString::number(first_share)));
-        QVERIFY2(second_share > 0.42 && second_share < 0.58, qPrintable(QString::number(second_share)));
+        QVERIFY2(first_share > 0.42 && first_share < 0.58,
+                 qPrintable(QString::number(first_share)));
+        QVERIFY2(second_share > 0.42 && second_share < 0.58,
+                 qPrintable(QString::number(second_share)));
         QVERIFY2(both_share > 0.18 && both_share < 0.32, qPrintable(QString::number(both_share)));
     }
 }
@@ -483,8 +501,10 @@ void TestQuestionGenerator::unusable_input_never_hangs_data()
         << options(4, 5, 3, 0, 5) << options(4, 5, 3, 0, 16);
     QTest::newRow("focus outside 0..16") << options(2, 10, 5, 0, 40) << options(2, 10, 5, 0, 16);
     QTest::newRow("bounds of 0") << options(6, 0, 0, 0, 16) << options(6, 1, 2, 0, 16);
-    QTest::newRow("divisions with one quotient") << options(3, 5, 1, 1, 16) << options(3, 5, 2, 1, 16);
-    QTest::newRow("bounds too large") << options(6, 30000, 500, 2, 16) << options(6, 4999, 99, 2, 16);
+    QTest::newRow("divisions with one quotient")
+        << options(3, 5, 1, 1, 16) << options(3, 5, 2, 1, 16);
+    QTest::newRow("bounds too large")
+        << options(6, 30000, 500, 2, 16) << options(6, 4999, 99, 2, 16);
     QTest::newRow("unknown sign option") << options(4, 10, 5, 7, 16) << options(4, 10, 5, 0, 16);
     QTest::newRow("not an activity") << options(9, 10, 5, 0, 16) << options(2, 10, 5, 0, 16);
 }

@@ -86,14 +86,22 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("7 + 5") << Question{7, 5, Operator::add, 12} << "7" << "5" << "plus"
+        QTest::newRow("7 + 5") << Question{7, 5, Operator::add, 12} << "7"
+                               << "5"
+                               << "plus"
                                << "7 plus 5 equals";
-        QTest::newRow("-3 * -4") << Question{-3, -4, Operator::multiply, 12} << "-3" << "-4"
-                                 << "times" << "-3 times -4 equals";
-        QTest::newRow("5 - 8") << Question{5, 8, Operator::subtract, -3} << "5" << "8" << "minus"
+        QTest::newRow("-3 * -4") << Question{-3, -4, Operator::multiply, 12} << "-3"
+                                 << "-4"
+                                 << "times"
+                                 << "-3 times -4 equals";
+        QTest::newRow("5 - 8") << Question{5, 8, Operator::subtract, -3} << "5"
+                               << "8"
+                               << "minus"
                                << "5 minus 8 equals";
-        QTest::newRow("12 / 4") << Question{12, 4, Operator::divide, 3} << "12" << "4"
-                                << "divided by" << "12 divided by 4 equals";
+        QTest::newRow("12 / 4") << Question{12, 4, Operator::divide, 3} << "12"
+                                << "4"
+                                << "divided by"
+                                << "12 divided by 4 equals";
     }
 
     void shows_operands_and_the_operator_picture()

@@ -20,8 +20,8 @@ namespace {
 bool soundfont_installed()
 {
     return QFile::exists(QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"))
-           || QFile::exists(QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"))
-           || QFile::exists(QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"));
+        || QFile::exists(QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"))
+        || QFile::exists(QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"));
 }
 
 // The loudest sample of the tune's first second.
@@ -31,7 +31,8 @@ int loudest_of_first_second(FluidTuneRenderer& renderer)
     qint64 filled = 0;
     const qint64 wanted = qint64(samples.size() * sizeof(short));
     while (filled < wanted) {
-        const qint64 got = renderer.read(reinterpret_cast<char*>(samples.data()) + filled, wanted - filled);
+        const qint64 got =
+            renderer.read(reinterpret_cast<char*>(samples.data()) + filled, wanted - filled);
         if (got <= 0)
             break;
         filled += got;
@@ -64,7 +65,8 @@ private slots:
             QVERIFY(renderer.load(folder_.filePath(QStringLiteral("tune.mid"))));
             QVERIFY(renderer.holds_soundfont());
             const int loudest = loudest_of_first_second(renderer);
-            QVERIFY2(loudest > 1000, qPrintable(QStringLiteral("round %1: loudest %2").arg(round).arg(loudest)));
+            QVERIFY2(loudest > 1000,
+                     qPrintable(QStringLiteral("round %1: loudest %2").arg(round).arg(loudest)));
             renderer.unload();
             QVERIFY(!renderer.holds_soundfont());
             QCOMPARE(renderer.read(nullptr, 4096), qint64(0));

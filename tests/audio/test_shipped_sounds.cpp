@@ -28,7 +28,10 @@ constexpr double voice_limit_seconds = 2.0;
 constexpr double greeting_limit_seconds = 4.0;
 const char* const sound_font = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-double to_db(double level) { return level > 0 ? 20.0 * std::log10(level) : -200.0; }
+double to_db(double level)
+{
+    return level > 0 ? 20.0 * std::log10(level) : -200.0;
+}
 
 struct WaveFacts {
     QString error; // empty when the file was read
@@ -68,10 +71,10 @@ WaveFacts read_wave(const QString& path)
     }
     facts.peak_db = to_db(peak);
     facts.rms_db = samples.empty() ? -200 : to_db(std::sqrt(sum / samples.size()));
-    facts.digest = QCryptographicHash::hash(
-        QByteArray(reinterpret_cast<const char*>(samples.data()),
-                   qsizetype(samples.size() * sizeof(float))),
-        QCryptographicHash::Sha1);
+    facts.digest =
+        QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(samples.data()),
+                                            qsizetype(samples.size() * sizeof(float))),
+                                 QCryptographicHash::Sha1);
     return facts;
 }
 
@@ -98,7 +101,10 @@ struct MidiFacts {
 
 class MidiReader {
 public:
-    explicit MidiReader(const QByteArray& bytes) : bytes_(bytes) {}
+    explicit MidiReader(const QByteArray& bytes)
+        : bytes_(bytes)
+    {
+    }
 
     MidiFacts read()
     {
@@ -130,7 +136,8 @@ public:
             return fail("trailing bytes after the last chunk");
         if (facts_.tracks == 0 || facts_.tracks != facts_.declared_tracks)
             return fail(QStringLiteral("%1 track chunks, header says %2")
-                            .arg(facts_.tracks).arg(facts_.declared_tracks));
+                            .arg(facts_.tracks)
+                            .arg(facts_.declared_tracks));
         facts_.seconds = seconds_at(last_note_off_, division);
         return facts_;
     }
@@ -267,7 +274,7 @@ private:
 
 struct Rendering {
     QString error;
-    double peak = 0;          // of full scale
+    double peak = 0;            // of full scale
     double audible_seconds = 0; // up to the last sample within 40 dB of the peak
 };
 
@@ -435,7 +442,8 @@ private slots:
 
     void default_descriptions_keep_the_zone_layout()
     {
-        const QByteArray bytes = sq::test::read_file(asset_path(QString::fromLatin1(wave_defaults_file_name)));
+        const QByteArray bytes =
+            sq::test::read_file(asset_path(QString::fromLatin1(wave_defaults_file_name)));
         QVERIFY(bytes.endsWith("\r\n"));
         const QList<QByteArray> lines = bytes.chopped(1).split('\n');
         QCOMPARE(lines.size(), voice_count);

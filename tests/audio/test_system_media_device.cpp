@@ -120,7 +120,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<double>("tone_seconds"); // 0: a tune, which fades
         QTest::newRow("wave, mono") << MediaDeviceKind::wave_player << "tone.wav" << 0.6;
-        QTest::newRow("wave, stereo 44.1 kHz") << MediaDeviceKind::wave_player << "stereo.wav" << 0.4;
+        QTest::newRow("wave, stereo 44.1 kHz")
+            << MediaDeviceKind::wave_player << "stereo.wav" << 0.4;
         QTest::newRow("MIDI tune") << MediaDeviceKind::midi_player << "tune.mid" << 0.0;
         QTest::newRow("recorder plays back") << MediaDeviceKind::wave_recorder << "tone.wav" << 0.6;
     }
@@ -148,7 +149,8 @@ private slots:
 
         const test::OutputListener::Heard heard = listener.stop();
         SQ_REQUIRE_SERVICE(listening, "no sound server to listen to");
-        QVERIFY2(heard.peak > 1000, qPrintable(QStringLiteral("loudest sample %1").arg(heard.peak)));
+        QVERIFY2(heard.peak > 1000,
+                 qPrintable(QStringLiteral("loudest sample %1").arg(heard.peak)));
         // The whole tone came out, its end included: less than 0.05 s may be missing.
         if (tone_seconds > 0)
             QVERIFY2(heard.loud_seconds > tone_seconds - 0.05,
@@ -238,8 +240,8 @@ private slots:
         QSignalSpy done(&device, &MediaDevice::done);
         device.set_file_name(path("missing.wav"));
         device.open();
-        device.play();     // its ending is on the way
-        device.close();    // and is dropped with the play
+        device.play();  // its ending is on the way
+        device.close(); // and is dropped with the play
         QVERIFY(!device.is_open());
         // The next file on the same player: only its own ending comes.
         device.set_file_name(path("tone.wav"));
@@ -298,7 +300,8 @@ private slots:
         QCOMPARE(header.sample_rate, 44100);
         QCOMPARE(header.channels, 1);
         // About a second: at least a quarter of it, whatever the input's start-up delay.
-        QVERIFY2(header.frames > header.sample_rate / 4, qPrintable(QString::number(header.frames)));
+        QVERIFY2(header.frames > header.sample_rate / 4,
+                 qPrintable(QString::number(header.frames)));
         QVERIFY(header.frames < header.sample_rate * 5);
 
         // The recording plays on the recorder itself and on a wave player.
@@ -316,8 +319,8 @@ private slots:
         recorder.open();
         recorder.record();
         QTest::qWait(200); // not a condition: the recorder records for a moment
-        recorder.close(); // leaving the recorder while it records
-        recorder.save();  // a save after the close has nothing to write
+        recorder.close();  // leaving the recorder while it records
+        recorder.save();   // a save after the close has nothing to write
         QVERIFY(!QFile::exists(file));
 
         // Stop and save without a recording write nothing either.
@@ -368,7 +371,8 @@ private slots:
         for (auto kind : {MediaDeviceKind::wave_player, MediaDeviceKind::midi_player,
                           MediaDeviceKind::wave_recorder}) {
             SystemMediaDevice device(kind);
-            const QString file = path(kind == MediaDeviceKind::midi_player ? "tune.mid" : "tone.wav");
+            const QString file =
+                path(kind == MediaDeviceKind::midi_player ? "tune.mid" : "tone.wav");
             QVERIFY(play_to_the_end(device, file));
         }
         SystemMediaDevice recorder(MediaDeviceKind::wave_recorder);

@@ -109,13 +109,17 @@ private slots:
         QTest::newRow("a quote never closed") << with_line(7, "\"a\"  \"b") << 62 << 7;
         QTest::newRow("an empty line inside") << with_line(3, "") << 13 << 3;
         QTest::newRow("words outside the quotes") << with_line(2, "\"a\" or \"b\"") << 13 << 2;
-        QTest::newRow("a double quote inside") << with_line(9, "\"Well \"done\"\" \"b\"") << 13 << 9;
+        QTest::newRow("a double quote inside")
+            << with_line(9, "\"Well \"done\"\" \"b\"") << 13 << 9;
         QTest::newRow("three descriptions") << with_line(0, "\"a\" \"b\" \"c\"") << 13 << 0;
         QTest::newRow("longer than a box")
             << with_line(4, '"' + QByteArray(101, 'x') + "\" \"b\"") << 6 << 4;
-        QTest::newRow("random bytes") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10) << 13 << 0;
-        QTest::newRow("UTF-16")
-            << QByteArray("\xFF\xFE\"\0a\0\"\0 \0\"\0b\0\"\0\r\0\n\0", 20) << 13 << 0;
+        QTest::newRow("random bytes") << QByteArray("\x7f"
+                                                    "ELF\x02\x01\x01\0\0\0",
+                                                    10)
+                                      << 13 << 0;
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE\"\0a\0\"\0 \0\"\0b\0\"\0\r\0\n\0", 20) << 13
+                                << 0;
     }
     void a_file_that_is_not_in_its_form_stops_the_reading()
     {
@@ -136,11 +140,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("a double quote") << "Say \"yes\"" << "Say yes";
-        QTest::newRow("a line break") << "Say:\r\nwell done" << "Say:well done";
-        QTest::newRow("blanks at the ends") << "  Say: hello\t " << "Say: hello";
-        QTest::newRow("beyond Latin-1") << "\u0141ukasz \u00E9t\u00E9 \U0001F600" << "Lukasz \u00E9t\u00E9 ?";
-        QTest::newRow("Latin-1 that looks like UTF-8") << "\u00C3\u00A9" << "\u00C3\u00A9";
+        QTest::newRow("a double quote") << "Say \"yes\""
+                                        << "Say yes";
+        QTest::newRow("a line break") << "Say:\r\nwell done"
+                                      << "Say:well done";
+        QTest::newRow("blanks at the ends") << "  Say: hello\t "
+                                            << "Say: hello";
+        QTest::newRow("beyond Latin-1") << "\u0141ukasz \u00E9t\u00E9 \U0001F600"
+                                        << "Lukasz \u00E9t\u00E9 ?";
+        QTest::newRow("Latin-1 that looks like UTF-8") << "\u00C3\u00A9"
+                                                       << "\u00C3\u00A9";
         QTest::newRow("longer than a box") << QString(60, 'a') + "  " + QString(60, 'b')
                                            << QString(60, 'a') + "  " + QString(38, 'b');
         QTest::newRow("cut at a blank") << QString(100, 'a') + " b" << QString(100, 'a');
@@ -170,18 +179,20 @@ private slots:
         QTest::addColumn<QString>("incorrect");
         const QString juergen = QStringLiteral("Sag: Gut gemacht, J\u00FCrgen");
         const QString path = QStringLiteral("/home/j\u00FCrgen/nochmal.wav");
-        QTest::newRow("UTF-8")
-            << QByteArray("\"Sag: Gut gemacht, J\xC3\xBCrgen\" \"/home/j\xC3\xBCrgen/nochmal.wav\"")
-            << false << juergen << path;
+        QTest::newRow("UTF-8") << QByteArray(
+            "\"Sag: Gut gemacht, J\xC3\xBCrgen\" \"/home/j\xC3\xBCrgen/nochmal.wav\"")
+                               << false << juergen << path;
         QTest::newRow("UTF-8 with its mark")
             << QByteArray("\"Sag: Gut gemacht, J\xC3\xBCrgen\" \"/home/j\xC3\xBCrgen/nochmal.wav\"")
             << true << juergen << path;
         QTest::newRow("UTF-8 beyond Latin-1")
-            << QByteArray("\"Brawo, \xC5\x81ukasz \xF0\x9F\x98\x80\" \"Pr\xC3\xB3" "buj\"") << false
-            << "Brawo, Lukasz ?" << "Pr\u00F3buj";
-        QTest::newRow("Latin-1")
-            << QByteArray("\"Sag: Gut gemacht, J\xFCrgen\" \"/home/j\xFCrgen/nochmal.wav\"")
-            << false << juergen << path;
+            << QByteArray("\"Brawo, \xC5\x81ukasz \xF0\x9F\x98\x80\" \"Pr\xC3\xB3"
+                          "buj\"")
+            << false << "Brawo, Lukasz ?"
+            << "Pr\u00F3buj";
+        QTest::newRow("Latin-1") << QByteArray(
+            "\"Sag: Gut gemacht, J\xFCrgen\" \"/home/j\xFCrgen/nochmal.wav\"")
+                                 << false << juergen << path;
     }
     void a_file_in_another_encoding_keeps_its_letters()
     {
@@ -267,8 +278,7 @@ private slots:
         QCOMPARE(read.error, error);
         QCOMPARE(!read.kept.path.isEmpty(), kept);
         QCOMPARE(voice_lists().correct.size(), voice_count);
-        QCOMPARE(voice_lists().incorrect[30],
-                 folder.file(QStringLiteral("Wave Files/WRNG30.WAV")));
+        QCOMPARE(voice_lists().incorrect[30], folder.file(QStringLiteral("Wave Files/WRNG30.WAV")));
     }
 
     void explicit_paths_data()
@@ -277,12 +287,13 @@ private slots:
         QTest::addColumn<bool>("correct_set");
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("file");
-        QTest::newRow("description only") << "Say: super" << true << 4 << "PF/Wave Files/KERECT4.WAV";
+        QTest::newRow("description only")
+            << "Say: super" << true << 4 << "PF/Wave Files/KERECT4.WAV";
         QTest::newRow("incorrect slot") << "" << false << 38 << "PF/Wave Files/WRNG38.WAV";
         QTest::newRow("drive letter") << "C:\\sound\\a.wav" << true << 0 << "C:\\sound\\a.wav";
         QTest::newRow("absolute path") << "/srv/voices/b.wav" << false << 1 << "/srv/voices/b.wav";
-        QTest::newRow("relative path is a description") << "sounds/c.wav" << true << 2
-                                                        << "PF/Wave Files/KERECT2.WAV";
+        QTest::newRow("relative path is a description")
+            << "sounds/c.wav" << true << 2 << "PF/Wave Files/KERECT2.WAV";
     }
     void explicit_paths()
     {

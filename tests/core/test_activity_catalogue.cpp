@@ -18,24 +18,24 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("game");
         QTest::addColumn<QString>("operators"); // the symbols it can ask
-        QTest::newRow("0") << 0 << "- Multiplication / Division" << "activity0.svg"
-                           << menu_item::activity_mult_div << false << "*/";
-        QTest::newRow("1") << 1 << "- Multiplication" << "activity1.svg"
-                           << menu_item::activity_multiply << false << "*";
-        QTest::newRow("2") << 2 << "- Addition" << "activity2.svg" << menu_item::activity_add
-                           << false << "+";
-        QTest::newRow("3") << 3 << "- Division" << "activity3.svg" << menu_item::activity_divide
-                           << false << "/";
-        QTest::newRow("4") << 4 << "- Subtraction" << "activity4.svg" << menu_item::activity_sub
-                           << false << "-";
-        QTest::newRow("5") << 5 << "- Addition / Subtraction" << "activity5.svg"
-                           << menu_item::activity_add_sub << false << "+-";
-        QTest::newRow("6") << 6 << "- Mix-Up" << "activity6.svg" << menu_item::activity_mix_up
-                           << false << "+-*/";
-        QTest::newRow("7") << 7 << "- Riri Dove " << "game0.svg" << menu_item::game_riri_dove << true
-                           << "";
-        QTest::newRow("8") << 8 << "- Duru Vevodudi " << "game1.svg" << menu_item::game_duru_vevodudi
-                           << true << "";
+        QTest::newRow("0") << 0 << "- Multiplication / Division"
+                           << "activity0.svg" << menu_item::activity_mult_div << false << "*/";
+        QTest::newRow("1") << 1 << "- Multiplication"
+                           << "activity1.svg" << menu_item::activity_multiply << false << "*";
+        QTest::newRow("2") << 2 << "- Addition"
+                           << "activity2.svg" << menu_item::activity_add << false << "+";
+        QTest::newRow("3") << 3 << "- Division"
+                           << "activity3.svg" << menu_item::activity_divide << false << "/";
+        QTest::newRow("4") << 4 << "- Subtraction"
+                           << "activity4.svg" << menu_item::activity_sub << false << "-";
+        QTest::newRow("5") << 5 << "- Addition / Subtraction"
+                           << "activity5.svg" << menu_item::activity_add_sub << false << "+-";
+        QTest::newRow("6") << 6 << "- Mix-Up"
+                           << "activity6.svg" << menu_item::activity_mix_up << false << "+-*/";
+        QTest::newRow("7") << 7 << "- Riri Dove "
+                           << "game0.svg" << menu_item::game_riri_dove << true << "";
+        QTest::newRow("8") << 8 << "- Duru Vevodudi "
+                           << "game1.svg" << menu_item::game_duru_vevodudi << true << "";
     }
 
     void entries()

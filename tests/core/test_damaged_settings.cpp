@@ -82,7 +82,7 @@ QString kept_message(int error, const QString& kept, const QString& lost = {})
 
 bool is_fifo(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
@@ -94,7 +94,7 @@ struct FileIdentity {
 
 FileIdentity identity(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     ::stat(QFile::encodeName(path).constData(), &status);
     return {status.st_mode & 07777u, status.st_uid, status.st_gid};
 }
@@ -147,10 +147,7 @@ class TestDamagedSettings : public QObject {
     Text password_;
 
 private slots:
-    void init()
-    {
-        password_.clear();
-    }
+    void init() { password_.clear(); }
 
     // ---- keeping what could not be read ----
 
@@ -161,9 +158,9 @@ private slots:
         QTest::addColumn<QString>("lost"); // the message's lines on what could not be read
         const QByteArray whole = lived_in_file();
         const QString one_row = QStringLiteral("\r\n1 hall of fame row could not be read.");
-        const QString everything = QStringLiteral(
-            "\r\n24 options could not be read and keep their usual values."
-            "\r\n30 hall of fame rows could not be read.");
+        const QString everything =
+            QStringLiteral("\r\n24 options could not be read and keep their usual values."
+                           "\r\n30 hall of fame rows could not be read.");
         QTest::newRow("a score too big for 16 bits")
             << replaced(whole, " 880 ", " 40000 ") << 6 << one_row;
         QTest::newRow("a text where a number belongs")
@@ -238,16 +235,13 @@ private slots:
             << replaced(whole, " 25 ", " many ") << 13 << QList<int>{} << 1 << true;
         QTest::newRow("an item missing on line 2")
             << replaced(whole, " 25 ", " ") << 13 << QList<int>{} << 2 << true;
-        QTest::newRow("line 2 cut in half")
-            << [&] {
-                   const qsizetype line2 = whole.indexOf("\r\n") + 2;
-                   const qsizetype end = whole.indexOf("\r\n", line2);
-                   return whole.left(line2 + (end - line2) / 2) + whole.mid(end);
-               }()
-            << 62 << QList<int>{} << 13 << true;
+        QTest::newRow("line 2 cut in half") << [&] {
+            const qsizetype line2 = whole.indexOf("\r\n") + 2;
+            const qsizetype end = whole.indexOf("\r\n", line2);
+            return whole.left(line2 + (end - line2) / 2) + whole.mid(end);
+        }() << 62 << QList<int>{} << 13 << true;
         QTest::newRow("a stray double quote in a name")
-            << replaced(whole, "\"KID 1-4\"", "\"KID \"1-4\"") << 13 << QList<int>{14} << 0
-            << true;
+            << replaced(whole, "\"KID 1-4\"", "\"KID \"1-4\"") << 13 << QList<int>{14} << 0 << true;
         QTest::newRow("a row's line cut short")
             << replaced(whole, "\"KID 2-7\"", "") << 13 << QList<int>{27} << 0 << true;
         QTest::newRow("a password code that is no number")
@@ -354,8 +348,7 @@ private slots:
             const SettingsLoad load = load_settings();
             QCOMPARE(load.error, 13);
             password_ = stored_password(load.password_codes_read);
-            QCOMPARE(password_,
-                     QStringLiteral("O") + QChar(unreadable_password_character));
+            QCOMPARE(password_, QStringLiteral("O") + QChar(unreadable_password_character));
             QCOMPARE(settings_store().values().activity_fame[9].name, QStringLiteral("KID 0-9"));
             QCOMPARE(save_settings(password_), 0);
             QCOMPARE(folder.read(file_name), damaged);
@@ -397,7 +390,8 @@ private slots:
         folder.write(file_name, "third damage");
         QCOMPARE(keep_damaged_file(path).path, path + QStringLiteral(".damaged.3"));
         QCOMPARE(folder.read(file_name + QStringLiteral(".damaged")), QByteArray("first damage"));
-        QCOMPARE(folder.read(file_name + QStringLiteral(".damaged.1")), QByteArray("second damage"));
+        QCOMPARE(folder.read(file_name + QStringLiteral(".damaged.1")),
+                 QByteArray("second damage"));
         QCOMPARE(folder.read(file_name + QStringLiteral(".damaged.3")), QByteArray("third damage"));
         // Nothing to keep when there is no file.
         const KeptFile none = keep_damaged_file(folder.file(QStringLiteral("missing.set")));
@@ -432,16 +426,23 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("a double quote") << "mouse\"pad" << "mousepad";
-        QTest::newRow("line breaks") << "gedit\r\n--new-window\n" << "gedit--new-window";
-        QTest::newRow("Latin-1 letters stay") << "J\u00F6rg \u00C9mile" << "J\u00F6rg \u00C9mile";
-        QTest::newRow("letters beyond Latin-1") << "\u0150d\u00F6n \u0141ukasz" << "Od\u00F6n Lukasz";
-        QTest::newRow("a character beyond the BMP") << "Ann\U0001F600" << "Ann?";
-        QTest::newRow("a letter and a combining mark") << "ZOE\u0301" << "ZO\u00C9";
+        QTest::newRow("a double quote") << "mouse\"pad"
+                                        << "mousepad";
+        QTest::newRow("line breaks") << "gedit\r\n--new-window\n"
+                                     << "gedit--new-window";
+        QTest::newRow("Latin-1 letters stay") << "J\u00F6rg \u00C9mile"
+                                              << "J\u00F6rg \u00C9mile";
+        QTest::newRow("letters beyond Latin-1") << "\u0150d\u00F6n \u0141ukasz"
+                                                << "Od\u00F6n Lukasz";
+        QTest::newRow("a character beyond the BMP") << "Ann\U0001F600"
+                                                    << "Ann?";
+        QTest::newRow("a letter and a combining mark") << "ZOE\u0301"
+                                                       << "ZO\u00C9";
         // In Latin-1 the same bytes as "é" in UTF-8: the file is written in UTF-8 then.
         QTest::newRow("Latin-1 letters that look like UTF-8") << "\u00C3\u00A9T\u00C3\u00A9"
                                                               << "\u00C3\u00A9T\u00C3\u00A9";
-        QTest::newRow("commas and blanks") << " a, b ,c " << " a, b ,c ";
+        QTest::newRow("commas and blanks") << " a, b ,c "
+                                           << " a, b ,c ";
         QTest::newRow("very long") << QString(3000, QLatin1Char('x'))
                                    << QString(max_settings_text_length, QLatin1Char('x'));
     }
@@ -498,23 +499,28 @@ private slots:
     // back in Latin-1 with the same letters, and nothing is kept as damaged.
     void a_file_in_another_encoding_keeps_its_letters_data()
     {
-        QTest::addColumn<QByteArray>("first");  // the first two names as the file holds them
+        QTest::addColumn<QByteArray>("first"); // the first two names as the file holds them
         QTest::addColumn<QByteArray>("second");
         QTest::addColumn<QString>("first_read");
         QTest::addColumn<QString>("second_read");
-        QTest::newRow("UTF-8 from an editor") << QByteArray("J\xC3\x9CRGEN") << QByteArray("\xC3\x89MILE")
-                                              << "J\u00DCRGEN" << "\u00C9MILE";
+        QTest::newRow("UTF-8 from an editor")
+            << QByteArray("J\xC3\x9CRGEN") << QByteArray("\xC3\x89MILE") << "J\u00DCRGEN"
+            << "\u00C9MILE";
         QTest::newRow("UTF-8 beyond Latin-1")
             << QByteArray("\xC5\x90RS \xC5\x81UK") << QByteArray("ZOE\xCC\x81 \xF0\x9F\x98\x80")
-            << "ORS LUK" << "ZO\u00C9 ?";
+            << "ORS LUK"
+            << "ZO\u00C9 ?";
         QTest::newRow("Latin-1") << QByteArray("J\xDCRGEN") << QByteArray("\xC9MILE")
-                                 << "J\u00DCRGEN" << "\u00C9MILE";
+                                 << "J\u00DCRGEN"
+                                 << "\u00C9MILE";
         QTest::newRow("Latin-1 that looks like UTF-8, beside a Latin-1 letter")
             << QByteArray("\xC3\xA9T\xC3\xA9") << QByteArray("J\xDCRGEN")
-            << "\u00C3\u00A9T\u00C3\u00A9" << "J\u00DCRGEN";
+            << "\u00C3\u00A9T\u00C3\u00A9"
+            << "J\u00DCRGEN";
         // Nothing tells these bytes from UTF-8; taken as UTF-8, they are a name more likely.
-        QTest::newRow("Latin-1 that looks like UTF-8, alone") << QByteArray("\xC3\xA9T\xC3\xA9")
-                                                              << QByteArray("ANN") << "\u00E9T\u00E9" << "ANN";
+        QTest::newRow("Latin-1 that looks like UTF-8, alone")
+            << QByteArray("\xC3\xA9T\xC3\xA9") << QByteArray("ANN") << "\u00E9T\u00E9"
+            << "ANN";
     }
     void a_file_in_another_encoding_keeps_its_letters()
     {
@@ -524,8 +530,9 @@ private slots:
         QFETCH(QString, second_read);
         TempProgramFolder folder;
         folder.make_current();
-        const QByteArray contents = replaced(replaced(lived_in_file(), "\"KID 0-0\"", '"' + first + '"'),
-                                             "\"KID 0-1\"", '"' + second + '"');
+        const QByteArray contents =
+            replaced(replaced(lived_in_file(), "\"KID 0-0\"", '"' + first + '"'), "\"KID 0-1\"",
+                     '"' + second + '"');
         folder.write(file_name, contents);
 
         const SettingsLoad load = load_settings();
@@ -587,7 +594,11 @@ private slots:
         QCOMPARE(load.error, error);
         QVERIFY(load.kept.path.isEmpty());
         QCOMPARE(load.kept.error, 0);
-        QCOMPARE(settings_store().values(), [] { Settings d = default_settings(); bring_into_range(d); return d; }());
+        QCOMPARE(settings_store().values(), [] {
+            Settings d = default_settings();
+            bring_into_range(d);
+            return d;
+        }());
         if (kind != QLatin1String("dangling")) {
             // Never replaced by the end of the run either.
             QCOMPARE(save_settings(password_), error);

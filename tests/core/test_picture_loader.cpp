@@ -65,8 +65,9 @@ int largest_difference(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
         }
     }
     return largest;
@@ -83,6 +84,7 @@ public:
                 folder_.copy_asset(picture.name);
         folder_.make_current();
     }
+
 private:
     TempProgramFolder folder_;
 };
@@ -154,10 +156,11 @@ private slots:
         // Large pictures have a background all over; icons need a good part of their box.
         QTest::addColumn<double>("min_covered");
         for (const ShippedPicture& picture : shipped_pictures()) {
-            const bool full = picture.name.startsWith(QLatin1String("mnugra")) ||
-                              picture.name.contains(QLatin1String("title")) ||
-                              picture.name.contains(QLatin1String("game"));
-            QTest::newRow(qPrintable(picture.name)) << picture.name << picture.size << (full ? 0.95 : 0.15);
+            const bool full = picture.name.startsWith(QLatin1String("mnugra"))
+                || picture.name.contains(QLatin1String("title"))
+                || picture.name.contains(QLatin1String("game"));
+            QTest::newRow(qPrintable(picture.name))
+                << picture.name << picture.size << (full ? 0.95 : 0.15);
         }
     }
     void every_shipped_picture_loads()
@@ -177,9 +180,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("asked");
-        QTest::newRow("large picture stretched") << QStringLiteral("mnugra2.svg") << QSize(672, 330);
-        QTest::newRow("icon on a button") << QStringLiteral("pictures/exit2_icon.svg") << QSize(48, 48);
-        QTest::newRow("airplane in the sky") << QStringLiteral("pictures/skyquill.svg") << QSize(26, 26);
+        QTest::newRow("large picture stretched")
+            << QStringLiteral("mnugra2.svg") << QSize(672, 330);
+        QTest::newRow("icon on a button")
+            << QStringLiteral("pictures/exit2_icon.svg") << QSize(48, 48);
+        QTest::newRow("airplane in the sky")
+            << QStringLiteral("pictures/skyquill.svg") << QSize(26, 26);
     }
     void shipped_picture_at_an_asked_size()
     {
@@ -200,8 +206,8 @@ private slots:
         QTest::newRow("missing large picture") << QStringLiteral("mnugra5.svg") << QByteArray();
         QTest::newRow("garbage svg") << QStringLiteral("mnugra1.svg") << garbage;
         QTest::newRow("empty svg") << QStringLiteral("mnugra2.svg") << QByteArray("");
-        QTest::newRow("not svg inside") << QStringLiteral("mnugra3.svg")
-                                        << QByteArray("<html><body>no picture</body></html>");
+        QTest::newRow("not svg inside")
+            << QStringLiteral("mnugra3.svg") << QByteArray("<html><body>no picture</body></html>");
         QTest::newRow("garbage jpeg") << QStringLiteral("trophy1.jpg") << garbage;
         QTest::newRow("missing jpeg") << QStringLiteral("trophy1.jpg") << QByteArray();
     }
@@ -278,7 +284,8 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(folder.file(QStringLiteral("mnugra4.svg"))).constData(),
                           0644),
                  0);
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("trophy1.jpg"))));
+        QVERIFY(
+            QFile::link(QStringLiteral("/dev/zero"), folder.file(QStringLiteral("trophy1.jpg"))));
         QVERIFY(load_picture(QStringLiteral("mnugra4.svg"), QSize(32, 32)).isNull());
         QVERIFY(load_picture(QStringLiteral("trophy1.jpg"), QSize(32, 32)).isNull());
     }

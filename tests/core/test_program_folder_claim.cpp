@@ -28,8 +28,8 @@ namespace {
 constexpr char folder_variable[] = "SKYQUILL_CLAIM_FOLDER";
 constexpr char role_variable[] = "SKYQUILL_CLAIM_ROLE"; // "second" or "holder"
 constexpr char timeout_variable[] = "SKYQUILL_CLAIM_TIMEOUT";
-const QStringList handed_arguments{QStringLiteral("--from-second"),
-                                   QStringLiteral("two words"), QStringLiteral("ünïcode")};
+const QStringList handed_arguments{QStringLiteral("--from-second"), QStringLiteral("two words"),
+                                   QStringLiteral("ünïcode")};
 
 QString outcome_name(ProgramFolderClaim::Outcome outcome)
 {
@@ -66,26 +66,28 @@ QString wait_for_outcome(QProcess& process, QByteArray& output,
                          int timeout_ms = test::scaled_ms(20000))
 {
     QString outcome;
-    (void)QTest::qWaitFor([&] {
-        output += process.readAll();
-        const int at = output.indexOf("outcome: ");
-        if (at >= 0 && output.indexOf('\n', at) > at) {
-            outcome = QString::fromLatin1(output.mid(at + 9, output.indexOf('\n', at) - at - 9));
-            return true;
-        }
-        return process.state() == QProcess::NotRunning && process.bytesAvailable() == 0;
-    }, timeout_ms);
+    (void)QTest::qWaitFor(
+        [&] {
+            output += process.readAll();
+            const int at = output.indexOf("outcome: ");
+            if (at >= 0 && output.indexOf('\n', at) > at) {
+                outcome =
+                    QString::fromLatin1(output.mid(at + 9, output.indexOf('\n', at) - at - 9));
+                return true;
+            }
+            return process.state() == QProcess::NotRunning && process.bytesAvailable() == 0;
+        },
+        timeout_ms);
     return outcome;
 }
 
 QStringList folder_contents(const QString& folder)
 {
     QStringList contents;
-    for (const QFileInfo& info :
-         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                    | QDir::NoDotAndDotDot))
-        contents << info.fileName() + QLatin1Char(' ') + QString::number(info.size()) + QLatin1Char(' ')
-                        + info.lastModified().toString(Qt::ISODateWithMs);
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden
+                                                            | QDir::System | QDir::NoDotAndDotDot))
+        contents << info.fileName() + QLatin1Char(' ') + QString::number(info.size())
+                + QLatin1Char(' ') + info.lastModified().toString(Qt::ISODateWithMs);
     return contents;
 }
 
@@ -171,10 +173,12 @@ private slots:
         QVERIFY(holder->waitForStarted(10000));
         QByteArray holder_output;
         QCOMPARE(wait_for_outcome(*holder, holder_output), QStringLiteral("only_copy"));
-        QVERIFY(QFileInfo::exists(folder.filePath(QString::fromLatin1(ProgramFolderClaim::lock_file_name))));
+        QVERIFY(QFileInfo::exists(
+            folder.filePath(QString::fromLatin1(ProgramFolderClaim::lock_file_name))));
         ::kill(pid_t(holder->processId()), SIGKILL);
         QVERIFY(holder->waitForFinished(10000));
-        QVERIFY(QFileInfo::exists(folder.filePath(QString::fromLatin1(ProgramFolderClaim::lock_file_name))));
+        QVERIFY(QFileInfo::exists(
+            folder.filePath(QString::fromLatin1(ProgramFolderClaim::lock_file_name))));
 
         ProgramFolderClaim next(folder.path());
         QCOMPARE(next.claim({}), ProgramFolderClaim::Outcome::only_copy);
@@ -198,19 +202,17 @@ private slots:
         const QByteArray host = QSysInfo::machineHostName().toUtf8();
         QTest::newRow("empty (the power went as it was made)")
             << QByteArray() << QStringLiteral("only_copy");
-        QTest::newRow("random bytes") << QByteArray("\x01\xfe garbage\n\n") << QStringLiteral("only_copy");
-        QTest::newRow("a process that has ended")
-            << QByteArray::number(ended_process_id()) + "\nskyquill\n" + host + "\n"
-            << QStringLiteral("only_copy");
+        QTest::newRow("random bytes")
+            << QByteArray("\x01\xfe garbage\n\n") << QStringLiteral("only_copy");
+        QTest::newRow("a process that has ended") << QByteArray::number(ended_process_id())
+                + "\nskyquill\n" + host + "\n" << QStringLiteral("only_copy");
         const QByteArray this_process = QByteArray::number(QCoreApplication::applicationPid());
-        QTest::newRow("its process id now another program's")
-            << this_process + "\nskyquill\n" + host + "\n" << QStringLiteral("only_copy");
+        QTest::newRow("its process id now another program's") << this_process + "\nskyquill\n"
+                + host + "\n" << QStringLiteral("only_copy");
         // Qt takes the process for the holder; the file's own lock says it is not.
-        QTest::newRow("its process id now another copy's of the same name")
-            << this_process + "\n"
-                   + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n"
-                   + host + "\n"
-            << QStringLiteral("only_copy");
+        QTest::newRow("its process id now another copy's of the same name") << this_process + "\n"
+                + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n"
+                + host + "\n" << QStringLiteral("only_copy");
         QTest::newRow("another computer's")
             << this_process + "\nskyquill\nanother-computer.example\n"
             << QStringLiteral("no_answer");
@@ -220,7 +222,8 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(QString, outcome);
         QTemporaryDir folder;
-        const QString lock = folder.filePath(QString::fromLatin1(ProgramFolderClaim::lock_file_name));
+        const QString lock =
+            folder.filePath(QString::fromLatin1(ProgramFolderClaim::lock_file_name));
         write(lock, contents);
         ProgramFolderClaim claim(folder.path());
         QCOMPARE(outcome_name(claim.claim({}, 500)), outcome);
@@ -263,8 +266,7 @@ private slots:
         QTest::newRow("whole") << message << true << false;
         QTest::newRow("cut short") << message.left(message.size() - 1) << false << false;
         QTest::newRow("only part of the length") << message.left(2) << false << false;
-        QTest::newRow("not a hand-over")
-            << QByteArray("\0\0\0\x05hello", 9) << false << true;
+        QTest::newRow("not a hand-over") << QByteArray("\0\0\0\x05hello", 9) << false << true;
         QTest::newRow("far too long") << QByteArray("\x7f\xff\xff\xff", 4) << false << true;
     }
     void hand_over_messages()

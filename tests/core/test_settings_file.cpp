@@ -47,7 +47,8 @@ Settings fixture_settings()
     s.password_codes = encode_password(QStringLiteral("ABCDEFGHIJKL"));
     s.activity_fame[0] = {QStringLiteral("ANNA"), 812, QStringLiteral("L3 Q20")};
     s.riri_dove_fame[0] = {QStringLiteral("ABCDEFGHIJKL"), -5, QStringLiteral("L7 Q50")};
-    s.activity_fame[1] = {QStringLiteral("Maximilian Alexander Bold"), 999, QStringLiteral("L1 Q5")};
+    s.activity_fame[1] = {QStringLiteral("Maximilian Alexander Bold"), 999,
+                          QStringLiteral("L1 Q5")};
     return s;
 }
 
@@ -57,16 +58,32 @@ QByteArray comma_separated(const Settings& s)
     auto num = [](int v) { return QByteArray::number(v); };
     auto flag = [](bool on) { return QByteArray(on ? "-1" : "0"); };
     auto txt = [](const QString& t) { return '"' + t.toLatin1() + '"'; };
-    QByteArrayList line2{num(s.flight_speed), num(s.question_count), num(s.user_level),
-                         num(s.sign_option), num(s.game_flash_seconds), flag(s.sound_on),
-                         flag(s.voices_on), num(s.duru_vevodudi_speed), "0", flag(s.adult_mode), "0",
-                         txt(s.reserved_code_text), num(s.game_operation),
-                         num(s.game_view_mode), num(s.extra_numbers), num(s.graphics_set),
-                         num(s.allow_full_name_entries), num(s.reserved_code_flag),
-                         flag(s.default_wave_files), num(s.protect_wave_file_usage),
-                         num(s.log_viewer_option), txt(s.log_viewer_command),
-                         num(s.data_log_option), num(s.protect_worksheet),
-                         num(s.protect_options_setup), num(s.protect_data_log)};
+    QByteArrayList line2{num(s.flight_speed),
+                         num(s.question_count),
+                         num(s.user_level),
+                         num(s.sign_option),
+                         num(s.game_flash_seconds),
+                         flag(s.sound_on),
+                         flag(s.voices_on),
+                         num(s.duru_vevodudi_speed),
+                         "0",
+                         flag(s.adult_mode),
+                         "0",
+                         txt(s.reserved_code_text),
+                         num(s.game_operation),
+                         num(s.game_view_mode),
+                         num(s.extra_numbers),
+                         num(s.graphics_set),
+                         num(s.allow_full_name_entries),
+                         num(s.reserved_code_flag),
+                         flag(s.default_wave_files),
+                         num(s.protect_wave_file_usage),
+                         num(s.log_viewer_option),
+                         txt(s.log_viewer_command),
+                         num(s.data_log_option),
+                         num(s.protect_worksheet),
+                         num(s.protect_options_setup),
+                         num(s.protect_data_log)};
     QByteArray out = "\"\"\r\n" + line2.join(',') + "\r\n";
     QByteArrayList codes;
     for (Integer c : s.password_codes)
@@ -150,19 +167,19 @@ private slots:
         QTest::newRow("ends after line 2: options kept, no password")
             << two_lines << 62 << 40 << 20 << 3 << QString();
         QTest::newRow("ends inside a quoted item")
-            << QByteArray("\"\"\r\n 40 , 20 , 3 , 2 , 3 , -1 , 0 , 250 , 0 , -1 , 0 , \"AB")
-            << 62 << 40 << 20 << 3 << QString();
+            << QByteArray("\"\"\r\n 40 , 20 , 3 , 2 , 3 , -1 , 0 , 250 , 0 , -1 , 0 , \"AB") << 62
+            << 40 << 20 << 3 << QString();
         QTest::newRow("empty file") << QByteArray() << 62 << int(d.flight_speed)
                                     << int(d.question_count) << int(d.user_level) << QString();
         QTest::newRow("third item not a number")
-            << QByteArray("\"\"\r\n 40  20  three  2\r\n") << 13 << 40 << 20
-            << int(d.user_level) << QString();
+            << QByteArray("\"\"\r\n 40  20  three  2\r\n") << 13 << 40 << 20 << int(d.user_level)
+            << QString();
         QTest::newRow("quoted text where a number belongs")
             << QByteArray("\"\"\r\n 40 \"20\"\r\n") << 13 << 40 << int(d.question_count)
             << int(d.user_level) << QString();
         QTest::newRow("second item too big for 16 bits, the third still read")
-            << QByteArray("\"\"\r\n 40  40000  3\r\n") << 6 << 40 << int(d.question_count)
-            << 3 << QString();
+            << QByteArray("\"\"\r\n 40  40000  3\r\n") << 6 << 40 << int(d.question_count) << 3
+            << QString();
         QTest::newRow("first item far too big")
             << QByteArray("\"\"\r\n 99999999999999999999999 \r\n") << 6 << int(d.flight_speed)
             << int(d.question_count) << int(d.user_level) << QString();
@@ -221,12 +238,12 @@ private slots:
         // flight, count, level, sign, flash, sound, voices, Duru Vevodudi speed; a flag written
         // as 1 instead of -1 is still yes.
         QTest::newRow("zeros") << QByteArray("0,0,0,0,0,0,0,0") << 5 << 5 << 1 << 10 << false;
-        QTest::newRow("one question") << QByteArray("10,1,2,0,3,-1,-1,100") << 10 << 5 << 2
-                                      << 100 << true;
-        QTest::newRow("negative speed") << QByteArray("-40,10,9,0,3,1,-1,-3") << 5 << 10 << 7
-                                        << 10 << true;
-        QTest::newRow("too large") << QByteArray("500,90,7,0,3,-1,-1,9000") << 150 << 50 << 7
-                                   << 5000 << true;
+        QTest::newRow("one question")
+            << QByteArray("10,1,2,0,3,-1,-1,100") << 10 << 5 << 2 << 100 << true;
+        QTest::newRow("negative speed")
+            << QByteArray("-40,10,9,0,3,1,-1,-3") << 5 << 10 << 7 << 10 << true;
+        QTest::newRow("too large")
+            << QByteArray("500,90,7,0,3,-1,-1,9000") << 150 << 50 << 7 << 5000 << true;
     }
     void values_that_would_upset_the_program_are_brought_into_range()
     {
@@ -246,7 +263,12 @@ private slots:
         QCOMPARE(int(settings_store().values().duru_vevodudi_speed), duru_vevodudi_speed);
         QCOMPARE(settings_store().values().sound_on, sound_on);
         // Written back as the file's flag.
-        QVERIFY(format_settings(settings_store().values()).split('\n').at(1).simplified().split(' ').at(5)
+        QVERIFY(format_settings(settings_store().values())
+                    .split('\n')
+                    .at(1)
+                    .simplified()
+                    .split(' ')
+                    .at(5)
                 == (sound_on ? "-1" : "0"));
     }
 
@@ -255,7 +277,8 @@ private slots:
         Settings read;
         QCOMPARE(read_settings_file(test::asset_path("skyqil.set"), read), 0);
         QCOMPARE(read, default_settings());
-        QCOMPARE(test::read_file(test::asset_path("skyqil.set")), format_settings(default_settings()));
+        QCOMPARE(test::read_file(test::asset_path("skyqil.set")),
+                 format_settings(default_settings()));
     }
 
     void password_codes_data()
@@ -335,8 +358,9 @@ private slots:
             QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             QCOMPARE(write_settings_file(folder.file("skyqil.set"), fixture_settings()), 70);
         }
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                 | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner);
         QCOMPARE(folder.read("skyqil.set"), old_bytes);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"skyqil.set"});
     }
@@ -357,7 +381,8 @@ private slots:
         const QString folder = qEnvironmentVariable(folder_variable);
         QVERIFY(!folder.isEmpty());
         QVERIFY(geteuid() != 0);
-        QCOMPARE(write_settings_file(folder + QStringLiteral("/skyqil.set"), fixture_settings()), 70);
+        QCOMPARE(write_settings_file(folder + QStringLiteral("/skyqil.set"), fixture_settings()),
+                 70);
     }
 };
 

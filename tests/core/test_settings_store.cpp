@@ -28,7 +28,7 @@ Settings file_settings(const TempProgramFolder& folder)
 
 qint64 change_time_ns(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return -1;
     return qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
@@ -66,15 +66,15 @@ private slots:
         Settings s = default_settings();
         SettingsStore store(s);
         using Setter = void (SettingsStore::*)(int);
-        const Setter setters[] = {&SettingsStore::set_flight_speed, &SettingsStore::set_question_count,
-                                  &SettingsStore::set_user_level, &SettingsStore::set_sign_option,
-                                  &SettingsStore::set_game_operation, &SettingsStore::set_duru_vevodudi_speed,
-                                  &SettingsStore::set_extra_numbers,
-                                  &SettingsStore::set_game_flash_seconds};
-        const Integer Settings::*fields[] = {&Settings::flight_speed, &Settings::question_count,
-                                             &Settings::user_level, &Settings::sign_option,
-                                             &Settings::game_operation, &Settings::duru_vevodudi_speed,
-                                             &Settings::extra_numbers, &Settings::game_flash_seconds};
+        const Setter setters[] = {
+            &SettingsStore::set_flight_speed,   &SettingsStore::set_question_count,
+            &SettingsStore::set_user_level,     &SettingsStore::set_sign_option,
+            &SettingsStore::set_game_operation, &SettingsStore::set_duru_vevodudi_speed,
+            &SettingsStore::set_extra_numbers,  &SettingsStore::set_game_flash_seconds};
+        const Integer Settings::*fields[] = {
+            &Settings::flight_speed,  &Settings::question_count,    &Settings::user_level,
+            &Settings::sign_option,   &Settings::game_operation,    &Settings::duru_vevodudi_speed,
+            &Settings::extra_numbers, &Settings::game_flash_seconds};
         (store.*setters[field])(value);
         QCOMPARE(int(store.values().*fields[field]), kept);
     }

@@ -14,30 +14,47 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("plain") << "Ann B" << "Ann B";
-        QTest::newRow("Latin-1 letters stay") << "J\u00DCRGEN \u00C9MILE wei\u00DF" << "J\u00DCRGEN \u00C9MILE wei\u00DF";
+        QTest::newRow("plain") << "Ann B"
+                               << "Ann B";
+        QTest::newRow("Latin-1 letters stay") << "J\u00DCRGEN \u00C9MILE wei\u00DF"
+                                              << "J\u00DCRGEN \u00C9MILE wei\u00DF";
         QTest::newRow("double quotes, line breaks, tabs, controls")
-            << "a\"b\r\nc\td\u0001e\u007Ff\u0085g\u2028h\u2029i" << "abcdefghi";
-        QTest::newRow("Hungarian double acute") << "\u0150RS \u0151r \u0170 \u0171" << "ORS or U u";
-        QTest::newRow("Polish stroke") << "\u0141UK \u0142uk" << "LUK luk";
+            << "a\"b\r\nc\td\u0001e\u007Ff\u0085g\u2028h\u2029i"
+            << "abcdefghi";
+        QTest::newRow("Hungarian double acute") << "\u0150RS \u0151r \u0170 \u0171"
+                                                << "ORS or U u";
+        QTest::newRow("Polish stroke") << "\u0141UK \u0142uk"
+                                       << "LUK luk";
         QTest::newRow("caron, ogonek, cedilla, breve")
-            << "\u0160\u0161\u017D\u017E\u010C\u0105\u0119\u015F\u011F\u0103" << "SsZzCaesga";
+            << "\u0160\u0161\u017D\u017E\u010C\u0105\u0119\u015F\u011F\u0103"
+            << "SsZzCaesga";
         QTest::newRow("letters without a decomposition")
-            << "\u0110\u0111\u0126\u0127\u0131\u0152\u0153\u1E9E\u0192" << "DdHhiOEoeSSf";
-        QTest::newRow("Vietnamese, two marks on a letter") << "Nguy\u1EC5n" << "Nguyen";
-        QTest::newRow("ligature and full-width letter") << "\uFB01n \uFF21" << "fin A";
-        QTest::newRow("a letter and a combining mark make a Latin-1 letter")
-            << "Zoe\u0301 A\u0308" << "Zo\u00E9 \u00C4";
-        QTest::newRow("a letter and a mark Latin-1 has no letter for") << "q\u0303x" << "qx";
-        QTest::newRow("a mark before any letter") << "\u0301ab" << "ab";
-        QTest::newRow("Greek, Cyrillic, Chinese") << "\u03A9 \u0416 \u738B" << "? ? ?";
-        QTest::newRow("an emoji is one character") << "Ann\U0001F600" << "Ann?";
-        QTest::newRow("an emoji with a skin tone") << "\U0001F44D\U0001F3FD!" << "?!";
-        QTest::newRow("a family of joined emoji")
-            << "\U0001F468\u200D\U0001F469\u200D\U0001F467" << "?";
-        QTest::newRow("a flag of two letters") << "\U0001F1ED\U0001F1FA" << "?";
-        QTest::newRow("an invisible joiner and a byte order mark") << "a\u200Db\uFEFFc" << "abc";
-        QTest::newRow("a lone half of an emoji") << QString(QChar(0xD83D)) + "x" << "?x";
+            << "\u0110\u0111\u0126\u0127\u0131\u0152\u0153\u1E9E\u0192"
+            << "DdHhiOEoeSSf";
+        QTest::newRow("Vietnamese, two marks on a letter") << "Nguy\u1EC5n"
+                                                           << "Nguyen";
+        QTest::newRow("ligature and full-width letter") << "\uFB01n \uFF21"
+                                                        << "fin A";
+        QTest::newRow("a letter and a combining mark make a Latin-1 letter") << "Zoe\u0301 A\u0308"
+                                                                             << "Zo\u00E9 \u00C4";
+        QTest::newRow("a letter and a mark Latin-1 has no letter for") << "q\u0303x"
+                                                                       << "qx";
+        QTest::newRow("a mark before any letter") << "\u0301ab"
+                                                  << "ab";
+        QTest::newRow("Greek, Cyrillic, Chinese") << "\u03A9 \u0416 \u738B"
+                                                  << "? ? ?";
+        QTest::newRow("an emoji is one character") << "Ann\U0001F600"
+                                                   << "Ann?";
+        QTest::newRow("an emoji with a skin tone") << "\U0001F44D\U0001F3FD!"
+                                                   << "?!";
+        QTest::newRow("a family of joined emoji") << "\U0001F468\u200D\U0001F469\u200D\U0001F467"
+                                                  << "?";
+        QTest::newRow("a flag of two letters") << "\U0001F1ED\U0001F1FA"
+                                               << "?";
+        QTest::newRow("an invisible joiner and a byte order mark") << "a\u200Db\uFEFFc"
+                                                                   << "abc";
+        QTest::newRow("a lone half of an emoji") << QString(QChar(0xD83D)) + "x"
+                                                 << "?x";
     }
     void texts_as_the_files_hold_them()
     {
@@ -55,25 +72,30 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("utf8");
         QTest::addColumn<QString>("text");
-        QTest::newRow("ASCII only: either, read as Latin-1") << QByteArray("\"ANN\"") << false << "\"ANN\"";
-        QTest::newRow("UTF-8 from an editor") << QByteArray("J\xC3\x9CRGEN \xC3\x89MILE") << true
-                                              << "J\u00DCRGEN \u00C9MILE";
-        QTest::newRow("UTF-8 beyond Latin-1") << QByteArray("\xC5\x90RS \xC5\x81UK") << true
-                                              << "\u0150RS \u0141UK";
+        QTest::newRow("ASCII only: either, read as Latin-1")
+            << QByteArray("\"ANN\"") << false << "\"ANN\"";
+        QTest::newRow("UTF-8 from an editor")
+            << QByteArray("J\xC3\x9CRGEN \xC3\x89MILE") << true << "J\u00DCRGEN \u00C9MILE";
+        QTest::newRow("UTF-8 beyond Latin-1")
+            << QByteArray("\xC5\x90RS \xC5\x81UK") << true << "\u0150RS \u0141UK";
         QTest::newRow("UTF-8 emoji") << QByteArray("A\xF0\x9F\x98\x80") << true << "A\U0001F600";
-        QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xEF\xBB\xBF\"A\"") << true
-                                                      << "\uFEFF\"A\"";
-        QTest::newRow("Latin-1") << QByteArray("J\xDCRGEN \xC9MILE") << false << "J\u00DCRGEN \u00C9MILE";
-        QTest::newRow("Latin-1 capitals in a row") << QByteArray("\xC9\xC9") << false << "\u00C9\u00C9";
+        QTest::newRow("UTF-8 with a byte order mark")
+            << QByteArray("\xEF\xBB\xBF\"A\"") << true << "\uFEFF\"A\"";
+        QTest::newRow("Latin-1") << QByteArray("J\xDCRGEN \xC9MILE") << false
+                                 << "J\u00DCRGEN \u00C9MILE";
+        QTest::newRow("Latin-1 capitals in a row")
+            << QByteArray("\xC9\xC9") << false << "\u00C9\u00C9";
         QTest::newRow("Latin-1 that looks like UTF-8 and a Latin-1 letter elsewhere")
             << QByteArray("\xC3\xA9 J\xDCRGEN") << false << "\u00C3\u00A9 J\u00DCRGEN";
         // Alone, "Ã©" in Latin-1 is the same bytes as "é" in UTF-8, and is taken for UTF-8.
-        QTest::newRow("Latin-1 that looks like UTF-8 alone") << QByteArray("\xC3\xA9") << true << "\u00E9";
+        QTest::newRow("Latin-1 that looks like UTF-8 alone")
+            << QByteArray("\xC3\xA9") << true << "\u00E9";
         QTest::newRow("a sequence cut short") << QByteArray("A\xC3") << false << "A\u00C3";
         QTest::newRow("an overlong form") << QByteArray("\xC0\x80") << false << "\u00C0\u0080";
-        QTest::newRow("a surrogate in UTF-8") << QByteArray("\xED\xA0\x80") << false << "\u00ED\u00A0\u0080";
-        QTest::newRow("past Unicode") << QByteArray("\xF4\x90\x80\x80") << false
-                                      << "\u00F4\u0090\u0080\u0080";
+        QTest::newRow("a surrogate in UTF-8")
+            << QByteArray("\xED\xA0\x80") << false << "\u00ED\u00A0\u0080";
+        QTest::newRow("past Unicode")
+            << QByteArray("\xF4\x90\x80\x80") << false << "\u00F4\u0090\u0080\u0080";
     }
     void the_encoding_of_a_file()
     {
@@ -91,8 +113,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ASCII") << "ANN" << QByteArray("ANN");
-        QTest::newRow("Latin-1 letters") << "J\u00DCRGEN \u00C9MILE" << QByteArray("J\xDCRGEN \xC9MILE");
-        QTest::newRow("a name that looks like UTF-8 in Latin-1") << "\u00C3\u00A9" << QByteArray("\xC3\x83\xC2\xA9");
+        QTest::newRow("Latin-1 letters")
+            << "J\u00DCRGEN \u00C9MILE" << QByteArray("J\xDCRGEN \xC9MILE");
+        QTest::newRow("a name that looks like UTF-8 in Latin-1")
+            << "\u00C3\u00A9" << QByteArray("\xC3\x83\xC2\xA9");
         QTest::newRow("that name beside another Latin-1 letter")
             << "\u00C3\u00A9 \u00DC" << QByteArray("\xC3\xA9 \xDC");
     }

@@ -15,7 +15,7 @@ namespace {
 
 bool handler_is_default(int signal_number)
 {
-    struct sigaction current {};
+    struct sigaction current { };
     ::sigaction(signal_number, nullptr, &current);
     return current.sa_handler == SIG_DFL;
 }

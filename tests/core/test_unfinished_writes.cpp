@@ -22,7 +22,7 @@ const QStringList written_names{QStringLiteral("skyqil.set"), QStringLiteral("sq
 
 bool exists(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
@@ -38,8 +38,10 @@ private slots:
         QTest::newRow("the settings file's") << QStringLiteral(".skyqil.set.Ab3xZ9") << true;
         QTest::newRow("the wave descriptions'") << QStringLiteral(".sq_wave.set.000000") << true;
         QTest::newRow("the data log's") << QStringLiteral(".sq_data.log.zzzzzz") << true;
-        QTest::newRow("a kept damaged copy's") << QStringLiteral(".skyqil.set.damaged.Qw12er") << true;
-        QTest::newRow("a later kept copy's") << QStringLiteral(".skyqil.set.damaged.7.Qw12er") << true;
+        QTest::newRow("a kept damaged copy's")
+            << QStringLiteral(".skyqil.set.damaged.Qw12er") << true;
+        QTest::newRow("a later kept copy's")
+            << QStringLiteral(".skyqil.set.damaged.7.Qw12er") << true;
         QTest::newRow("the settings file") << QStringLiteral("skyqil.set") << false;
         QTest::newRow("a kept damaged copy") << QStringLiteral("skyqil.set.damaged") << false;
         QTest::newRow("five characters") << QStringLiteral(".skyqil.set.Ab3xZ") << false;
@@ -71,7 +73,8 @@ private slots:
     {
         test::TempProgramFolder folder;
         for (int i = 0; i < 20; ++i) {
-            QByteArray pattern = QFile::encodeName(folder.file(QStringLiteral(".skyqil.set.XXXXXX")));
+            QByteArray pattern =
+                QFile::encodeName(folder.file(QStringLiteral(".skyqil.set.XXXXXX")));
             const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
             QVERIFY(fd >= 0);
             ::close(fd);

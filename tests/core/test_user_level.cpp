@@ -28,7 +28,8 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, max_number);
         QFETCH(int, max_factor);
-        QCOMPARE(level_bounds(level), std::optional<LevelBounds>(LevelBounds{Integer(max_number), Integer(max_factor)}));
+        QCOMPARE(level_bounds(level),
+                 std::optional<LevelBounds>(LevelBounds{Integer(max_number), Integer(max_factor)}));
     }
 
     void level_outside_range_has_no_bounds_data()

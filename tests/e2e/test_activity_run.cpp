@@ -32,20 +32,19 @@ using namespace sq;
 
 namespace {
 
-
 // The whole screen as "<name>-<width>x<height>.png".
 void take_screenshot(QWidget* window, const QString& name)
 {
     const QSize screen = window->screen()->size();
-    const QString path =
-        test::screenshot_path(QStringLiteral("%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height()));
+    const QString path = test::screenshot_path(
+        QStringLiteral("%1-%2x%3.png").arg(name).arg(screen.width()).arg(screen.height()));
     if (path.isEmpty())
         return;
     // The window's last changes must reach the X server before the photograph is taken.
     window->repaint();
     QGuiApplication::sync();
     test::run_tool(QStringLiteral("/usr/bin/import"),
-                       {QStringLiteral("-window"), QStringLiteral("root"), path});
+                   {QStringLiteral("-window"), QStringLiteral("root"), path});
 }
 
 void copy_assets(const test::TempProgramFolder& folder)
@@ -79,9 +78,9 @@ std::optional<QString> shown_operator(const QLabel* sign)
     const std::array<std::pair<int, const char*>, 4> operators{
         {{2, "+"}, {4, "-"}, {1, "*"}, {3, "/"}}};
     for (const auto& [activity, symbol] : operators) {
-        const QImage picture =
-            load_icon_picture(IconStore::activity_file(activity), sign->pixmap().deviceIndependentSize().toSize())
-                .toImage();
+        const QImage picture = load_icon_picture(IconStore::activity_file(activity),
+                                                 sign->pixmap().deviceIndependentSize().toSize())
+                                   .toImage();
         if (!shown.isNull() && picture == shown)
             return QString::fromLatin1(symbol);
     }
@@ -90,7 +89,7 @@ std::optional<QString> shown_operator(const QLabel* sign)
 
 // The question on show, worked out from the window's own controls.
 struct ShownQuestion {
-    QString text;  // "7 + 5 = 12"
+    QString text; // "7 + 5 = 12"
     int result = 0;
 };
 
@@ -117,19 +116,19 @@ std::optional<ShownQuestion> shown_question(QWidget* window)
         result = first / second;
     else
         return std::nullopt;
-    return ShownQuestion{QStringLiteral("%1 %2 %3 = %4").arg(first).arg(*op).arg(second).arg(result),
-                         result};
+    return ShownQuestion{
+        QStringLiteral("%1 %2 %3 = %4").arg(first).arg(*op).arg(second).arg(result), result};
 }
 
 // What the driver saw of the run.
 struct RunSeen {
     QString title;
-    QStringList questions;        // "7 + 5 = 12" as worked out from the window
-    QString kept_after_wrong;     // the answer box right after the wrong answer
+    QStringList questions;    // "7 + 5 = 12" as worked out from the window
+    QString kept_after_wrong; // the answer box right after the wrong answer
     bool faces_hidden_after_wrong = false;
     QString progress_before_last;
     bool answer_focused = true;
-    RunRecord record;             // the window's record when the last answer was given
+    RunRecord record; // the window's record when the last answer was given
     QString failure;
 };
 
@@ -139,7 +138,8 @@ void keep_record_at_end(QWidget* window, RunSeen& seen)
     auto* form = qobject_cast<ActivityForm*>(window);
     if (!form)
         return;
-    QObject::connect(form, &ActivityForm::run_ended, form, [form, &seen] { seen.record = form->record(); });
+    QObject::connect(form, &ActivityForm::run_ended, form,
+                     [form, &seen] { seen.record = form->record(); });
 }
 
 // Answers every question of the activity window; question `wrong` first gets a wrong answer,
@@ -186,8 +186,9 @@ void drive_run(QWidget* window, int wrong, RunSeen& seen)
         if (q == 1) {
             for (const QChar digit : QString::number(result)) {
                 const int key = digit == u'0' ? 9 : digit.digitValue() - 1;
-                QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("numbers(%1)").arg(key)),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    window->findChild<QWidget*>(QStringLiteral("numbers(%1)").arg(key)),
+                    Qt::LeftButton);
             }
             QTest::mouseClick(check, Qt::LeftButton);
         } else {
@@ -196,14 +197,16 @@ void drive_run(QWidget* window, int wrong, RunSeen& seen)
         }
         // The airplane flies while the next question is read; one photograph shows a
         // country's name over its flag.
-        (void)QTest::qWaitFor([&] {
-            const auto* country = window->findChild<QLabel*>(QStringLiteral("country"));
-            if (!flight_photographed && country && country->isVisible()) {
-                flight_photographed = true;
-                take_screenshot(window, QStringLiteral("activity-flight"));
-            }
-            return false;
-        }, 150);
+        (void)QTest::qWaitFor(
+            [&] {
+                const auto* country = window->findChild<QLabel*>(QStringLiteral("country"));
+                if (!flight_photographed && country && country->isVisible()) {
+                    flight_photographed = true;
+                    take_screenshot(window, QStringLiteral("activity-flight"));
+                }
+                return false;
+            },
+            150);
     }
 }
 
@@ -228,10 +231,10 @@ bool click_with_pointer(QWidget* control)
 {
     const QPoint centre = control->mapToGlobal(control->rect().center());
     ReleaseCounter released(control);
-    const bool clicked = test::run_tool(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-         QStringLiteral("click"), QStringLiteral("1")});
+    const bool clicked =
+        test::run_tool(QStringLiteral("xdotool"),
+                       {QStringLiteral("mousemove"), QString::number(centre.x()),
+                        QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
     return clicked && QTest::qWaitFor([&] { return released.releases > 0; }, test::scaled_ms(5000));
 }
 
@@ -268,7 +271,8 @@ void drive_run_by_pad(QWidget* window, RunSeen& seen)
             }
         }
         if (answer->text() != QString::number(question->result)) {
-            seen.failure = QStringLiteral("the pad typed %1 for %2").arg(answer->text(), question->text);
+            seen.failure =
+                QStringLiteral("the pad typed %1 for %2").arg(answer->text(), question->text);
             return;
         }
         if (!click_with_pointer(check)) {
@@ -331,7 +335,8 @@ private slots:
         test::ModalAnswer::next([&seen](QWidget* window) { drive_run(window, 2, seen); },
                                 &main.form, 20000);
         QTest::mouseClick(main.form.choice_label(2), Qt::LeftButton);
-        QTest::qWait(test::scaled_ms(1500)); // not a condition: the last praise plays out, heard whole
+        QTest::qWait(
+            test::scaled_ms(1500)); // not a condition: the last praise plays out, heard whole
         const test::OutputListener::Heard heard = listener.stop();
 
         QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
@@ -369,8 +374,9 @@ private slots:
         QVERIFY2(seen.failure.isEmpty(), qPrintable(seen.failure));
         QCOMPARE(seen.title, QStringLiteral("Skyquill - Subtraction"));
         QCOMPARE(seen.questions.size(), 5);
-        QVERIFY(std::any_of(seen.questions.begin(), seen.questions.end(),
-                            [](const QString& q) { return q.section(QLatin1Char('='), 1).trimmed().startsWith(u'-'); }));
+        QVERIFY(std::any_of(seen.questions.begin(), seen.questions.end(), [](const QString& q) {
+            return q.section(QLatin1Char('='), 1).trimmed().startsWith(u'-');
+        }));
         QCOMPARE(seen.record.answered_correctly.mid(0, 5), QVector<Flag>(5, flag_true));
         QVERIFY(main.form.findChildren<ActivityForm*>().isEmpty());
     }

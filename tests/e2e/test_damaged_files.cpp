@@ -82,12 +82,12 @@ bool exit_through_write_error(test::ProgramUnderTest& program)
         return false;
     const QString write_error = wait_for_message_box(program, main);
     return !write_error.isEmpty() && answer_ok(program, write_error) && program.wait_for_exit()
-           && program.exit_code() == 0;
+        && program.exit_code() == 0;
 }
 
 bool is_fifo(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
@@ -138,9 +138,10 @@ private slots:
         QVERIFY2(!box.isEmpty(), "no message: the start waits on the pipe");
         QVERIFY(answer_ok(program, box));
         QVERIFY2(exit_through_write_error(program),
-                 qPrintable(QStringLiteral("no write error at the end, or no end; windows: %1; output: %2")
-                                .arg(program.windows(QStringLiteral(".")).join(QLatin1Char(' ')),
-                                     QString::fromLocal8Bit(program.output()))));
+                 qPrintable(
+                     QStringLiteral("no write error at the end, or no end; windows: %1; output: %2")
+                         .arg(program.windows(QStringLiteral(".")).join(QLatin1Char(' ')),
+                              QString::fromLocal8Bit(program.output()))));
         QVERIFY(is_fifo(program.file(file_name)));
     }
 

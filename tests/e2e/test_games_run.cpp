@@ -30,9 +30,9 @@
 #include <optional>
 
 using namespace sq;
+using test::built_name;
 using test::Control;
 using test::Controls;
-using test::built_name;
 using test::piece_name;
 using test::shows_built_answer;
 
@@ -56,22 +56,23 @@ const FameRow activity_row{QStringLiteral("ACT"), 500, QStringLiteral("L3 Q10")}
 // One of the two games and what its records show.
 struct GameRecords {
     QString window_title;
-    QString caption;     // the game's name as the report card's caption holds it
-    QString hall_title;  // painted on the hall of fame
-    QString initials;    // as typed; the hall keeps them in capitals
+    QString caption;    // the game's name as the report card's caption holds it
+    QString hall_title; // painted on the hall of fame
+    QString initials;   // as typed; the hall keeps them in capitals
     FameTable Settings::*table;
 };
 
-const GameRecords riri_dove{riri_title, QStringLiteral(" Riri Dove  "), QStringLiteral("Riri Dove Hall Of Fame"),
-                            QStringLiteral("rd"), &Settings::riri_dove_fame};
+const GameRecords riri_dove{riri_title, QStringLiteral(" Riri Dove  "),
+                            QStringLiteral("Riri Dove Hall Of Fame"), QStringLiteral("rd"),
+                            &Settings::riri_dove_fame};
 const GameRecords duru_vevodudi{duru_title, QStringLiteral(" Duru Vevodudi  "),
                                 QStringLiteral("Duru Vevodudi Hall Of Fame"), QStringLiteral("dv"),
                                 &Settings::duru_vevodudi_fame};
 
 // The game as it was played.
 struct PlayedGame {
-    QStringList missed;  // the questions with a wrong pick, in the order asked: "3 + 4 = 7"
-    int clock = -1;      // the clock's count when the last question was answered
+    QStringList missed; // the questions with a wrong pick, in the order asked: "3 + 4 = 7"
+    int clock = -1;     // the clock's count when the last question was answered
 };
 
 bool xdotool(const QStringList& arguments)
@@ -87,15 +88,32 @@ QString number(int n)
 // Press on from, move through the gap between the rows to to, release there.
 bool drag(QPoint from, QPoint through, QPoint to)
 {
-    return xdotool({QStringLiteral("mousemove"), number(from.x()), number(from.y()),
-                    QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mousedown"), QStringLiteral("1"),
-                    QStringLiteral("sleep"), QStringLiteral("0.1"),
-                    QStringLiteral("mousemove"), number(through.x()), number(through.y()),
-                    QStringLiteral("sleep"), QStringLiteral("0.1"),
-                    QStringLiteral("mousemove"), number(to.x()), number(to.y() - 4),
-                    QStringLiteral("sleep"), QStringLiteral("0.1"),
-                    QStringLiteral("mousemove"), number(to.x()), number(to.y()),
-                    QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mouseup"), QStringLiteral("1")});
+    return xdotool({QStringLiteral("mousemove"),
+                    number(from.x()),
+                    number(from.y()),
+                    QStringLiteral("sleep"),
+                    QStringLiteral("0.1"),
+                    QStringLiteral("mousedown"),
+                    QStringLiteral("1"),
+                    QStringLiteral("sleep"),
+                    QStringLiteral("0.1"),
+                    QStringLiteral("mousemove"),
+                    number(through.x()),
+                    number(through.y()),
+                    QStringLiteral("sleep"),
+                    QStringLiteral("0.1"),
+                    QStringLiteral("mousemove"),
+                    number(to.x()),
+                    number(to.y() - 4),
+                    QStringLiteral("sleep"),
+                    QStringLiteral("0.1"),
+                    QStringLiteral("mousemove"),
+                    number(to.x()),
+                    number(to.y()),
+                    QStringLiteral("sleep"),
+                    QStringLiteral("0.1"),
+                    QStringLiteral("mouseup"),
+                    QStringLiteral("1")});
 }
 
 QString active_window()
@@ -143,8 +161,8 @@ std::optional<QPoint> reach_of(const Controls& c, const Control& piece, const QR
     if (seen.width() < 8 || seen.height() < 8)
         return std::nullopt;
     for (const Control& other : c.all) {
-        if ((other.name == piece.name && other.rect == piece.rect) || other.role == QStringLiteral("dialog")
-            || other.role == QStringLiteral("image"))
+        if ((other.name == piece.name && other.rect == piece.rect)
+            || other.role == QStringLiteral("dialog") || other.role == QStringLiteral("image"))
             continue;
         if (other.rect.contains(seen.center()))
             return std::nullopt;
@@ -168,9 +186,11 @@ std::optional<QPoint> piece_in_reach(const Controls& c, const QString& character
 bool pieces_moved(const Controls& before, const Controls& after)
 {
     QList<QRect> places;
-    for (const Control& p : before.named_from(QStringLiteral("push button"), QStringLiteral("Number ")))
+    for (const Control& p :
+         before.named_from(QStringLiteral("push button"), QStringLiteral("Number ")))
         places << p.rect;
-    const QList<Control> pieces = after.named_from(QStringLiteral("push button"), QStringLiteral("Number "));
+    const QList<Control> pieces =
+        after.named_from(QStringLiteral("push button"), QStringLiteral("Number "));
     for (const Control& p : pieces)
         if (!places.contains(p.rect))
             return true;
@@ -233,24 +253,36 @@ private slots:
 
         // " Games " opens the panel; its Riri Dove caption starts the game's set-up.
         Controls main = test::read_controls(program, program_title);
-        const std::optional<Control> games = main.with_name(QStringLiteral("push button"), QStringLiteral("Games"));
+        const std::optional<Control> games =
+            main.with_name(QStringLiteral("push button"), QStringLiteral("Games"));
         QVERIFY2(games, "no Games choice");
         QVERIFY(test::click_at(games->rect.center()));
         Controls panel;
-        QVERIFY2(test::wait_for_controls(program, program_title, panel, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("Riri Dove game")).has_value();
-        }), "the games panel did not open");
-        QVERIFY(test::click_at(panel.with_name(QStringLiteral("push button"), QStringLiteral("Riri Dove game"))->rect.center()));
+        QVERIFY2(test::wait_for_controls(program, program_title, panel,
+                                         [](const Controls& c) {
+                                             return c
+                                                 .with_name(QStringLiteral("push button"),
+                                                            QStringLiteral("Riri Dove game"))
+                                                 .has_value();
+                                         }),
+                 "the games panel did not open");
+        QVERIFY(test::click_at(
+            panel.with_name(QStringLiteral("push button"), QStringLiteral("Riri Dove game"))
+                ->rect.center()));
         STEP(start_from_setup(program, riri_dove.caption));
 
-        const QString game = program.wait_for_window(QStringLiteral("^") + riri_title + QStringLiteral("$"));
+        const QString game =
+            program.wait_for_window(QStringLiteral("^") + riri_title + QStringLiteral("$"));
         QVERIFY2(!game.isEmpty(), "Riri Dove did not open");
         PlayedGame played;
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
-            QVERIFY2(test::wait_for_controls(program, riri_title, c, [q](const Controls& r) {
-                return shows_progress(r, q) && answer_piece(r, 0).has_value();
-            }), qPrintable(QStringLiteral("question %1 did not come").arg(q)));
+            QVERIFY2(test::wait_for_controls(program, riri_title, c,
+                                             [q](const Controls& r) {
+                                                 return shows_progress(r, q)
+                                                     && answer_piece(r, 0).has_value();
+                                             }),
+                     qPrintable(QStringLiteral("question %1 did not come").arg(q)));
             const std::optional<test::ShownQuestion> question = test::shown_question(c);
             QVERIFY2(question, "the question cannot be read");
             const QString answer = QString::number(question->result);
@@ -270,20 +302,25 @@ private slots:
                 const std::optional<Control> piece = answer_piece(c, k);
                 QVERIFY(piece);
                 std::optional<Control> target;
-                for (const Control& n : c.named_from(QStringLiteral("push button"), QStringLiteral("Number ")))
+                for (const Control& n :
+                     c.named_from(QStringLiteral("push button"), QStringLiteral("Number ")))
                     if (n.name == piece_name(answer.at(k)) && !used.contains(n.rect) && !target)
                         target = n;
-                QVERIFY2(target, qPrintable(QStringLiteral("no number piece shows %1").arg(answer.at(k))));
+                QVERIFY2(target,
+                         qPrintable(QStringLiteral("no number piece shows %1").arg(answer.at(k))));
                 used << target->rect;
-                const QPoint through(piece->rect.center().x(), (piece->rect.top() + target->rect.bottom()) / 2);
+                const QPoint through(piece->rect.center().x(),
+                                     (piece->rect.top() + target->rect.bottom()) / 2);
                 QVERIFY(drag(piece->rect.center(), through, target->rect.center()));
                 const QString built = answer.left(k + 1);
                 const bool last = k + 1 == answer.size();
                 if (last && played.missed.value(0) == question->text)
                     STEP(hint_while_the_answer_is_on_show(program, c));
-                QVERIFY2(test::wait_for_controls(program, riri_title, c, [&](const Controls& r) {
-                    return pick_taken(r, built, last, q);
-                }, 5000), qPrintable(QStringLiteral("the drop of %1 was not taken").arg(answer.at(k))));
+                QVERIFY2(
+                    test::wait_for_controls(
+                        program, riri_title, c,
+                        [&](const Controls& r) { return pick_taken(r, built, last, q); }, 5000),
+                    qPrintable(QStringLiteral("the drop of %1 was not taken").arg(answer.at(k))));
                 if (q == 1 && k == 0)
                     save_screenshot(program, QStringLiteral("riri_dove_joined"));
             }
@@ -293,7 +330,8 @@ private slots:
         STEP(leave(program));
 
         Settings saved;
-        QVERIFY(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved) == 0);
+        QVERIFY(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved)
+                == 0);
         QCOMPARE(saved.game_operation, Integer(2));
         QCOMPARE(saved.game_view_mode, Integer(3));
         check_kept_records(program, riri_dove, played, before, saved, first_day);
@@ -314,39 +352,53 @@ private slots:
         const QDate first_day = QDate::currentDate();
         STEP(sign_in(program));
 
-        QVERIFY(program.choose_in_menu({QStringLiteral("alt+a"), QStringLiteral("g"), QStringLiteral("s")}));
+        QVERIFY(program.choose_in_menu(
+            {QStringLiteral("alt+a"), QStringLiteral("g"), QStringLiteral("s")}));
         Controls setup;
-        QVERIFY2(test::wait_for_controls(program, setup_title, setup, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("Addition")).has_value();
-        }), "the game set-up did not open");
+        QVERIFY2(test::wait_for_controls(program, setup_title, setup,
+                                         [](const Controls& c) {
+                                             return c
+                                                 .with_name(QStringLiteral("push button"),
+                                                            QStringLiteral("Addition"))
+                                                 .has_value();
+                                         }),
+                 "the game set-up did not open");
         // The operation is chosen with the pointer: Addition.
-        QVERIFY(test::click_at(setup.with_name(QStringLiteral("push button"), QStringLiteral("Addition"))->rect.center()));
+        QVERIFY(test::click_at(
+            setup.with_name(QStringLiteral("push button"), QStringLiteral("Addition"))
+                ->rect.center()));
         STEP(start_from_setup(program, duru_vevodudi.caption));
 
-        const QString game = program.wait_for_window(QStringLiteral("^") + duru_title + QStringLiteral("$"));
+        const QString game =
+            program.wait_for_window(QStringLiteral("^") + duru_title + QStringLiteral("$"));
         QVERIFY2(!game.isEmpty(), "Duru Vevodudi did not open");
         const QRect screen(QPoint(0, 0), program.screen_size());
         PlayedGame played;
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
-            QVERIFY2(test::wait_for_controls(program, duru_title, c, [q](const Controls& r) {
-                return shows_progress(r, q);
-            }), qPrintable(QStringLiteral("question %1 did not come").arg(q)));
+            QVERIFY2(
+                test::wait_for_controls(program, duru_title, c,
+                                        [q](const Controls& r) { return shows_progress(r, q); }),
+                qPrintable(QStringLiteral("question %1 did not come").arg(q)));
             const std::optional<test::ShownQuestion> question = test::shown_question(c);
             QVERIFY2(question, "the question cannot be read");
             const QString answer = QString::number(question->result);
             if (q == 1) {
                 // Flash: the result is shown at first.
-                QVERIFY(c.with_name(QStringLiteral("label"), QLatin1Char(' ') + answer + QLatin1Char(' ')));
+                QVERIFY(c.with_name(QStringLiteral("label"),
+                                    QLatin1Char(' ') + answer + QLatin1Char(' ')));
                 save_screenshot(program, QStringLiteral("duru_vevodudi"));
-                const std::optional<Control> speed = c.with_name(QStringLiteral("scroll bar"), QStringLiteral("Speed"));
+                const std::optional<Control> speed =
+                    c.with_name(QStringLiteral("scroll bar"), QStringLiteral("Speed"));
                 QVERIFY(speed);
                 // A click in the bar left of its handle: one page faster.
-                QVERIFY(test::click_at(QPoint(speed->rect.left() + speed->rect.height() + 4, speed->rect.center().y())));
+                QVERIFY(test::click_at(QPoint(speed->rect.left() + speed->rect.height() + 4,
+                                              speed->rect.center().y())));
             }
             if (q >= 3 && played.missed.isEmpty()) {
                 QVERIFY2(read_after_a_move(program, c), "the pieces do not move");
-                if (const std::optional<QPoint> wrong = piece_in_reach(c, answer.left(1), false, screen)) {
+                if (const std::optional<QPoint> wrong =
+                        piece_in_reach(c, answer.left(1), false, screen)) {
                     QVERIFY(test::click_at(*wrong));
                     played.missed << question->text;
                     // Not a condition: the faces shake for their time, taking no input meanwhile.
@@ -368,23 +420,27 @@ private slots:
                             c.with_name(QStringLiteral("push button"), QStringLiteral("Scatter"));
                         QVERIFY(scatter);
                         QVERIFY(test::click_at(scatter->rect.center()));
-                        QVERIFY2(read_after_a_move(program, c), "the arrow button did not scatter the pieces");
+                        QVERIFY2(read_after_a_move(program, c),
+                                 "the arrow button did not scatter the pieces");
                         tries << QStringLiteral("scattered");
                     }
                     QVERIFY2(read_after_a_move(program, c), "the pieces do not move");
-                    const std::optional<QPoint> piece = piece_in_reach(c, answer.mid(k, 1), true, screen);
+                    const std::optional<QPoint> piece =
+                        piece_in_reach(c, answer.mid(k, 1), true, screen);
                     if (!piece) {
                         tries << QStringLiteral("out of reach");
                         continue;
                     }
                     QVERIFY(test::click_at(*piece));
                     tries << QStringLiteral("clicked at %1,%2").arg(piece->x()).arg(piece->y());
-                    taken = test::wait_for_controls(program, duru_title, c, [&](const Controls& r) {
-                        return pick_taken(r, built, last, q);
-                    }, 1500);
+                    taken = test::wait_for_controls(
+                        program, duru_title, c,
+                        [&](const Controls& r) { return pick_taken(r, built, last, q); }, 1500);
                 }
-                QVERIFY2(taken, qPrintable(QStringLiteral("no click on %1 was taken: %2")
-                                               .arg(answer.at(k)).arg(tries.join(QStringLiteral("; ")))));
+                QVERIFY2(taken,
+                         qPrintable(QStringLiteral("no click on %1 was taken: %2")
+                                        .arg(answer.at(k))
+                                        .arg(tries.join(QStringLiteral("; ")))));
             }
         }
         QCOMPARE(played.missed.size(), 1);
@@ -392,7 +448,8 @@ private slots:
         STEP(leave(program));
 
         Settings saved;
-        QVERIFY(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved) == 0);
+        QVERIFY(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved)
+                == 0);
         QCOMPARE(saved.duru_vevodudi_speed, Integer(4500));
         QCOMPARE(saved.game_operation, Integer(2));
         check_kept_records(program, duru_vevodudi, played, before, saved, first_day);
@@ -404,7 +461,8 @@ private:
     // reach the report card, and the game must end after five questions.
     void hint_while_the_answer_is_on_show(test::ProgramUnderTest& program, const Controls& c)
     {
-        const std::optional<Control> hint = c.with_name(QStringLiteral("push button"), QStringLiteral("Hint"));
+        const std::optional<Control> hint =
+            c.with_name(QStringLiteral("push button"), QStringLiteral("Hint"));
         QVERIFY(hint);
         QVERIFY(test::click_at(hint->rect.center()));
         const QString help_title = QStringLiteral("^Skyquill  -  Help$");
@@ -426,24 +484,32 @@ private:
     void start_from_setup(test::ProgramUnderTest& program, const QString& caption)
     {
         Controls setup;
-        QVERIFY2(test::wait_for_controls(program, setup_title, setup, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("Start")).has_value();
-        }), "the game set-up did not open");
+        QVERIFY2(test::wait_for_controls(
+                     program, setup_title, setup,
+                     [](const Controls& c) {
+                         return c.with_name(QStringLiteral("push button"), QStringLiteral("Start"))
+                             .has_value();
+                     }),
+                 "the game set-up did not open");
         QVERIFY(setup.with_name(QStringLiteral("label"), caption));
-        QVERIFY(test::click_at(setup.with_name(QStringLiteral("push button"), QStringLiteral("Start"))->rect.center()));
+        QVERIFY(
+            test::click_at(setup.with_name(QStringLiteral("push button"), QStringLiteral("Start"))
+                               ->rect.center()));
     }
 
     // A drop of the first answer piece on a number piece that shows another character, when
     // there is one (the decoys may all equal the answer).
-    void wrong_drop(test::ProgramUnderTest& program, Controls& c, const QString& answer, bool& dropped)
+    void wrong_drop(test::ProgramUnderTest& program, Controls& c, const QString& answer,
+                    bool& dropped)
     {
         const std::optional<Control> piece = answer_piece(c, 0);
         QVERIFY(piece);
-        for (const Control& n : c.named_from(QStringLiteral("push button"), QStringLiteral("Number "))) {
+        for (const Control& n :
+             c.named_from(QStringLiteral("push button"), QStringLiteral("Number "))) {
             if (n.name == piece_name(answer.at(0)))
                 continue;
-            QVERIFY(drag(piece->rect.center(), QPoint(piece->rect.center().x(), n.rect.bottom() + 80),
-                         n.rect.center()));
+            QVERIFY(drag(piece->rect.center(),
+                         QPoint(piece->rect.center().x(), n.rect.bottom() + 80), n.rect.center()));
             dropped = true;
             // Not a condition: the faces shake for their time, taking no input meanwhile.
             QTest::qWait(test::scaled_ms(1500));
@@ -458,16 +524,17 @@ private:
     bool read_after_a_move(test::ProgramUnderTest& program, Controls& c)
     {
         const Controls before = c;
-        return test::wait_for_controls(program, duru_title, c, [&](const Controls& r) {
-            return pieces_moved(before, r);
-        }, 8000);
+        return test::wait_for_controls(
+            program, duru_title, c, [&](const Controls& r) { return pieces_moved(before, r); },
+            8000);
     }
 
     // After the last answer: the game's clock has stopped at the score; the name entry takes
     // the initials; the game's hall of fame shows them in their place; the report card of
     // the game is left without printing; the game window closes and the main window
     // returns.
-    void finish_with_records(test::ProgramUnderTest& program, const GameRecords& game, PlayedGame& played)
+    void finish_with_records(test::ProgramUnderTest& program, const GameRecords& game,
+                             PlayedGame& played)
     {
         const QString entry = program.wait_for_window(name_entry_title, 20000);
         QVERIFY2(!entry.isEmpty(), "the name entry did not come after the last answer");
@@ -481,47 +548,74 @@ private:
         QVERIFY(program.key(QStringLiteral("Return")));
 
         Controls hall;
-        QVERIFY2(test::wait_for_controls(program, hall_title, hall, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("OK")).has_value();
-        }), "the hall of fame did not open");
-        QVERIFY2(hall.with_name(QStringLiteral("heading"), game.hall_title), "no heading of the hall");
+        QVERIFY2(test::wait_for_controls(
+                     program, hall_title, hall,
+                     [](const Controls& c) {
+                         return c.with_name(QStringLiteral("push button"), QStringLiteral("OK"))
+                             .has_value();
+                     }),
+                 "the hall of fame did not open");
+        QVERIFY2(hall.with_name(QStringLiteral("heading"), game.hall_title),
+                 "no heading of the hall");
         const auto plate = [&hall](int place, const FameRow& row) {
             return hall.with_name(QStringLiteral("label"), spoken_plate(place, row));
         };
         QVERIFY(plate(1, unbeaten_row));
         QVERIFY(plate(3, beaten_row));
-        const FameRow new_row{game.initials.toUpper(), static_cast<Integer>(played.clock), QStringLiteral("L1 Q5")};
-        QVERIFY2(plate(2, new_row), qPrintable(QStringLiteral("no plate reads \"%1\"").arg(spoken_plate(2, new_row))));
+        const FameRow new_row{game.initials.toUpper(), static_cast<Integer>(played.clock),
+                              QStringLiteral("L1 Q5")};
+        QVERIFY2(plate(2, new_row),
+                 qPrintable(QStringLiteral("no plate reads \"%1\"").arg(spoken_plate(2, new_row))));
         save_screenshot(program, QStringLiteral("hall-of-fame-") + game.initials);
-        QVERIFY(test::click_at(hall.with_name(QStringLiteral("push button"), QStringLiteral("OK"))->rect.center()));
+        QVERIFY(test::click_at(
+            hall.with_name(QStringLiteral("push button"), QStringLiteral("OK"))->rect.center()));
 
         // "Skyquill  Riri Dove  - Addition - Report Card ".
-        const QString card_title = program_title + game.caption + QStringLiteral("- Addition - Report Card ");
+        const QString card_title =
+            program_title + game.caption + QStringLiteral("- Addition - Report Card ");
         Controls card;
-        QVERIFY2(test::wait_for_controls(program, card_title, card, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit")).has_value();
-        }), qPrintable(QStringLiteral("no report card titled \"%1\"").arg(card_title)));
+        QVERIFY2(test::wait_for_controls(
+                     program, card_title, card,
+                     [](const Controls& c) {
+                         return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit"))
+                             .has_value();
+                     }),
+                 qPrintable(QStringLiteral("no report card titled \"%1\"").arg(card_title)));
         QCOMPARE(card.all.first().name, card_title);
         const QString card_words = test::report_card_reading(card);
-        const std::optional<test::ReportCardWords> words = test::read_report_card_words(card_words, QStringLiteral("\n"));
+        const std::optional<test::ReportCardWords> words =
+            test::read_report_card_words(card_words, QStringLiteral("\n"));
         QVERIFY2(words, qPrintable(card_words));
         QCOMPARE(words->missed, played.missed);
         QCOMPARE(words->right.size(), question_count - played.missed.size());
-        QCOMPARE(words->score, test::expected_score(question_count, static_cast<int>(played.missed.size())));
+        QCOMPARE(words->score,
+                 test::expected_score(question_count, static_cast<int>(played.missed.size())));
         QCOMPARE(words->name, student);
-        QVERIFY(test::click_at(card.with_name(QStringLiteral("push button"), QStringLiteral("Exit"))->rect.center()));
+        QVERIFY(test::click_at(
+            card.with_name(QStringLiteral("push button"), QStringLiteral("Exit"))->rect.center()));
 
         Controls question;
-        QVERIFY2(test::wait_for_controls(program, program_title, question, [](const Controls& c) {
-            return c.with_name(QStringLiteral("label"), QStringLiteral("Do you want to exit before printing a report card?"))
-                       .has_value()
-                   && c.with_name(QStringLiteral("push button"), QStringLiteral("Yes")).has_value();
-        }), "Exit did not ask before leaving the unprinted card");
-        QVERIFY(test::click_at(question.with_name(QStringLiteral("push button"), QStringLiteral("Yes"))->rect.center()));
+        QVERIFY2(test::wait_for_controls(
+                     program, program_title, question,
+                     [](const Controls& c) {
+                         return c.with_name(
+                                     QStringLiteral("label"),
+                                     QStringLiteral(
+                                         "Do you want to exit before printing a report card?"))
+                                    .has_value()
+                             && c.with_name(QStringLiteral("push button"), QStringLiteral("Yes"))
+                                    .has_value();
+                     }),
+                 "Exit did not ask before leaving the unprinted card");
+        QVERIFY(
+            test::click_at(question.with_name(QStringLiteral("push button"), QStringLiteral("Yes"))
+                               ->rect.center()));
 
-        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + card_title + QStringLiteral("$")),
-                 "the report card did not close");
-        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + game.window_title + QStringLiteral("$")),
+        QVERIFY2(
+            program.wait_for_window_gone(QStringLiteral("^") + card_title + QStringLiteral("$")),
+            "the report card did not close");
+        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + game.window_title
+                                              + QStringLiteral("$")),
                  "the game did not close after its report card");
         QVERIFY(program.is_running());
         QVERIFY2(becomes_active(main_), "the main window did not come back");
@@ -535,21 +629,27 @@ private:
     {
         const FameTable& table = saved.*game.table;
         QCOMPARE(table[0], unbeaten_row);
-        QCOMPARE(table[1], (FameRow{game.initials.toUpper(), static_cast<Integer>(played.clock), QStringLiteral("L1 Q5")}));
+        QCOMPARE(table[1],
+                 (FameRow{game.initials.toUpper(), static_cast<Integer>(played.clock),
+                          QStringLiteral("L1 Q5")}));
         QCOMPARE(table[2], beaten_row);
         QCOMPARE(table[3], FameRow{});
-        for (FameTable Settings::*other : {&Settings::activity_fame, &Settings::riri_dove_fame, &Settings::duru_vevodudi_fame})
+        for (FameTable Settings::*other :
+             {&Settings::activity_fame, &Settings::riri_dove_fame, &Settings::duru_vevodudi_fame})
             if (other != game.table)
                 QCOMPARE(saved.*other, before.*other);
 
-        const QString log = QString::fromUtf8(program.read_file(QString::fromLatin1(data_log_file_name)));
-        QVERIFY2(log.endsWith(QStringLiteral("\r\n")) && log.count(QStringLiteral("\r\n")) == 1, qPrintable(log));
+        const QString log =
+            QString::fromUtf8(program.read_file(QString::fromLatin1(data_log_file_name)));
+        QVERIFY2(log.endsWith(QStringLiteral("\r\n")) && log.count(QStringLiteral("\r\n")) == 1,
+                 qPrintable(log));
         const std::optional<test::LoggedRun> line = test::read_logged_run(log.chopped(2));
         QVERIFY2(line, qPrintable(log));
         QVERIFY(line->day == first_day || line->day == QDate::currentDate());
         QCOMPARE(line->name_column, student.leftJustified(21));
         QCOMPARE(line->activity_column, QStringLiteral("Addition-Game").leftJustified(33));
-        QCOMPARE(line->score, test::expected_score(question_count, static_cast<int>(played.missed.size())));
+        QCOMPARE(line->score,
+                 test::expected_score(question_count, static_cast<int>(played.missed.size())));
         QCOMPARE(line->level, QStringLiteral(" 1"));
         QCOMPARE(line->missed, played.missed);
     }

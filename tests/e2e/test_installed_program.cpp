@@ -17,7 +17,8 @@ using namespace sq;
 
 namespace {
 
-const QString desktop_entry_path = QStringLiteral("usr/share/applications/org.skyquill.Skyquill.desktop");
+const QString desktop_entry_path =
+    QStringLiteral("usr/share/applications/org.skyquill.Skyquill.desktop");
 
 QString installed_root()
 {
@@ -77,7 +78,8 @@ QString start_and_sign_in(test::ProgramUnderTest& program, const QString& comman
 
 bool exit_program(test::ProgramUnderTest& program)
 {
-    return program.key(QStringLiteral("alt+e")) && program.wait_for_exit() && program.exit_code() == 0;
+    return program.key(QStringLiteral("alt+e")) && program.wait_for_exit()
+        && program.exit_code() == 0;
 }
 
 } // namespace
@@ -109,22 +111,24 @@ private slots:
         // First start: the folder is made and filled with the shipped files.
         {
             test::ProgramUnderTest program(test::ProgramUnderTest::Folder::empty);
-            const QString main = start_and_sign_in(program, command, home.path(), QStringLiteral("Ana"));
+            const QString main =
+                start_and_sign_in(program, command, home.path(), QStringLiteral("Ana"));
             QVERIFY2(!main.isEmpty(), program.output().constData());
             // The desktop pairs the window with its launcher and icon by the window's class
             // (X11) or its app id (Wayland, the desktop entry's name).
             QByteArray window_class;
-            QVERIFY(test::run_tool(QStringLiteral("xprop"), {QStringLiteral("-id"), main,
-                                                            QStringLiteral("WM_CLASS")},
-                                   10000, &window_class));
+            QVERIFY(test::run_tool(QStringLiteral("xprop"),
+                                   {QStringLiteral("-id"), main, QStringLiteral("WM_CLASS")}, 10000,
+                                   &window_class));
             const QString wm_class = desktop_entry_value(installed_root(), "StartupWMClass");
             QVERIFY(!wm_class.isEmpty());
             QVERIFY2(window_class.trimmed().endsWith(", \"" + wm_class.toUtf8() + '"'),
                      window_class.constData());
-            for (const char* shipped : {"skyqil.set", "sq_wave.def", "skyqil.hlp", "skyqil.htm",
-                                        "KERECT0.WAV", "WRNG38.WAV", "report.mid", "trophy1.jpg",
-                                        "mnugra1.svg"})
-                QVERIFY2(QFileInfo(QDir(folder).filePath(QString::fromLatin1(shipped))).isFile(), shipped);
+            for (const char* shipped :
+                 {"skyqil.set", "sq_wave.def", "skyqil.hlp", "skyqil.htm", "KERECT0.WAV",
+                  "WRNG38.WAV", "report.mid", "trophy1.jpg", "mnugra1.svg"})
+                QVERIFY2(QFileInfo(QDir(folder).filePath(QString::fromLatin1(shipped))).isFile(),
+                         shipped);
             // Options, Sound: off.
             QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("o")}));
             QVERIFY2(exit_program(program), program.output().constData());
@@ -144,7 +148,8 @@ private slots:
 
         {
             test::ProgramUnderTest program(test::ProgramUnderTest::Folder::empty);
-            const QString main = start_and_sign_in(program, command, home.path(), QStringLiteral("Ana"));
+            const QString main =
+                start_and_sign_in(program, command, home.path(), QStringLiteral("Ana"));
             QVERIFY2(!main.isEmpty(), program.output().constData());
             QVERIFY2(exit_program(program), program.output().constData());
         }
@@ -161,21 +166,20 @@ private slots:
     void desktop_files_are_installed()
     {
         const QDir root(installed_root());
-        for (const char* path : {"usr/share/applications/org.skyquill.Skyquill.desktop",
-                                 "usr/share/metainfo/org.skyquill.Skyquill.metainfo.xml",
-                                 "usr/share/icons/hicolor/scalable/apps/skyquill.svg",
-                                 "usr/share/man/man1/skyquill.1",
-                                 "usr/share/doc/skyquill/LICENSES.md",
-                                 "usr/libexec/skyquill/skyquill",
-                                 "usr/libexec/skyquill/skyquill-sound.so",
-                                 "usr/libexec/skyquill/skyquill-print.so"})
+        for (const char* path :
+             {"usr/share/applications/org.skyquill.Skyquill.desktop",
+              "usr/share/metainfo/org.skyquill.Skyquill.metainfo.xml",
+              "usr/share/icons/hicolor/scalable/apps/skyquill.svg", "usr/share/man/man1/skyquill.1",
+              "usr/share/doc/skyquill/LICENSES.md", "usr/libexec/skyquill/skyquill",
+              "usr/libexec/skyquill/skyquill-sound.so", "usr/libexec/skyquill/skyquill-print.so"})
             QVERIFY2(QFileInfo(root.filePath(QString::fromLatin1(path))).isFile(), path);
         // The built-in pictures are not shipped as files.
         QVERIFY(!QFileInfo(root.filePath(QStringLiteral("usr/share/skyquill/pictures"))).exists());
         QByteArray output;
         QVERIFY2(test::run_tool(QStringLiteral("appstreamcli"),
                                 {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                 root.filePath(QStringLiteral("usr/share/metainfo/org.skyquill.Skyquill.metainfo.xml"))},
+                                 root.filePath(QStringLiteral(
+                                     "usr/share/metainfo/org.skyquill.Skyquill.metainfo.xml"))},
                                 30000, &output),
                  output.constData());
         QVERIFY2(test::run_tool(QStringLiteral("desktop-file-validate"),

@@ -67,32 +67,34 @@ private slots:
         SQ_START_ACCESSIBILITY_BUS(bus_);
     }
 
-    void cleanup()
-    {
-        test::ProgramUnderTest::end_after_test(program_);
-    }
+    void cleanup() { test::ProgramUnderTest::end_after_test(program_); }
 
     void a_day_with_the_keyboard_alone()
     {
         program_.emplace();
-        program_->write_file(QString::fromLatin1(settings_file_name), format_settings(keyboard_settings()));
+        program_->write_file(QString::fromLatin1(settings_file_name),
+                             format_settings(keyboard_settings()));
         QVERIFY(program_->start());
 
         STEP(sign_in());
         STEP(activity_from_the_choices());
-        STEP(records_of_the_run(activity_title + QStringLiteral(" - Report Card "), QStringLiteral("kb")));
+        STEP(records_of_the_run(activity_title + QStringLiteral(" - Report Card "),
+                                QStringLiteral("kb")));
         STEP(riri_dove_from_the_games_panel());
-        STEP(records_of_the_run(main_title + QStringLiteral(" Riri Dove  - Addition - Report Card "),
-                                QStringLiteral("rd")));
+        STEP(
+            records_of_the_run(main_title + QStringLiteral(" Riri Dove  - Addition - Report Card "),
+                               QStringLiteral("rd")));
         STEP(duru_vevodudi_from_the_games_menu());
-        STEP(records_of_the_run(main_title + QStringLiteral(" Duru Vevodudi  - Subtraction - Report Card "),
-                                QStringLiteral("dv")));
+        STEP(records_of_the_run(
+            main_title + QStringLiteral(" Duru Vevodudi  - Subtraction - Report Card "),
+            QStringLiteral("dv")));
 
         STEP(keys(QStringLiteral("alt+e")));
         QVERIFY2(program_->wait_for_exit(), "the program did not end after Exit");
         QCOMPARE(program_->exit_code(), 0);
         Settings saved;
-        QCOMPARE(read_settings_file(program_->file(QString::fromLatin1(settings_file_name)), saved), 0);
+        QCOMPARE(read_settings_file(program_->file(QString::fromLatin1(settings_file_name)), saved),
+                 0);
         QCOMPARE(saved.activity_fame[0].name, QStringLiteral("KB"));
         QCOMPARE(saved.riri_dove_fame[0].name, QStringLiteral("RD"));
         QCOMPARE(saved.duru_vevodudi_fame[0].name, QStringLiteral("DV"));
@@ -107,11 +109,13 @@ private:
     void wait_for_keyboard(const QString& title, std::optional<Control>& focused)
     {
         focused = test::wait_for_keyboard(*program_, title);
-        QVERIFY2(focused, qPrintable(QStringLiteral("no control of \"%1\" has the keyboard").arg(title)));
+        QVERIFY2(focused,
+                 qPrintable(QStringLiteral("no control of \"%1\" has the keyboard").arg(title)));
     }
 
     // Presses key (Tab, an arrow) until the control named name has the keyboard.
-    void move_to(const QString& title, const QString& name, const QString& key = QStringLiteral("Tab"))
+    void move_to(const QString& title, const QString& name,
+                 const QString& key = QStringLiteral("Tab"))
     {
         QStringList met;
         for (int presses = 0; presses < 16; ++presses) {
@@ -128,12 +132,14 @@ private:
 
     void sign_in()
     {
-        QVERIFY2(!program_->wait_for_window(test::exact_title(sign_in_title), 30000).isEmpty(), "no sign-in");
+        QVERIFY2(!program_->wait_for_window(test::exact_title(sign_in_title), 30000).isEmpty(),
+                 "no sign-in");
         std::optional<Control> focused;
         STEP(wait_for_keyboard(sign_in_title, focused));
         QVERIFY(program_->type(student));
         STEP(keys(QStringLiteral("Return")));
-        QVERIFY2(program_->wait_for_window_gone(test::exact_title(sign_in_title)), "the sign-in did not take the name");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(sign_in_title)),
+                 "the sign-in did not take the name");
         main_ = program_->wait_for_window(test::exact_title(main_title));
         QVERIFY(!main_.isEmpty());
     }
@@ -145,7 +151,8 @@ private:
         STEP(move_to(main_title, QStringLiteral("Subtraction"), QStringLiteral("Right")));
         STEP(move_to(main_title, QStringLiteral("Addition"), QStringLiteral("Left")));
         STEP(keys(QStringLiteral("Return")));
-        QVERIFY2(!program_->wait_for_window(test::exact_title(activity_title)).isEmpty(), "Enter on Addition started nothing");
+        QVERIFY2(!program_->wait_for_window(test::exact_title(activity_title)).isEmpty(),
+                 "Enter on Addition started nothing");
         std::optional<Control> focused;
         STEP(wait_for_keyboard(activity_title, focused));
         QCOMPARE(focused->name, QStringLiteral("Answer"));
@@ -165,7 +172,8 @@ private:
     // printing; the main window has the keyboard again.
     void records_of_the_run(const QString& card_title, const QString& initials)
     {
-        QVERIFY2(!program_->wait_for_window(test::exact_title(name_entry_title), 20000).isEmpty(), "no name entry");
+        QVERIFY2(!program_->wait_for_window(test::exact_title(name_entry_title), 20000).isEmpty(),
+                 "no name entry");
         std::optional<Control> focused;
         STEP(wait_for_keyboard(name_entry_title, focused));
         QVERIFY(program_->type(initials));
@@ -177,18 +185,29 @@ private:
         STEP(keys(QStringLiteral("Right")));
         STEP(keys(QStringLiteral("space")));
         Controls hall;
-        QVERIFY2(test::wait_for_controls(*program_, hall_title, hall, [](const Controls& r) {
-            return r.focused() && r.focused()->name != QStringLiteral("Australia")
-                   && r.with_name(QStringLiteral("label"), r.focused()->name.toUpper());
-        }), "Space on a flag did not show its country");
+        QVERIFY2(test::wait_for_controls(*program_, hall_title, hall,
+                                         [](const Controls& r) {
+                                             return r.focused()
+                                                 && r.focused()->name != QStringLiteral("Australia")
+                                                 && r.with_name(QStringLiteral("label"),
+                                                                r.focused()->name.toUpper());
+                                         }),
+                 "Space on a flag did not show its country");
         STEP(move_to(hall_title, QStringLiteral("OK")));
         STEP(keys(QStringLiteral("Return")));
-        QVERIFY2(program_->wait_for_window_gone(test::exact_title(hall_title)), "Enter on OK did not close the hall");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(hall_title)),
+                 "Enter on OK did not close the hall");
 
         Controls card;
-        QVERIFY2(test::wait_for_controls(*program_, card_title, card, [](const Controls& r) {
-            return r.focused().has_value() && r.with_name(QStringLiteral("push button"), QStringLiteral("Exit"));
-        }, 15000), qPrintable(QStringLiteral("the report card \"%1\" did not take the keyboard").arg(card_title)));
+        QVERIFY2(test::wait_for_controls(
+                     *program_, card_title, card,
+                     [](const Controls& r) {
+                         return r.focused().has_value()
+                             && r.with_name(QStringLiteral("push button"), QStringLiteral("Exit"));
+                     },
+                     15000),
+                 qPrintable(QStringLiteral("the report card \"%1\" did not take the keyboard")
+                                .arg(card_title)));
         const std::optional<test::ReportCardWords> words =
             test::read_report_card_words(test::report_card_reading(card), QStringLiteral("\n"));
         QVERIFY2(words, qPrintable(test::report_card_reading(card)));
@@ -196,17 +215,26 @@ private:
         QCOMPARE(words->right.size() + words->missed.size(), question_count);
         STEP(keys(QStringLiteral("alt+e")));
         Controls question;
-        QVERIFY2(test::wait_for_controls(*program_, main_title, question, [](const Controls& r) {
-            return r.with_name(QStringLiteral("push button"), QStringLiteral("Yes")) && r.focused();
-        }), "Exit did not ask before leaving the unprinted card");
+        QVERIFY2(test::wait_for_controls(*program_, main_title, question,
+                                         [](const Controls& r) {
+                                             return r.with_name(QStringLiteral("push button"),
+                                                                QStringLiteral("Yes"))
+                                                 && r.focused();
+                                         }),
+                 "Exit did not ask before leaving the unprinted card");
         STEP(keys(QStringLiteral("alt+y")));
-        QVERIFY2(program_->wait_for_window_gone(test::exact_title(card_title)), "the report card did not close");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(card_title)),
+                 "the report card did not close");
 
         // Back on the main window, whose choices answer the keyboard at once.
         Controls back;
-        QVERIFY2(test::wait_for_controls(*program_, main_title, back, [](const Controls& r) {
-            return r.focused() && r.with_name(button, QStringLiteral("Games"));
-        }, 15000), "the main window did not get the keyboard back after the report card");
+        QVERIFY2(test::wait_for_controls(
+                     *program_, main_title, back,
+                     [](const Controls& r) {
+                         return r.focused() && r.with_name(button, QStringLiteral("Games"));
+                     },
+                     15000),
+                 "the main window did not get the keyboard back after the report card");
     }
 
     // Riri Dove: " Games " opens the panel with the keyboard in it; the set-up starts with the
@@ -220,7 +248,8 @@ private:
         std::optional<Control> focused;
         STEP(wait_for_keyboard(setup_title, focused));
         STEP(keys(QStringLiteral("alt+s")));
-        QVERIFY2(program_->wait_for_window_gone(test::exact_title(setup_title)), "Start did not start");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(setup_title)),
+                 "Start did not start");
         STEP(play_typed(riri_title));
     }
 
@@ -236,29 +265,40 @@ private:
         STEP(move_to(setup_title, QStringLiteral("Subtraction"), QStringLiteral("Right")));
         STEP(keys(QStringLiteral("space")));
         STEP(keys(QStringLiteral("alt+s")));
-        QVERIFY2(program_->wait_for_window_gone(test::exact_title(setup_title)), "Start did not start");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(setup_title)),
+                 "Start did not start");
         STEP(play_typed(duru_title));
     }
 
     // Every question of the game in window title answered by typing its characters.
     void play_typed(const QString& title)
     {
-        QVERIFY2(!program_->wait_for_window(test::exact_title(title)).isEmpty(), qPrintable(title + QStringLiteral(" did not open")));
+        QVERIFY2(!program_->wait_for_window(test::exact_title(title)).isEmpty(),
+                 qPrintable(title + QStringLiteral(" did not open")));
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
-            QVERIFY2(test::wait_for_controls(*program_, title, c, [q](const Controls& r) {
-                return test::shows_game_progress(r, q, question_count) && test::shown_question(r)
-                       && r.focused();
-            }, 15000), qPrintable(QStringLiteral("question %1 did not come").arg(q)));
+            QVERIFY2(test::wait_for_controls(
+                         *program_, title, c,
+                         [q](const Controls& r) {
+                             return test::shows_game_progress(r, q, question_count)
+                                 && test::shown_question(r) && r.focused();
+                         },
+                         15000),
+                     qPrintable(QStringLiteral("question %1 did not come").arg(q)));
             const QString answer = QString::number(test::shown_question(c)->result);
             for (int k = 0; k < answer.size(); ++k) {
                 const QChar c_k = answer.at(k);
                 STEP(keys(c_k == u'-' ? QStringLiteral("minus") : QString(c_k)));
                 const QString built = answer.left(k + 1);
                 const bool last = k + 1 == answer.size();
-                QVERIFY2(test::wait_for_controls(*program_, title, c, [&](const Controls& r) {
-                    return test::pick_taken(r, built, last, q, question_count);
-                }, 8000), qPrintable(QStringLiteral("typing %1 of %2 was not taken").arg(c_k).arg(answer)));
+                QVERIFY2(test::wait_for_controls(
+                             *program_, title, c,
+                             [&](const Controls& r) {
+                                 return test::pick_taken(r, built, last, q, question_count);
+                             },
+                             8000),
+                         qPrintable(
+                             QStringLiteral("typing %1 of %2 was not taken").arg(c_k).arg(answer)));
             }
         }
     }

@@ -43,7 +43,8 @@ Settings run_settings()
 {
     Settings s = test::short_run_settings(question_count);
     s.adult_mode = true;
-    s.activity_fame[0] = FameRow{QStringLiteral("<img src=/dev/zero>%1&lt;"), 999, QStringLiteral("L7 Q50")};
+    s.activity_fame[0] =
+        FameRow{QStringLiteral("<img src=/dev/zero>%1&lt;"), 999, QStringLiteral("L7 Q50")};
     // As the UTF-8 file's "ŐRS JÜRGEN" is read.
     s.activity_fame[1] = FameRow{QStringLiteral("ORS J\u00DCRGEN"), 5, QStringLiteral("L2 Q10")};
     s.riri_dove_fame[0] = FameRow{QStringLiteral("JO"), 400, QStringLiteral("L1 Q5")};
@@ -84,7 +85,8 @@ private slots:
                            QString::fromLatin1(format_settings(before))
                                .toUtf8()
                                .replace("\"ORS J\xC3\x9CRGEN\"", "\"\xC5\x90RS J\xC3\x9CRGEN\""));
-        const QString student = QStringLiteral("Robin%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
+        const QString student =
+            QStringLiteral("Robin%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
         const QDate first_day = QDate::currentDate();
         QVERIFY(program.start());
 
@@ -98,14 +100,15 @@ private slots:
 
         // Each question as the window shows it, answered by typing; one of them first wrongly
         // (the wrong answer stays in the box and is taken back).
-        const std::optional<QStringList> answered =
-            test::answer_activity_questions(program, activity_window, question_count, missed_question);
+        const std::optional<QStringList> answered = test::answer_activity_questions(
+            program, activity_window, question_count, missed_question);
         QVERIFY2(answered, "a question did not come or could not be read");
         const QStringList missed = *answered;
         const QString name_entry = program.wait_for_window(name_entry_title);
         QVERIFY2(!name_entry.isEmpty(), "the run did not end in the name entry");
         // The clock stopped at the run's score when the last answer was given.
-        const std::optional<int> clock = test::clock_seconds(test::read_controls(program, activity_window));
+        const std::optional<int> clock =
+            test::clock_seconds(test::read_controls(program, activity_window));
         QVERIFY2(clock && *clock > 0 && *clock < 1000, "the clock cannot be read");
 
         QVERIFY(program.activate(name_entry));
@@ -114,7 +117,8 @@ private slots:
         QVERIFY(program.key(QStringLiteral("Return")));
 
         const int score = test::expected_score(question_count, static_cast<int>(missed.size()));
-        const FameRow new_row{QStringLiteral("RB"), static_cast<Integer>(*clock), QStringLiteral("L1 Q5")};
+        const FameRow new_row{QStringLiteral("RB"), static_cast<Integer>(*clock),
+                              QStringLiteral("L1 Q5")};
 
         // The hall of the activities: its painted title, the new row below the 999 it could
         // not beat.
@@ -123,18 +127,22 @@ private slots:
         QVERIFY(program.activate(hall));
         photograph(program, QStringLiteral("hall-of-fame"));
         Controls hall_controls;
-        QVERIFY(test::wait_for_controls(program, QStringLiteral("Hall Of Fame"), hall_controls, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("OK")).has_value();
-        }));
-        QVERIFY(hall_controls.with_name(QStringLiteral("heading"), QStringLiteral("Skyquill Hall Of Fame")));
-        QVERIFY2(hall_controls.with_name(QStringLiteral("label"),
-                                         QStringLiteral("Place 1: <img src=/dev/zero>%1&lt;, score 999, "
-                                                        "level 7, 50 questions")),
-                 qPrintable(hall_controls.names(QStringLiteral("label")).join(QStringLiteral("; "))));
+        QVERIFY(test::wait_for_controls(
+            program, QStringLiteral("Hall Of Fame"), hall_controls, [](const Controls& c) {
+                return c.with_name(QStringLiteral("push button"), QStringLiteral("OK")).has_value();
+            }));
+        QVERIFY(hall_controls.with_name(QStringLiteral("heading"),
+                                        QStringLiteral("Skyquill Hall Of Fame")));
+        QVERIFY2(
+            hall_controls.with_name(QStringLiteral("label"),
+                                    QStringLiteral("Place 1: <img src=/dev/zero>%1&lt;, score 999, "
+                                                   "level 7, 50 questions")),
+            qPrintable(hall_controls.names(QStringLiteral("label")).join(QStringLiteral("; "))));
         QVERIFY2(hall_controls.with_name(QStringLiteral("label"), spoken_plate(2, new_row)),
                  qPrintable(spoken_plate(2, new_row)));
-        QVERIFY(hall_controls.with_name(QStringLiteral("label"),
-                                        QStringLiteral("Place 3: ORS J\u00DCRGEN, score 5, level 2, 10 questions")));
+        QVERIFY(hall_controls.with_name(
+            QStringLiteral("label"),
+            QStringLiteral("Place 3: ORS J\u00DCRGEN, score 5, level 2, 10 questions")));
         QVERIFY(program.key(QStringLiteral("Return")));
         QVERIFY(program.wait_for_window_gone(hall_title));
 
@@ -144,12 +152,15 @@ private slots:
         QVERIFY(program.activate(card));
         photograph(program, QStringLiteral("report-card"));
         Controls card_controls;
-        QVERIFY(test::wait_for_controls(program, QStringLiteral("Skyquill - Addition - Report Card "), card_controls,
-                                        [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit")).has_value();
-        }));
+        QVERIFY(test::wait_for_controls(
+            program, QStringLiteral("Skyquill - Addition - Report Card "), card_controls,
+            [](const Controls& c) {
+                return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit"))
+                    .has_value();
+            }));
         const QString card_words = test::report_card_reading(card_controls);
-        const std::optional<test::ReportCardWords> words = test::read_report_card_words(card_words, QStringLiteral("\n"));
+        const std::optional<test::ReportCardWords> words =
+            test::read_report_card_words(card_words, QStringLiteral("\n"));
         QVERIFY2(words, qPrintable(card_words));
         QCOMPARE(words->missed, missed);
         QCOMPARE(words->right.size(), question_count - missed.size());
@@ -170,8 +181,10 @@ private slots:
         const QList<QDate> days{first_day, QDate::currentDate()};
 
         // The data log: one line in its columns.
-        const QString log = QString::fromUtf8(program.read_file(QString::fromLatin1(data_log_file_name)));
-        QVERIFY2(log.endsWith(QStringLiteral("\r\n")) && log.count(QStringLiteral("\r\n")) == 1, qPrintable(log));
+        const QString log =
+            QString::fromUtf8(program.read_file(QString::fromLatin1(data_log_file_name)));
+        QVERIFY2(log.endsWith(QStringLiteral("\r\n")) && log.count(QStringLiteral("\r\n")) == 1,
+                 qPrintable(log));
         const std::optional<test::LoggedRun> line = test::read_logged_run(log.chopped(2));
         QVERIFY2(line, qPrintable(log));
         QVERIFY2(days.contains(line->day), qPrintable(log));
@@ -184,8 +197,9 @@ private slots:
 
         // The printout.
         const QString printed = test::pdf_layout_text(test::CupsTestQueue::output_file());
-        QVERIFY2(test::contains_words(printed, QStringLiteral("SKYQUILL - ADDITION - REPORT CARD - ")
-                                               + log_date_text(day)),
+        QVERIFY2(test::contains_words(printed,
+                                      QStringLiteral("SKYQUILL - ADDITION - REPORT CARD - ")
+                                          + log_date_text(day)),
                  qPrintable(printed));
         QVERIFY(test::contains_words(printed, QStringLiteral("Score = %1 %").arg(score)));
         QVERIFY(test::contains_words(printed, QStringLiteral("User Level: 1")));
@@ -193,14 +207,16 @@ private slots:
         QVERIFY(printed.contains(student));
         QVERIFY(printed.contains(QStringLiteral("Questions Answered Incorrectly")));
         for (const QString& question : missed)
-            QVERIFY2(test::contains_words(printed.mid(printed.indexOf(QStringLiteral("Incorrectly"))), question),
+            QVERIFY2(test::contains_words(
+                         printed.mid(printed.indexOf(QStringLiteral("Incorrectly"))), question),
                      qPrintable(printed));
 
         // The settings file: the new row below the 999 it could not beat, in capitals, with
         // the clock's count and the run's level tag; the rows below moved down; the other
         // halls as they were.
         Settings after = default_settings();
-        QCOMPARE(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), after), 0);
+        QCOMPARE(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), after),
+                 0);
         const QByteArray written = program.read_file(QString::fromLatin1(settings_file_name));
         QVERIFY(written.contains("\"<img src=/dev/zero>%1&lt;\""));
         QVERIFY(written.contains("\"ORS J\xDCRGEN\""));

@@ -15,7 +15,6 @@
 
 #include <QtTest>
 
-
 using namespace sq;
 using test::Control;
 using test::Controls;
@@ -93,70 +92,109 @@ private slots:
     void an_activity_answered_through_the_accessibility_bus()
     {
         test::ProgramUnderTest program;
-        program.write_file(QString::fromLatin1(settings_file_name), format_settings(reader_settings()));
+        program.write_file(QString::fromLatin1(settings_file_name),
+                           format_settings(reader_settings()));
         QVERIFY(program.start());
         const QString main = program.sign_in(student);
         QVERIFY2(!main.isEmpty(), program.output().constData());
 
         // The main window's choices are buttons named by what they start.
         Controls choices;
-        QVERIFY2(test::wait_for_controls(program, main_title, choices, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("Addition")).has_value();
-        }), "no Addition button on the main window");
-        for (const char* name : {"Multiplication / Division", "Multiplication", "Division", "Subtraction",
-                                 "Addition / Subtraction", "Mix-Up", "Games"})
+        QVERIFY2(test::wait_for_controls(program, main_title, choices,
+                                         [](const Controls& c) {
+                                             return c
+                                                 .with_name(QStringLiteral("push button"),
+                                                            QStringLiteral("Addition"))
+                                                 .has_value();
+                                         }),
+                 "no Addition button on the main window");
+        for (const char* name : {"Multiplication / Division", "Multiplication", "Division",
+                                 "Subtraction", "Addition / Subtraction", "Mix-Up", "Games"})
             QVERIFY2(choices.with_name(QStringLiteral("push button"), QLatin1String(name)), name);
-        QVERIFY2(unnamed(choices).isEmpty(), qPrintable(unnamed(choices).join(QStringLiteral("; "))));
-        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"), QStringLiteral("Addition")));
-        QVERIFY2(!program.wait_for_window(QStringLiteral("^") + activity_title + QStringLiteral("$")).isEmpty(),
-                 "pressing Addition did not start the activity");
+        QVERIFY2(unnamed(choices).isEmpty(),
+                 qPrintable(unnamed(choices).join(QStringLiteral("; "))));
+        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"),
+                                    QStringLiteral("Addition")));
+        QVERIFY2(
+            !program.wait_for_window(QStringLiteral("^") + activity_title + QStringLiteral("$"))
+                 .isEmpty(),
+            "pressing Addition did not start the activity");
 
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
-            const QString progress = QStringLiteral("%1 of %2 answered").arg(q - 1).arg(question_count);
+            const QString progress =
+                QStringLiteral("%1 of %2 answered").arg(q - 1).arg(question_count);
             const auto numbered = [q](const QString& spoken) {
-                return QStringLiteral("Question %1 of %2: %3").arg(q).arg(question_count).arg(spoken);
+                return QStringLiteral("Question %1 of %2: %3")
+                    .arg(q)
+                    .arg(question_count)
+                    .arg(spoken);
             };
-            QVERIFY2(test::wait_for_controls(program, activity_title, c, [&](const Controls& r) {
-                const std::optional<test::ShownQuestion> shown = test::shown_question(r);
-                const std::optional<Control> answer = r.with_name(QStringLiteral("text"), QStringLiteral("Answer"));
-                return r.with_name(QStringLiteral("label"), progress) && shown && answer
-                       && answer->description == numbered(shown->spoken);
-            }), (QStringLiteral("question %1 cannot be read; read:\n").arg(q).toLocal8Bit() + reading(c)).constData());
+            QVERIFY2(test::wait_for_controls(
+                         program, activity_title, c,
+                         [&](const Controls& r) {
+                             const std::optional<test::ShownQuestion> shown =
+                                 test::shown_question(r);
+                             const std::optional<Control> answer =
+                                 r.with_name(QStringLiteral("text"), QStringLiteral("Answer"));
+                             return r.with_name(QStringLiteral("label"), progress) && shown
+                                 && answer && answer->description == numbered(shown->spoken);
+                         }),
+                     (QStringLiteral("question %1 cannot be read; read:\n").arg(q).toLocal8Bit()
+                      + reading(c))
+                         .constData());
             const std::optional<test::ShownQuestion> question = test::shown_question(c);
             QVERIFY(question);
-            QVERIFY2(question->spoken.contains(QStringLiteral(" plus ")), qPrintable(question->spoken));
+            QVERIFY2(question->spoken.contains(QStringLiteral(" plus ")),
+                     qPrintable(question->spoken));
             QVERIFY(c.with_name(QStringLiteral("image"), QStringLiteral("equals")));
             QVERIFY(test::clock_seconds(c));
             if (q == 1)
                 QVERIFY2(unnamed(c).isEmpty(), qPrintable(unnamed(c).join(QStringLiteral("; "))));
             // The question was told as it came, after the verdict on the last answer, while the
             // keyboard stayed in the answer box.
-            const QString told = (q == 1 ? QString() : QStringLiteral("Right. ")) + numbered(question->spoken);
+            const QString told =
+                (q == 1 ? QString() : QStringLiteral("Right. ")) + numbered(question->spoken);
             QVERIFY2(c.with_name(QStringLiteral("notification"), told), reading(c).constData());
 
             for (const QChar digit : QString::number(question->result))
-                QVERIFY2(test::press_control(program, activity_title, QStringLiteral("push button"), key_name(digit)),
+                QVERIFY2(test::press_control(program, activity_title, QStringLiteral("push button"),
+                                             key_name(digit)),
                          qPrintable(key_name(digit)));
-            QVERIFY2(test::press_control(program, activity_title, QStringLiteral("push button"), QStringLiteral("Check")),
-                     qPrintable(QStringLiteral("Check could not be pressed at question %1").arg(q)));
+            QVERIFY2(
+                test::press_control(program, activity_title, QStringLiteral("push button"),
+                                    QStringLiteral("Check")),
+                qPrintable(QStringLiteral("Check could not be pressed at question %1").arg(q)));
             if (q < question_count)
-                QVERIFY2(test::wait_for_controls(program, activity_title, c, [&](const Controls& r) {
-                    return r.with_name(QStringLiteral("label"), QStringLiteral("%1 of %2 answered").arg(q).arg(question_count))
-                        .has_value();
-                }), qPrintable(QStringLiteral("the answer to question %1 was not taken").arg(q)));
+                QVERIFY2(
+                    test::wait_for_controls(
+                        program, activity_title, c,
+                        [&](const Controls& r) {
+                            return r
+                                .with_name(
+                                    QStringLiteral("label"),
+                                    QStringLiteral("%1 of %2 answered").arg(q).arg(question_count))
+                                .has_value();
+                        }),
+                    qPrintable(QStringLiteral("the answer to question %1 was not taken").arg(q)));
         }
 
         // The report card: its painted words as a reader meets them.
-        QVERIFY2(!program.wait_for_window(QStringLiteral("^") + card_title + QStringLiteral("$")).isEmpty(),
+        QVERIFY2(!program.wait_for_window(QStringLiteral("^") + card_title + QStringLiteral("$"))
+                      .isEmpty(),
                  "the run did not end in its report card");
         Controls card;
-        QVERIFY2(test::wait_for_controls(program, card_title, card, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("Exit")).has_value()
-                   && !c.names(QStringLiteral("label")).isEmpty();
-        }), "the report card cannot be read");
+        QVERIFY2(test::wait_for_controls(program, card_title, card,
+                                         [](const Controls& c) {
+                                             return c.with_name(QStringLiteral("push button"),
+                                                                QStringLiteral("Exit"))
+                                                        .has_value()
+                                                 && !c.names(QStringLiteral("label")).isEmpty();
+                                         }),
+                 "the report card cannot be read");
         const QString words = test::report_card_reading(card);
-        const std::optional<test::ReportCardWords> read = test::read_report_card_words(words, QStringLiteral("\n"));
+        const std::optional<test::ReportCardWords> read =
+            test::read_report_card_words(words, QStringLiteral("\n"));
         QVERIFY2(read, qPrintable(words));
         QCOMPARE(read->score, 100);
         QCOMPARE(read->right.size(), question_count);
@@ -164,15 +202,23 @@ private slots:
         QCOMPARE(read->name, student);
         QVERIFY2(unnamed(card).isEmpty(), qPrintable(unnamed(card).join(QStringLiteral("; "))));
 
-        QVERIFY(test::press_control(program, card_title, QStringLiteral("push button"), QStringLiteral("Exit")));
+        QVERIFY(test::press_control(program, card_title, QStringLiteral("push button"),
+                                    QStringLiteral("Exit")));
         Controls question;
-        QVERIFY2(test::wait_for_controls(program, main_title, question, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("Yes")).has_value();
-        }), "Exit did not ask before leaving the unprinted card");
-        QVERIFY(question.with_name(QStringLiteral("label"),
-                                   QStringLiteral("Do you want to exit before printing a report card?")));
-        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"), QStringLiteral("Yes")));
-        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + activity_title + QStringLiteral("$")),
+        QVERIFY2(test::wait_for_controls(
+                     program, main_title, question,
+                     [](const Controls& c) {
+                         return c.with_name(QStringLiteral("push button"), QStringLiteral("Yes"))
+                             .has_value();
+                     }),
+                 "Exit did not ask before leaving the unprinted card");
+        QVERIFY(question.with_name(
+            QStringLiteral("label"),
+            QStringLiteral("Do you want to exit before printing a report card?")));
+        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"),
+                                    QStringLiteral("Yes")));
+        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + activity_title
+                                              + QStringLiteral("$")),
                  "the activity did not close after its report card");
 
         QVERIFY(program.activate(main));
@@ -189,16 +235,20 @@ private slots:
         SQ_REQUIRE_SERVICE(test::ScreenReaderSpeech::tools_present(),
                            "no screen reader (orca, speech-dispatcher)");
         test::ProgramUnderTest program;
-        program.write_file(QString::fromLatin1(settings_file_name), format_settings(reader_settings()));
+        program.write_file(QString::fromLatin1(settings_file_name),
+                           format_settings(reader_settings()));
         QVERIFY(program.start());
         // Signed in before the reader starts, which would have every typed key pass through it.
         const QString main = program.sign_in(student);
         QVERIFY2(!main.isEmpty(), program.output().constData());
         test::ScreenReaderSpeech reader;
         QVERIFY2(reader.start(), reader.log_tail().constData());
-        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"), QStringLiteral("Addition")));
-        QVERIFY2(!program.wait_for_window(QStringLiteral("^") + activity_title + QStringLiteral("$")).isEmpty(),
-                 "pressing Addition did not start the activity");
+        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"),
+                                    QStringLiteral("Addition")));
+        QVERIFY2(
+            !program.wait_for_window(QStringLiteral("^") + activity_title + QStringLiteral("$"))
+                 .isEmpty(),
+            "pressing Addition did not start the activity");
 
         int heard_at = 0;
         const auto hear = [&](const QString& text) {
@@ -206,22 +256,34 @@ private slots:
             return heard_at >= 0;
         };
         const auto press = [&](const QString& name) {
-            return test::press_control(program, activity_title, QStringLiteral("push button"), name);
+            return test::press_control(program, activity_title, QStringLiteral("push button"),
+                                       name);
         };
         for (int q = 1; q <= question_count; ++q) {
             Controls c;
-            QVERIFY2(test::wait_for_controls(program, activity_title, c, [&](const Controls& r) {
-                return r.with_name(QStringLiteral("label"), QStringLiteral("%1 of %2 answered").arg(q - 1).arg(question_count))
-                       && test::shown_question(r);
-            }), reading(c).constData());
+            QVERIFY2(test::wait_for_controls(program, activity_title, c,
+                                             [&](const Controls& r) {
+                                                 return r.with_name(
+                                                            QStringLiteral("label"),
+                                                            QStringLiteral("%1 of %2 answered")
+                                                                .arg(q - 1)
+                                                                .arg(question_count))
+                                                     && test::shown_question(r);
+                                             }),
+                     reading(c).constData());
             const test::ShownQuestion question = *test::shown_question(c);
-            const QString numbered = QStringLiteral("Question %1 of %2: %3").arg(q).arg(question_count).arg(question.spoken);
-            QVERIFY2(hear((q == 1 ? QString() : QStringLiteral("Right. ")) + numbered), reader.log_tail().constData());
+            const QString numbered = QStringLiteral("Question %1 of %2: %3")
+                                         .arg(q)
+                                         .arg(question_count)
+                                         .arg(question.spoken);
+            QVERIFY2(hear((q == 1 ? QString() : QStringLiteral("Right. ")) + numbered),
+                     reader.log_tail().constData());
             if (q == 2) {
                 for (const QChar digit : QString::number(question.result + 1))
                     QVERIFY(press(key_name(digit)));
                 QVERIFY(press(QStringLiteral("Check")));
-                QVERIFY2(hear(QStringLiteral("Not right, try again. ") + numbered), reader.log_tail().constData());
+                QVERIFY2(hear(QStringLiteral("Not right, try again. ") + numbered),
+                         reader.log_tail().constData());
                 QVERIFY(press(QStringLiteral("Reset")));
             }
             for (const QChar digit : QString::number(question.result))
@@ -229,13 +291,18 @@ private slots:
             QVERIFY(press(QStringLiteral("Check")));
         }
         // The second question was missed at its first try: four of five.
-        QVERIFY2(!program.wait_for_window(QStringLiteral("^") + card_title + QStringLiteral("$")).isEmpty(),
+        QVERIFY2(!program.wait_for_window(QStringLiteral("^") + card_title + QStringLiteral("$"))
+                      .isEmpty(),
                  "the run did not end in its report card");
-        QVERIFY2(hear(QStringLiteral("Report Card. %1. Score = 80 %").arg(student)), reader.log_tail().constData());
+        QVERIFY2(hear(QStringLiteral("Report Card. %1. Score = 80 %").arg(student)),
+                 reader.log_tail().constData());
 
-        QVERIFY(test::press_control(program, card_title, QStringLiteral("push button"), QStringLiteral("Exit")));
-        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"), QStringLiteral("Yes")));
-        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + activity_title + QStringLiteral("$")),
+        QVERIFY(test::press_control(program, card_title, QStringLiteral("push button"),
+                                    QStringLiteral("Exit")));
+        QVERIFY(test::press_control(program, main_title, QStringLiteral("push button"),
+                                    QStringLiteral("Yes")));
+        QVERIFY2(program.wait_for_window_gone(QStringLiteral("^") + activity_title
+                                              + QStringLiteral("$")),
                  "the activity did not close after its report card");
     }
 

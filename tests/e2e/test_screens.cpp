@@ -49,12 +49,16 @@ const QString untitled;
 const QString& student = test::student_name;
 
 // The windows that centre themselves on the screen.
-const QStringList centred_windows{
-    QStringLiteral("Skyquill Setup"), QStringLiteral("Password Protection"),
-    QStringLiteral("Password / Allow Options"), QStringLiteral("Data Log"),
-    QStringLiteral("About Skyquill "), QStringLiteral("Set / Remove Focus On A Specific Number"),
-    QStringLiteral("You Did It!"), QStringLiteral("Select Game Operation"),
-    QStringLiteral("Print Diza Ruz Ureze"), QStringLiteral("Wave Recorder")};
+const QStringList centred_windows{QStringLiteral("Skyquill Setup"),
+                                  QStringLiteral("Password Protection"),
+                                  QStringLiteral("Password / Allow Options"),
+                                  QStringLiteral("Data Log"),
+                                  QStringLiteral("About Skyquill "),
+                                  QStringLiteral("Set / Remove Focus On A Specific Number"),
+                                  QStringLiteral("You Did It!"),
+                                  QStringLiteral("Select Game Operation"),
+                                  QStringLiteral("Print Diza Ruz Ureze"),
+                                  QStringLiteral("Wave Recorder")};
 
 FameTable fame_rows(const QStringList& names, int best)
 {
@@ -85,9 +89,11 @@ Settings family_settings()
     s.game_flash_seconds = 3;
     s.extra_numbers = 2;
     s.duru_vevodudi_speed = 3000;
-    s.activity_fame = fame_rows({QStringLiteral("SAM"), QStringLiteral("ALEX"), QStringLiteral("KIM"),
-                                 QStringLiteral("JO")}, 880);
-    s.riri_dove_fame = fame_rows({QStringLiteral("ALEX"), QStringLiteral("ROBIN"), QStringLiteral("SAM")}, 905);
+    s.activity_fame = fame_rows({QStringLiteral("SAM"), QStringLiteral("ALEX"),
+                                 QStringLiteral("KIM"), QStringLiteral("JO")},
+                                880);
+    s.riri_dove_fame =
+        fame_rows({QStringLiteral("ALEX"), QStringLiteral("ROBIN"), QStringLiteral("SAM")}, 905);
     s.duru_vevodudi_fame = fame_rows({QStringLiteral("KIM"), QStringLiteral("ROBIN")}, 840);
     return s;
 }
@@ -165,25 +171,31 @@ private slots:
         STEP(menu({QStringLiteral("alt+o"), QStringLiteral("y")}));
         STEP(menu({QStringLiteral("alt+o"), QStringLiteral("g"), QStringLiteral("a")}));
 
-        STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("s")}, QStringLiteral("Skyquill Setup"),
-                    QStringLiteral("setup"), {QStringLiteral("alt+e")}));
+        STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("s")},
+                    QStringLiteral("Skyquill Setup"), QStringLiteral("setup"),
+                    {QStringLiteral("alt+e")}));
         STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("w"), QStringLiteral("s")},
-                    QStringLiteral("Password Protection"), QStringLiteral("password"), {QStringLiteral("alt+c")}));
+                    QStringLiteral("Password Protection"), QStringLiteral("password"),
+                    {QStringLiteral("alt+c")}));
         STEP(allowed_options());
         STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("d")}, QStringLiteral("Data Log"),
                     QStringLiteral("data-log"), {QStringLiteral("alt+o")}));
-        STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("j")}, QStringLiteral("Hall Of Fame"),
-                    QStringLiteral("hall-of-fame-riri-dove"), {QStringLiteral("alt+o")}));
-        STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("s")}, QStringLiteral("Hall Of Fame"),
-                    QStringLiteral("hall-of-fame-duru-vevodudi"), {QStringLiteral("alt+o")}));
+        STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("j")},
+                    QStringLiteral("Hall Of Fame"), QStringLiteral("hall-of-fame-riri-dove"),
+                    {QStringLiteral("alt+o")}));
+        STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("s")},
+                    QStringLiteral("Hall Of Fame"), QStringLiteral("hall-of-fame-duru-vevodudi"),
+                    {QStringLiteral("alt+o")}));
         STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("r")},
-                    QStringLiteral("Reset Hall of Fame"), QStringLiteral("reset-question"), {QStringLiteral("alt+n")}));
-        STEP(message({QStringLiteral("alt+o"), QStringLiteral("v")}, QStringLiteral("voices-off-message"),
-                     QStringLiteral("Return")));
+                    QStringLiteral("Reset Hall of Fame"), QStringLiteral("reset-question"),
+                    {QStringLiteral("alt+n")}));
+        STEP(message({QStringLiteral("alt+o"), QStringLiteral("v")},
+                     QStringLiteral("voices-off-message"), QStringLiteral("Return")));
         STEP(dialog({QStringLiteral("alt+p"), QStringLiteral("p")}, QStringLiteral("Printer Setup"),
                     QStringLiteral("printer-setup"), {QStringLiteral("Escape")}));
         STEP(dialog({QStringLiteral("alt+h"), QStringLiteral("b")},
-                    QStringLiteral("About Skyquill "), QStringLiteral("about"), {QStringLiteral("Return")}));
+                    QStringLiteral("About Skyquill "), QStringLiteral("about"),
+                    {QStringLiteral("Return")}));
         STEP(dialog({QStringLiteral("alt+h"), QStringLiteral("c")}, QStringLiteral("Skyquill Help"),
                     QStringLiteral("help-window"), {QStringLiteral("alt+F4")}));
         STEP(leave());
@@ -201,11 +213,14 @@ private slots:
         const QString activity = QStringLiteral("Skyquill - Addition");
         STEP(meet(activity, QStringLiteral("activity")));
 
-        STEP(sub_dialog({QStringLiteral("alt+h")}, QStringLiteral("Skyquill  -  Help"), QStringLiteral("hint"), {}));
+        STEP(sub_dialog({QStringLiteral("alt+h")}, QStringLiteral("Skyquill  -  Help"),
+                        QStringLiteral("hint"), {}));
         STEP(click_window_centre(QStringLiteral("Skyquill  -  Help")));
-        STEP(sub_dialog({QStringLiteral("alt+f")}, QStringLiteral("Set / Remove Focus On A Specific Number"),
-                    QStringLiteral("focus"), {QStringLiteral("Escape")}));
-        STEP(message({QStringLiteral("alt+e")}, QStringLiteral("exit-question"), QStringLiteral("alt+n")));
+        STEP(sub_dialog({QStringLiteral("alt+f")},
+                        QStringLiteral("Set / Remove Focus On A Specific Number"),
+                        QStringLiteral("focus"), {QStringLiteral("Escape")}));
+        STEP(message({QStringLiteral("alt+e")}, QStringLiteral("exit-question"),
+                     QStringLiteral("alt+n")));
 
         // The first question wrongly: the faces shake (the window takes no input meanwhile).
         std::optional<test::ShownQuestion> question;
@@ -232,11 +247,14 @@ private slots:
         QFile::remove(test::CupsTestQueue::output_file());
         QVERIFY(program_->key(QStringLiteral("alt+p")));
         STEP(photograph_the_printing_popup());
-        QVERIFY2(test::CupsTestQueue::wait_for_printout(student, 90000), "the report card was not printed");
+        QVERIFY2(test::CupsTestQueue::wait_for_printout(student, 90000),
+                 "the report card was not printed");
         QVERIFY(program_->activate(program_->wait_for_window(test::exact_title(card))));
-        STEP(message({QStringLiteral("alt+p")}, QStringLiteral("reprint-question"), QStringLiteral("alt+n")));
+        STEP(message({QStringLiteral("alt+p")}, QStringLiteral("reprint-question"),
+                     QStringLiteral("alt+n")));
         QVERIFY(program_->key(QStringLiteral("alt+e")));
-        QVERIFY2(program_->wait_for_window_gone(test::exact_title(activity)), "the activity did not close after its card");
+        QVERIFY2(program_->wait_for_window_gone(test::exact_title(activity)),
+                 "the activity did not close after its card");
         STEP(leave());
     }
 
@@ -250,10 +268,17 @@ private slots:
         STEP(menu({QStringLiteral("alt+a"), QStringLiteral("s")}));
         const QString activity = QStringLiteral("Skyquill - Subtraction");
         Controls c;
-        QVERIFY2(test::wait_for_controls(*program_, activity, c, [](const Controls& r) {
-            return r.with_name(QStringLiteral("push button"), QStringLiteral("Minus key")).has_value();
-        }), "the pad has no minus key");
-        QVERIFY(test::click_at(c.with_name(QStringLiteral("push button"), QStringLiteral("Minus key"))->rect.center()));
+        QVERIFY2(test::wait_for_controls(*program_, activity, c,
+                                         [](const Controls& r) {
+                                             return r
+                                                 .with_name(QStringLiteral("push button"),
+                                                            QStringLiteral("Minus key"))
+                                                 .has_value();
+                                         }),
+                 "the pad has no minus key");
+        QVERIFY(
+            test::click_at(c.with_name(QStringLiteral("push button"), QStringLiteral("Minus key"))
+                               ->rect.center()));
         STEP(meet(activity, QStringLiteral("activity-negative")));
         STEP(message({QStringLiteral("alt+e")}, QString(), QStringLiteral("alt+y")));
         QVERIFY(program_->wait_for_window_gone(test::exact_title(activity)));
@@ -267,7 +292,8 @@ private slots:
         STEP(sign_in());
         STEP(open_games_panel());
         Controls panel = test::read_controls(*program_, main_title);
-        const std::optional<Control> riri = panel.with_name(QStringLiteral("push button"), QStringLiteral("Riri Dove game"));
+        const std::optional<Control> riri =
+            panel.with_name(QStringLiteral("push button"), QStringLiteral("Riri Dove game"));
         QVERIFY(riri);
         QVERIFY(test::click_at(riri->rect.center()));
         STEP(meet(QStringLiteral("Select Game Operation"), QStringLiteral("game-setup")));
@@ -286,7 +312,8 @@ private slots:
         QTest::qWait(1500); // not a condition: the pieces fly out over the field
         // The pieces fly about the whole field, over its edges too.
         STEP(meet(duru_title, QStringLiteral("duru-vevodudi"), [](const Control& c) {
-            return c.role == QLatin1String("push button") && c.name.startsWith(QStringLiteral("Number "));
+            return c.role == QLatin1String("push button")
+                && c.name.startsWith(QStringLiteral("Number "));
         }));
         STEP(close_game(duru_title));
         STEP(leave());
@@ -297,14 +324,15 @@ private slots:
     {
         STEP(start(family_settings()));
         STEP(sign_in());
-        STEP(dialog({QStringLiteral("alt+p"), QStringLiteral("d")}, QStringLiteral("Print Diza Ruz Ureze"),
-                    QStringLiteral("worksheet"), {QStringLiteral("Escape")}));
-        STEP(table({QStringLiteral("alt+h"), QStringLiteral("a")},
-                   QStringLiteral("Addition"), 3, 5, QStringLiteral("addition-table")));
-        STEP(table({QStringLiteral("alt+h"), QStringLiteral("s")}, QStringLiteral("Subtraction"), 3, 5,
-                   QStringLiteral("subtraction-table")));
-        STEP(table({QStringLiteral("alt+h"), QStringLiteral("m")}, QStringLiteral("Multiplication"), 4, 6,
-                   QStringLiteral("multiplication-table")));
+        STEP(dialog({QStringLiteral("alt+p"), QStringLiteral("d")},
+                    QStringLiteral("Print Diza Ruz Ureze"), QStringLiteral("worksheet"),
+                    {QStringLiteral("Escape")}));
+        STEP(table({QStringLiteral("alt+h"), QStringLiteral("a")}, QStringLiteral("Addition"), 3, 5,
+                   QStringLiteral("addition-table")));
+        STEP(table({QStringLiteral("alt+h"), QStringLiteral("s")}, QStringLiteral("Subtraction"), 3,
+                   5, QStringLiteral("subtraction-table")));
+        STEP(table({QStringLiteral("alt+h"), QStringLiteral("m")}, QStringLiteral("Multiplication"),
+                   4, 6, QStringLiteral("multiplication-table")));
         STEP(table({QStringLiteral("alt+h"), QStringLiteral("d")}, QStringLiteral("Division"), 4, 3,
                    QStringLiteral("division-table")));
         STEP(leave());
@@ -321,11 +349,14 @@ private slots:
         STEP(sign_in());
         STEP(dialog({QStringLiteral("alt+o"), QStringLiteral("v")}, QStringLiteral("Wave Files"),
                     QStringLiteral("wave-list"), {}));
-        STEP(message({QStringLiteral("alt+h")}, QStringLiteral("wave-list-help"), QStringLiteral("alt+o")));
-        QVERIFY(program_->activate(program_->wait_for_window(test::exact_title(QStringLiteral("Wave Files")))));
-        STEP(sub_dialog({QStringLiteral("alt+c")}, QStringLiteral("Wave Recorder"), QStringLiteral("recorder"),
-                    {QStringLiteral("alt+e")}));
-        QVERIFY(program_->activate(program_->wait_for_window(test::exact_title(QStringLiteral("Wave Files")))));
+        STEP(message({QStringLiteral("alt+h")}, QStringLiteral("wave-list-help"),
+                     QStringLiteral("alt+o")));
+        QVERIFY(program_->activate(
+            program_->wait_for_window(test::exact_title(QStringLiteral("Wave Files")))));
+        STEP(sub_dialog({QStringLiteral("alt+c")}, QStringLiteral("Wave Recorder"),
+                        QStringLiteral("recorder"), {QStringLiteral("alt+e")}));
+        QVERIFY(program_->activate(
+            program_->wait_for_window(test::exact_title(QStringLiteral("Wave Files")))));
         QVERIFY(program_->key(QStringLiteral("alt+a")));
         QVERIFY(program_->wait_for_window_gone(test::exact_title(QStringLiteral("Wave Files"))));
         STEP(leave());
@@ -343,10 +374,7 @@ private:
 
     // What an edge may stray: a pixel, or at a scale the screen pixels of one of Qt's, by
     // which the places it tells are rounded.
-    static int pixel_slack()
-    {
-        return static_cast<int>(std::ceil(screen_scale()));
-    }
+    static int pixel_slack() { return static_cast<int>(std::ceil(screen_scale())); }
 
     // The screen pixels of one of Qt's: QT_SCALE_FACTOR, or 1 when it is unset or below 1.
     static double screen_scale()
@@ -369,7 +397,8 @@ private:
             const std::optional<Control> shown = card.with_name(QStringLiteral("label"), question);
             QVERIFY2(shown, qPrintable(question));
             const int slack = pixel_slack();
-            const QRect room = window.adjusted(-slack, -slack, slack, slack) & screen_.adjusted(-slack, -slack, slack, slack);
+            const QRect room = window.adjusted(-slack, -slack, slack, slack)
+                & screen_.adjusted(-slack, -slack, slack, slack);
             if (!room.contains(shown->rect))
                 faults_ << QStringLiteral("%1: \"%2\" lies outside the card").arg(title, question);
         }
@@ -378,7 +407,8 @@ private:
     // The title picture stands for a moment before the sign-in.
     void photograph_the_title_picture()
     {
-        QVERIFY2(!program_->wait_for_window(test::exact_title(untitled), 30000).isEmpty(), "no title picture");
+        QVERIFY2(!program_->wait_for_window(test::exact_title(untitled), 30000).isEmpty(),
+                 "no title picture");
         (void)program_->wait_for_still_screen(); // drawn (the picture goes by itself soon)
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("title-picture")));
     }
@@ -408,13 +438,19 @@ private:
     void open_games_panel()
     {
         const Controls main = test::read_controls(*program_, main_title);
-        const std::optional<Control> games = main.with_name(QStringLiteral("push button"), QStringLiteral("Games"));
+        const std::optional<Control> games =
+            main.with_name(QStringLiteral("push button"), QStringLiteral("Games"));
         QVERIFY2(games, "no Games label");
         QVERIFY(test::click_at(games->rect.center()));
         Controls panel;
-        QVERIFY2(test::wait_for_controls(*program_, main_title, panel, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("Duru Vevodudi game")).has_value();
-        }), "the games panel did not open");
+        QVERIFY2(test::wait_for_controls(*program_, main_title, panel,
+                                         [](const Controls& c) {
+                                             return c
+                                                 .with_name(QStringLiteral("push button"),
+                                                            QStringLiteral("Duru Vevodudi game"))
+                                                 .has_value();
+                                         }),
+                 "the games panel did not open");
         STEP(check_whole(main_title));
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("main-games-panel")));
     }
@@ -453,17 +489,22 @@ private:
     void check_whole(const QString& title, const std::function<bool(const Control&)>& loose = {})
     {
         Controls controls;
-        QVERIFY2(test::wait_for_controls(*program_, title, controls, [](const Controls& c) {
-            return c.all.size() > 1;
-        }), qPrintable(QStringLiteral("\"%1\" cannot be read").arg(title)));
-        for (const QString& fault : test::window_fit_faults(controls, title, screen_, loose, pixel_slack()))
+        QVERIFY2(test::wait_for_controls(*program_, title, controls,
+                                         [](const Controls& c) { return c.all.size() > 1; }),
+                 qPrintable(QStringLiteral("\"%1\" cannot be read").arg(title)));
+        for (const QString& fault :
+             test::window_fit_faults(controls, title, screen_, loose, pixel_slack()))
             faults_ << QStringLiteral("%1: %2").arg(title, fault);
         // Centred: the middle of the window is the middle of the screen; the window manager
         // puts its title bar, which the window cannot know of beforehand, above it.
         const QRect window = controls.all.first().rect;
         const QPoint off = window.center() - screen_.center();
-        if (centred_windows.contains(title) && (std::abs(off.x()) > 4 || off.y() < -4 || off.y() > 24))
-            faults_ << QStringLiteral("%1: not centred (%2, %3 from the middle)").arg(title).arg(off.x()).arg(off.y());
+        if (centred_windows.contains(title)
+            && (std::abs(off.x()) > 4 || off.y() < -4 || off.y() > 24))
+            faults_ << QStringLiteral("%1: not centred (%2, %3 from the middle)")
+                           .arg(title)
+                           .arg(off.x())
+                           .arg(off.y());
         STEP(check_texts_read(title, controls, loose));
     }
 
@@ -495,13 +536,20 @@ private:
             QVERIFY(!photo.isNull());
             QMap<QString, QString> still_hard;
             for (const Control& text : texts) {
-                const QString key = QStringLiteral("%1 %2,%3").arg(text.name).arg(text.rect.x()).arg(text.rect.y());
+                const QString key =
+                    QStringLiteral("%1 %2,%3").arg(text.name).arg(text.rect.x()).arg(text.rect.y());
                 if (look > 0 && !hard.contains(key))
                     continue;
-                const QString said = test::hard_to_read(text.name, test::painted_text(photo, text.rect), scale);
+                const QString said =
+                    test::hard_to_read(text.name, test::painted_text(photo, text.rect), scale);
                 if (!said.isEmpty())
-                    still_hard.insert(key, QStringLiteral("%1 (at %2,%3 %4x%5)").arg(said).arg(text.rect.x())
-                                               .arg(text.rect.y()).arg(text.rect.width()).arg(text.rect.height()));
+                    still_hard.insert(key,
+                                      QStringLiteral("%1 (at %2,%3 %4x%5)")
+                                          .arg(said)
+                                          .arg(text.rect.x())
+                                          .arg(text.rect.y())
+                                          .arg(text.rect.width())
+                                          .arg(text.rect.height()));
             }
             hard = still_hard;
         }
@@ -551,7 +599,8 @@ private:
                     box = id;
             QThread::msleep(100);
         }
-        QVERIFY2(!box.isEmpty(), qPrintable(QStringLiteral("no message box came for %1").arg(photo)));
+        QVERIFY2(!box.isEmpty(),
+                 qPrintable(QStringLiteral("no message box came for %1").arg(photo)));
         QVERIFY(program_->activate(box));
         QVERIFY(program_->wait_for_still_window(box)); // laid out and drawn
         STEP(check_whole(main_title));
@@ -561,7 +610,8 @@ private:
         QDeadlineTimer gone(10000);
         while (program_->windows(test::exact_title(main_title)).contains(box) && !gone.hasExpired())
             QThread::msleep(100);
-        QVERIFY2(!program_->windows(test::exact_title(main_title)).contains(box), "the message box stayed");
+        QVERIFY2(!program_->windows(test::exact_title(main_title)).contains(box),
+                 "the message box stayed");
     }
 
     void allowed_options()
@@ -571,18 +621,28 @@ private:
         STEP(wait_for(title));
         // A protected option without a password: the warning blinks.
         Controls c = test::read_controls(*program_, title);
-        const std::optional<Control> setup = c.with_name(QStringLiteral("check box"), QStringLiteral("Options Setup"));
+        const std::optional<Control> setup =
+            c.with_name(QStringLiteral("check box"), QStringLiteral("Options Setup"));
         QVERIFY2(setup, "no Options Setup box");
         QVERIFY(test::click_at(setup->rect.center()));
-        QVERIFY2(test::wait_for_controls(*program_, title, c, [](const Controls& r) {
-            return r.with_name(QStringLiteral("label"), QStringLiteral("Password Not Set!")).has_value();
-        }), "no warning");
+        QVERIFY2(test::wait_for_controls(*program_, title, c,
+                                         [](const Controls& r) {
+                                             return r
+                                                 .with_name(QStringLiteral("label"),
+                                                            QStringLiteral("Password Not Set!"))
+                                                 .has_value();
+                                         }),
+                 "no warning");
         STEP(check_whole(title));
         // The warning blinks: the picture shows it on.
-        const QRect warning = c.with_name(QStringLiteral("label"), QStringLiteral("Password Not Set!"))->rect;
-        STEP(photograph_when(QStringLiteral("allowed-options"), [&](const QImage& shot) {
-            return pixels_of(shot, palette_colour(palette_red).rgb(), warning) > 20;
-        }, "the warning did not blink on"));
+        const QRect warning =
+            c.with_name(QStringLiteral("label"), QStringLiteral("Password Not Set!"))->rect;
+        STEP(photograph_when(
+            QStringLiteral("allowed-options"),
+            [&](const QImage& shot) {
+                return pixels_of(shot, palette_colour(palette_red).rgb(), warning) > 20;
+            },
+            "the warning did not blink on"));
         QVERIFY(test::click_at(setup->rect.center()));
         QVERIFY(program_->key(QStringLiteral("alt+o")));
         QVERIFY(program_->wait_for_window_gone(test::exact_title(title)));
@@ -597,13 +657,18 @@ private:
     }
 
     // The question number `answered` of the run, once it is on show.
-    void read_question(const QString& title, int answered, std::optional<test::ShownQuestion>& question)
+    void read_question(const QString& title, int answered,
+                       std::optional<test::ShownQuestion>& question)
     {
         Controls c;
-        QVERIFY2(test::wait_for_controls(*program_, title, c, [answered](const Controls& r) {
-            return r.with_name(QStringLiteral("label"), QStringLiteral("%1 of 5 answered").arg(answered))
-                   && test::shown_question(r).has_value();
-        }), qPrintable(QStringLiteral("question %1 did not come").arg(answered + 1)));
+        QVERIFY2(test::wait_for_controls(
+                     *program_, title, c,
+                     [answered](const Controls& r) {
+                         return r.with_name(QStringLiteral("label"),
+                                            QStringLiteral("%1 of 5 answered").arg(answered))
+                             && test::shown_question(r).has_value();
+                     }),
+                 qPrintable(QStringLiteral("question %1 did not come").arg(answered + 1)));
         question = test::shown_question(c);
     }
 
@@ -613,12 +678,16 @@ private:
     {
         const Controls c = test::read_controls(*program_, title);
         // The answer box stands in the question's row.
-        const std::optional<Control> answer = c.with_name(QStringLiteral("text"), QStringLiteral("Answer"));
+        const std::optional<Control> answer =
+            c.with_name(QStringLiteral("text"), QStringLiteral("Answer"));
         QVERIFY(answer);
         const QRect below_question(0, answer->rect.bottom() + 4, screen_.width(), screen_.height());
-        STEP(photograph_when(QStringLiteral("activity-country"), [&](const QImage& shot) {
-            return pixels_of(shot, qRgb(0xFF, 0xFF, 0x00), below_question) > 60;
-        }, "no country's name came up during the flight"));
+        STEP(photograph_when(
+            QStringLiteral("activity-country"),
+            [&](const QImage& shot) {
+                return pixels_of(shot, qRgb(0xFF, 0xFF, 0x00), below_question) > 60;
+            },
+            "no country's name came up during the flight"));
     }
 
     // Photographs the screen as "<name>-<size>.png" once it shows what shows holds for, which
@@ -632,8 +701,10 @@ private:
         while (!deadline.hasExpired()) {
             QVERIFY(program_->screenshot(shot));
             if (shows(QImage(shot))) {
-                const QString path = test::screenshot_path(
-                    QStringLiteral("%1-%2x%3.png").arg(name).arg(screen_.width()).arg(screen_.height()));
+                const QString path = test::screenshot_path(QStringLiteral("%1-%2x%3.png")
+                                                               .arg(name)
+                                                               .arg(screen_.width())
+                                                               .arg(screen_.height()));
                 if (!path.isEmpty()) {
                     QFile::remove(path);
                     QVERIFY(QFile::copy(shot, path));
@@ -647,7 +718,8 @@ private:
     // The pop-up stands for two seconds before the printing starts.
     void photograph_the_printing_popup()
     {
-        QVERIFY2(!program_->wait_for_window(test::exact_title(untitled), 5000).isEmpty(), "no printing pop-up");
+        QVERIFY2(!program_->wait_for_window(test::exact_title(untitled), 5000).isEmpty(),
+                 "no printing pop-up");
         (void)program_->wait_for_still_screen(); // drawn (the pop-up goes by itself soon)
         QVERIFY(test::photograph_screen(*program_, QStringLiteral("printing")));
     }
@@ -655,20 +727,30 @@ private:
     void start_game()
     {
         Controls setup;
-        QVERIFY2(test::wait_for_controls(*program_, QStringLiteral("Select Game Operation"), setup, [](const Controls& c) {
-            return c.with_name(QStringLiteral("push button"), QStringLiteral("Start")).has_value();
-        }), "the game set-up has no Start button");
-        QVERIFY(test::click_at(setup.with_name(QStringLiteral("push button"), QStringLiteral("Start"))->rect.center()));
+        QVERIFY2(test::wait_for_controls(
+                     *program_, QStringLiteral("Select Game Operation"), setup,
+                     [](const Controls& c) {
+                         return c.with_name(QStringLiteral("push button"), QStringLiteral("Start"))
+                             .has_value();
+                     }),
+                 "the game set-up has no Start button");
+        QVERIFY(
+            test::click_at(setup.with_name(QStringLiteral("push button"), QStringLiteral("Start"))
+                               ->rect.center()));
     }
 
     void wait_for_pieces(const QString& title)
     {
         STEP(wait_for(title));
         Controls c;
-        QVERIFY2(test::wait_for_controls(*program_, title, c, [](const Controls& r) {
-            return !r.named_from(QStringLiteral("push button"), QStringLiteral("Number ")).isEmpty()
-                   && test::shown_question(r).has_value();
-        }), qPrintable(QStringLiteral("%1 shows no question").arg(title)));
+        QVERIFY2(test::wait_for_controls(*program_, title, c,
+                                         [](const Controls& r) {
+                                             return !r.named_from(QStringLiteral("push button"),
+                                                                  QStringLiteral("Number "))
+                                                         .isEmpty()
+                                                 && test::shown_question(r).has_value();
+                                         }),
+                 qPrintable(QStringLiteral("%1 shows no question").arg(title)));
     }
 
     // Riri Dove: the first piece of the answer pressed and carried halfway to its number.
@@ -676,41 +758,56 @@ private:
     {
         const Controls c = test::read_controls(*program_, title);
         const std::optional<test::ShownQuestion> question = test::shown_question(c);
-        const QList<Control> pieces = c.named_from(QStringLiteral("label"), QStringLiteral("Answer character 1 of "));
+        const QList<Control> pieces =
+            c.named_from(QStringLiteral("label"), QStringLiteral("Answer character 1 of "));
         QVERIFY(question && !pieces.isEmpty());
         const Control* piece = &pieces.first();
         const QString first = QString::number(question->result).left(1);
         const QString spoken_first = first == QLatin1String("-") ? QStringLiteral("minus") : first;
         std::optional<Control> target;
-        for (const Control& n : c.named_from(QStringLiteral("push button"), QStringLiteral("Number ")))
+        for (const Control& n :
+             c.named_from(QStringLiteral("push button"), QStringLiteral("Number ")))
             if (n.name == QStringLiteral("Number ") + spoken_first && !target)
                 target = n;
         QVERIFY2(target, "no number piece for the answer");
         const QPoint from = piece->rect.center();
         const QPoint to = target->rect.center();
-        const QPoint halfway((from.x() + to.x()) / 2, (piece->rect.top() + target->rect.bottom()) / 2);
-        QVERIFY(xdotool({QStringLiteral("mousemove"), number(from.x()), number(from.y()), QStringLiteral("sleep"),
-                         QStringLiteral("0.1"), QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
-                         QStringLiteral("0.1"), QStringLiteral("mousemove"), number(halfway.x()), number(halfway.y())}));
+        const QPoint halfway((from.x() + to.x()) / 2,
+                             (piece->rect.top() + target->rect.bottom()) / 2);
+        QVERIFY(
+            xdotool({QStringLiteral("mousemove"), number(from.x()), number(from.y()),
+                     QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mousedown"),
+                     QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.1"),
+                     QStringLiteral("mousemove"), number(halfway.x()), number(halfway.y())}));
         (void)program_->wait_for_still_screen(); // the carried piece is drawn where the pointer is
-        const bool photographed = test::photograph_screen(*program_, QStringLiteral("riri-dove-drag"));
-        QVERIFY(xdotool({QStringLiteral("mousemove"), number(to.x()), number(to.y() - 4), QStringLiteral("sleep"),
-                         QStringLiteral("0.1"), QStringLiteral("mousemove"), number(to.x()), number(to.y()),
-                         QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mouseup"), QStringLiteral("1")}));
+        const bool photographed =
+            test::photograph_screen(*program_, QStringLiteral("riri-dove-drag"));
+        QVERIFY(
+            xdotool({QStringLiteral("mousemove"), number(to.x()), number(to.y() - 4),
+                     QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("mousemove"),
+                     number(to.x()), number(to.y()), QStringLiteral("sleep"), QStringLiteral("0.1"),
+                     QStringLiteral("mouseup"), QStringLiteral("1")}));
         QVERIFY(photographed);
         // Taken: the answer built so far shows it, or it was the whole answer and the next
         // question has come.
         const auto progress_of = [](const Controls& r) {
-            const QList<Control> progress = r.named_from(QStringLiteral("label"), QStringLiteral("Question "));
+            const QList<Control> progress =
+                r.named_from(QStringLiteral("label"), QStringLiteral("Question "));
             return progress.isEmpty() ? QString() : progress.first().name;
         };
         const QString progress = progress_of(c);
         Controls after;
-        QVERIFY2(test::wait_for_controls(*program_, title, after, [&](const Controls& r) {
-            const QString now = progress_of(r);
-            return r.with_name(QStringLiteral("label"), QStringLiteral("Answer so far: ") + spoken_first).has_value()
-                   || (!now.isEmpty() && now != progress);
-        }, 5000), "the drop was not taken");
+        QVERIFY2(test::wait_for_controls(
+                     *program_, title, after,
+                     [&](const Controls& r) {
+                         const QString now = progress_of(r);
+                         return r.with_name(QStringLiteral("label"),
+                                            QStringLiteral("Answer so far: ") + spoken_first)
+                                    .has_value()
+                             || (!now.isEmpty() && now != progress);
+                     },
+                     5000),
+                 "the drop was not taken");
     }
 
     // A game's close box asks before the game is left.
@@ -724,18 +821,25 @@ private:
 
     // A help table with the worked example of the row and column numbers (the product of
     // both for the division table, which is clicked in its body).
-    void table(const QStringList& keys, const QString& word, int row, int column, const QString& photo)
+    void table(const QStringList& keys, const QString& word, int row, int column,
+               const QString& photo)
     {
         const QString title = QStringLiteral("Skyquill - %1 Help Table").arg(word);
         STEP(menu(keys));
         STEP(wait_for(title));
         Controls c;
-        QVERIFY2(test::wait_for_controls(*program_, title, c, [](const Controls& r) {
-            return r.named_from(QString(), QStringLiteral("Top number 15")).size() == 1;
-        }), qPrintable(title));
+        QVERIFY2(test::wait_for_controls(
+                     *program_, title, c,
+                     [](const Controls& r) {
+                         return r.named_from(QString(), QStringLiteral("Top number 15")).size()
+                             == 1;
+                     }),
+                 qPrintable(title));
         // The header cells by the names a screen reader says (buttons, but for division).
-        const QList<Control> row_headers = c.named_from(QString(), QStringLiteral("Left number %1").arg(row));
-        const QList<Control> column_headers = c.named_from(QString(), QStringLiteral("Top number %1").arg(column));
+        const QList<Control> row_headers =
+            c.named_from(QString(), QStringLiteral("Left number %1").arg(row));
+        const QList<Control> column_headers =
+            c.named_from(QString(), QStringLiteral("Top number %1").arg(column));
         std::optional<Control> row_header;
         std::optional<Control> column_header;
         for (const Control& cell : row_headers)
@@ -746,17 +850,21 @@ private:
                 column_header = cell;
         QVERIFY(row_header && column_header);
         if (word == QStringLiteral("Division")) {
-            QVERIFY(test::click_at(QPoint(column_header->rect.center().x(), row_header->rect.center().y())));
+            QVERIFY(test::click_at(
+                QPoint(column_header->rect.center().x(), row_header->rect.center().y())));
         } else {
             QVERIFY(test::click_at(row_header->rect.center()));
             QVERIFY(test::click_at(column_header->rect.center()));
         }
-        QVERIFY2(test::wait_for_controls(*program_, title, c, [](const Controls& r) {
-            for (const Control& l : r.all)
-                if (l.role == QStringLiteral("label") && l.name.contains(QStringLiteral(" = ")))
-                    return true;
-            return false;
-        }), "no worked example");
+        QVERIFY2(test::wait_for_controls(*program_, title, c,
+                                         [](const Controls& r) {
+                                             for (const Control& l : r.all)
+                                                 if (l.role == QStringLiteral("label")
+                                                     && l.name.contains(QStringLiteral(" = ")))
+                                                     return true;
+                                             return false;
+                                         }),
+                 "no worked example");
         STEP(check_whole(title));
         QVERIFY(test::photograph_screen(*program_, photo));
         QVERIFY(program_->key(QStringLiteral("Escape")));

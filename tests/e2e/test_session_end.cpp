@@ -50,7 +50,8 @@ Settings lived_in_settings()
 Settings settings_file(const test::ProgramUnderTest& program)
 {
     Settings read = default_settings();
-    const int error = read_settings_file(program.file(QString::fromLatin1(settings_file_name)), read);
+    const int error =
+        read_settings_file(program.file(QString::fromLatin1(settings_file_name)), read);
     return error == 0 ? read : Settings{};
 }
 
@@ -60,18 +61,18 @@ bool end_session(const test::ProgramUnderTest& program, const QString& way, cons
 {
     if (way == QLatin1String("X connection lost"))
         return test::run_tool(QStringLiteral("xkill"), {QStringLiteral("-id"), window});
-    const int signal_number = way == QLatin1String("SIGTERM")  ? SIGTERM
-                              : way == QLatin1String("SIGHUP") ? SIGHUP
-                              : way == QLatin1String("SIGINT") ? SIGINT
-                                                               : SIGKILL;
+    const int signal_number = way == QLatin1String("SIGTERM") ? SIGTERM
+        : way == QLatin1String("SIGHUP")                      ? SIGHUP
+        : way == QLatin1String("SIGINT")                      ? SIGINT
+                                                              : SIGKILL;
     return ::kill(static_cast<pid_t>(program.pid()), signal_number) == 0;
 }
 
 // No temporary file of an interrupted write is left in the folder.
 QStringList leftovers(const test::ProgramUnderTest& program)
 {
-    return QDir(program.folder()).entryList({QStringLiteral(".skyqil.set.*")},
-                                           QDir::Files | QDir::Hidden);
+    return QDir(program.folder())
+        .entryList({QStringLiteral(".skyqil.set.*")}, QDir::Files | QDir::Hidden);
 }
 
 } // namespace
@@ -161,15 +162,17 @@ private slots:
         QVERIFY2(!main.isEmpty(), program.output().constData());
 
         // Options, Hall of Fame, Reset: yes, and yes again.
-        QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("r")}));
+        QVERIFY(program.choose_in_menu(
+            {QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("r")}));
         for (int question = 0; question < 2; ++question) {
             const QString asked = program.wait_for_window(question_title);
             QVERIFY2(!asked.isEmpty(), "the reset was not asked");
             QVERIFY(program.activate(asked));
             QVERIFY(program.key(QStringLiteral("alt+y")));
             // Each question has to go; the second one has the first one's title.
-            QVERIFY(QTest::qWaitFor([&] { return !program.windows(question_title).contains(asked); },
-                                    test::scaled_ms(3000)));
+            QVERIFY(
+                QTest::qWaitFor([&] { return !program.windows(question_title).contains(asked); },
+                                test::scaled_ms(3000)));
         }
         QTRY_COMPARE_WITH_TIMEOUT(settings_file(program).activity_fame, FameTable{}, 5000);
         QVERIFY(::kill(static_cast<pid_t>(program.pid()), SIGKILL) == 0);
@@ -181,7 +184,8 @@ private slots:
         QVERIFY(program.start());
         main = program.sign_in(QStringLiteral("Parent"));
         QVERIFY2(!main.isEmpty(), program.output().constData());
-        QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("w"), QStringLiteral("s")}));
+        QVERIFY(program.choose_in_menu(
+            {QStringLiteral("alt+o"), QStringLiteral("w"), QStringLiteral("s")}));
         const QString password = program.wait_for_window(password_title);
         QVERIFY2(!password.isEmpty(), "the password window did not open");
         QVERIFY(program.activate(password));
@@ -190,8 +194,12 @@ private slots:
         test::Controls verifying;
         QVERIFY2(test::wait_for_controls(program, QStringLiteral("Password Protection"), verifying,
                                          [](const test::Controls& c) {
-            return !c.named_from(QStringLiteral("label"), QStringLiteral("Please Re-Enter Password")).isEmpty();
-        }), "the password was not asked again");
+                                             return !c.named_from(QStringLiteral("label"),
+                                                                  QStringLiteral(
+                                                                      "Please Re-Enter Password"))
+                                                         .isEmpty();
+                                         }),
+                 "the password was not asked again");
         QVERIFY(program.type(QStringLiteral("owl")));
         QVERIFY(program.key(QStringLiteral("Return")));
         // The message has the main window's title: it is the second window so titled.

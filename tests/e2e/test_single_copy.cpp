@@ -68,10 +68,10 @@ QString window_size(const QString& window)
 QStringList folder_state(const QString& folder)
 {
     QStringList state;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(
-             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden
+                                                            | QDir::System | QDir::NoDotAndDotDot))
         state << info.fileName() + QLatin1Char(' ') + QString::number(info.size())
-                     + QLatin1Char(' ') + info.lastModified().toString(Qt::ISODateWithMs);
+                + QLatin1Char(' ') + info.lastModified().toString(Qt::ISODateWithMs);
     return state;
 }
 
@@ -198,8 +198,9 @@ private slots:
         QVERIFY2(!box.isEmpty(), second.output().constData());
         test::Controls controls;
         QVERIFY(test::wait_for_controls(second, {}, controls, [](const test::Controls& c) {
-            return !c.named_from(QStringLiteral("label"),
-                                 QStringLiteral("Skyquill is already running on this program folder."))
+            return !c.named_from(
+                         QStringLiteral("label"),
+                         QStringLiteral("Skyquill is already running on this program folder."))
                         .isEmpty();
         }));
         QVERIFY(second.windows(sign_in_title).isEmpty());

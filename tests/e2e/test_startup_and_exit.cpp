@@ -59,7 +59,6 @@ PictureColours picture_colours(const QString& png)
     return count;
 }
 
-
 } // namespace
 
 class TestStartupAndExit : public QObject {
@@ -83,7 +82,8 @@ private slots:
         const QString sign_in = program.wait_for_window(sign_in_title, 30000);
         QVERIFY2(!sign_in.isEmpty(), program.output().constData());
         QVERIFY(program.activate(sign_in));
-        if (const QString path = test::screenshot_path(QStringLiteral("signin.png")); !path.isEmpty())
+        if (const QString path = test::screenshot_path(QStringLiteral("signin.png"));
+            !path.isEmpty())
             QVERIFY(program.screenshot_window(sign_in, path));
 
         // A blank name is refused: the window stays.
@@ -101,13 +101,15 @@ private slots:
         // The pointer rests on the background at the left edge, so that no choice is lit.
         const QSize screen = program.screen_size();
         QVERIFY(program.move_mouse(3, screen.height() * 385 / 1000));
-        if (const QString path = test::screenshot_path(QStringLiteral("main.png")); !path.isEmpty()) {
+        if (const QString path = test::screenshot_path(QStringLiteral("main.png"));
+            !path.isEmpty()) {
             QVERIFY(program.wait_for_still_screen()); // the layout and the pictures are drawn
             QVERIFY(program.screenshot(path));
         }
 
         // Options, Hall of Fame, Reset Hall of Fame; answered No.
-        QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("r")}));
+        QVERIFY(program.choose_in_menu(
+            {QStringLiteral("alt+o"), QStringLiteral("h"), QStringLiteral("r")}));
         const QString question = program.wait_for_window(reset_title);
         QVERIFY2(!question.isEmpty(), "the reset question did not come");
         QVERIFY(program.activate(question));
@@ -129,7 +131,9 @@ private slots:
         const QByteArray written = program.read_file(QString::fromLatin1(settings_file_name));
         QCOMPARE(written, format_settings(expected));
         Settings read_back = default_settings();
-        QCOMPARE(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), read_back), 0);
+        QCOMPARE(
+            read_settings_file(program.file(QString::fromLatin1(settings_file_name)), read_back),
+            0);
         QCOMPARE(read_back, expected);
     }
 
@@ -149,11 +153,14 @@ private slots:
         QTemporaryDir shots;
         const QString sign_in_png = shots.filePath(QStringLiteral("signin.png"));
         PictureColours on_sign_in; // the last photograph's, once the pictures are drawn
-        (void)QTest::qWaitFor([&] {
-            on_sign_in = program.screenshot_window(sign_in, sign_in_png) ? picture_colours(sign_in_png)
-                                                                         : PictureColours{};
-            return on_sign_in.yellow > 40 && on_sign_in.green > 40;
-        }, test::scaled_ms(10000));
+        (void)QTest::qWaitFor(
+            [&] {
+                on_sign_in = program.screenshot_window(sign_in, sign_in_png)
+                    ? picture_colours(sign_in_png)
+                    : PictureColours{};
+                return on_sign_in.yellow > 40 && on_sign_in.green > 40;
+            },
+            test::scaled_ms(10000));
         QVERIFY2(on_sign_in.yellow > 40, qPrintable(QString::number(on_sign_in.yellow)));
         QVERIFY2(on_sign_in.green > 40, qPrintable(QString::number(on_sign_in.green)));
 
@@ -167,10 +174,13 @@ private slots:
         QVERIFY(program.move_mouse(3, screen.height() * 385 / 1000));
         const QString main_png = shots.filePath(QStringLiteral("main.png"));
         PictureColours on_main;
-        (void)QTest::qWaitFor([&] {
-            on_main = program.screenshot_window(main, main_png) ? picture_colours(main_png) : PictureColours{};
-            return on_main.red > 200;
-        }, test::scaled_ms(10000));
+        (void)QTest::qWaitFor(
+            [&] {
+                on_main = program.screenshot_window(main, main_png) ? picture_colours(main_png)
+                                                                    : PictureColours{};
+                return on_main.red > 200;
+            },
+            test::scaled_ms(10000));
         QVERIFY2(on_main.red > 200, qPrintable(QString::number(on_main.red)));
 
         QVERIFY(program.key(QStringLiteral("alt+e")));
@@ -183,7 +193,8 @@ private slots:
     void minimised_sign_in_comes_back()
     {
         test::ProgramUnderTest program;
-        program.write_file(QString::fromLatin1(settings_file_name), format_settings(starting_settings()));
+        program.write_file(QString::fromLatin1(settings_file_name),
+                           format_settings(starting_settings()));
         QVERIFY(program.start());
         const QString sign_in = program.wait_for_window(sign_in_title, 30000);
         QVERIFY2(!sign_in.isEmpty(), program.output().constData());
@@ -229,7 +240,8 @@ private slots:
         QCOMPARE(program.exit_code(), 0);
         Settings expected = before;
         expected.adult_mode = true;
-        QCOMPARE(program.read_file(QString::fromLatin1(settings_file_name)), format_settings(expected));
+        QCOMPARE(program.read_file(QString::fromLatin1(settings_file_name)),
+                 format_settings(expected));
     }
 };
 

@@ -19,7 +19,6 @@ namespace {
 const QString wave_list_title = QStringLiteral("^Wave Files$");
 const QString recorder_title = QStringLiteral("^Wave Recorder$");
 
-
 } // namespace
 
 class TestWaveRecording : public QObject {
@@ -53,7 +52,8 @@ private slots:
         const QString wave_list = program.wait_for_window(wave_list_title);
         QVERIFY2(!wave_list.isEmpty(), "Options, Wave File Usage did not open the wave list");
         QVERIFY(program.activate(wave_list));
-        if (const QString path = test::screenshot_path(QStringLiteral("wave_list.png")); !path.isEmpty()) {
+        if (const QString path = test::screenshot_path(QStringLiteral("wave_list.png"));
+            !path.isEmpty()) {
             QVERIFY(program.wait_for_still_screen()); // laid out and filled
             QVERIFY(program.screenshot_window(wave_list, path));
         }
@@ -68,7 +68,8 @@ private slots:
 
         QVERIFY(program.key(QStringLiteral("alt+r")));
         QTest::qWait(1200); // not a condition: about a second of sound is recorded
-        if (const QString path = test::screenshot_path(QStringLiteral("recorder.png")); !path.isEmpty())
+        if (const QString path = test::screenshot_path(QStringLiteral("recorder.png"));
+            !path.isEmpty())
             QVERIFY(program.screenshot_window(recorder, path));
         QVERIFY(program.key(QStringLiteral("alt+s")));
 
@@ -94,9 +95,11 @@ private slots:
 
         // OK saved the descriptions: the defaults the list started from.
         WaveDescriptions saved;
-        QVERIFY(read_wave_descriptions(program.file(QString::fromLatin1(wave_settings_file_name)), saved));
+        QVERIFY(read_wave_descriptions(program.file(QString::fromLatin1(wave_settings_file_name)),
+                                       saved));
         WaveDescriptions defaults;
-        QVERIFY(read_wave_descriptions(program.file(QString::fromLatin1(wave_defaults_file_name)), defaults));
+        QVERIFY(read_wave_descriptions(program.file(QString::fromLatin1(wave_defaults_file_name)),
+                                       defaults));
         QCOMPARE(saved.correct, defaults.correct);
         QCOMPARE(saved.incorrect, defaults.incorrect);
 

@@ -44,16 +44,14 @@ private slots:
         SQ_START_ACCESSIBILITY_BUS(bus_);
     }
 
-    void cleanup()
-    {
-        test::ProgramUnderTest::end_after_test(program_);
-    }
+    void cleanup() { test::ProgramUnderTest::end_after_test(program_); }
 
     void a_run_on_wayland()
     {
         program_.emplace();
         program_->set_platform(QStringLiteral("wayland"));
-        program_->write_file(QString::fromLatin1(settings_file_name), format_settings(test::short_run_settings(question_count)));
+        program_->write_file(QString::fromLatin1(settings_file_name),
+                             format_settings(test::short_run_settings(question_count)));
         QVERIFY(program_->start());
         QVERIFY(session_.take_keyboard());
 
@@ -62,15 +60,22 @@ private slots:
         Controls main;
         // The main window stands behind the sign-in from the start: it is there once the
         // compositor has given it the keyboard.
-        QVERIFY2(test::wait_for_controls(*program_, test::main_window_title, main, [](const Controls& r) {
-            return r.with_name(button, QStringLiteral("Games")).has_value() && r.focused().has_value();
-        }, 20000), "the main window did not take the keyboard after the sign-in");
+        QVERIFY2(test::wait_for_controls(
+                     *program_, test::main_window_title, main,
+                     [](const Controls& r) {
+                         return r.with_name(button, QStringLiteral("Games")).has_value()
+                             && r.focused().has_value();
+                     },
+                     20000),
+                 "the main window did not take the keyboard after the sign-in");
         photograph(QStringLiteral("wayland-main"));
 
         STEP(keys(QStringLiteral("alt+a")));
         STEP(keys(QStringLiteral("a")));
-        const std::optional<Control> answer = test::wait_for_keyboard(*program_, test::addition_title);
-        QVERIFY2(answer && answer->name == QStringLiteral("Answer"), "the activity did not take the keyboard");
+        const std::optional<Control> answer =
+            test::wait_for_keyboard(*program_, test::addition_title);
+        QVERIFY2(answer && answer->name == QStringLiteral("Answer"),
+                 "the activity did not take the keyboard");
         photograph(QStringLiteral("wayland-activity"));
         const std::optional<QStringList> missed =
             test::answer_activity_questions(*program_, test::addition_title, question_count, 3);
@@ -79,18 +84,24 @@ private slots:
         STEP(type_where_the_keyboard_is(test::name_entry_title, QStringLiteral("wl")));
         STEP(keys(QStringLiteral("Return")));
         // The hall renders its flags and trophy first, slowly under the sanitizers.
-        const std::optional<Control> ok = test::wait_for_keyboard(*program_, test::hall_title, 40000);
+        const std::optional<Control> ok =
+            test::wait_for_keyboard(*program_, test::hall_title, 40000);
         if (!ok || ok->name != QStringLiteral("OK")) {
             for (const Control& control : test::read_controls(*program_, QString()).all)
                 qWarning() << control.role << control.name << control.focused << control.rect;
         }
-        QVERIFY2(ok && ok->name == QStringLiteral("OK"), "the hall of fame did not take the keyboard");
+        QVERIFY2(ok && ok->name == QStringLiteral("OK"),
+                 "the hall of fame did not take the keyboard");
         STEP(keys(QStringLiteral("Return")));
 
         Controls card;
-        QVERIFY2(test::wait_for_controls(*program_, test::addition_card_title, card, [](const Controls& r) {
-            return r.focused().has_value() && r.with_name(QStringLiteral("push button"), QStringLiteral("Exit"));
-        }), "the report card did not take the keyboard");
+        QVERIFY2(test::wait_for_controls(*program_, test::addition_card_title, card,
+                                         [](const Controls& r) {
+                                             return r.focused().has_value()
+                                                 && r.with_name(QStringLiteral("push button"),
+                                                                QStringLiteral("Exit"));
+                                         }),
+                 "the report card did not take the keyboard");
         photograph(QStringLiteral("wayland-report-card"));
         const std::optional<test::ReportCardWords> words =
             test::read_report_card_words(test::report_card_reading(card), QStringLiteral("\n"));
@@ -101,21 +112,30 @@ private slots:
 
         STEP(keys(QStringLiteral("alt+e")));
         Controls question;
-        QVERIFY2(test::wait_for_controls(*program_, test::main_window_title, question, [](const Controls& r) {
-            return r.with_name(QStringLiteral("push button"), QStringLiteral("Yes")) && r.focused();
-        }), "Exit did not ask before leaving the unprinted card");
+        QVERIFY2(test::wait_for_controls(*program_, test::main_window_title, question,
+                                         [](const Controls& r) {
+                                             return r.with_name(QStringLiteral("push button"),
+                                                                QStringLiteral("Yes"))
+                                                 && r.focused();
+                                         }),
+                 "Exit did not ask before leaving the unprinted card");
         STEP(keys(QStringLiteral("alt+y")));
-        QVERIFY2(test::wait_for_controls(*program_, test::main_window_title, main, [](const Controls& r) {
-            return r.focused() && r.with_name(button, QStringLiteral("Games"))
-                   && !r.with_name(QStringLiteral("push button"), QStringLiteral("Yes"));
-        }), "the main window did not get the keyboard back after the report card");
+        QVERIFY2(test::wait_for_controls(*program_, test::main_window_title, main,
+                                         [](const Controls& r) {
+                                             return r.focused()
+                                                 && r.with_name(button, QStringLiteral("Games"))
+                                                 && !r.with_name(QStringLiteral("push button"),
+                                                                 QStringLiteral("Yes"));
+                                         }),
+                 "the main window did not get the keyboard back after the report card");
         QVERIFY(test::read_controls(*program_, test::addition_card_title).all.isEmpty());
 
         STEP(keys(QStringLiteral("alt+e")));
         QVERIFY2(program_->wait_for_exit(), "the program did not end after Exit");
         QCOMPARE(program_->exit_code(), 0);
         Settings saved;
-        QCOMPARE(read_settings_file(program_->file(QString::fromLatin1(settings_file_name)), saved), 0);
+        QCOMPARE(read_settings_file(program_->file(QString::fromLatin1(settings_file_name)), saved),
+                 0);
         QCOMPARE(saved.activity_fame[0].name, QStringLiteral("WL"));
     }
 

@@ -56,7 +56,8 @@ QString start_signed_in(ProgramUnderTest& program)
 // A number that a tool prints after a label: "Width: 1024".
 int number_after(const QByteArray& text, const QString& label)
 {
-    const QRegularExpression pattern(QRegularExpression::escape(label) + QStringLiteral("\\s*(-?\\d+)"));
+    const QRegularExpression pattern(QRegularExpression::escape(label)
+                                     + QStringLiteral("\\s*(-?\\d+)"));
     return pattern.match(QString::fromUtf8(text)).captured(1).toInt();
 }
 
@@ -99,7 +100,8 @@ bool click_at(const QPoint& point)
 {
     return test::run_tool(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QString::number(point.x()),
-                           QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+                           QString::number(point.y()), QStringLiteral("click"),
+                           QStringLiteral("1")});
 }
 
 QColor colour_at(const QImage& screen, const QPoint& point)
@@ -120,9 +122,11 @@ private slots:
 
     void a_level_7_worksheet_through_the_print_queue()
     {
-        SQ_REQUIRE_SERVICE(CupsTestQueue::exists(), "no test print queue (start the test services as root)");
+        SQ_REQUIRE_SERVICE(CupsTestQueue::exists(),
+                           "no test print queue (start the test services as root)");
         QFile::remove(CupsTestQueue::output_file());
-        QVERIFY2(!QFile::exists(CupsTestQueue::output_file()), "the last printout cannot be removed");
+        QVERIFY2(!QFile::exists(CupsTestQueue::output_file()),
+                 "the last printout cannot be removed");
 
         ProgramUnderTest program;
         const QString main = start_signed_in(program);
@@ -135,7 +139,8 @@ private slots:
         QVERIFY(program.activate(worksheet));
         for (int i = 0; i < 6; ++i)
             QVERIFY(program.key(QStringLiteral("Down")));
-        if (const QString path = test::screenshot_path(QStringLiteral("worksheet_window.png")); !path.isEmpty()) {
+        if (const QString path = test::screenshot_path(QStringLiteral("worksheet_window.png"));
+            !path.isEmpty()) {
             QVERIFY(program.wait_for_still_screen()); // Level 7 is drawn
             QVERIFY(program.screenshot_window(worksheet, path));
         }
@@ -143,9 +148,10 @@ private slots:
         QVERIFY(program.wait_for_window_gone(worksheet_title));
 
         const QString heading = QStringLiteral("SKYQUILL - ADDITION - LEVEL 7 - ")
-                                + QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+            + QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
         QVERIFY2(CupsTestQueue::wait_for_printout(heading, 90000),
-                 qPrintable(QStringLiteral("no worksheet reached %1").arg(CupsTestQueue::output_file())));
+                 qPrintable(
+                     QStringLiteral("no worksheet reached %1").arg(CupsTestQueue::output_file())));
         const QString sheet = test::pdf_layout_text(CupsTestQueue::output_file());
         QVERIFY(sheet.contains(QStringLiteral("Name:")));
 
@@ -179,7 +185,8 @@ private slots:
         QVERIFY(program.key(QStringLiteral("alt+e")));
         QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
         Settings saved;
-        QCOMPARE(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved), 0);
+        QCOMPARE(read_settings_file(program.file(QString::fromLatin1(settings_file_name)), saved),
+                 0);
         QCOMPARE(saved.user_level, Integer(2));
     }
 
@@ -212,19 +219,27 @@ private slots:
         const QString shot = dir.filePath(QStringLiteral("table.png"));
         const QColor red(0xFF, 0x00, 0x00);
         QImage screen; // the last photograph, once the example's answer cell is drawn red
-        (void)QTest::qWaitFor([&] {
-            screen = program.screenshot(shot) ? QImage(shot).convertToFormat(QImage::Format_RGB32) : QImage();
-            return !screen.isNull() && colour_at(screen, centre_of(3, 5) + QPoint(0, g.cell.height() / 3)) == red;
-        }, test::scaled_ms(10000));
-        if (const QString path = test::screenshot_path(QStringLiteral("subtraction_table.png")); !path.isEmpty())
+        (void)QTest::qWaitFor(
+            [&] {
+                screen = program.screenshot(shot)
+                    ? QImage(shot).convertToFormat(QImage::Format_RGB32)
+                    : QImage();
+                return !screen.isNull()
+                    && colour_at(screen, centre_of(3, 5) + QPoint(0, g.cell.height() / 3)) == red;
+            },
+            test::scaled_ms(10000));
+        if (const QString path = test::screenshot_path(QStringLiteral("subtraction_table.png"));
+            !path.isEmpty())
             QFile::copy(shot, path);
         QVERIFY(!screen.isNull());
 
         QCOMPARE(colour_at(screen, centre_of(3, 5) + QPoint(0, g.cell.height() / 3)), red);
         QCOMPARE(colour_at(screen, centre_of(3, 0) + QPoint(0, g.cell.height() / 3)), red);
         QCOMPARE(colour_at(screen, centre_of(0, 5) + QPoint(0, g.cell.height() / 3)), red);
-        QCOMPARE(colour_at(screen, centre_of(5, 3) + QPoint(0, g.cell.height() / 3)), QColor(0x00, 0x00, 0xFF));
-        QCOMPARE(colour_at(screen, centre_of(4, 0) + QPoint(0, g.cell.height() / 3)), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(colour_at(screen, centre_of(5, 3) + QPoint(0, g.cell.height() / 3)),
+                 QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(colour_at(screen, centre_of(4, 0) + QPoint(0, g.cell.height() / 3)),
+                 QColor(0xFF, 0xFF, 0xFF));
         // The worked example stands right of the buttons on purple.
         const QPoint example = place->inner_origin + g.answer_label + QPoint(3, 3);
         QCOMPARE(colour_at(screen, example), QColor(0x80, 0x00, 0x80));

@@ -24,16 +24,16 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     static_cast<qsizetype>(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     Settings read = default_settings();
     const SettingsRead result = parse_settings(bytes, read);
     if (result.items_read < 0 || result.items_read > settings_item_count)
         fail("items read out of range");
     if (result.error == 0 && result.items_read != settings_item_count)
         fail("a whole read must read every item");
-    if (result.error == 0 && (result.fame_rows_lost != 0 || result.options_lost != 0
-                              || result.password_damaged))
+    if (result.error == 0
+        && (result.fame_rows_lost != 0 || result.options_lost != 0 || result.password_damaged))
         fail("a whole read lost nothing");
     // The password decodes from whatever codes there are, and a damaged one never comes out
     // empty, which would open the protected options.

@@ -23,8 +23,8 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     static_cast<qsizetype>(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     WaveDescriptions read;
     const WaveDescriptionsRead result = parse_wave_descriptions(bytes, read);
     if (result.complete_lines < 0 || result.complete_lines > voice_count)

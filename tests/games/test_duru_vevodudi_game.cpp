@@ -44,10 +44,7 @@ public:
         return -1;
     }
 
-    void click_expected()
-    {
-        form.click_piece(piece_showing(form.round().expected_char()));
-    }
+    void click_expected() { form.click_piece(piece_showing(form.round().expected_char())); }
 
     // A digit that no piece in play shows.
     QChar digit_on_no_piece() const
@@ -86,7 +83,8 @@ private slots:
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Skyquill - Word Scramble  "));
         QCOMPARE(f.form.record().hall_of_fame_type, Integer(2));
         QCOMPARE(f.form.progress_label()->text(), QStringLiteral("Question\n1 of 5"));
-        QCOMPARE(f.form.extra_caption()->text(), QStringLiteral(" Extra Numbers (next question): 2"));
+        QCOMPARE(f.form.extra_caption()->text(),
+                 QStringLiteral(" Extra Numbers (next question): 2"));
         QCOMPARE(f.form.speed_bar()->value(), 5000);
         QVERIFY(f.form.movement_timer()->isActive());
         QCOMPARE(f.form.movement_timer()->interval(), 5000);
@@ -97,7 +95,8 @@ private slots:
             QVERIFY(f.form.flight(i).direction >= 0 && f.form.flight(i).direction < 8);
         }
         QVERIFY(f.form.piece(r.piece_count())->isHidden());
-        QCOMPARE(f.form.word_viewer()->text(), QLatin1Char(' ') + r.answer_text() + QLatin1Char(' '));
+        QCOMPARE(f.form.word_viewer()->text(),
+                 QLatin1Char(' ') + r.answer_text() + QLatin1Char(' '));
         QVERIFY(f.form.word_viewer()->isVisible());
         for (const char* name : {"HScroll1", "VScroll1", "Label2", "but(2)", "but(0)", "but(1)"})
             QVERIFY2(f.form.findChild<QWidget*>(QString::fromLatin1(name))->isVisible(), name);
@@ -177,10 +176,12 @@ private slots:
             QCOMPARE(test::accessible_role(f.form.piece(i)), QAccessible::Button);
             const QString c(r.piece_char(i));
             QCOMPARE(test::accessible_name(f.form.piece(i)),
-                     QStringLiteral("Number %1").arg(c == QLatin1String("-") ? QStringLiteral("minus") : c));
+                     QStringLiteral("Number %1")
+                         .arg(c == QLatin1String("-") ? QStringLiteral("minus") : c));
         }
         QCOMPARE(test::accessible_name(f.form.speed_bar()), QStringLiteral("Speed"));
-        QCOMPARE(test::accessible_name(f.form.extra_numbers_bar()), QStringLiteral("Extra Numbers"));
+        QCOMPARE(test::accessible_name(f.form.extra_numbers_bar()),
+                 QStringLiteral("Extra Numbers"));
         const QStringList unnamed = test::unnamed_controls(&f.form);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
         const QList<test::Readable> children = test::readable_children(&f.form);
@@ -189,8 +190,10 @@ private slots:
             QVERIFY2(words.contains(QLatin1String(word)), word);
         for (const test::Readable& child : children)
             if (child.name == QLatin1String("Fast"))
-                QVERIFY(QRect(f.form.mapToGlobal(QPoint(0, 0)), f.form.size()).contains(child.rect));
-        QVERIFY(test::names_of_role(children, QAccessible::Button).contains(QStringLiteral("Scatter")));
+                QVERIFY(
+                    QRect(f.form.mapToGlobal(QPoint(0, 0)), f.form.size()).contains(child.rect));
+        QVERIFY(
+            test::names_of_role(children, QAccessible::Button).contains(QStringLiteral("Scatter")));
 
         const int right = f.piece_showing(r.expected_char());
         QVERIFY(test::press(f.form.piece(right)));
@@ -216,7 +219,8 @@ private slots:
         FormFixture f(0, 3, 4);
         QVERIFY(test::take_keyboard(&f.form));
         const GameRound& r = f.form.round();
-        const QChar keys[] = {r.expected_char(), r.piece_char(f.piece_showing(r.expected_char(), true)),
+        const QChar keys[] = {r.expected_char(),
+                              r.piece_char(f.piece_showing(r.expected_char(), true)),
                               f.digit_on_no_piece()};
         const QChar key = keys[typed];
         QVERIFY(!key.isNull());
@@ -246,7 +250,8 @@ private slots:
         QCOMPARE(f.pieces_in_play(), in_play);
         QCOMPARE(f.form.record().answered_correctly.at(0), flag_true);
         QCOMPARE(f.form.announcer()->last_said(),
-                 QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
+                 QStringLiteral("Question 1 of 5: %1 plus %2 equals")
+                     .arg(f.form.number1()->text(), f.form.number2()->text()));
     }
 
     // Tab goes through every control in the order the window is read: the arrow button in the
@@ -349,7 +354,8 @@ private slots:
             before[i] = f.form.flight(i);
             colours[i] = f.form.piece(i)->palette().color(QPalette::Window);
         }
-        QTest::mouseClick(f.form.findChild<QAbstractButton*>(QStringLiteral("but(2)")), Qt::LeftButton);
+        QTest::mouseClick(f.form.findChild<QAbstractButton*>(QStringLiteral("but(2)")),
+                          Qt::LeftButton);
         int moved = 0;
         int recoloured = 0;
         for (int i = 0; i < max_pieces; ++i) {
@@ -402,7 +408,8 @@ private slots:
     void hint_during_the_pause_waits_for_the_window()
     {
         FormFixture f(0, 3);
-        QVERIFY(f.hint_during_pause_keeps_records([](auto& form) { test::click_right_answer(form); }));
+        QVERIFY(
+            f.hint_during_pause_keeps_records([](auto& form) { test::click_right_answer(form); }));
     }
 
     // A stored speed outside 10..5000 is brought into range when the window loads.
@@ -462,13 +469,15 @@ private slots:
         f.form.setGeometry(QRect(QPoint(0, 0), size));
         QTRY_COMPARE(f.form.size(), size);
         QList<QWidget*> shown;
-        for (QWidget* child : f.form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* child :
+             f.form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             const bool piece = child->objectName().startsWith(QStringLiteral("alphabet"));
             // What takes no room (the screen reader's announcer) stands nowhere.
-            if (!piece && ((child->isVisible() && !child->size().isEmpty())
-                           || child->objectName() == QStringLiteral("face_left")
-                           || child->objectName() == QStringLiteral("Word_viewer")
-                           || child->objectName() == QStringLiteral("help_label")))
+            if (!piece
+                && ((child->isVisible() && !child->size().isEmpty())
+                    || child->objectName() == QStringLiteral("face_left")
+                    || child->objectName() == QStringLiteral("Word_viewer")
+                    || child->objectName() == QStringLiteral("help_label")))
                 shown.append(child);
         }
         QVERIFY(shown.size() >= 15);
@@ -476,8 +485,9 @@ private slots:
         for (int a = 0; a < shown.size(); ++a) {
             QVERIFY2(area.contains(shown[a]->geometry()), qPrintable(shown[a]->objectName()));
             for (int b = a + 1; b < shown.size(); ++b)
-                QVERIFY2(!shown[a]->geometry().intersects(shown[b]->geometry()),
-                         qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
+                QVERIFY2(
+                    !shown[a]->geometry().intersects(shown[b]->geometry()),
+                    qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
         }
         f.exit_answer = true;
     }

@@ -107,13 +107,20 @@ private slots:
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("title");
-        QTest::newRow("0") << 0 << " Multiplication / Division " << "- Multiplication / Division";
-        QTest::newRow("1") << 1 << " Multiplication " << "- Multiplication";
-        QTest::newRow("2") << 2 << " Addition " << "- Addition";
-        QTest::newRow("3") << 3 << " Division " << "- Division";
-        QTest::newRow("4") << 4 << " Subtraction " << "- Subtraction";
-        QTest::newRow("5") << 5 << " Addition / Subtraction " << "- Addition / Subtraction";
-        QTest::newRow("6, all four mixed") << 6 << " Mix All " << "- Mix All";
+        QTest::newRow("0") << 0 << " Multiplication / Division "
+                           << "- Multiplication / Division";
+        QTest::newRow("1") << 1 << " Multiplication "
+                           << "- Multiplication";
+        QTest::newRow("2") << 2 << " Addition "
+                           << "- Addition";
+        QTest::newRow("3") << 3 << " Division "
+                           << "- Division";
+        QTest::newRow("4") << 4 << " Subtraction "
+                           << "- Subtraction";
+        QTest::newRow("5") << 5 << " Addition / Subtraction "
+                           << "- Addition / Subtraction";
+        QTest::newRow("6, all four mixed") << 6 << " Mix All "
+                                           << "- Mix All";
     }
 
     // A click on the picture (or its box) chooses it.
@@ -132,7 +139,8 @@ private slots:
         for (int i = 0; i < game_operation_count; ++i)
             QCOMPARE(back_colour(form.operation_box(i)),
                      palette_colour(i == operation ? palette_yellow : palette_light_grey));
-        QTest::mouseClick(form.operation_box((operation + 1) % 7), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(form.operation_box((operation + 1) % 7), Qt::LeftButton, {},
+                          QPoint(3, 3));
         QCOMPARE(settings_store().values().game_operation, Integer((operation + 1) % 7));
     }
 
@@ -145,9 +153,12 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.choose_game_operation(settings_store().values().game_operation);
-        const QStringList names{QStringLiteral("Multiplication / Division"), QStringLiteral("Multiplication"),
-                                QStringLiteral("Addition"), QStringLiteral("Division"),
-                                QStringLiteral("Subtraction"), QStringLiteral("Addition / Subtraction"),
+        const QStringList names{QStringLiteral("Multiplication / Division"),
+                                QStringLiteral("Multiplication"),
+                                QStringLiteral("Addition"),
+                                QStringLiteral("Division"),
+                                QStringLiteral("Subtraction"),
+                                QStringLiteral("Addition / Subtraction"),
                                 QStringLiteral("Mix All")};
         for (int i = 0; i < game_operation_count; ++i) {
             QCOMPARE(test::accessible_role(form.operation_picture(i)), QAccessible::Button);
@@ -158,7 +169,8 @@ private slots:
         QCOMPARE(settings_store().values().game_operation, Integer(2));
         QVERIFY(test::is_checked(form.operation_picture(2)));
         QVERIFY(!test::is_checked(form.operation_picture(4)));
-        const QStringList buttons = test::names_of_role(test::readable_tree(&form), QAccessible::Button);
+        const QStringList buttons =
+            test::names_of_role(test::readable_tree(&form), QAccessible::Button);
         for (const char* name : {"Start", "Cancel", "Set Flash"})
             QVERIFY2(buttons.contains(QLatin1String(name)), name);
     }
@@ -171,11 +183,15 @@ private slots:
     {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("chosen");
-        QTest::newRow("Right, Right, Enter") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << 6;
-        QTest::newRow("Down, Down, Down, Space") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space} << 1;
+        QTest::newRow("Right, Right, Enter")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << 6;
+        QTest::newRow("Down, Down, Down, Space")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space} << 1;
         QTest::newRow("Left, Enter") << QList<int>{Qt::Key_Left, Qt::Key_Return} << 2;
-        QTest::newRow("Up, Up, Enter: round to the last") << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter} << 0;
-        QTest::newRow("arrows without Enter choose nothing") << QList<int>{Qt::Key_Right, Qt::Key_Right} << 4;
+        QTest::newRow("Up, Up, Enter: round to the last")
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Enter} << 0;
+        QTest::newRow("arrows without Enter choose nothing")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right} << 4;
     }
 
     void choosing_an_operation_from_the_keyboard()

@@ -62,11 +62,12 @@ private slots:
         QTest::addColumn<QList<int>>("decoys");
         QTest::addColumn<QString>("pieces");
         QTest::newRow("12 with no decoys") << "12" << QList<int>{} << "12";
-        QTest::newRow("-12: three answer pieces, the first a minus") << "-12" << QList<int>{7, 0} << "-1270";
+        QTest::newRow("-12: three answer pieces, the first a minus")
+            << "-12" << QList<int>{7, 0} << "-1270";
         QTest::newRow("11, a repeated digit") << "11" << QList<int>{1} << "111";
         QTest::newRow("0") << "0" << QList<int>{9, 9, 9} << "0999";
-        QTest::newRow("-1998 with eight decoys fills all 13") << "-1998"
-            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << "-199801234567";
+        QTest::newRow("-1998 with eight decoys fills all 13")
+            << "-1998" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << "-199801234567";
     }
 
     void pieces_and_decoys()
@@ -126,17 +127,17 @@ private slots:
     void judging()
     {
         RoundFixture f;
-        f.begin(QStringLiteral("12"), {1, 2});                 // pieces "1212"
-        QCOMPARE(f.round.pick(1, 0), PickResult::wrong);       // "2" while "1" is asked for
-        QCOMPARE(f.round.pick(2, 10), PickResult::right);      // the decoy "1"
+        f.begin(QStringLiteral("12"), {1, 2});            // pieces "1212"
+        QCOMPARE(f.round.pick(1, 0), PickResult::wrong);  // "2" while "1" is asked for
+        QCOMPARE(f.round.pick(2, 10), PickResult::right); // the decoy "1"
         QVERIFY(f.round.is_used(2));
-        QCOMPARE(f.round.pick(2, 20), PickResult::wrong);      // used
+        QCOMPARE(f.round.pick(2, 20), PickResult::wrong); // used
         QCOMPARE(f.round.expected_char(), QChar(u'2'));
         QCOMPARE(f.round.assembled(), QStringLiteral("1"));
-        QCOMPARE(f.round.pick(3, 30), PickResult::complete);   // the decoy "2"
+        QCOMPARE(f.round.pick(3, 30), PickResult::complete); // the decoy "2"
         QCOMPARE(f.round.assembled(), QStringLiteral("12"));
         QVERIFY(!f.round.takes_picks());
-        QCOMPARE(f.round.pick(0, 40), PickResult::refused);    // the pause: no picks
+        QCOMPARE(f.round.pick(0, 40), PickResult::refused); // the pause: no picks
         QCOMPARE(f.round.pick(1, 40), PickResult::refused);
         QCOMPARE(f.round.placed_count(), 2);
         QCOMPARE(f.round.pick(-1, 50), PickResult::refused);

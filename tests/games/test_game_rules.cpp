@@ -29,8 +29,7 @@ using NamedRects = QList<std::pair<QString, QRect>>;
 void expect_apart_and_inside(const NamedRects& rects, const QRect& area)
 {
     for (int a = 0; a < rects.size(); ++a) {
-        QVERIFY2(area.contains(rects[a].second),
-                 qPrintable(rects[a].first + " leaves the window"));
+        QVERIFY2(area.contains(rects[a].second), qPrintable(rects[a].first + " leaves the window"));
         for (int b = a + 1; b < rects.size(); ++b)
             QVERIFY2(!rects[a].second.intersects(rects[b].second),
                      qPrintable(rects[a].first + " overlaps " + rects[b].first));
@@ -78,7 +77,8 @@ private slots:
         QTest::newRow("Alt+2") << "2" << int(Qt::AltModifier) << "";
         QTest::newRow("letter") << "a" << int(Qt::NoModifier) << "";
         QTest::newRow("plus") << "+" << int(Qt::KeypadModifier) << "";
-        QTest::newRow("a digit of another script") << QStringLiteral("\u0663") << int(Qt::NoModifier) << "";
+        QTest::newRow("a digit of another script")
+            << QStringLiteral("\u0663") << int(Qt::NoModifier) << "";
         QTest::newRow("no text (an arrow)") << "" << int(Qt::NoModifier) << "";
         QTest::newRow("two characters (a dead key)") << "12" << int(Qt::NoModifier) << "";
     }
@@ -88,7 +88,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, modifiers);
         QFETCH(QString, typed);
-        const std::optional<QChar> c = typed_answer_character(text, Qt::KeyboardModifiers(modifiers));
+        const std::optional<QChar> c =
+            typed_answer_character(text, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(c ? QString(*c) : QString(), typed);
     }
 
@@ -121,7 +122,8 @@ private slots:
                 QVERIFY(c.fore != palette_light_magenta);
             }
             // Every piece can be read: 3:1 at least.
-            QVERIFY(contrast_ratio(palette_rgb(c.back), palette_rgb(c.fore)) >= least_readable_contrast);
+            QVERIFY(contrast_ratio(palette_rgb(c.back), palette_rgb(c.fore))
+                    >= least_readable_contrast);
             backs.insert(c.back);
         }
         // Every other colour comes up, but light blue, on which no allowed text colour reads.
@@ -339,17 +341,25 @@ private slots:
         // The pieces grow with the screen: at 3840 as at 1920, twice as large.
         QVERIFY(g.piece_height >= screen.height() / 20);
         const NumberRow row = sq::number_row(13, screen.width(), g.number_width);
-        const QRect number_row(row.left[0], 0, row.left[12] + row.width - row.left[0], g.piece_height);
+        const QRect number_row(row.left[0], 0, row.left[12] + row.width - row.left[0],
+                               g.piece_height);
         // The widest answer row: five pieces of Arial at the pieces' size.
         const int answer_width = 5 * g.piece_font_pixels * 7 / 10;
         const QRect answer_row(centred_left(screen.width(), answer_width), g.answer_row_top,
                                answer_width, g.piece_height);
-        const NamedRects rects{
-            {"number row", number_row}, {"answer row", answer_row}, {"clock", g.clock_frame},
-            {"extra bar", g.extra_bar}, {"Label1", g.extra_caption}, {"progress", g.progress},
-            {"activity label", g.activity_label}, {"level caption", g.level_caption},
-            {"question", g.question_viewer}, {"help line", g.help_label},
-            {"exit", g.buttons[0]}, {"hint", g.buttons[1]}, {"face", g.face_left}};
+        const NamedRects rects{{"number row", number_row},
+                               {"answer row", answer_row},
+                               {"clock", g.clock_frame},
+                               {"extra bar", g.extra_bar},
+                               {"Label1", g.extra_caption},
+                               {"progress", g.progress},
+                               {"activity label", g.activity_label},
+                               {"level caption", g.level_caption},
+                               {"question", g.question_viewer},
+                               {"help line", g.help_label},
+                               {"exit", g.buttons[0]},
+                               {"hint", g.buttons[1]},
+                               {"face", g.face_left}};
         expect_apart_and_inside(rects, QRect(QPoint(0, 0), screen));
         QVERIFY(g.line_bottom >= number_row.bottom());
         QVERIFY(g.line_top < answer_row.top());
@@ -373,20 +383,28 @@ private slots:
         const GameLayoutInput in = input_for(screen, inner);
         const DuruVevodudiGeometry g = sq::duru_vevodudi_layout(in);
         const QRect field(0, 0, inner.width(), g.field_bottom);
-        const NamedRects lower{
-            {"field", field}, {"word viewer", g.word_viewer}, {"question", g.question_viewer},
-            {"progress", g.progress}, {"exit", g.buttons[0]}, {"hint", g.buttons[1]},
-            {"speed bar", g.speed_bar}, {"extra bar", g.extra_bar}, {"Label1", g.extra_caption},
-            {"Label2", g.speed_caption}, {"activity label", g.activity_label},
-            {"level caption", g.level_caption}, {"face", g.face_left}};
+        const NamedRects lower{{"field", field},
+                               {"word viewer", g.word_viewer},
+                               {"question", g.question_viewer},
+                               {"progress", g.progress},
+                               {"exit", g.buttons[0]},
+                               {"hint", g.buttons[1]},
+                               {"speed bar", g.speed_bar},
+                               {"extra bar", g.extra_bar},
+                               {"Label1", g.extra_caption},
+                               {"Label2", g.speed_caption},
+                               {"activity label", g.activity_label},
+                               {"level caption", g.level_caption},
+                               {"face", g.face_left}};
         expect_apart_and_inside(lower, QRect(QPoint(0, 0), inner));
         // Along the top: the help line, the scatter button and the clock, apart.
-        expect_apart_and_inside({{"help line", g.help_label}, {"scatter", g.buttons[2]},
-                                 {"clock", g.clock_frame}},
-                                QRect(QPoint(0, 0), inner));
+        expect_apart_and_inside(
+            {{"help line", g.help_label}, {"scatter", g.buttons[2]}, {"clock", g.clock_frame}},
+            QRect(QPoint(0, 0), inner));
         // The words stand beside their bars, apart from them.
         for (int w = 0; w < 4; ++w) {
-            const QRect word(g.word_left[w], g.speed_bar.top(), qRound(40 * game_scale(screen)), 16);
+            const QRect word(g.word_left[w], g.speed_bar.top(), qRound(40 * game_scale(screen)),
+                             16);
             QVERIFY(!word.intersects(g.speed_bar));
             QVERIFY(!word.intersects(g.extra_bar));
         }

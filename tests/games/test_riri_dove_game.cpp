@@ -162,7 +162,8 @@ private slots:
         QVERIFY(!f.form.findChild<QWidget*>("face_left")->isVisible());
         // No piece wears the window's ground or a grey.
         for (int place = 0; place < r.piece_count(); ++place)
-            QVERIFY(back_colour(f.form.number_piece(place)) != palette_colour(palette_light_magenta));
+            QVERIFY(back_colour(f.form.number_piece(place))
+                    != palette_colour(palette_light_magenta));
         QVERIFY(f.form.help_label()->isVisible());
         // Every text reads against its ground.
         SQ_VERIFY_TEXTS_READ(&f.form);
@@ -314,7 +315,8 @@ private slots:
             QCOMPARE(f.drop_on(right), PickResult::wrong);
             QCOMPARE(r.placed_count(), placed);
             QVERIFY(f.form.start_drag(placed));
-            QCOMPARE(f.form.drop_at(QPoint(1, 1 + f.form.layout().line_bottom)), PickResult::refused);
+            QCOMPARE(f.form.drop_at(QPoint(1, 1 + f.form.layout().line_bottom)),
+                     PickResult::refused);
         }
     }
 
@@ -329,23 +331,30 @@ private slots:
         QCOMPARE(test::accessible_role(f.form.question_viewer()), QAccessible::Grouping);
         QCOMPARE(test::accessible_name(f.form.question_viewer()), QStringLiteral("Question"));
         QCOMPARE(test::accessible_description(f.form.question_viewer()),
-                 QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(f.form.number1()->text(), f.form.number2()->text()));
-        QCOMPARE(f.form.announcer()->last_said(), test::accessible_description(f.form.question_viewer()));
+                 QStringLiteral("Question 1 of 5: %1 plus %2 equals")
+                     .arg(f.form.number1()->text(), f.form.number2()->text()));
+        QCOMPARE(f.form.announcer()->last_said(),
+                 test::accessible_description(f.form.question_viewer()));
         const int count = r.answer_length();
         for (int i = 0; i < count; ++i)
             QCOMPARE(test::accessible_name(f.form.answer_piece(i)),
-                     QStringLiteral("Answer character %1 of %2: %3").arg(i + 1).arg(count).arg(r.answer_text().at(i)));
+                     QStringLiteral("Answer character %1 of %2: %3")
+                         .arg(i + 1)
+                         .arg(count)
+                         .arg(r.answer_text().at(i)));
         for (int place = 0; place < r.piece_count(); ++place)
             QCOMPARE(test::accessible_name(f.form.number_piece(place)),
                      QStringLiteral("Number %1").arg(f.form.number_piece(place)->text()));
         QVERIFY(!test::is_read(f.form.word_assembly()));
         const QStringList unnamed = test::unnamed_controls(&f.form);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
-        QVERIFY(test::names_of_role(test::readable_children(&f.form), QAccessible::Graphic).isEmpty());
+        QVERIFY(
+            test::names_of_role(test::readable_children(&f.form), QAccessible::Graphic).isEmpty());
 
         const int right = test::free_place_showing(f.form, r.expected_char());
         f.drop_on(right);
-        QVERIFY(test::accessible_name(f.form.number_piece(right)).endsWith(QStringLiteral(", used")));
+        QVERIFY(
+            test::accessible_name(f.form.number_piece(right)).endsWith(QStringLiteral(", used")));
         QVERIFY(test::accessible_name(f.form.answer_piece(0)).endsWith(QStringLiteral(", placed")));
         QCOMPARE(test::accessible_name(f.form.word_assembly()),
                  QStringLiteral("Answer so far: %1").arg(r.answer_text().left(1)));
@@ -354,8 +363,9 @@ private slots:
             if (child.role == QAccessible::Graphic)
                 lines << child;
         QCOMPARE(lines.size(), 1);
-        QCOMPARE(lines.first().name, QStringLiteral("Line from answer character 1 to number %1")
-                                         .arg(f.form.number_piece(right)->text()));
+        QCOMPARE(lines.first().name,
+                 QStringLiteral("Line from answer character 1 to number %1")
+                     .arg(f.form.number_piece(right)->text()));
         const QLine join = f.form.join_line(f.form.joins()[0]);
         QVERIFY(lines.first().rect.contains(f.form.mapToGlobal(join.p1())));
         QVERIFY(lines.first().rect.contains(f.form.mapToGlobal(join.p2())));
@@ -375,7 +385,8 @@ private slots:
 
         QVERIFY(test::press(f.form.number_piece(right)));
         QTRY_COMPARE(r.placed_count(), 1);
-        QVERIFY(test::accessible_name(f.form.number_piece(right)).endsWith(QStringLiteral(", used")));
+        QVERIFY(
+            test::accessible_name(f.form.number_piece(right)).endsWith(QStringLiteral(", used")));
         QCOMPARE(f.form.joins().size(), size_t(1));
         // The used number takes nothing more.
         QVERIFY(test::press(f.form.number_piece(right)));
@@ -481,7 +492,8 @@ private slots:
         const QString answer = form.round().answer_text();
         QVERIFY2(answer.startsWith(u'-'), qPrintable(answer));
         QCOMPARE(test::accessible_description(form.question_viewer()),
-                 QStringLiteral("Question 1 of 5: %1 plus %2 equals").arg(form.number1()->text(), form.number2()->text()));
+                 QStringLiteral("Question 1 of 5: %1 plus %2 equals")
+                     .arg(form.number1()->text(), form.number2()->text()));
         test::type_keys(answer);
         QVERIFY(form.round().question_complete());
         QCOMPARE(form.word_assembly()->text(), answer);
@@ -505,7 +517,8 @@ private slots:
              << f.form.button(1);
         QCOMPARE(test::tab_stops(read.first()), read);
         // From the question, round the window and back.
-        const QList<QWidget*> after_question = read.mid(read.size() - 1) + read.mid(0, read.size() - 1);
+        const QList<QWidget*> after_question =
+            read.mid(read.size() - 1) + read.mid(0, read.size() - 1);
         QCOMPARE(test::press_tab(int(read.size())), after_question);
         QVERIFY(test::shows_focus_ring(f.form.question_viewer()));
         QCOMPARE(test::press_tab(1, true), QList<QWidget*>{f.form.button(0)});
@@ -518,7 +531,8 @@ private slots:
         test::press_key(Qt::Key_Down);
         test::press_key(Qt::Key_Down);
         QVERIFY(f.form.extra_numbers_bar()->value() != extra);
-        QCOMPARE(settings_store().values().extra_numbers, Integer(f.form.extra_numbers_bar()->value()));
+        QCOMPARE(settings_store().values().extra_numbers,
+                 Integer(f.form.extra_numbers_bar()->value()));
 
         const int wrong = f.wrong_place();
         f.form.number_piece(wrong)->setFocus();
@@ -664,16 +678,18 @@ private slots:
         FormFixture f;
         f.form.set_hint_window([&f](QWidget* owner) { show_hint_form(owner, f.form.record()); });
         QString shown;
-        test::ModalAnswer::next([&shown, way](QWidget* hint) {
-            shown = hint->findChild<QLabel*>(QStringLiteral("Label1"))->text();
-            if (way == 0) {
-                QTest::mouseClick(hint, Qt::LeftButton);
-            } else if (way == 1) {
-                hint->close();
-            } else {
-                QTest::keyClick(hint, Qt::Key_Escape);
-            }
-        }, &f.form);
+        test::ModalAnswer::next(
+            [&shown, way](QWidget* hint) {
+                shown = hint->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                if (way == 0) {
+                    QTest::mouseClick(hint, Qt::LeftButton);
+                } else if (way == 1) {
+                    hint->close();
+                } else {
+                    QTest::keyClick(hint, Qt::Key_Escape);
+                }
+            },
+            &f.form);
         QTest::mouseClick(f.form.button(1), Qt::LeftButton);
         QCOMPARE(shown, f.form.record().question_texts.at(0));
         QCOMPARE(f.form.record().question_number, Integer(1));
@@ -685,7 +701,8 @@ private slots:
     {
         FormFixture f(0, 3, 5);
         int seen_number = -1;
-        f.form.set_hint_window([&seen_number, &f](QWidget*) { seen_number = f.form.record().question_number; });
+        f.form.set_hint_window(
+            [&seen_number, &f](QWidget*) { seen_number = f.form.record().question_number; });
         f.drop_on(f.wrong_place());
         QTest::mouseClick(f.form.button(1), Qt::LeftButton);
         QCOMPARE(seen_number, 0);
@@ -698,7 +715,8 @@ private slots:
     void hint_during_the_pause_waits_for_the_window()
     {
         FormFixture f(0, 3);
-        QVERIFY(f.hint_during_pause_keeps_records([](auto& form) { test::drop_right_answer(form); }));
+        QVERIFY(
+            f.hint_during_pause_keeps_records([](auto& form) { test::drop_right_answer(form); }));
     }
 
     // Every close request asks; No leaves the game as it was, Yes closes without results.
@@ -744,7 +762,8 @@ private slots:
     {
         FormFixture f(0, 2, 21);
         for (int q = 0; q < 5; ++q) {
-            QCOMPARE(f.form.progress_label()->text(), QStringLiteral("Question\n%1 of 5").arg(q + 1));
+            QCOMPARE(f.form.progress_label()->text(),
+                     QStringLiteral("Question\n%1 of 5").arg(q + 1));
             if (q == 2)
                 f.drop_on(f.wrong_place());
             while (f.form.round().takes_picks())
@@ -801,7 +820,8 @@ private slots:
         QList<QWidget*> shown;
         // What takes no room (the screen reader's announcer) stands nowhere.
         for (QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if ((child->isVisible() && !child->size().isEmpty()) || child->objectName() == QStringLiteral("face_left")
+            if ((child->isVisible() && !child->size().isEmpty())
+                || child->objectName() == QStringLiteral("face_left")
                 || child->objectName() == QStringLiteral("help_label"))
                 shown.append(child);
         QVERIFY(shown.size() >= 15);
@@ -809,12 +829,14 @@ private slots:
         for (int a = 0; a < shown.size(); ++a) {
             QVERIFY2(area.contains(shown[a]->geometry()), qPrintable(shown[a]->objectName()));
             for (int b = a + 1; b < shown.size(); ++b)
-                QVERIFY2(!shown[a]->geometry().intersects(shown[b]->geometry()),
-                         qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
+                QVERIFY2(
+                    !shown[a]->geometry().intersects(shown[b]->geometry()),
+                    qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
         }
         for (QLabel* label : {form.progress_label(), form.activity_label(), form.extra_caption(),
                               form.help_label(), form.word_assembly()})
-            QVERIFY2(label->sizeHint().width() <= label->width() + 1, qPrintable(label->objectName()));
+            QVERIFY2(label->sizeHint().width() <= label->width() + 1,
+                     qPrintable(label->objectName()));
         QCOMPARE(form.round().piece_count(), form.round().answer_length() + 8);
         form.close();
     }

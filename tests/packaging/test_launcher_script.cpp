@@ -74,8 +74,8 @@ public:
             return false;
         QFile started(home_.filePath(QStringLiteral("started-in")));
         return started.open(QIODevice::ReadOnly)
-               && QString::fromLocal8Bit(started.readAll()).trimmed()
-                      == QFileInfo(folder()).canonicalFilePath();
+            && QString::fromLocal8Bit(started.readAll()).trimmed()
+            == QFileInfo(folder()).canonicalFilePath();
     }
 
     // Dates every file of the user's folder long ago, so that a copy shows by its date.
@@ -102,8 +102,9 @@ private:
     }
     static void make_executable(const QString& path)
     {
-        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                   | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                   | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                   | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                    | QFileDevice::ExeOther);
     }
 

@@ -12,8 +12,14 @@ namespace {
 
 constexpr int corner = 0;
 
-int row_cell(int row) { return table_cell(row, 0); }
-int column_cell(int column) { return table_cell(0, column); }
+int row_cell(int row)
+{
+    return table_cell(row, 0);
+}
+int column_cell(int column)
+{
+    return table_cell(0, column);
+}
 
 // Clicks the cells one after another from no selection; the last click's outcome.
 TableClick click_all(TableKind kind, const QList<int>& cells)
@@ -37,11 +43,14 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("instruction");
         const QString pick_two = QStringLiteral(" Click Numbers On Left And Top For Answer ");
-        QTest::newRow("addition") << 0 << "Skyquill - Addition Help Table" << " Addition " << pick_two;
-        QTest::newRow("subtraction") << 1 << "Skyquill - Subtraction Help Table" << " Subtraction " << pick_two;
-        QTest::newRow("multiplication") << 2 << "Skyquill - Multiplication Help Table" << " Multiplication "
-                                        << pick_two;
-        QTest::newRow("division") << 3 << "Skyquill - Division Help Table" << " Division "
+        QTest::newRow("addition") << 0 << "Skyquill - Addition Help Table"
+                                  << " Addition " << pick_two;
+        QTest::newRow("subtraction") << 1 << "Skyquill - Subtraction Help Table"
+                                     << " Subtraction " << pick_two;
+        QTest::newRow("multiplication") << 2 << "Skyquill - Multiplication Help Table"
+                                        << " Multiplication " << pick_two;
+        QTest::newRow("division") << 3 << "Skyquill - Division Help Table"
+                                  << " Division "
                                   << " Click Number For Answer ";
     }
     void texts_of_each_kind()
@@ -95,9 +104,10 @@ private slots:
     {
         for (int row = 1; row < table_side; ++row)
             for (int column = 1; column < table_side; ++column) {
-                const int value = table_cell_caption(subtraction_table, table_cell(row, column)).toInt();
+                const int value =
+                    table_cell_caption(subtraction_table, table_cell(row, column)).toInt();
                 QCOMPARE(value, row - column);
-                QCOMPARE(value < 0, column > row);
+                QCOMPARE(value<0, column> row);
             }
     }
 
@@ -107,21 +117,23 @@ private slots:
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("answer_cell");
-        QTest::newRow("5 on the left, then 3 on top") << 0 << QList<int>{row_cell(5), column_cell(3)}
-                                                      << " 5 + 3 = 8 " << table_cell(5, 3);
-        QTest::newRow("3 on top, then 5 on the left") << 0 << QList<int>{column_cell(3), row_cell(5)}
-                                                      << " 5 + 3 = 8 " << table_cell(5, 3);
-        QTest::newRow("subtraction 3 - 5") << 1 << QList<int>{row_cell(3), column_cell(5)}
-                                           << " 3 - 5 = -2 " << table_cell(3, 5);
-        QTest::newRow("multiplication 4 * 6") << 2 << QList<int>{column_cell(6), row_cell(4)}
-                                              << " 4 * 6 = 24 " << table_cell(4, 6);
-        QTest::newRow("a new row keeps the column") << 0
-            << QList<int>{row_cell(5), column_cell(3), row_cell(9)} << " 9 + 3 = 12 " << table_cell(9, 3);
+        QTest::newRow("5 on the left, then 3 on top")
+            << 0 << QList<int>{row_cell(5), column_cell(3)} << " 5 + 3 = 8 " << table_cell(5, 3);
+        QTest::newRow("3 on top, then 5 on the left")
+            << 0 << QList<int>{column_cell(3), row_cell(5)} << " 5 + 3 = 8 " << table_cell(5, 3);
+        QTest::newRow("subtraction 3 - 5")
+            << 1 << QList<int>{row_cell(3), column_cell(5)} << " 3 - 5 = -2 " << table_cell(3, 5);
+        QTest::newRow("multiplication 4 * 6")
+            << 2 << QList<int>{column_cell(6), row_cell(4)} << " 4 * 6 = 24 " << table_cell(4, 6);
+        QTest::newRow("a new row keeps the column")
+            << 0 << QList<int>{row_cell(5), column_cell(3), row_cell(9)} << " 9 + 3 = 12 "
+            << table_cell(9, 3);
         QTest::newRow("a body click shows the same answer")
             << 2 << QList<int>{row_cell(2), column_cell(7), table_cell(11, 11)} << " 2 * 7 = 14 "
             << table_cell(2, 7);
         QTest::newRow("only a row so far") << 0 << QList<int>{row_cell(5)} << "" << 0;
-        QTest::newRow("a body click with nothing chosen") << 1 << QList<int>{table_cell(4, 4)} << "" << 0;
+        QTest::newRow("a body click with nothing chosen")
+            << 1 << QList<int>{table_cell(4, 4)} << "" << 0;
     }
     void picking_row_and_column()
     {
@@ -160,7 +172,8 @@ private slots:
         const TableClick first = click_all(addition_table, {row_cell(5), column_cell(3)});
         const TableClick second = click_table_cell(addition_table, first.selection, row_cell(9));
         QCOMPARE(QSet<int>(second.changed_cells.cbegin(), second.changed_cells.cend()),
-                 QSet<int>({row_cell(5), column_cell(3), table_cell(5, 3), row_cell(9), table_cell(9, 3)}));
+                 QSet<int>({row_cell(5), column_cell(3), table_cell(5, 3), row_cell(9),
+                            table_cell(9, 3)}));
     }
 
     void beeps_data()
@@ -179,8 +192,8 @@ private slots:
         QFETCH(int, cell);
         const TableKind table = table_kind_from(kind);
         const TableSelection before = kind == division_table
-                                          ? click_table_cell(table, {}, table_cell(4, 3)).selection
-                                          : click_all(table, {row_cell(2), column_cell(2)}).selection;
+            ? click_table_cell(table, {}, table_cell(4, 3)).selection
+            : click_all(table, {row_cell(2), column_cell(2)}).selection;
         const TableClick click = click_table_cell(table, before, cell);
         QVERIFY(click.beep);
         QCOMPARE(click.selection, before);
@@ -200,7 +213,8 @@ private slots:
     void a_second_division_click_restores_three_cells()
     {
         const TableClick first = click_table_cell(division_table, {}, table_cell(4, 3));
-        const TableClick second = click_table_cell(division_table, first.selection, table_cell(7, 9));
+        const TableClick second =
+            click_table_cell(division_table, first.selection, table_cell(7, 9));
         QCOMPARE(second.answer_text, QStringLiteral(" 63 / 7 = 9 "));
         for (int old_cell : {table_cell(4, 3), row_cell(4), column_cell(3)}) {
             QVERIFY(second.changed_cells.contains(old_cell));
@@ -238,8 +252,12 @@ private slots:
         const TableGeometry g = MathTableLayout::compute(input);
         const QRect area(QPoint(0, 0), inner);
 
-        QVERIFY2(area.contains(g.panel), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.panel.x())
-                     .arg(g.panel.y()).arg(g.panel.width()).arg(g.panel.height())));
+        QVERIFY2(area.contains(g.panel),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(g.panel.x())
+                                .arg(g.panel.y())
+                                .arg(g.panel.width())
+                                .arg(g.panel.height())));
         QCOMPARE(g.panel.width(), 2 * g.cells_origin.x() + 16 * g.cell.width());
         QCOMPARE(g.panel.height(), 2 * g.cells_origin.y() + 16 * g.cell.height());
         QVERIFY(g.cell.width() >= 30 && g.cell.height() >= 20);
@@ -279,9 +297,9 @@ private slots:
         input.cell_caption_width_per_point = 2.22;
         const TableGeometry g = MathTableLayout::compute(input);
         QCOMPARE(g.panel.topLeft(), QPoint(5, 7));
-        QCOMPARE(g.cell, QSize(60, 37));       // 1024 * 0.95 / 16, 674 * 0.9 / 16
+        QCOMPARE(g.cell, QSize(60, 37)); // 1024 * 0.95 / 16, 674 * 0.9 / 16
         QCOMPARE(g.cells_origin, QPoint(20, 16));
-        QCOMPARE(g.cell_points, 21);           // 15360 twips * 0.001354167
+        QCOMPARE(g.cell_points, 21); // 15360 twips * 0.001354167
         QCOMPARE(g.buttons[0], QRect(15, 637, 102, 69));
         QCOMPARE(g.buttons[1].left(), 143);
         QCOMPARE(g.instruct_label.y(), 676);

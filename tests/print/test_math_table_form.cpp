@@ -25,11 +25,23 @@ using namespace sq::test;
 
 namespace {
 
-int row_cell(int row) { return table_cell(row, 0); }
-int column_cell(int column) { return table_cell(0, column); }
+int row_cell(int row)
+{
+    return table_cell(row, 0);
+}
+int column_cell(int column)
+{
+    return table_cell(0, column);
+}
 
-QColor ground(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
-QColor text(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+QColor ground(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+QColor text(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
 
 // Keeps the picture it was asked to print.
 class PicturePrinter final : public RecordingPrinter {
@@ -98,9 +110,9 @@ bool in_screen_colours_without_selection(const MathTableForm& form)
 bool pdftoppm(const QString& pdf, const QString& base)
 {
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"),
-                                              QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                              pdf, base});
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, base});
     if (!render.waitForFinished(30000)) {
         render.kill();
         render.waitForFinished(1000);
@@ -116,7 +128,8 @@ int count_colour(const QImage& image, QRgb colour, int tolerance = 24)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             const QColor want = QColor::fromRgb(colour);
-            if (qAbs(c.red() - want.red()) <= tolerance && qAbs(c.green() - want.green()) <= tolerance
+            if (qAbs(c.red() - want.red()) <= tolerance
+                && qAbs(c.green() - want.green()) <= tolerance
                 && qAbs(c.blue() - want.blue()) <= tolerance)
                 ++count;
         }
@@ -144,10 +157,18 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("cell_5_3");
         QTest::addColumn<QString>("cell_3_5");
-        QTest::newRow("addition") << 0 << "Skyquill - Addition Help Table" << "8" << "8";
-        QTest::newRow("subtraction") << 1 << "Skyquill - Subtraction Help Table" << "2" << "-2";
-        QTest::newRow("multiplication") << 2 << "Skyquill - Multiplication Help Table" << "15" << "15";
-        QTest::newRow("division") << 3 << "Skyquill - Division Help Table" << "15" << "15";
+        QTest::newRow("addition") << 0 << "Skyquill - Addition Help Table"
+                                  << "8"
+                                  << "8";
+        QTest::newRow("subtraction") << 1 << "Skyquill - Subtraction Help Table"
+                                     << "2"
+                                     << "-2";
+        QTest::newRow("multiplication") << 2 << "Skyquill - Multiplication Help Table"
+                                        << "15"
+                                        << "15";
+        QTest::newRow("division") << 3 << "Skyquill - Division Help Table"
+                                  << "15"
+                                  << "15";
     }
     void each_kind_shows_its_table()
     {
@@ -178,7 +199,8 @@ private slots:
         const QStringList hard = test::hard_to_read_texts(&form);
         QVERIFY2(hard.isEmpty(), qPrintable(hard.join(QStringLiteral("; "))));
         QVERIFY(!form.windowIcon().isNull());
-        QVERIFY(form.button(table_exit_button)->isVisible() && form.button(table_print_button)->isVisible());
+        QVERIFY(form.button(table_exit_button)->isVisible()
+                && form.button(table_print_button)->isVisible());
         QVERIFY(!form.button(table_exit_button)->icon().isNull());
         QVERIFY(!form.button(table_print_button)->icon().isNull());
     }
@@ -257,13 +279,15 @@ private slots:
         MathTableForm& form = *f.form;
         QVERIFY(test::take_keyboard(&form));
         const QList<QWidget*> stops = test::tab_stops(form.cell(column_cell(1)));
-        const qsizetype cells_in_chain = std::count_if(stops.begin(), stops.end(), [&](QWidget* stop) {
-            return stop->objectName().startsWith(QStringLiteral("letter"));
-        });
+        const qsizetype cells_in_chain =
+            std::count_if(stops.begin(), stops.end(), [&](QWidget* stop) {
+                return stop->objectName().startsWith(QStringLiteral("letter"));
+            });
         QCOMPARE(cells_in_chain, 1);
         // From the buttons on to the table, as a keyboard user comes to it.
         form.button(0)->setFocus(Qt::TabFocusReason);
-        for (int presses = 0; presses < 3 && QApplication::focusWidget() != form.cell(column_cell(1)); ++presses)
+        for (int presses = 0;
+             presses < 3 && QApplication::focusWidget() != form.cell(column_cell(1)); ++presses)
             test::press_tab(1);
         QCOMPARE(QApplication::focusWidget(), form.cell(column_cell(1)));
 
@@ -306,11 +330,14 @@ private slots:
         MathTableForm& form = *f.form;
         const int cell = table_cell(row, column);
         QCOMPARE(test::accessible_name(form.cell(cell)), body);
-        QCOMPARE(test::accessible_name(form.cell(row_cell(row))), QStringLiteral("Left number %1").arg(row));
-        QCOMPARE(test::accessible_name(form.cell(column_cell(column))), QStringLiteral("Top number %1").arg(column));
+        QCOMPARE(test::accessible_name(form.cell(row_cell(row))),
+                 QStringLiteral("Left number %1").arg(row));
+        QCOMPARE(test::accessible_name(form.cell(column_cell(column))),
+                 QStringLiteral("Top number %1").arg(column));
         QCOMPARE(test::accessible_name(form.cell(0)), QStringLiteral("0"));
         QCOMPARE(test::accessible_role(form.cell(0)), QAccessible::StaticText);
-        const QAccessible::Role header_role = kind == division_table ? QAccessible::StaticText : QAccessible::Button;
+        const QAccessible::Role header_role =
+            kind == division_table ? QAccessible::StaticText : QAccessible::Button;
         QCOMPARE(test::accessible_role(form.cell(row_cell(row))), header_role);
         QCOMPARE(test::accessible_role(form.cell(cell)), QAccessible::Button);
         QVERIFY(!test::is_checked(form.cell(cell)));
@@ -385,8 +412,9 @@ private slots:
         QTest::mouseClick(form.button(table_print_button), Qt::LeftButton);
         QCOMPARE(f.question.asked, 1);
         QCOMPARE(f.question.title, QStringLiteral("Print Math Table"));
-        QCOMPARE(f.question.text, QStringLiteral("Print Math Table?\r\n\r\nPrinter setup may need to be "
-                                                 "changed to landscape to print entire screen."));
+        QCOMPARE(f.question.text,
+                 QStringLiteral("Print Math Table?\r\n\r\nPrinter setup may need to be "
+                                "changed to landscape to print entire screen."));
         QCOMPARE(f.question.icon, QMessageBox::Question);
         QVERIFY(printer.operations().empty());
         QCOMPARE(form.answer_label()->text(), QStringLiteral(" 5 + 3 = 8 "));
@@ -413,10 +441,10 @@ private slots:
         // On paper: white ground, grey headers, black numbers, the caption, no buttons.
         const QImage& paper = printer.picture;
         QVERIFY(!paper.isNull());
-        const QPoint body = form.cell(table_cell(8, 8))->geometry().topLeft() + form.panel()->pos()
-                            + QPoint(3, 3);
-        const QPoint header = form.cell(row_cell(8))->geometry().topLeft() + form.panel()->pos()
-                              + QPoint(3, 3);
+        const QPoint body =
+            form.cell(table_cell(8, 8))->geometry().topLeft() + form.panel()->pos() + QPoint(3, 3);
+        const QPoint header =
+            form.cell(row_cell(8))->geometry().topLeft() + form.panel()->pos() + QPoint(3, 3);
         const qreal ratio = paper.devicePixelRatio();
         QCOMPARE(paper.pixelColor(body * ratio), QColor(Qt::white));
         QCOMPARE(paper.pixelColor(header * ratio), QColor(0xC0, 0xC0, 0xC0));
@@ -432,7 +460,8 @@ private slots:
         QVERIFY(!form.answer_label()->isVisible());
         QVERIFY(!form.caption_copy()->isVisible());
         QVERIFY(form.instruct_label()->isVisible());
-        QVERIFY(form.button(table_exit_button)->isVisible() && form.button(table_print_button)->isVisible());
+        QVERIFY(form.button(table_exit_button)->isVisible()
+                && form.button(table_print_button)->isVisible());
         QCOMPARE(text(form.title_label()), QColor(0xFF, 0xFF, 0x00));
         QCOMPARE(ground(&form), QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(ground(form.panel()), QColor(0xC0, 0xC0, 0xC0));

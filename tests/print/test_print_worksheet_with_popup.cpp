@@ -61,8 +61,8 @@ struct PreparedSheet {
 PreparedSheet prepare_sheet(int activity, int level, int count, int sign = 0, int focus = no_focus)
 {
     return {activity_run(activity),
-            {static_cast<Integer>(level), static_cast<Integer>(activity), static_cast<Integer>(focus),
-             static_cast<Integer>(count), static_cast<Integer>(sign)}};
+            {static_cast<Integer>(level), static_cast<Integer>(activity),
+             static_cast<Integer>(focus), static_cast<Integer>(count), static_cast<Integer>(sign)}};
 }
 
 // The numbered questions a printed sheet shows, read back from its text: number, then the
@@ -76,8 +76,8 @@ QMultiMap<int, QString> printed_questions(const QString& layout)
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         questions.insert(match.captured(1).toInt(),
-                         QStringLiteral("%1 %2 %3 =").arg(match.captured(2), match.captured(3),
-                                                          match.captured(4)));
+                         QStringLiteral("%1 %2 %3 =")
+                             .arg(match.captured(2), match.captured(3), match.captured(4)));
     }
     return questions;
 }
@@ -91,10 +91,7 @@ class TestPrintWorksheetWithPopup : public QObject {
     ScriptedDayClock clock_{{0.0}, QDate(2026, 3, 14)};
 
 private slots:
-    void init()
-    {
-        ModalAnswer::reset_missed();
-    }
+    void init() { ModalAnswer::reset_missed(); }
     void cleanup()
     {
         QCOMPARE(ModalAnswer::cancel_pending(), 0);
@@ -108,7 +105,8 @@ private slots:
         SeededRandom random(3);
         SeenMessage seen;
         QPointer<ModalAnswer> no_message = answer_next_message_box(seen);
-        const QStringList questions = print_worksheet_with_popup(nullptr, sheet.record, sheet.choices, printer, random, clock_);
+        const QStringList questions = print_worksheet_with_popup(
+            nullptr, sheet.record, sheet.choices, printer, random, clock_);
         no_message->cancel();
         QCOMPARE(seen.count, 0);
         QVERIFY(printer.used());
@@ -117,7 +115,8 @@ private slots:
 
         QCOMPARE(printer.documents().size(), 1);
         const QStringList lines = printer.document_lines();
-        QCOMPARE(lines.value(1).trimmed(), QStringLiteral("SKYQUILL - SUBTRACTION - LEVEL 2 - 03-14-2026"));
+        QCOMPARE(lines.value(1).trimmed(),
+                 QStringLiteral("SKYQUILL - SUBTRACTION - LEVEL 2 - 03-14-2026"));
         QCOMPARE(questions.size(), 25);
         // Every question of the records is on the sheet, numbered, without its answer.
         const QString text = lines.join(QLatin1Char('\n'));
@@ -174,10 +173,12 @@ private slots:
         const QString pdf = dir_.filePath(QStringLiteral("sheet.pdf"));
         printer.select_pdf_file(pdf);
         SeededRandom random(11);
-        const QStringList questions = print_worksheet_with_popup(nullptr, sheet.record, sheet.choices, printer, random, clock_);
+        const QStringList questions = print_worksheet_with_popup(
+            nullptr, sheet.record, sheet.choices, printer, random, clock_);
 
         const QString layout = pdf_layout_text(pdf);
-        QVERIFY2(layout.contains(QStringLiteral("SKYQUILL - MULTIPLICATION / DIVISION - LEVEL 7 - 03-14-2026")),
+        QVERIFY2(layout.contains(
+                     QStringLiteral("SKYQUILL - MULTIPLICATION / DIVISION - LEVEL 7 - 03-14-2026")),
                  qPrintable(layout));
         QVERIFY(layout.contains(QStringLiteral("Name:")));
         const QList<PdfWord> words = pdf_words(pdf);

@@ -56,10 +56,7 @@ class TestStatusPopup : public QObject {
     test::TempProgramFolder folder_;
 
 private slots:
-    void initTestCase()
-    {
-        folder_.make_current();
-    }
+    void initTestCase() { folder_.make_current(); }
 
     void designed_size_and_controls()
     {
@@ -96,15 +93,16 @@ private slots:
             show_status_popup(QStringLiteral("Printing..."), {.left = left, .top = top});
         QVERIFY(prompt);
         const QRect screen = prompt->screen()->geometry();
-        QCOMPARE(prompt->pos(), QPoint(screen.x() + (screen.width() - prompt->width()) / 2,
-                                       screen.y() + (screen.height() - prompt->height()) / 2));
+        QCOMPARE(prompt->pos(),
+                 QPoint(screen.x() + (screen.width() - prompt->width()) / 2,
+                        screen.y() + (screen.height() - prompt->height()) / 2));
         close_and_forget(prompt);
     }
 
     void placed_at_left_and_top_in_twips()
     {
-        QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Wait"), {.show_button = true, .left = 1500, .top = 3000});
+        QPointer<PrintingPopup> prompt = show_status_popup(
+            QStringLiteral("Wait"), {.show_button = true, .left = 1500, .top = 3000});
         QVERIFY(prompt);
         QCOMPARE(prompt->pos(), QPoint(100, 200));
         QVERIFY(prompt->ok_button->isVisible());
@@ -114,8 +112,7 @@ private slots:
 
     void a_second_call_reuses_the_loaded_window()
     {
-        QPointer<PrintingPopup> first =
-            show_status_popup(QStringLiteral("One"));
+        QPointer<PrintingPopup> first = show_status_popup(QStringLiteral("One"));
         QPointer<PrintingPopup> second =
             show_status_popup(QStringLiteral("Two"), {.show_button = true});
         QCOMPARE(second.data(), first.data());
@@ -148,8 +145,9 @@ private slots:
         QVERIFY(prompt.isNull());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QWidgetList windows = QApplication::topLevelWidgets();
-        QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
-                             [](QWidget* w) { return qobject_cast<PrintingPopup*>(w) != nullptr; }));
+        QVERIFY(std::none_of(windows.cbegin(), windows.cend(), [](QWidget* w) {
+            return qobject_cast<PrintingPopup*>(w) != nullptr;
+        }));
     }
 
     void ok_button_closes_at_once()
@@ -214,8 +212,7 @@ private slots:
     {
         QFETCH(QPoint, pixel);
         QFETCH(QColor, colour);
-        QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Printing..."));
+        QPointer<PrintingPopup> prompt = show_status_popup(QStringLiteral("Printing..."));
         QVERIFY(prompt);
         const QImage shot = prompt->grab().toImage();
         QCOMPARE(shot.size(), QSize(281, 113));
@@ -225,8 +222,7 @@ private slots:
 
     void border_survives_a_repaint()
     {
-        QPointer<PrintingPopup> prompt =
-            show_status_popup(QStringLiteral("Printing..."));
+        QPointer<PrintingPopup> prompt = show_status_popup(QStringLiteral("Printing..."));
         QVERIFY(prompt);
         prompt->repaint();
         prompt->update();

@@ -29,7 +29,8 @@ const QString refusal_text =
 
 void click(QRadioButton* option)
 {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+    QTest::mouseClick(option, Qt::LeftButton, {},
+                      QPoint(option->height() / 2, option->height() / 2));
 }
 
 WorksheetChoices first_opening_choices()
@@ -123,17 +124,20 @@ private slots:
             QVERIFY2(frame, qPrintable(frames.at(i)));
             QCOMPARE(frame->title(), titles.at(i));
         }
-        const char* activities[] = {"Multiplication / Division", "Multiplication", "Addition",
-                                    "Division", "Subtraction", "Addition / Subtraction", "Mix-Up"};
+        const char* activities[] = {
+            "Multiplication / Division", "Multiplication", "Addition", "Division", "Subtraction",
+            "Addition / Subtraction",    "Mix-Up"};
         for (int a = 0; a < arithmetic_activity_count; ++a) {
             QCOMPARE(form.activity_option(a)->text(), QString::fromLatin1(activities[a]));
             QVERIFY(!form.activity_picture(a)->pixmap().isNull());
         }
-        const char* picture_names[] = {"mult_div", "times2", "add2", "divide2", "minus2", "add_sub", "mix"};
+        const char* picture_names[] = {"mult_div", "times2",  "add2", "divide2",
+                                       "minus2",   "add_sub", "mix"};
         for (int a = 0; a < arithmetic_activity_count; ++a)
             QCOMPARE(form.activity_picture(a)->objectName(), QString::fromLatin1(picture_names[a]));
-        const QStringList ranges{"0 - 5", "0 - 10", "0 - 25", "0 - 50", "0 - 100", "0 - 500", "0 - 999",
-                                 "0 - 3", "0 - 5", "0 - 7", "0 - 10", "0 - 12", "0 - 15", "0 - 30"};
+        const QStringList ranges{"0 - 5",   "0 - 10",  "0 - 25", "0 - 50", "0 - 100",
+                                 "0 - 500", "0 - 999", "0 - 3",  "0 - 5",  "0 - 7",
+                                 "0 - 10",  "0 - 12",  "0 - 15", "0 - 30"};
         for (int i = 0; i < ranges.size(); ++i) {
             auto* range = form.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i + 1));
             QVERIFY(range);
@@ -141,12 +145,14 @@ private slots:
             QCOMPARE(range->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));
         }
         QCOMPARE(form.focus_option(no_focus)->text(), QStringLiteral("Remove / No Focus"));
-        QCOMPARE(form.focus_option(no_focus)->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(form.focus_option(no_focus)->palette().color(QPalette::WindowText),
+                 QColor(0xFF, 0xFF, 0x00));
         QCOMPARE(form.focus_option(12)->text(), QStringLiteral("Focus on 12"));
         QCOMPARE(form.sign_option(2)->text(), QStringLiteral("Positive / Negative"));
         QCOMPARE(form.button(print_button)->text(), QStringLiteral("&Print"));
         QCOMPARE(form.button(cancel_button)->text(), QStringLiteral("&Cancel"));
-        QCOMPARE(form.count_label()->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(form.count_label()->palette().color(QPalette::WindowText),
+                 QColor(0xFF, 0xFF, 0x00));
         QCOMPARE(form.count_label()->palette().color(QPalette::Window), QColor(0x00, 0x00, 0x80));
         // The whole window fits the smallest screen the program runs on.
         QVERIFY(form.width() <= 1024 && form.height() <= 740);
@@ -246,7 +252,8 @@ private slots:
     void a_picture_chooses_its_activity()
     {
         QFETCH(int, activity);
-        choices_.activity = activity == activity_addition ? activity_subtraction : activity_addition;
+        choices_.activity =
+            activity == activity_addition ? activity_subtraction : activity_addition;
         WorksheetDialog form(choices_);
         form.show();
         QTest::mouseClick(form.activity_picture(activity), Qt::LeftButton);

@@ -89,8 +89,9 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::newRow("addition") << "- Addition" << 3 << pi_day
                                   << "SKYQUILL - ADDITION - LEVEL 3 - 03-14-2026";
-        QTest::newRow("two operators") << "- Multiplication / Division" << 7 << QDate(2026, 12, 1)
-                                       << "SKYQUILL - MULTIPLICATION / DIVISION - LEVEL 7 - 12-01-2026";
+        QTest::newRow("two operators")
+            << "- Multiplication / Division" << 7 << QDate(2026, 12, 1)
+            << "SKYQUILL - MULTIPLICATION / DIVISION - LEVEL 7 - 12-01-2026";
         QTest::newRow("mix-up") << "- Mix-Up" << 1 << QDate(2027, 1, 9)
                                 << "SKYQUILL - MIX-UP - LEVEL 1 - 01-09-2027";
     }
@@ -160,8 +161,9 @@ private slots:
             if (op.kind == test::PrinterOperation::Kind::set_x)
                 xs << op.value;
         // Heading, name, first question, second question, after the row.
-        QCOMPARE(xs, QList<double>({double(margin), double(margin), double(margin), right,
-                                    double(margin)}));
+        QCOMPARE(
+            xs,
+            QList<double>({double(margin), double(margin), double(margin), right, double(margin)}));
     }
 
     // 25 questions: 13 rows, question 25 alone on the left of the last.
@@ -251,7 +253,8 @@ private slots:
         QTest::addColumn<int>("sign");
         for (int activity = 0; activity < arithmetic_activity_count; ++activity)
             for (int sign = 0; sign < 3; ++sign)
-                QTest::addRow("activity %d sign %d", activity, sign) << activity << 4 << int(no_focus) << sign;
+                QTest::addRow("activity %d sign %d", activity, sign)
+                    << activity << 4 << int(no_focus) << sign;
         QTest::newRow("subtraction focus 3") << int(activity_subtraction) << 2 << 3 << 0;
         QTest::newRow("division focus 7") << int(activity_division) << 7 << 7 << 0;
         QTest::newRow("mix-up focus 0") << int(activity_mix_up) << 1 << 0 << 1;

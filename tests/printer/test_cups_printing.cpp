@@ -34,8 +34,14 @@ bool run(const QString& program, const QStringList& arguments)
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-QString left_word(int row) { return QStringLiteral("L%1").arg(row, 3, 10, QLatin1Char('0')); }
-QString right_word(int row) { return QStringLiteral("R%1").arg(row, 3, 10, QLatin1Char('0')); }
+QString left_word(int row)
+{
+    return QStringLiteral("L%1").arg(row, 3, 10, QLatin1Char('0'));
+}
+QString right_word(int row)
+{
+    return QStringLiteral("R%1").arg(row, 3, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -50,8 +56,9 @@ class TestCupsPrinting : public QObject {
 private slots:
     void initTestCase()
     {
-        SQ_REQUIRE_SERVICE(!QPrinterInfo::availablePrinterNames().isEmpty() || geteuid() == 0,
-                           "No print queue exists and the test services cannot make one without root.");
+        SQ_REQUIRE_SERVICE(
+            !QPrinterInfo::availablePrinterNames().isEmpty() || geteuid() == 0,
+            "No print queue exists and the test services cannot make one without root.");
         QVERIFY2(CupsTestQueue::exists(),
                  "The print queue SkyquillTest is missing: start the test services "
                  "(scripts/test-services.sh).");
@@ -146,7 +153,9 @@ private slots:
             QCOMPARE(left.page, right.page);
             QVERIFY2(qAbs(right.x - left.x - expected) < 1.0,
                      qPrintable(QStringLiteral("row %1: %2 apart, expected %3")
-                                    .arg(row).arg(right.x - left.x).arg(expected)));
+                                    .arg(row)
+                                    .arg(right.x - left.x)
+                                    .arg(expected)));
             QVERIFY(qAbs(right.y - left.y) < 0.5);
         }
         // Same x positions on every page.

@@ -25,8 +25,8 @@ private slots:
         QTest::newRow("font name")
             << Operation([](Printer& p) { return p.set_font_name(QStringLiteral("Courier")); });
         QTest::newRow("font size") << Operation([](Printer& p) { return p.set_font_size(12); });
-        QTest::newRow("text")
-            << Operation([](Printer& p) { return p.print_text(QStringLiteral("1 + 1 =")); });
+        QTest::newRow("text") << Operation(
+            [](Printer& p) { return p.print_text(QStringLiteral("1 + 1 =")); });
         QTest::newRow("number") << Operation([](Printer& p) { return p.print_number(7); });
         QTest::newRow("line end") << Operation([](Printer& p) { return p.end_line(); });
         QTest::newRow("window image") << Operation([](Printer& p) {

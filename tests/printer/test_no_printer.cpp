@@ -35,8 +35,8 @@ private slots:
         QTest::newRow("font name")
             << Operation([](QtPrinter& p) { return p.set_font_name(QStringLiteral("Courier")); });
         QTest::newRow("font size") << Operation([](QtPrinter& p) { return p.set_font_size(12); });
-        QTest::newRow("text")
-            << Operation([](QtPrinter& p) { return p.print_text(QStringLiteral("1 + 1 =")); });
+        QTest::newRow("text") << Operation(
+            [](QtPrinter& p) { return p.print_text(QStringLiteral("1 + 1 =")); });
         QTest::newRow("number") << Operation([](QtPrinter& p) { return p.print_number(7); });
         QTest::newRow("line end") << Operation([](QtPrinter& p) { return p.end_line(); });
         QTest::newRow("window image") << Operation([](QtPrinter& p) {

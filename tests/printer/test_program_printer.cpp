@@ -40,8 +40,9 @@ private slots:
         Printer& printer = program_printer();
         QVERIFY(system_printer_made());
         QCOMPARE(&printer, static_cast<Printer*>(&system_printer()));
-        QCOMPARE(seen, QStringList{QStringLiteral("Courier 12 failure %1 failed false")
-                                       .arg(int(PrinterFailure::no_printer))});
+        QCOMPARE(seen,
+                 QStringList{QStringLiteral("Courier 12 failure %1 failed false")
+                                 .arg(int(PrinterFailure::no_printer))});
         // The steps ran once.
         program_printer();
         QCOMPARE(seen.size(), 1);

@@ -63,9 +63,9 @@ QImage first_page_image(const QString& pdf, const QString& folder)
 {
     const QString base = folder + QStringLiteral("/page");
     QProcess render;
-    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("36"),
-                                              QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                              pdf, base});
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), pdf, base});
     if (!render.waitForFinished(30000)) {
         render.kill();
         render.waitForFinished(1000);
@@ -77,9 +77,8 @@ QImage first_page_image(const QString& pdf, const QString& folder)
 bool has_message_box()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](QWidget* w) {
-        return qobject_cast<QMessageBox*>(w) && w->isVisible();
-    });
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->isVisible(); });
 }
 
 } // namespace
@@ -172,8 +171,9 @@ private slots:
         QCOMPARE(printer.current_queue(), QStringLiteral("NoSuchSkyquillQueue"));
         QCOMPARE(printer.width(), 0);
         QCOMPARE(printer.failure(),
-                 QPrinterInfo::availablePrinterNames().isEmpty() ? PrinterFailure::no_printer
-                                                                 : PrinterFailure::printer_unavailable);
+                 QPrinterInfo::availablePrinterNames().isEmpty()
+                     ? PrinterFailure::no_printer
+                     : PrinterFailure::printer_unavailable);
         QVERIFY(!printer.set_current_x(100));
         QVERIFY(!printer.print_text(QStringLiteral("lost")));
         QVERIFY(!printer.end_line());

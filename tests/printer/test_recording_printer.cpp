@@ -90,7 +90,8 @@ private slots:
             << PrinterFailure::printer_stopped << QStringLiteral("printer_stopped");
         QTest::newRow("font unavailable")
             << PrinterFailure::font_unavailable << QStringLiteral("font_unavailable");
-        QTest::newRow("printer error") << PrinterFailure::printer_error << QStringLiteral("printer_error");
+        QTest::newRow("printer error")
+            << PrinterFailure::printer_error << QStringLiteral("printer_error");
     }
     void a_failure_is_logged_by_name()
     {
@@ -98,9 +99,10 @@ private slots:
         QFETCH(QString, name);
         RecordingPrinter printer;
         printer.fail_from(0, failure);
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QStringLiteral("printing failed: %1 \"Failure made by the test.\"")
-                                            .arg(name)));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(
+                QStringLiteral("printing failed: %1 \"Failure made by the test.\"").arg(name)));
         QVERIFY(!printer.print_text(QStringLiteral("one")));
         printer.end_doc();
     }

@@ -69,13 +69,15 @@ public:
         program_ = dir_.filePath(QStringLiteral("record args.sh"));
         QFile script(program_);
         if (script.open(QIODevice::WriteOnly)) {
-            script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.tmp\"\n"
+            script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname "
+                         "\"$0\")/args.tmp\"\n"
                          "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args.txt\"\n");
             script.close();
         }
-        QFile::setPermissions(program_, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                            | QFileDevice::ExeOther);
+        QFile::setPermissions(program_,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                  | QFileDevice::ExeOther);
     }
     QString program() const { return program_; }
     QString folder() const { return dir_.path(); }
@@ -101,17 +103,18 @@ public:
     LogFormFixture()
         : form(nullptr, day_clock)
     {
-        form.set_question([this](QWidget*, QMessageBox::Icon icon, const QString&, const QString& text) {
-            questions << text;
-            question_icons << icon;
-            return answers.isEmpty() ? false : answers.takeFirst();
-        });
-        form.set_message([this](QWidget*, QMessageBox::Icon icon, const QString& text,
-                                const QString& reason) {
-            messages << text;
-            message_icons << icon;
-            reasons << reason;
-        });
+        form.set_question(
+            [this](QWidget*, QMessageBox::Icon icon, const QString&, const QString& text) {
+                questions << text;
+                question_icons << icon;
+                return answers.isEmpty() ? false : answers.takeFirst();
+            });
+        form.set_message(
+            [this](QWidget*, QMessageBox::Icon icon, const QString& text, const QString& reason) {
+                messages << text;
+                message_icons << icon;
+                reasons << reason;
+            });
     }
 
     test::ScriptedDayClock day_clock{{50709.0}, log_day}; // 14:05:09
@@ -149,35 +152,39 @@ private slots:
         QTest::addColumn<QString>("line");
         const QString date = QStringLiteral("12-13-2026  ");
         QTest::newRow("21-character name, one miss with help")
-            << run_missing(QStringLiteral("Alexandra Konstantina"), QStringLiteral("- Subtraction"), 10, 2,
-                           {{QStringLiteral("9 - 4 = 5"), false, true}})
-            << date + QStringLiteral("Alexandra Konstantina") + QStringLiteral("Subtraction") + blanks(22)
-                   + QStringLiteral(" 90%   ") + QStringLiteral(" 2") + blanks(4) + QStringLiteral("9 - 4 = 5*");
+            << run_missing(QStringLiteral("Alexandra Konstantina"), QStringLiteral("- Subtraction"),
+                           10, 2, {{QStringLiteral("9 - 4 = 5"), false, true}})
+            << date + QStringLiteral("Alexandra Konstantina") + QStringLiteral("Subtraction")
+                + blanks(22) + QStringLiteral(" 90%   ") + QStringLiteral(" 2") + blanks(4)
+                + QStringLiteral("9 - 4 = 5*");
         QTest::newRow("a longer name is cut to its column")
-            << run_missing(QStringLiteral("Maximilian Alexanderson"), QStringLiteral("- Addition"), 10, 1, {})
-            << date + QStringLiteral("Maximilian Alexanders") + QStringLiteral("Addition") + blanks(25)
-                   + QStringLiteral("100%   ") + QStringLiteral(" 1") + blanks(4);
-        QTest::newRow("score 5")
-            << run_missing(QStringLiteral("Sam"), QStringLiteral("- Mix-Up"), 20, 7,
-                           QList<AskedQuestion>(19, {QStringLiteral("2 * 3 = 6"), false, false}))
-            << date + QStringLiteral("Sam") + blanks(18) + QStringLiteral("Mix-Up") + blanks(27)
-                   + QStringLiteral("  5%   ") + QStringLiteral(" 7") + blanks(4)
-                   + QStringList(19, QStringLiteral("2 * 3 = 6")).join(QStringLiteral(", "));
+            << run_missing(QStringLiteral("Maximilian Alexanderson"), QStringLiteral("- Addition"),
+                           10, 1, {})
+            << date + QStringLiteral("Maximilian Alexanders") + QStringLiteral("Addition")
+                + blanks(25) + QStringLiteral("100%   ") + QStringLiteral(" 1") + blanks(4);
+        QTest::newRow("score 5") << run_missing(
+            QStringLiteral("Sam"), QStringLiteral("- Mix-Up"), 20, 7,
+            QList<AskedQuestion>(19, {QStringLiteral("2 * 3 = 6"), false, false}))
+                                 << date + QStringLiteral("Sam") + blanks(18)
+                + QStringLiteral("Mix-Up") + blanks(27) + QStringLiteral("  5%   ")
+                + QStringLiteral(" 7") + blanks(4)
+                + QStringList(19, QStringLiteral("2 * 3 = 6")).join(QStringLiteral(", "));
         QTest::newRow("score 87, two misses, the second with help")
             << run_missing(QStringLiteral("Sam"), QStringLiteral("- Addition"), 15, 3,
                            {{QStringLiteral("3 + 4 = 7"), false, false},
                             {QStringLiteral("5 + 5 = 10"), false, true}})
             << date + QStringLiteral("Sam") + blanks(18) + QStringLiteral("Addition") + blanks(25)
-                   + QStringLiteral(" 87%   ") + QStringLiteral(" 3") + blanks(4)
-                   + QStringLiteral("3 + 4 = 7, 5 + 5 = 10*");
-        RunResult game = run_missing(QStringLiteral("Sam"), QStringLiteral("- Multiplication / Division"),
-                                     5, 4, {{QStringLiteral("12 / 4 = 3"), false, false}});
+                + QStringLiteral(" 87%   ") + QStringLiteral(" 3") + blanks(4)
+                + QStringLiteral("3 + 4 = 7, 5 + 5 = 10*");
+        RunResult game =
+            run_missing(QStringLiteral("Sam"), QStringLiteral("- Multiplication / Division"), 5, 4,
+                        {{QStringLiteral("12 / 4 = 3"), false, false}});
         game.is_game_run = true;
-        QTest::newRow("a game run")
-            << game
-            << date + QStringLiteral("Sam") + blanks(18) + QStringLiteral("Multiplication / Division-Game")
-                   + blanks(3) + QStringLiteral(" 80%   ") + QStringLiteral(" 4") + blanks(4)
-                   + QStringLiteral("12 / 4 = 3");
+        QTest::newRow("a game run") << game
+                                    << date + QStringLiteral("Sam") + blanks(18)
+                + QStringLiteral("Multiplication / Division-Game") + blanks(3)
+                + QStringLiteral(" 80%   ") + QStringLiteral(" 4") + blanks(4)
+                + QStringLiteral("12 / 4 = 3");
     }
     void entry_line()
     {
@@ -204,19 +211,21 @@ private slots:
         QTest::addColumn<int>("blanks");
         const QString twenty = QStringLiteral("Alexandra Konstantin");
         QTest::newRow("20 letters and an emoji") << twenty + "\U0001F600" << twenty << 1;
-        QTest::newRow("19 letters and an emoji") << twenty.left(19) + "\U0001F600"
-                                                 << twenty.left(19) + "\U0001F600" << 0;
+        QTest::newRow("19 letters and an emoji")
+            << twenty.left(19) + "\U0001F600" << twenty.left(19) + "\U0001F600" << 0;
         QTest::newRow("21 letters, the last with a combining mark")
             << twenty + "e\u0301" << twenty + "e\u0301" << 0;
         QTest::newRow("22 letters with combining marks")
             << twenty + "e\u0301e\u0301" << twenty + "e\u0301" << 0;
         QTest::newRow("a family of joined emoji")
-            << "Sam \U0001F468\u200D\U0001F469\u200D\U0001F467" << "Sam \U0001F468\u200D\U0001F469\u200D\U0001F467"
-            << 15;
-        QTest::newRow("a Chinese name") << "\u738B\u5C0F\u660E" << "\u738B\u5C0F\u660E" << 15;
-        QTest::newRow("eleven Chinese characters") << QString(11, QChar(0x738B)) << QString(10, QChar(0x738B))
-                                                   << 1;
-        QTest::newRow("Latin-1 and beyond") << "J\u00FCrgen \u0141ukasz" << "J\u00FCrgen \u0141ukasz" << 8;
+            << "Sam \U0001F468\u200D\U0001F469\u200D\U0001F467"
+            << "Sam \U0001F468\u200D\U0001F469\u200D\U0001F467" << 15;
+        QTest::newRow("a Chinese name") << "\u738B\u5C0F\u660E"
+                                        << "\u738B\u5C0F\u660E" << 15;
+        QTest::newRow("eleven Chinese characters")
+            << QString(11, QChar(0x738B)) << QString(10, QChar(0x738B)) << 1;
+        QTest::newRow("Latin-1 and beyond") << "J\u00FCrgen \u0141ukasz"
+                                            << "J\u00FCrgen \u0141ukasz" << 8;
     }
     void names_are_cut_at_whole_characters()
     {
@@ -255,8 +264,9 @@ private slots:
         QCOMPARE(lines.at(1), QString());
         const QString header = lines.at(2);
         const QString rule = lines.at(3);
-        const QStringList words{QStringLiteral("DATE"), QStringLiteral("NAME"), QStringLiteral("ACTIVITY"),
-                                QStringLiteral("SCORE"), QStringLiteral("LEVEL"), QStringLiteral("INCORRECT")};
+        const QStringList words{QStringLiteral("DATE"),     QStringLiteral("NAME"),
+                                QStringLiteral("ACTIVITY"), QStringLiteral("SCORE"),
+                                QStringLiteral("LEVEL"),    QStringLiteral("INCORRECT")};
         const QList<int> columns{1, 13, 34, 66, 73, 80};
         for (int i = 0; i < words.size(); ++i) {
             QCOMPARE(header.indexOf(words.at(i)) + 1, columns.at(i));
@@ -264,7 +274,8 @@ private slots:
             QCOMPARE(rule.at(columns.at(i) - 2 < 0 ? 0 : columns.at(i) - 2),
                      i == 0 ? QLatin1Char('-') : QLatin1Char(' '));
         }
-        QVERIFY(header.endsWith(QStringLiteral("INCORRECT QUESTIONS (* = hint given before first attempt)")));
+        QVERIFY(header.endsWith(
+            QStringLiteral("INCORRECT QUESTIONS (* = hint given before first attempt)")));
         QCOMPARE(rule.size(), header.size());
         QCOMPARE(data_log_bytes(lines).count("\r\n"), 4);
     }
@@ -278,7 +289,8 @@ private slots:
         QCOMPARE(append_data_log_line(f.log_path(), QStringLiteral("one")), 0);
         QCOMPARE(f.folder.read(QString::fromLatin1(data_log_file_name)), QByteArray("one\r\n"));
         QCOMPARE(append_data_log_line(f.log_path(), QStringLiteral("two")), 0);
-        QCOMPARE(f.folder.read(QString::fromLatin1(data_log_file_name)), QByteArray("one\r\ntwo\r\n"));
+        QCOMPARE(f.folder.read(QString::fromLatin1(data_log_file_name)),
+                 QByteArray("one\r\ntwo\r\n"));
     }
 
     // A log edited by hand whose last line has no line end: the new line starts on a line of
@@ -347,30 +359,41 @@ private slots:
         FolderFixture f;
         QDir(f.folder.path()).mkdir(QStringLiteral("locked"));
         const QString locked = f.folder.file(QStringLiteral("locked"));
-        f.folder.write(QStringLiteral("locked/") + QString::fromLatin1(data_log_file_name), "kept\r\n");
+        f.folder.write(QStringLiteral("locked/") + QString::fromLatin1(data_log_file_name),
+                       "kept\r\n");
         if (geteuid() == 0) {
-            QCOMPARE(chown(QFile::encodeName(f.folder.path()).constData(), test::nobody_id, test::nobody_id), 0);
-            QCOMPARE(chown(QFile::encodeName(locked).constData(), test::nobody_id, test::nobody_id), 0);
+            QCOMPARE(chown(QFile::encodeName(f.folder.path()).constData(), test::nobody_id,
+                           test::nobody_id),
+                     0);
+            QCOMPARE(chown(QFile::encodeName(locked).constData(), test::nobody_id, test::nobody_id),
+                     0);
         }
-        QFile::setPermissions(locked + QStringLiteral("/") + QString::fromLatin1(data_log_file_name),
+        QFile::setPermissions(locked + QStringLiteral("/")
+                                  + QString::fromLatin1(data_log_file_name),
                               QFileDevice::ReadOwner | QFileDevice::ReadOther);
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QFile::setPermissions(f.folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                   | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        QFile::setPermissions(f.folder.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                  | QFileDevice::ExeOwner | QFileDevice::ExeOther);
         if (geteuid() == 0) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QString::fromLatin1(folder_variable), locked);
             const test::ChildOutcome child = test::run_child_checks(environment, test::nobody_id);
             QVERIFY2(child.finished && child.exit_code == 0, qPrintable(child.output));
-            QVERIFY2(child.output.contains("PASS   : TestDataLogAsUser::unwritable"), qPrintable(child.output));
+            QVERIFY2(child.output.contains("PASS   : TestDataLogAsUser::unwritable"),
+                     qPrintable(child.output));
         } else {
             qputenv(folder_variable, QFile::encodeName(locked));
-            QCOMPARE(append_data_log_line(locked + QStringLiteral("/") + QString::fromLatin1(data_log_file_name),
-                                          QStringLiteral("entry")), 70);
+            QCOMPARE(append_data_log_line(locked + QStringLiteral("/")
+                                              + QString::fromLatin1(data_log_file_name),
+                                          QStringLiteral("entry")),
+                     70);
         }
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(test::read_file(locked + QStringLiteral("/") + QString::fromLatin1(data_log_file_name)),
-                 QByteArray("kept\r\n"));
+        QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(
+            test::read_file(locked + QStringLiteral("/") + QString::fromLatin1(data_log_file_name)),
+            QByteArray("kept\r\n"));
     }
 
     // The window ---------------------------------------------------------------------------------
@@ -445,7 +468,9 @@ private slots:
             QCOMPARE(w.question_icons.at(1), QMessageBox::Warning);
         }
         const QByteArray now = f.folder.read(QString::fromLatin1(data_log_file_name));
-        QCOMPARE(now, refreshed ? data_log_bytes(data_log_refresh_lines(log_day, QTime(14, 5, 9))) : old_log);
+        QCOMPARE(now,
+                 refreshed ? data_log_bytes(data_log_refresh_lines(log_day, QTime(14, 5, 9)))
+                           : old_log);
         QVERIFY(w.messages.isEmpty());
     }
 
@@ -462,15 +487,17 @@ private slots:
         settings_store().replace_values(default_settings());
         change_settings([&](Settings& s) {
             s.log_viewer_option = 1;
-            s.log_viewer_command = QStringLiteral("'%1' --read-only \"two words\"").arg(recorder.program());
+            s.log_viewer_command =
+                QStringLiteral("'%1' --read-only \"two words\"").arg(recorder.program());
         });
         LogFormFixture w;
         QTest::mouseClick(w.form.view_button(), Qt::LeftButton);
         const QStringList arguments = recorder.arguments();
         set_program_folder(previous);
         QVERIFY(w.messages.isEmpty());
-        QCOMPARE(arguments, (QStringList{QStringLiteral("--read-only"), QStringLiteral("two words"),
-                                         folder + QStringLiteral("/sq_data.log")}));
+        QCOMPARE(arguments,
+                 (QStringList{QStringLiteral("--read-only"), QStringLiteral("two words"),
+                              folder + QStringLiteral("/sq_data.log")}));
         QVERIFY(!QFile::exists(base.filePath(QStringLiteral("hacked"))));
         QVERIFY(!QFile::exists(QStringLiteral("hacked")));
     }
@@ -484,12 +511,16 @@ private slots:
         const QString entry = desktop.filePath(QStringLiteral("stubedit.desktop"));
         QFile file(entry);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Stub\nExec=\"%1\" --new-window %F\n")
-                       .arg(recorder.program()).toUtf8());
+        file.write(
+            QStringLiteral(
+                "[Desktop Entry]\nType=Application\nName=Stub\nExec=\"%1\" --new-window %F\n")
+                .arg(recorder.program())
+                .toUtf8());
         file.close();
         change_settings([&](Settings& s) { s.log_viewer_option = 0; });
         LogFormFixture w;
-        w.form.set_desktop(DesktopLookup{[entry] { return entry; }, [](const QString&) { return QString(); }});
+        w.form.set_desktop(
+            DesktopLookup{[entry] { return entry; }, [](const QString&) { return QString(); }});
         QTest::mouseClick(w.form.view_button(), Qt::LeftButton);
         QCOMPARE(recorder.arguments(), (QStringList{QStringLiteral("--new-window"), f.log_path()}));
         QVERIFY(w.messages.isEmpty());
@@ -502,11 +533,11 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("Specify") << 1 << QStringLiteral("no-such-viewer -x") << QStringLiteral("no-such-viewer -x")
-                                 << QString();
+        QTest::newRow("Specify") << 1 << QStringLiteral("no-such-viewer -x")
+                                 << QStringLiteral("no-such-viewer -x") << QString();
         QTest::newRow("Specify, nothing given") << 1 << QString() << QString() << QString();
-        QTest::newRow("Text Editor, none found") << 0 << QString() << QStringLiteral("Text Editor")
-                                                 << text_editor_search_text();
+        QTest::newRow("Text Editor, none found")
+            << 0 << QString() << QStringLiteral("Text Editor") << text_editor_search_text();
     }
     void a_viewer_that_cannot_start_is_reported()
     {
@@ -520,11 +551,13 @@ private slots:
             s.log_viewer_command = command;
         });
         LogFormFixture w;
-        w.form.set_desktop(DesktopLookup{[] { return QString(); }, [](const QString&) { return QString(); }});
+        w.form.set_desktop(
+            DesktopLookup{[] { return QString(); }, [](const QString&) { return QString(); }});
         w.form.show();
         QTest::mouseClick(w.form.view_button(), Qt::LeftButton);
-        QCOMPARE(w.messages, QStringList{QStringLiteral("Unable to execute command line.\r\n\r\n") + shown
-                                         + QLatin1Char(' ') + f.log_path()});
+        QCOMPARE(w.messages,
+                 QStringList{QStringLiteral("Unable to execute command line.\r\n\r\n") + shown
+                             + QLatin1Char(' ') + f.log_path()});
         QCOMPARE(w.message_icons.at(0), QMessageBox::Warning);
         QCOMPARE(w.reasons.at(0), reason);
         QVERIFY(w.form.isVisible());
@@ -537,15 +570,19 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("plain") << QStringLiteral("gedit  --new-window") << QStringList{"gedit", "--new-window"} << true;
+        QTest::newRow("plain") << QStringLiteral("gedit  --new-window")
+                               << QStringList{"gedit", "--new-window"} << true;
         QTest::newRow("single quotes") << QStringLiteral("'/opt/My Editor/edit' -r")
                                        << QStringList{"/opt/My Editor/edit", "-r"} << true;
         QTest::newRow("double quotes with escapes") << QStringLiteral("edit \"a \\\"b\\\" $HOME\"")
                                                     << QStringList{"edit", "a \"b\" $HOME"} << true;
-        QTest::newRow("backslash blank") << QStringLiteral("/opt/My\\ Editor/edit") << QStringList{"/opt/My Editor/edit"} << true;
-        QTest::newRow("nothing is expanded") << QStringLiteral("edit ~/x $(rm) `rm` ; rm *")
-                                             << QStringList{"edit", "~/x", "$(rm)", "`rm`", ";", "rm", "*"} << true;
-        QTest::newRow("empty quotes are a word") << QStringLiteral("edit ''") << QStringList{"edit", ""} << true;
+        QTest::newRow("backslash blank") << QStringLiteral("/opt/My\\ Editor/edit")
+                                         << QStringList{"/opt/My Editor/edit"} << true;
+        QTest::newRow("nothing is expanded")
+            << QStringLiteral("edit ~/x $(rm) `rm` ; rm *")
+            << QStringList{"edit", "~/x", "$(rm)", "`rm`", ";", "rm", "*"} << true;
+        QTest::newRow("empty quotes are a word")
+            << QStringLiteral("edit ''") << QStringList{"edit", ""} << true;
         QTest::newRow("open quote") << QStringLiteral("edit 'oops") << QStringList{} << false;
         QTest::newRow("blank") << QStringLiteral("   ") << QStringList{} << true;
     }
@@ -565,11 +602,15 @@ private slots:
         QTest::addColumn<QString>("exec");
         QTest::addColumn<QStringList>("command");
         QTest::newRow("%F") << QStringLiteral("mousepad %F") << QStringList{"mousepad", "/a b/log"};
-        QTest::newRow("%U among options") << QStringLiteral("kate -b %U --x") << QStringList{"kate", "-b", "/a b/log", "--x"};
-        QTest::newRow("no field code") << QStringLiteral("leafpad") << QStringList{"leafpad", "/a b/log"};
-        QTest::newRow("other codes dropped") << QStringLiteral("edit %i %c %k %f") << QStringList{"edit", "/a b/log"};
-        QTest::newRow("quoted program, %% kept") << QStringLiteral("\"/opt/An Editor/ed\" --pct=50%% %f")
-                                                 << QStringList{"/opt/An Editor/ed", "--pct=50%", "/a b/log"};
+        QTest::newRow("%U among options")
+            << QStringLiteral("kate -b %U --x") << QStringList{"kate", "-b", "/a b/log", "--x"};
+        QTest::newRow("no field code")
+            << QStringLiteral("leafpad") << QStringList{"leafpad", "/a b/log"};
+        QTest::newRow("other codes dropped")
+            << QStringLiteral("edit %i %c %k %f") << QStringList{"edit", "/a b/log"};
+        QTest::newRow("quoted program, %% kept")
+            << QStringLiteral("\"/opt/An Editor/ed\" --pct=50%% %f")
+            << QStringList{"/opt/An Editor/ed", "--pct=50%", "/a b/log"};
         QTest::newRow("escaped blank in quotes") << QStringLiteral("\"/opt/An\\sEditor/ed\" %f")
                                                  << QStringList{"/opt/An Editor/ed", "/a b/log"};
     }
@@ -577,7 +618,9 @@ private slots:
     {
         QFETCH(QString, exec);
         QFETCH(QStringList, command);
-        QCOMPARE(desktop_exec_command(exec, QStringLiteral("/a b/log")).value_or(QStringList{"<none>"}), command);
+        QCOMPARE(
+            desktop_exec_command(exec, QStringLiteral("/a b/log")).value_or(QStringList{"<none>"}),
+            command);
     }
 
     // The desktop's default comes first unless it needs a terminal; then the editors in order.
@@ -586,12 +629,15 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("program");
-        QTest::newRow("desktop default") << QStringLiteral("Exec=xed %U") << QStringList{"xed", "mousepad"}
-                                         << QStringLiteral("/usr/bin/xed");
-        QTest::newRow("default needs a terminal") << QStringLiteral("Exec=vim %F\nTerminal=true")
-                                                  << QStringList{"vim", "kate", "gedit"} << QStringLiteral("/usr/bin/gedit");
-        QTest::newRow("default not installed") << QStringLiteral("Exec=xed %U\nTryExec=xed")
-                                               << QStringList{"pluma"} << QStringLiteral("/usr/bin/pluma");
+        QTest::newRow("desktop default")
+            << QStringLiteral("Exec=xed %U") << QStringList{"xed", "mousepad"}
+            << QStringLiteral("/usr/bin/xed");
+        QTest::newRow("default needs a terminal")
+            << QStringLiteral("Exec=vim %F\nTerminal=true") << QStringList{"vim", "kate", "gedit"}
+            << QStringLiteral("/usr/bin/gedit");
+        QTest::newRow("default not installed")
+            << QStringLiteral("Exec=xed %U\nTryExec=xed") << QStringList{"pluma"}
+            << QStringLiteral("/usr/bin/pluma");
         QTest::newRow("no default") << QString() << QStringList{"featherpad", "leafpad"}
                                     << QStringLiteral("/usr/bin/leafpad");
         QTest::newRow("nothing") << QString() << QStringList{} << QString();
@@ -606,14 +652,17 @@ private slots:
         if (!entry.isEmpty()) {
             QFile file(entry_path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("[Desktop Entry]\nName=Editor\n" + entry.toUtf8() + "\n[Desktop Action x]\nExec=other\n");
+            file.write("[Desktop Entry]\nName=Editor\n" + entry.toUtf8()
+                       + "\n[Desktop Action x]\nExec=other\n");
         }
-        const DesktopLookup desktop{
-            [&] { return entry.isEmpty() ? QString() : entry_path; },
-            [installed](const QString& name) {
-                return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
-            }};
-        const std::optional<ViewerCommand> chosen = text_editor_viewer(desktop, QStringLiteral("/p/sq_data.log"));
+        const DesktopLookup desktop{[&] { return entry.isEmpty() ? QString() : entry_path; },
+                                    [installed](const QString& name) {
+                                        return installed.contains(name)
+                                            ? QStringLiteral("/usr/bin/") + name
+                                            : QString();
+                                    }};
+        const std::optional<ViewerCommand> chosen =
+            text_editor_viewer(desktop, QStringLiteral("/p/sq_data.log"));
         QCOMPARE(chosen ? chosen->program : QString(), program);
         if (chosen)
             QCOMPARE(chosen->arguments.last(), QStringLiteral("/p/sq_data.log"));
@@ -628,7 +677,8 @@ private slots:
         const QString entry = xdg.filePath(QStringLiteral("data/applications/stubedit.desktop"));
         QFile desktop_file(entry);
         QVERIFY(desktop_file.open(QIODevice::WriteOnly));
-        desktop_file.write("[Desktop Entry]\nType=Application\nName=Stub\nExec=/bin/true %F\nMimeType=text/plain;\n");
+        desktop_file.write("[Desktop Entry]\nType=Application\nName=Stub\nExec=/bin/true "
+                           "%F\nMimeType=text/plain;\n");
         desktop_file.close();
         QFile mimeapps(xdg.filePath(QStringLiteral("config/mimeapps.list")));
         QVERIFY(mimeapps.open(QIODevice::WriteOnly));
@@ -639,7 +689,8 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.filePath(QStringLiteral("data"))));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg.filePath(QStringLiteral("config"))));
         const QString found = system_desktop().default_text_entry();
-        const std::optional<ViewerCommand> editor = text_editor_viewer(system_desktop(), QStringLiteral("/p/log"));
+        const std::optional<ViewerCommand> editor =
+            text_editor_viewer(system_desktop(), QStringLiteral("/p/log"));
         old_data.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", old_data);
         old_config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", old_config);
         QCOMPARE(found, entry);
@@ -653,12 +704,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("capitals");
-        QTest::newRow("plain") << QStringLiteral("ab c") << QStringLiteral("ab c") << QStringLiteral("AB C");
-        QTest::newRow("quote and controls") << QStringLiteral("a\"b\r\n\tc") << QStringLiteral("abc") << QStringLiteral("ABC");
-        QTest::newRow("Latin-1 capitals") << QStringLiteral("éàñ") << QStringLiteral("éàñ") << QStringLiteral("ÉÀÑ");
-        QTest::newRow("sharp s stays") << QStringLiteral("ß") << QStringLiteral("ß") << QStringLiteral("ß");
-        QTest::newRow("y with diaeresis stays") << QStringLiteral("ÿ") << QStringLiteral("ÿ") << QStringLiteral("ÿ");
-        QTest::newRow("micro sign stays") << QStringLiteral("µ") << QStringLiteral("µ") << QStringLiteral("µ");
+        QTest::newRow("plain") << QStringLiteral("ab c") << QStringLiteral("ab c")
+                               << QStringLiteral("AB C");
+        QTest::newRow("quote and controls")
+            << QStringLiteral("a\"b\r\n\tc") << QStringLiteral("abc") << QStringLiteral("ABC");
+        QTest::newRow("Latin-1 capitals")
+            << QStringLiteral("éàñ") << QStringLiteral("éàñ") << QStringLiteral("ÉÀÑ");
+        QTest::newRow("sharp s stays")
+            << QStringLiteral("ß") << QStringLiteral("ß") << QStringLiteral("ß");
+        QTest::newRow("y with diaeresis stays")
+            << QStringLiteral("ÿ") << QStringLiteral("ÿ") << QStringLiteral("ÿ");
+        QTest::newRow("micro sign stays")
+            << QStringLiteral("µ") << QStringLiteral("µ") << QStringLiteral("µ");
     }
     void storable_texts()
     {
@@ -682,7 +739,8 @@ private slots:
         const QString log = folder + QStringLiteral("/") + QString::fromLatin1(data_log_file_name);
         QCOMPARE(append_data_log_line(log, QStringLiteral("entry")), 70);
         QCOMPARE(refresh_data_log(log, log_day, QTime(14, 5, 9)), 70);
-        QCOMPARE(append_data_log_line(folder + QStringLiteral("/new.log"), QStringLiteral("entry")), 70);
+        QCOMPARE(append_data_log_line(folder + QStringLiteral("/new.log"), QStringLiteral("entry")),
+                 70);
     }
 };
 

@@ -39,7 +39,8 @@ namespace {
 
 FameRow row(const char* name, int score, const char* tag = "L1 Q5")
 {
-    return FameRow{QString::fromLatin1(name), static_cast<Integer>(score), QString::fromLatin1(tag)};
+    return FameRow{QString::fromLatin1(name), static_cast<Integer>(score),
+                   QString::fromLatin1(tag)};
 }
 
 FameTable table_of(const QList<FameRow>& rows)
@@ -54,8 +55,8 @@ FameTable full_of(int score)
 {
     FameTable table;
     for (int i = 0; i < fame_row_count; ++i)
-        table[static_cast<size_t>(i)] = FameRow{QStringLiteral("P%1").arg(i), static_cast<Integer>(score),
-                                                QStringLiteral("L2 Q10")};
+        table[static_cast<size_t>(i)] = FameRow{
+            QStringLiteral("P%1").arg(i), static_cast<Integer>(score), QStringLiteral("L2 Q10")};
     return table;
 }
 
@@ -171,8 +172,10 @@ private slots:
     {
         QTest::addColumn<FameRow>("plate");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("initials") << row("AB", 987, "L3 Q10") << "Place 2: AB, score 987, level 3, 10 questions";
-        QTest::newRow("full name") << row("ANN B", 5, "L7 Q50") << "Place 2: ANN B, score 5, level 7, 50 questions";
+        QTest::newRow("initials") << row("AB", 987, "L3 Q10")
+                                  << "Place 2: AB, score 987, level 3, 10 questions";
+        QTest::newRow("full name")
+            << row("ANN B", 5, "L7 Q50") << "Place 2: ANN B, score 5, level 7, 50 questions";
         QTest::newRow("empty") << FameRow{} << "Place 2: empty";
         QTest::newRow("tag of another shape") << row("CD", 12, "X") << "Place 2: CD, score 12, X";
         QTest::newRow("no tag") << row("CD", 12, "") << "Place 2: CD, score 12";
@@ -203,13 +206,14 @@ private slots:
         int asked = 0;
         QString asked_whom;
         FameTable shown;
-        const FameEntryWindows windows{
-            [&](QWidget*, const QString& student_name) {
-                ++asked;
-                asked_whom = student_name;
-                return QStringLiteral("ZED");
-            },
-            [&](QWidget*, int shown_type) { shown = settings_store().values().fame_table(shown_type); }};
+        const FameEntryWindows windows{[&](QWidget*, const QString& student_name) {
+                                           ++asked;
+                                           asked_whom = student_name;
+                                           return QStringLiteral("ZED");
+                                       },
+                                       [&](QWidget*, int shown_type) {
+                                           shown = settings_store().values().fame_table(shown_type);
+                                       }};
         QCOMPARE(enter_hall_of_fame(finished_with(900, type), nullptr, windows).value_or(-1), 3);
         QCOMPARE(asked, 1);
         QCOMPARE(asked_whom, QStringLiteral("Kim Lee"));
@@ -236,7 +240,10 @@ private slots:
         RunFixture run;
         change_settings([&](Settings& s) { s.activity_fame = full_of(900); });
         int windows_shown = 0;
-        const FameEntryWindows windows{[&](QWidget*, const QString&) { ++windows_shown; return QString(); },
+        const FameEntryWindows windows{[&](QWidget*, const QString&) {
+                                           ++windows_shown;
+                                           return QString();
+                                       },
                                        [&](QWidget*, int) { ++windows_shown; }};
         QVERIFY(!enter_hall_of_fame(finished_with(900, 0), nullptr, windows));
         QVERIFY(!enter_hall_of_fame(finished_with(0, 1), nullptr, windows));
@@ -252,7 +259,8 @@ private slots:
         NameEntry input(nullptr, false, QStringLiteral("Kim Lee"));
         QCOMPARE(input.windowTitle(), QStringLiteral("You Did It!"));
         QCOMPARE(input.congratulation_label->text(), QStringLiteral("Congratulations!"));
-        QCOMPARE(input.request_label->text(), QStringLiteral("Please enter your initials for the Hall of Fame"));
+        QCOMPARE(input.request_label->text(),
+                 QStringLiteral("Please enter your initials for the Hall of Fame"));
         QCOMPARE(input.name_box->maxLength(), 2);
         QCOMPARE(input.name_box->text(), QString());
         QCOMPARE(test::accessible_name(input.name_box), QStringLiteral("Initials"));
@@ -276,7 +284,8 @@ private slots:
         RunFixture run;
         program_state.student_name = QStringLiteral("Jürgen \"Jo\" Weiß");
         NameEntry input(nullptr, true, program_state.student_name);
-        QCOMPARE(input.request_label->text(), QStringLiteral("Please enter your name for the Hall of Fame"));
+        QCOMPARE(input.request_label->text(),
+                 QStringLiteral("Please enter your name for the Hall of Fame"));
         QCOMPARE(input.name_box->maxLength(), 25);
         QCOMPARE(test::accessible_name(input.name_box), QStringLiteral("Name"));
         QCOMPARE(input.name_box->text(), QStringLiteral("JÜRGEN JO WEIß"));
@@ -300,8 +309,8 @@ private slots:
         QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("kept");
         QTest::newRow("Hungarian and Polish") << "\u0150RS \u0141UK" << false << "ORS LUK";
-        QTest::newRow("small letters in capitals") << "\u0151rs \u0142uk \u0161\u00E1rka" << false
-                                                   << "ORS LUK S\u00C1RKA";
+        QTest::newRow("small letters in capitals")
+            << "\u0151rs \u0142uk \u0161\u00E1rka" << false << "ORS LUK S\u00C1RKA";
         QTest::newRow("a pasted letter with a combining mark") << "zoe\u0301" << true << "ZO\u00C9";
         QTest::newRow("a pasted emoji") << "ann \U0001F600" << true << "ANN ?";
     }
@@ -338,7 +347,8 @@ private slots:
         QCOMPARE(enter_hall_of_fame(finished_with(900, 0), nullptr, windows).value_or(-1), 0);
         QCOMPARE(shown, kept);
         QCOMPARE(settings_store().values().activity_fame[0].name, kept);
-        QVERIFY(run.folder.read(QString::fromLatin1(settings_file_name)).contains('"' + kept.toLatin1() + '"'));
+        QVERIFY(run.folder.read(QString::fromLatin1(settings_file_name))
+                    .contains('"' + kept.toLatin1() + '"'));
         Settings read = default_settings();
         QCOMPARE(read_settings_file(path, read), 0);
         QCOMPARE(read.activity_fame[0].name, kept);
@@ -400,8 +410,8 @@ private slots:
     void layout_holds_on_other_windows()
     {
         QFETCH(QSizeF, window);
-        const HallOfFameGeometry g =
-            HallOfFameLayout::compute(window, {QSizeF(480, 540), QSizeF(1500, 300), QSizeF(1215, 495)});
+        const HallOfFameGeometry g = HallOfFameLayout::compute(
+            window, {QSizeF(480, 540), QSizeF(1500, 300), QSizeF(1215, 495)});
         QVERIFY(g.plates[4].bottom() < g.flags[0].top());
         QVERIFY(g.plates[0].right() < window.width() / 2);
         QVERIFY(g.trophy.left() > g.plates[0].right());
@@ -440,9 +450,11 @@ private slots:
         // pictures) in a table of the places, the flags as buttons named by their countries,
         // and the button.
         const QList<test::Readable> children = test::readable_tree(&hall);
-        QCOMPARE(test::names_of_role(test::readable_children(&hall), QAccessible::Table), QStringList{QStringLiteral("Places")});
+        QCOMPARE(test::names_of_role(test::readable_children(&hall), QAccessible::Table),
+                 QStringList{QStringLiteral("Places")});
         QVERIFY(test::names_of_role(test::readable_children(&hall), QAccessible::StaticText)
-                    .filter(QRegularExpression(QStringLiteral("^Place "))).isEmpty());
+                    .filter(QRegularExpression(QStringLiteral("^Place ")))
+                    .isEmpty());
         QCOMPARE(children.first().role, QAccessible::Heading);
         const QStringList unnamed = test::unnamed_controls(&hall);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
@@ -465,14 +477,16 @@ private slots:
         QVERIFY(at(places.at(9)) < at(QStringLiteral("Australia")));
         // A screen reader reads a new window's loose texts row by row, which would mix the two
         // columns; it leaves the table's to the announcer, which says the places in order.
-        QCOMPARE(hall.announcer()->last_said(), (QStringList{hall.title()} + places).join(QStringLiteral(". ")));
+        QCOMPARE(hall.announcer()->last_said(),
+                 (QStringList{hall.title()} + places).join(QStringLiteral(". ")));
         const QStringList buttons = test::names_of_role(children, QAccessible::Button);
         QCOMPARE(buttons.size(), fame_flag_count + 1);
         QCOMPARE(buttons.first(), QStringLiteral("Australia"));
         QCOMPARE(buttons.last(), QStringLiteral("OK"));
         for (const test::Readable& heading : children)
             if (heading.role == QAccessible::Heading)
-                QVERIFY(heading.rect.bottom() < hall.mapToGlobal(hall.plate(0)->geometry().topLeft()).y());
+                QVERIFY(heading.rect.bottom()
+                        < hall.mapToGlobal(hall.plate(0)->geometry().topLeft()).y());
         QVERIFY(test::press(hall.flag(23)));
         QCOMPARE(hall.chosen_flag(), 23);
 
@@ -504,9 +518,11 @@ private slots:
         QCOMPARE(hall.country()->text(), country);
         QVERIFY(hall.flag_pointer()->isVisible());
         QVERIFY((hall.flag_pointer()->geometry().center() - hall.flag(flag)->geometry().center())
-                    .manhattanLength() <= 2);
+                    .manhattanLength()
+                <= 2);
         QVERIFY(!hall.main_flag()->pixmap().isNull());
-        QCOMPARE(hall.country()->geometry().center().x(), hall.main_flag()->geometry().center().x());
+        QCOMPARE(hall.country()->geometry().center().x(),
+                 hall.main_flag()->geometry().center().x());
     }
 
     // The flags from the keyboard: one Tab stop for the 24, arrows along and between the two

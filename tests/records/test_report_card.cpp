@@ -90,10 +90,9 @@ public:
                                 QStringLiteral("5 + 2 = 7")};
         for (int i = 0; i < 5; ++i)
             record.question_texts[i] = texts.at(i);
-        record.answered_correctly = {flag_true, flag_true, flag_false, flag_true, flag_false,
-                                     flag_false};
-        record.hint_given = {flag_false, flag_true, flag_false, flag_false, flag_true,
-                             flag_false};
+        record.answered_correctly = {flag_true, flag_true,  flag_false,
+                                     flag_true, flag_false, flag_false};
+        record.hint_given = {flag_false, flag_true, flag_false, flag_false, flag_true, flag_false};
         program_state.student_name = QStringLiteral("Kim");
         record.activity_title = QStringLiteral("- Addition");
         record.game_caption.clear();
@@ -127,19 +126,19 @@ public:
         , form(result(), nullptr, &printer, day_clock)
     {
         form.set_printing_popup([this] { ++popups; });
-        form.set_question([this](QWidget*, QMessageBox::Icon icon, const QString& title,
-                                 const QString& text) {
-            questions << text;
-            question_icons << icon;
-            question_titles << title;
-            return answer;
-        });
-        form.set_message([this](QWidget*, QMessageBox::Icon icon, const QString& text,
-                                const QString& reason) {
-            messages << text;
-            message_icons << icon;
-            reasons << reason;
-        });
+        form.set_question(
+            [this](QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) {
+                questions << text;
+                question_icons << icon;
+                question_titles << title;
+                return answer;
+            });
+        form.set_message(
+            [this](QWidget*, QMessageBox::Icon icon, const QString& text, const QString& reason) {
+                messages << text;
+                message_icons << icon;
+                reasons << reason;
+            });
     }
 
     void show()
@@ -191,9 +190,10 @@ QStringList texts_drawn_elsewhere(CardFixture& card)
         if (line.role != QAccessible::StaticText)
             continue;
         const QRect place(card.form.mapFromGlobal(line.rect.topLeft()), line.rect.size());
-        const QRect pixels = QRect(QPoint(qFloor(place.left() * ratio), qFloor(place.top() * ratio)),
-                                   QPoint(qCeil(place.right() * ratio), qCeil(place.bottom() * ratio)))
-                                 .intersected(picture.rect());
+        const QRect pixels =
+            QRect(QPoint(qFloor(place.left() * ratio), qFloor(place.top() * ratio)),
+                  QPoint(qCeil(place.right() * ratio), qCeil(place.bottom() * ratio)))
+                .intersected(picture.rect());
         int inked = 0;
         for (int y = pixels.top(); y <= pixels.bottom(); ++y)
             for (int x = pixels.left(); x <= pixels.right(); ++x)
@@ -203,7 +203,6 @@ QStringList texts_drawn_elsewhere(CardFixture& card)
     }
     return missing;
 }
-
 
 } // namespace
 
@@ -303,7 +302,8 @@ private slots:
     void heading_with_its_note_and_courier_list()
     {
         const ReportCardLayout card = card_of(run_with_right(5, 4));
-        const std::optional<CardText> heading = find_text(card, QStringLiteral(" Questions Answered Correctly  "));
+        const std::optional<CardText> heading =
+            find_text(card, QStringLiteral(" Questions Answered Correctly  "));
         QVERIFY(heading);
         QCOMPARE(heading->at, QPointF(0, 1340));
         QCOMPARE(heading->font, (CardFont{QStringLiteral("Arial"), 13.5, true, true}));
@@ -321,11 +321,13 @@ private slots:
         QCOMPARE(first->font, (CardFont{QStringLiteral("Courier"), 8, true, true}));
         QCOMPARE(first->colour, 0);
 
-        const std::optional<CardText> missed = find_text(card, QStringLiteral(" Questions Answered Incorrectly  "));
+        const std::optional<CardText> missed =
+            find_text(card, QStringLiteral(" Questions Answered Incorrectly  "));
         QVERIFY(missed);
         QCOMPARE(missed->colour, 9);
         QCOMPARE(missed->font, (CardFont{QStringLiteral("Arial"), 13.5, true, true}));
-        const std::optional<CardText> missed_note = find_text(card, QStringLiteral("* Help Given Before First Attempt"));
+        const std::optional<CardText> missed_note =
+            find_text(card, QStringLiteral("* Help Given Before First Attempt"));
         QVERIFY(missed_note);
         QCOMPARE(missed_note->at.y(), missed->at.y() + 60);
     }
@@ -342,7 +344,8 @@ private slots:
             << 4 << QList<QPointF>{{0, top}, {3200, top}, {6400, top}, {0, top + 160}}
             << top + 2 * 160;
         QTest::newRow("5 right: three and two")
-            << 5 << QList<QPointF>{{0, top}, {3200, top}, {6400, top}, {0, top + 160}, {3200, top + 160}}
+            << 5
+            << QList<QPointF>{{0, top}, {3200, top}, {6400, top}, {0, top + 160}, {3200, top + 160}}
             << top + 3 * 160;
         QTest::newRow("3 right: one full row")
             << 3 << QList<QPointF>{{0, top}, {3200, top}, {6400, top}} << top + 2 * 160;
@@ -360,7 +363,8 @@ private slots:
             QVERIFY(entry);
             QCOMPARE(entry->at, places.at(k));
         }
-        const std::optional<CardText> missed = find_text(card, QStringLiteral(" Questions Answered Incorrectly  "));
+        const std::optional<CardText> missed =
+            find_text(card, QStringLiteral(" Questions Answered Incorrectly  "));
         QVERIFY(missed);
         QCOMPARE(missed->at, QPointF(0, next_block));
     }
@@ -371,7 +375,8 @@ private slots:
         const ReportCardLayout card = card_of(run_with_right(5, 5));
         QVERIFY(!find_text(card, QStringLiteral(" Questions Answered Incorrectly  ")));
         QVERIFY(!find_text(card, QStringLiteral("* Help Given Before First Attempt")));
-        const std::optional<CardText> score = find_text(card, QStringLiteral(" Score =  100 %     "));
+        const std::optional<CardText> score =
+            find_text(card, QStringLiteral(" Score =  100 %     "));
         QVERIFY(score);
         QCOMPARE(score->at, QPointF(0, 1340 + 320 + 3 * 160));
         QCOMPARE(score->colour, 12);
@@ -402,13 +407,15 @@ private slots:
             card_of(run_of({{QStringLiteral("3 + 4 = 7"), true, false},
                             {QStringLiteral("3 + 4 = 7"), true, true},
                             {QStringLiteral("5 + 5 = 10"), false, true}}));
-        QCOMPARE(report_card_reading(card).split(QLatin1Char('\n')),
-                 (QStringList{QStringLiteral("Report Card"), QStringLiteral("Skyquill Board of Education"),
-                              QStringLiteral("Questions Answered Correctly"), QStringLiteral("* Needed Help"),
-                              QStringLiteral("3 + 4 = 7"), QStringLiteral("3 + 4 = 7*"),
-                              QStringLiteral("Questions Answered Incorrectly"),
-                              QStringLiteral("* Help Given Before First Attempt"), QStringLiteral("5 + 5 = 10*"),
-                              QStringLiteral("Score =  67 %"), QStringLiteral("KIM")}));
+        QCOMPARE(
+            report_card_reading(card).split(QLatin1Char('\n')),
+            (QStringList{
+                QStringLiteral("Report Card"), QStringLiteral("Skyquill Board of Education"),
+                QStringLiteral("Questions Answered Correctly"), QStringLiteral("* Needed Help"),
+                QStringLiteral("3 + 4 = 7"), QStringLiteral("3 + 4 = 7*"),
+                QStringLiteral("Questions Answered Incorrectly"),
+                QStringLiteral("* Help Given Before First Attempt"), QStringLiteral("5 + 5 = 10*"),
+                QStringLiteral("Score =  67 %"), QStringLiteral("KIM")}));
     }
 
     // The longest questions of the highest level, fifty of them, stay inside the window on
@@ -417,7 +424,8 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("right");
-        for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+        for (const QSize screen :
+             {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
             const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
             QTest::newRow(qPrintable(size + QStringLiteral(", all right"))) << screen << 50;
             QTest::newRow(qPrintable(size + QStringLiteral(", half right"))) << screen << 25;
@@ -430,13 +438,15 @@ private slots:
         QFETCH(int, right);
         QList<test::AskedQuestion> questions;
         for (int k = 0; k < 50; ++k)
-            questions << test::AskedQuestion{QStringLiteral("-999 + -999 = -1998"), k < right, true};
+            questions << test::AskedQuestion{QStringLiteral("-999 + -999 = -1998"), k < right,
+                                             true};
         RunResult run = run_of(questions);
         run.student_name = QStringLiteral("Maximilian Alexanderson W");
         // The window without a title bar of 30 pixels.
         const QSizeF inner(screen.width() * 15.0, (screen.height() - 30) * 15.0);
         const ScreenTextMeasure measure;
-        const ReportCardLayout card = lay_out_report_card(run, screen.width() * 15.0, inner, measure);
+        const ReportCardLayout card =
+            lay_out_report_card(run, screen.width() * 15.0, inner, measure);
         const double x_scale = card_frame_width / inner.width();
         const double y_scale = card_frame_height / inner.height();
         for (const CardText& text : card.texts) {
@@ -469,7 +479,8 @@ private slots:
             QStringLiteral("   3 + 3 = 6"),
             QString(),
             QString(),
-            QStringLiteral("   Questions Answered Incorrectly  (* help given before first attempt)"),
+            QStringLiteral(
+                "   Questions Answered Incorrectly  (* help given before first attempt)"),
             QString(),
             QStringLiteral("   4 + 0 = 4") + second_column + QStringLiteral("5 + 2 = 7 *"),
             QString(),
@@ -502,7 +513,8 @@ private slots:
         const QStringList lines = printer.document_lines();
         QVERIFY(!lines.join(QLatin1Char('\n')).contains(QStringLiteral("Incorrectly")));
         // Three right: a row of two and a row of one, then two empty lines and the score.
-        const int first = static_cast<int>(lines.indexOf(QStringLiteral("   0 + 1 = 1") + QString(40 - 3 - 9, QLatin1Char(' '))
+        const int first = static_cast<int>(lines.indexOf(QStringLiteral("   0 + 1 = 1")
+                                                         + QString(40 - 3 - 9, QLatin1Char(' '))
                                                          + QStringLiteral("1 + 1 = 2")));
         QVERIFY(first > 0);
         QCOMPARE(lines.at(first + 1), QStringLiteral("   2 + 1 = 3"));
@@ -522,7 +534,9 @@ private slots:
         test::RecordingPrinter printer;
         QVERIFY(print_report_card(printer, run, card_day));
         const QStringList lines = printer.document_lines();
-        QCOMPARE(lines.at(1), QStringLiteral("   SKYQUILL  DURU VEVODUDI  - MULTIPLICATION / DIVISION - REPORT CARD -"));
+        QCOMPARE(lines.at(1),
+                 QStringLiteral(
+                     "   SKYQUILL  DURU VEVODUDI  - MULTIPLICATION / DIVISION - REPORT CARD -"));
         QCOMPARE(lines.at(2), QStringLiteral("   12-13-2026"));
         for (const QString& line : lines)
             QVERIFY2(line.size() <= 11520 / 144, qPrintable(line));
@@ -568,7 +582,8 @@ private slots:
     {
         QTest::addColumn<QString>("game_caption");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("activity") << QString() << QStringLiteral("Skyquill - Addition - Report Card ");
+        QTest::newRow("activity") << QString()
+                                  << QStringLiteral("Skyquill - Addition - Report Card ");
         QTest::newRow("game") << QStringLiteral(" Riri Dove  ")
                               << QStringLiteral("Skyquill  Riri Dove  - Addition - Report Card ");
     }
@@ -622,7 +637,8 @@ private slots:
         QVERIFY(lines.join(QLatin1Char('\n')).endsWith(QStringLiteral("Score =  60 %\nKim")));
         QVERIFY(test::accessible_description(&card.form).isEmpty());
         // Told first, in this order: what the card is, whose, and the score.
-        QCOMPARE(card.form.announcer()->last_said(), QStringLiteral("Report Card. Kim. Score = 60 %"));
+        QCOMPARE(card.form.announcer()->last_said(),
+                 QStringLiteral("Report Card. Kim. Score = 60 %"));
         const QStringList unnamed = test::unnamed_controls(&card.form);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
 
@@ -676,14 +692,17 @@ private slots:
         change_settings([&](Settings& s) { s.data_log_option = option; });
         shared.folder.write(QString::fromLatin1(data_log_file_name), "kept\r\n");
         const RunResult run = shared.result();
-        const std::optional<int> error = log_finished_run(run, settings_store().values(), shared.folder.path(), card_day);
+        const std::optional<int> error =
+            log_finished_run(run, settings_store().values(), shared.folder.path(), card_day);
         if (option == 0) {
             QCOMPARE(error, std::optional<int>(0));
-            QCOMPARE(file_lines(shared.log_path()),
-                     (QStringList{QStringLiteral("kept"), data_log_entry(run, card_day), QString()}));
+            QCOMPARE(
+                file_lines(shared.log_path()),
+                (QStringList{QStringLiteral("kept"), data_log_entry(run, card_day), QString()}));
         } else {
             QVERIFY(!error);
-            QCOMPARE(shared.folder.read(QString::fromLatin1(data_log_file_name)), QByteArray("kept\r\n"));
+            QCOMPARE(shared.folder.read(QString::fromLatin1(data_log_file_name)),
+                     QByteArray("kept\r\n"));
         }
     }
 
@@ -711,7 +730,8 @@ private slots:
             window->close();
         });
         record_finished_run(nullptr, run);
-        QCOMPARE(log_at_card, (QStringList{data_log_entry(run, program_clock().today()), QString()}));
+        QCOMPARE(log_at_card,
+                 (QStringList{data_log_entry(run, program_clock().today()), QString()}));
         QCOMPARE(card_title, QStringLiteral("Skyquill - Addition - Report Card "));
         QCOMPARE(card_name, QStringLiteral("Kim"));
         QCOMPARE(card_score, 60);
@@ -726,8 +746,11 @@ private slots:
         QVERIFY(QDir(card.folder.path()).mkdir(QString::fromLatin1(data_log_file_name)));
         const RunResult run = card.result();
         // Told to the log as well as to the user.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^data log line not written: .* file error 75$")));
-        QCOMPARE(log_finished_run(run, settings_store().values(), card.folder.path(), card_day), std::optional<int>(75));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("^data log line not written: .* file error 75$")));
+        QCOMPARE(log_finished_run(run, settings_store().values(), card.folder.path(), card_day),
+                 std::optional<int>(75));
         card.form.set_log_error(75);
         card.show();
         QTRY_COMPARE(card.messages, QStringList{QStringLiteral("Data Log Write Error  75")});
@@ -834,14 +857,16 @@ private slots:
                  qPrintable(test::CupsTestQueue::output_file()));
         const QString text = test::pdf_layout_text(test::CupsTestQueue::output_file());
         for (const char* expected :
-             {"SKYQUILL - ADDITION - REPORT CARD - 12-13-2026", "Questions Answered Correctly (* needed help)",
+             {"SKYQUILL - ADDITION - REPORT CARD - 12-13-2026",
+              "Questions Answered Correctly (* needed help)",
               "Questions Answered Incorrectly (* help given before first attempt)", "Score = 60 %",
               "User Level: 1", "Number of Questions: 5",
               // Two questions of a row stand on one line.
               "1 + 1 = 2 2 + 3 = 5 *", "4 + 0 = 4 5 + 2 = 7 *"})
             QVERIFY2(loosely_contains(text, QLatin1String(expected)), qPrintable(text));
         QVERIFY(text.contains(marker));
-        QVERIFY(text.indexOf(QStringLiteral("Correctly")) < text.indexOf(QStringLiteral("Incorrectly")));
+        QVERIFY(text.indexOf(QStringLiteral("Correctly"))
+                < text.indexOf(QStringLiteral("Incorrectly")));
     }
 };
 

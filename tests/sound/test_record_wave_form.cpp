@@ -56,7 +56,8 @@ class TestRecordWaveForm : public QObject {
         Recorder recorder;
         auto device = std::make_unique<test::RecordingMediaDevice>();
         recorder.device = device.get();
-        recorder.form = std::make_unique<RecordWaveForm>(&list, correct_set, question(), std::move(device));
+        recorder.form =
+            std::make_unique<RecordWaveForm>(&list, correct_set, question(), std::move(device));
         return recorder;
     }
 
@@ -160,7 +161,8 @@ private slots:
         recorder.device->clear_log();
         form.button(stop_button)->click();
         QCOMPARE(recorder.device->commands.mid(0, 2),
-                 (QStringList{QStringLiteral("stop"), QStringLiteral("save ") + recording_file_for(target)}));
+                 (QStringList{QStringLiteral("stop"),
+                              QStringLiteral("save ") + recording_file_for(target)}));
         QCOMPARE(form.status_label()->text(), QStringLiteral(" Enter Command "));
         for (int index : {play_button, next_button, previous_button})
             QVERIFY(form.button(index)->isEnabled());
@@ -206,8 +208,9 @@ private slots:
         QCOMPARE(asked_.size(), 1);
         QCOMPARE(asked_[0].icon, QMessageBox::Question);
         QCOMPARE(asked_[0].title, QStringLiteral("Skyquill "));
-        QCOMPARE(asked_[0].text, QStringLiteral("This description has a explicit path to a wave file: ")
-                                     + own + QStringLiteral("\r\n\r\nDo you want to remove this path?"));
+        QCOMPARE(asked_[0].text,
+                 QStringLiteral("This description has a explicit path to a wave file: ") + own
+                     + QStringLiteral("\r\n\r\nDo you want to remove this path?"));
         QCOMPARE(recorder.device->is_recording(), answer);
         QCOMPARE(list.description_box(true, 0)->text(), answer ? QString() : own);
         QCOMPARE(form.word_label()->text(), answer ? QString() : own);
@@ -235,7 +238,8 @@ private slots:
         QVERIFY(!recorder.form->isVisible());
         QVERIFY(!recorder.device->is_open());
         QVERIFY(!recorder.device->commands.join(' ').contains(QStringLiteral("save")));
-        QCOMPARE(folder.read(QStringLiteral("Wave Files/KERECT0.WAV")), QByteArray("earlier recording"));
+        QCOMPARE(folder.read(QStringLiteral("Wave Files/KERECT0.WAV")),
+                 QByteArray("earlier recording"));
     }
 
     void every_button_has_its_picture()

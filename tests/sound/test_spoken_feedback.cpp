@@ -21,7 +21,10 @@ namespace {
 // Hands out draws chosen by the test: each value v makes a draw from 0..n-1 come out as v.
 class ScriptedRandom final : public RandomSource {
 public:
-    explicit ScriptedRandom(int n) : n_(n) {}
+    explicit ScriptedRandom(int n)
+        : n_(n)
+    {
+    }
     void push(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
     bool used_up() const { return values_.empty(); }
     double next_uniform() override
@@ -169,11 +172,11 @@ private slots:
     {
         ScriptedRandom random(voice_count);
         // The memories start at 0: the first 0s are drawn again.
-        random.push({0, 0, 5});   // praise 5
-        random.push({5, 5, 7});   // praise 7
-        random.push({0, 5});      // encouragement 5: its memory still holds 0
-        random.push({5, 38});     // encouragement 38
-        random.push({7, 5});      // praise 5: only the praise memory (7) counts
+        random.push({0, 0, 5}); // praise 5
+        random.push({5, 5, 7}); // praise 7
+        random.push({0, 5});    // encouragement 5: its memory still holds 0
+        random.push({5, 38});   // encouragement 38
+        random.push({7, 5});    // praise 5: only the praise memory (7) counts
         say_praise(random);
         say_praise(random);
         say_encouragement(nullptr, random);
@@ -290,14 +293,22 @@ private slots:
         QTest::addColumn<int>("beeps");
         QTest::addColumn<bool>("faces");
         //                                  sound  voices adult  praise enc    greet  tune   beep faces
-        QTest::newRow("all on, youth")     << true  << true  << false << true  << true  << true  << true  << 0 << false;
-        QTest::newRow("all on, adult")     << true  << true  << true  << true  << true  << false << true  << 0 << false;
-        QTest::newRow("voices off, youth") << true  << false << false << false << false << false << false << 1 << true;
-        QTest::newRow("voices off, adult") << true  << false << true  << false << false << false << false << 1 << true;
-        QTest::newRow("sound off, youth")  << false << true  << false << false << false << false << false << 0 << true;
-        QTest::newRow("sound off, adult")  << false << true  << true  << false << false << false << false << 0 << true;
-        QTest::newRow("all off, youth")    << false << false << false << false << false << false << false << 0 << true;
-        QTest::newRow("all off, adult")    << false << false << true  << false << false << false << false << 0 << true;
+        QTest::newRow("all on, youth")
+            << true << true << false << true << true << true << true << 0 << false;
+        QTest::newRow("all on, adult")
+            << true << true << true << true << true << false << true << 0 << false;
+        QTest::newRow("voices off, youth")
+            << true << false << false << false << false << false << false << 1 << true;
+        QTest::newRow("voices off, adult")
+            << true << false << true << false << false << false << false << 1 << true;
+        QTest::newRow("sound off, youth")
+            << false << true << false << false << false << false << false << 0 << true;
+        QTest::newRow("sound off, adult")
+            << false << true << true << false << false << false << false << 0 << true;
+        QTest::newRow("all off, youth")
+            << false << false << false << false << false << false << false << 0 << true;
+        QTest::newRow("all off, adult")
+            << false << false << true << false << false << false << false << 0 << true;
     }
     void sound_matrix()
     {
@@ -315,7 +326,9 @@ private slots:
         FaceWindow faces_window;
         bool faces_seen = false;
         SteppingClock clock;
-        clock.on_read = [&] { faces_seen |= !faces_window.left->isHidden() || !faces_window.right->isHidden(); };
+        clock.on_read = [&] {
+            faces_seen |= !faces_window.left->isHidden() || !faces_window.right->isHidden();
+        };
         SeededRandom random(3);
 
         say_praise(random);
@@ -510,8 +523,10 @@ private slots:
         QTest::addColumn<float>("seconds");
         QTest::addColumn<QList<double>>("readings");
         QTest::addColumn<int>("reads");
-        QTest::newRow("reaches the time") << 0.5f << QList<double>{100.0, 100.2, 100.4, 100.5, 200} << 4;
-        QTest::newRow("clock going back counts too") << 0.5f << QList<double>{100.0, 99.5, 200} << 2;
+        QTest::newRow("reaches the time")
+            << 0.5f << QList<double>{100.0, 100.2, 100.4, 100.5, 200} << 4;
+        QTest::newRow("clock going back counts too")
+            << 0.5f << QList<double>{100.0, 99.5, 200} << 2;
         QTest::newRow("midnight ends it") << 0.5f << QList<double>{86399.9, 0.1, 200} << 2;
         QTest::newRow("zero") << 0.0f << QList<double>{100.0, 200} << 0;
         QTest::newRow("negative") << -1.0f << QList<double>{100.0, 200} << 0;

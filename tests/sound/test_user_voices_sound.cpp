@@ -138,8 +138,8 @@ private slots:
 
         recorder.button(play_button)->click();
         QCOMPARE(recorder.status_label()->text(), QStringLiteral(" Playing Recording "));
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.status_label()->text(), QStringLiteral(" Enter Command "),
-                                  int(length) + 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.status_label()->text(),
+                                  QStringLiteral(" Enter Command "), int(length) + 5000);
         QVERIFY(!recorder.is_playing_back());
         recorder.button(exit_button)->click();
     }
@@ -159,20 +159,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!list.layout_pending(), 5000);
         bool played = false;
         bool closed = false;
-        test::ModalAnswer::next([&played](QWidget* window) {
-            auto* recorder = qobject_cast<RecordWaveForm*>(window);
-            if (!recorder) {
-                window->close();
-                return;
-            }
-            // Exit as soon as the play has ended, from the recorder's own event loop.
-            QObject::connect(recorder->device(), &MediaDevice::done, recorder, [recorder, &played] {
-                played = true;
-                QMetaObject::invokeMethod(recorder->button(exit_button), &QToolButton::click,
-                                          Qt::QueuedConnection);
-            });
-            recorder->button(play_button)->click();
-        }, &list);
+        test::ModalAnswer::next(
+            [&played](QWidget* window) {
+                auto* recorder = qobject_cast<RecordWaveForm*>(window);
+                if (!recorder) {
+                    window->close();
+                    return;
+                }
+                // Exit as soon as the play has ended, from the recorder's own event loop.
+                QObject::connect(
+                    recorder->device(), &MediaDevice::done, recorder, [recorder, &played] {
+                        played = true;
+                        QMetaObject::invokeMethod(recorder->button(exit_button),
+                                                  &QToolButton::click, Qt::QueuedConnection);
+                    });
+                recorder->button(play_button)->click();
+            },
+            &list);
         QTimer::singleShot(0, &list, [&list, &closed] {
             list.button(correct_recorder_button)->click();
             closed = true;

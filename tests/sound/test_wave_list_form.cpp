@@ -50,8 +50,14 @@ struct ScriptedQuestions {
     }
 };
 
-QString set_file() { return QString::fromLatin1(wave_settings_file_name); }
-QString def_file() { return QString::fromLatin1(wave_defaults_file_name); }
+QString set_file()
+{
+    return QString::fromLatin1(wave_settings_file_name);
+}
+QString def_file()
+{
+    return QString::fromLatin1(wave_defaults_file_name);
+}
 
 // The window as the user gets it: shown, laid out, its boxes filled.
 void open_window(WaveListForm& form)
@@ -137,8 +143,10 @@ private slots:
         open_window(form);
         const QStringList unnamed = test::unnamed_controls(&form);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
-        QCOMPARE(test::accessible_name(form.description_box(true, 0)), QStringLiteral("Correct answer voice 1"));
-        QCOMPARE(test::accessible_name(form.description_box(false, 38)), QStringLiteral("Incorrect answer voice 39"));
+        QCOMPARE(test::accessible_name(form.description_box(true, 0)),
+                 QStringLiteral("Correct answer voice 1"));
+        QCOMPARE(test::accessible_name(form.description_box(false, 38)),
+                 QStringLiteral("Incorrect answer voice 39"));
         form.reject();
     }
 
@@ -298,8 +306,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(seen.count, 1, 5000);
         // The file as it was is kept beside it before "&OK" could write it anew.
         const QString kept = folder.file(set_file() + QStringLiteral(".damaged"));
-        QCOMPARE(seen.text, QStringLiteral("Wave Settings File Write Error  62\n"
-                                           "The unreadable file was kept as ") + kept);
+        QCOMPARE(seen.text,
+                 QStringLiteral("Wave Settings File Write Error  62\n"
+                                "The unreadable file was kept as ")
+                     + kept);
         QCOMPARE(test::read_file(kept), short_file);
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
         QCOMPARE(seen.icon, QMessageBox::Critical);
@@ -348,9 +358,9 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         const QStringList fixtures{
-            "KERECT0.WAV", "kerect5.wav", "KERECT38.WAV", "KERECT7.WAV", // 7: named by a path
-            "KERECT39.WAV", "KERECT01.WAV", "KERECT0.WAV.bak", "XKERECT1.WAV", "notes.txt",
-            "WRNG0.WAV", "Wrng12.Wav", "WRNG40.WAV"};
+            "KERECT0.WAV",  "kerect5.wav",  "KERECT38.WAV",    "KERECT7.WAV", // 7: named by a path
+            "KERECT39.WAV", "KERECT01.WAV", "KERECT0.WAV.bak", "XKERECT1.WAV",
+            "notes.txt",    "WRNG0.WAV",    "Wrng12.Wav",      "WRNG40.WAV"};
         for (const QString& name : fixtures)
             folder.write(QStringLiteral("Wave Files/") + name, name.toLatin1());
         folder.write(QStringLiteral("KERECT1.WAV"), "built-in voice");
@@ -367,12 +377,14 @@ private slots:
 
         const QString kind = correct ? QStringLiteral("Correct") : QStringLiteral("Incorrect");
         QCOMPARE(questions.asked.size(), answers.size());
-        QCOMPARE(questions.asked[0].text, QStringLiteral("Delete all %1 wave audio files?").arg(kind));
+        QCOMPARE(questions.asked[0].text,
+                 QStringLiteral("Delete all %1 wave audio files?").arg(kind));
         QCOMPARE(questions.asked[0].icon, QMessageBox::Question);
         QCOMPARE(questions.asked[0].title, QStringLiteral("Skyquill "));
         if (answers.size() > 1) {
-            QCOMPARE(questions.asked[1].text,
-                     QStringLiteral("Do you really want to Delete all %1 wave audio files?").arg(kind));
+            QCOMPARE(
+                questions.asked[1].text,
+                QStringLiteral("Do you really want to Delete all %1 wave audio files?").arg(kind));
             QCOMPARE(questions.asked[1].icon, QMessageBox::Warning);
         }
         for (const QString& name : fixtures) {
@@ -397,7 +409,8 @@ private slots:
         QTest::addColumn<int>("to");
         QTest::newRow("down") << true << 4 << int(Qt::Key_Down) << true << 5;
         QTest::newRow("down across the columns") << true << 19 << int(Qt::Key_Down) << true << 20;
-        QTest::newRow("down from the last correct") << true << 38 << int(Qt::Key_Down) << false << 0;
+        QTest::newRow("down from the last correct")
+            << true << 38 << int(Qt::Key_Down) << false << 0;
         QTest::newRow("down at the very end") << false << 38 << int(Qt::Key_Down) << false << 38;
         QTest::newRow("up") << false << 10 << int(Qt::Key_Up) << false << 9;
         QTest::newRow("up from the first incorrect") << false << 0 << int(Qt::Key_Up) << true << 38;
@@ -451,7 +464,8 @@ private slots:
         box->insert(QStringLiteral("say \"hi\""));
         QVERIFY(!box->text().contains(QLatin1Char('"')));
         // So is a line break, or a letter the file cannot hold.
-        for (const QString& pasted : {QStringLiteral("two\nlines"), QStringLiteral("\u0141ukasz")}) {
+        for (const QString& pasted :
+             {QStringLiteral("two\nlines"), QStringLiteral("\u0141ukasz")}) {
             box->setText(QStringLiteral("Say"));
             box->selectAll();
             box->insert(pasted);
@@ -549,7 +563,7 @@ private slots:
         bool seen = false;
         test::ModalAnswer::next([&seen](QWidget* window) {
             seen = window->windowTitle() == QStringLiteral("Wave Files")
-                   && qobject_cast<WaveListForm*>(window);
+                && qobject_cast<WaveListForm*>(window);
             window->close();
         });
         open_wave_file_usage(nullptr, arranged_screen_type);
@@ -561,13 +575,15 @@ private slots:
     {
         MessageForm message(wave_file_usage_message);
         const QString text = message.message_label()->text();
-        QVERIFY(text.startsWith(QStringLiteral("WAVE FILE USAGE - Correct / Incorrect Voices\n\n")));
+        QVERIFY(
+            text.startsWith(QStringLiteral("WAVE FILE USAGE - Correct / Incorrect Voices\n\n")));
         QVERIFY(text.endsWith(QStringLiteral("sub directory called Wave Files.")));
         QCOMPARE(text.count(QStringLiteral("\n\n")), 4);
         QCOMPARE(message.windowTitle(), QStringLiteral("Skyquill "));
         QCOMPARE(message.ok_button()->text(), QStringLiteral("&OK"));
         // The text ends above the button, which stays clickable.
-        QVERIFY(message.message_label()->geometry().bottom() < message.ok_button()->geometry().top());
+        QVERIFY(message.message_label()->geometry().bottom()
+                < message.ok_button()->geometry().top());
         QVERIFY(message.rect().contains(message.ok_button()->geometry()));
 
         test::TempProgramFolder folder;
@@ -576,14 +592,16 @@ private slots:
         WaveListForm form(nullptr, ask_yes_no_default_no, arranged_screen_type);
         open_window(form);
         QString shown;
-        test::ModalAnswer::next([&shown](QWidget* window) {
-            if (auto* m = qobject_cast<MessageForm*>(window)) {
-                shown = m->message_label()->text();
-                m->ok_button()->click();
-            } else {
-                window->close();
-            }
-        }, &form);
+        test::ModalAnswer::next(
+            [&shown](QWidget* window) {
+                if (auto* m = qobject_cast<MessageForm*>(window)) {
+                    shown = m->message_label()->text();
+                    m->ok_button()->click();
+                } else {
+                    window->close();
+                }
+            },
+            &form);
         form.button(help_button)->click();
         QCOMPARE(shown, text);
         QVERIFY(form.isVisible());
@@ -636,8 +654,10 @@ private slots:
             QVERIFY(l.correct_boxes[19].bottom() > height * 0.62 - 240 - pitch);
         }
         QCOMPARE(l.correct_boxes[5].width(), b);
-        QCOMPARE(l.correct_numbers[7].x(), l.correct_boxes[7].left() - std::nearbyint(width * 0.03));
-        QCOMPARE(l.correct_marks[0], QPointF(q + l.correct_boxes[0].left() + b, l.correct_boxes[31].top()));
+        QCOMPARE(l.correct_numbers[7].x(),
+                 l.correct_boxes[7].left() - std::nearbyint(width * 0.03));
+        QCOMPARE(l.correct_marks[0],
+                 QPointF(q + l.correct_boxes[0].left() + b, l.correct_boxes[31].top()));
         QCOMPARE(l.incorrect_marks[2].y(), l.incorrect_boxes[30].top());
         QCOMPARE(l.correct_heading.left(), (width / 2 - 4000) / 2);
         QCOMPARE(l.incorrect_heading.left(), width / 2 + (width / 2 - 4200) / 2);
@@ -651,18 +671,21 @@ private slots:
         } else {
             const double x = std::nearbyint((q - width * 0.19) / 2);
             QCOMPARE(l.buttons[play_correct_button].topLeft(), QPointF(q + x, height * 0.62));
-            QCOMPARE(l.buttons[delete_incorrect_button].topLeft(), QPointF(2 * q + x, height * 0.70));
+            QCOMPARE(l.buttons[delete_incorrect_button].topLeft(),
+                     QPointF(2 * q + x, height * 0.70));
             QCOMPARE(l.buttons[ok_button].topLeft(), QPointF(3 * q + x, height * 0.78));
             QCOMPARE(l.buttons[remove_button].size(), QSizeF(width * 0.19, height * 0.05));
             QCOMPARE(l.frame.topLeft(), QPointF((width / 2 - 4500) / 2, height * 0.84));
-            QCOMPARE(l.mark_label.topLeft(), QPointF((width / 2 - 3300) / 2 + width / 2, height * 0.88));
+            QCOMPARE(l.mark_label.topLeft(),
+                     QPointF((width / 2 - 3300) / 2 + width / 2, height * 0.88));
         }
         // Nothing covers anything else: the buttons lie below the boxes and apart from
         // one another.
         for (int i = 0; i < wave_list_button_count; ++i) {
             QVERIFY(l.buttons[i].top() > l.correct_boxes[19].bottom());
             for (int j = i + 1; j < wave_list_button_count; ++j)
-                QVERIFY2(!l.buttons[i].intersects(l.buttons[j]), qPrintable(QString("%1 %2").arg(i).arg(j)));
+                QVERIFY2(!l.buttons[i].intersects(l.buttons[j]),
+                         qPrintable(QString("%1 %2").arg(i).arg(j)));
         }
         for (int n = 0; n + 1 < voice_count; ++n) {
             if (n != 19)
@@ -680,7 +703,8 @@ private slots:
         QTest::addColumn<double>("box");
         // 1024: q 3840, e 461, designed 2304.
         QTest::newRow("1024 grows to the description") << 15360.0 << 2700.0 << 2700.0;
-        QTest::newRow("1024 grows as far as the numbers allow") << 15360.0 << 3600.0 << 3840.0 - 2 * 461;
+        QTest::newRow("1024 grows as far as the numbers allow")
+            << 15360.0 << 3600.0 << 3840.0 - 2 * 461;
         QTest::newRow("1920 keeps the designed width") << 28800.0 << 3000.0 << 4320.0;
         QTest::newRow("not measured keeps the designed width") << 15360.0 << 0.0 << 2304.0;
     }

@@ -82,14 +82,15 @@ private slots:
         const QStringList texts = test::shown_texts(form);
         const QStringList left = test::untranslated(texts, descriptions);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
-        for (const char* text : {"[Wave Files]", " [Correct Wave File Descriptions] ",
-                                 "[&Correct Recorder]", "[Wave Files Usage]",
-                                 " [*  Used for Adult mode] "})
+        for (const char* text :
+             {"[Wave Files]", " [Correct Wave File Descriptions] ", "[&Correct Recorder]",
+              "[Wave Files Usage]", " [*  Used for Adult mode] "})
             QVERIFY2(texts.contains(QString::fromLatin1(text)), text);
 
         form.button(remove_button)->click();
-        QCOMPARE(asked_, (QStringList{QStringLiteral("Skyquill "),
-                                      QStringLiteral("[Remove all wave file descriptions?]")}));
+        QCOMPARE(asked_,
+                 (QStringList{QStringLiteral("Skyquill "),
+                              QStringLiteral("[Remove all wave file descriptions?]")}));
     }
 
     // The recorder's caption, buttons, status and slot line.
@@ -99,7 +100,8 @@ private slots:
         folder.make_current();
         folder.copy_asset(QString::fromLatin1(wave_defaults_file_name));
         WaveListForm list(nullptr, question());
-        RecordWaveForm recorder(&list, true, question(), std::make_unique<test::RecordingMediaDevice>());
+        RecordWaveForm recorder(&list, true, question(),
+                                std::make_unique<test::RecordingMediaDevice>());
 
         const QStringList texts = test::shown_texts(recorder);
         const QStringList left = test::untranslated(texts, {});

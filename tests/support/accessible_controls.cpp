@@ -60,8 +60,8 @@ QStringList Controls::names(const QString& role) const
 bool AccessibilityBus::tools_present()
 {
     return QFileInfo(system_python).isExecutable()
-           && run_tool(system_python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")})
-           && QFileInfo(bus_launcher).isExecutable() && QFileInfo(dbus_launch).isExecutable();
+        && run_tool(system_python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")})
+        && QFileInfo(bus_launcher).isExecutable() && QFileInfo(dbus_launch).isExecutable();
 }
 
 bool AccessibilityBus::start()
@@ -70,7 +70,8 @@ bool AccessibilityBus::start()
     if (!run_tool(dbus_launch, {QStringLiteral("--sh-syntax")}, 10000, &out))
         return false;
     const QString text = QString::fromLocal8Bit(out);
-    const auto address = QRegularExpression(QStringLiteral("DBUS_SESSION_BUS_ADDRESS='([^']*)'")).match(text);
+    const auto address =
+        QRegularExpression(QStringLiteral("DBUS_SESSION_BUS_ADDRESS='([^']*)'")).match(text);
     const auto pid = QRegularExpression(QStringLiteral("DBUS_SESSION_BUS_PID=(\\d+)")).match(text);
     if (!address.hasMatch() || !pid.hasMatch())
         return false;
@@ -108,7 +109,8 @@ Controls read_controls(const ProgramUnderTest& program, const QString& title)
     if (!scaled || scale <= 0)
         scale = 1;
     Controls controls;
-    for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString& line :
+         QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char('\t'));
         if (f.size() != 9)
             continue;
@@ -124,8 +126,9 @@ std::optional<Control> wait_for_keyboard(const ProgramUnderTest& program, const 
                                          int timeout_ms)
 {
     Controls c;
-    if (!wait_for_controls(program, title, c, [](const Controls& r) { return r.focused().has_value(); },
-                           timeout_ms))
+    if (!wait_for_controls(
+            program, title, c, [](const Controls& r) { return r.focused().has_value(); },
+            timeout_ms))
         return std::nullopt;
     return c.focused();
 }
@@ -161,8 +164,8 @@ bool press_control(const ProgramUnderTest& program, const QString& title, const 
                    const QString& name)
 {
     return run_tool(system_python,
-                    {controls_script(), QString::number(program.pid()), title, QStringLiteral("--press"),
-                     role, name},
+                    {controls_script(), QString::number(program.pid()), title,
+                     QStringLiteral("--press"), role, name},
                     15000);
 }
 
@@ -224,7 +227,8 @@ std::optional<ShownQuestion> shown_question(const Controls& controls)
         else
             return std::nullopt;
         return ShownQuestion{QStringLiteral("%1 %2 %3 = %4").arg(a).arg(op).arg(b).arg(result),
-                             QStringLiteral("%1 %2 %3 equals").arg(a).arg(sign.name).arg(b), result};
+                             QStringLiteral("%1 %2 %3 equals").arg(a).arg(sign.name).arg(b),
+                             result};
     }
     return std::nullopt;
 }
@@ -233,7 +237,8 @@ std::optional<int> clock_seconds(const Controls& controls)
 {
     static const QRegularExpression clock(QStringLiteral("^Seconds left: (\\d+)$"));
     for (const Control& c : controls.all)
-        if (const QRegularExpressionMatch m = clock.match(c.name); m.hasMatch() && c.role == QLatin1String("label"))
+        if (const QRegularExpressionMatch m = clock.match(c.name);
+            m.hasMatch() && c.role == QLatin1String("label"))
             return m.captured(1).toInt();
     return std::nullopt;
 }

@@ -23,10 +23,10 @@ class ProgramUnderTest;
 
 // One control as the accessibility bus shows it.
 struct Control {
-    QString role;        // "label", "push button", "dialog" ...
-    QString name;        // what a screen reader says; a line break reads as a backslash and "n"
+    QString role; // "label", "push button", "dialog" ...
+    QString name; // what a screen reader says; a line break reads as a backslash and "n"
     QString description;
-    QRect rect;          // on the screen
+    QRect rect;           // on the screen
     bool focused = false; // the keyboard is there
     bool enabled = true;  // not switched off (greyed)
 };
@@ -66,11 +66,12 @@ private:
 } // namespace sq::test
 
 // In a test's initTestCase: the bus must be there (required_service.h) and is started.
-#define SQ_START_ACCESSIBILITY_BUS(bus)                                                          \
-    do {                                                                                          \
-        SQ_REQUIRE_SERVICE(sq::test::AccessibilityBus::tools_present(),                           \
-                           "no accessibility bus tools (at-spi2-core, python3-pyatspi, dbus-x11)"); \
-        QVERIFY2((bus).start(), "the accessibility bus did not start");                           \
+#define SQ_START_ACCESSIBILITY_BUS(bus)                                                            \
+    do {                                                                                           \
+        SQ_REQUIRE_SERVICE(                                                                        \
+            sq::test::AccessibilityBus::tools_present(),                                           \
+            "no accessibility bus tools (at-spi2-core, python3-pyatspi, dbus-x11)");               \
+        QVERIFY2((bus).start(), "the accessibility bus did not start");                            \
     } while (false)
 
 namespace sq::test {
@@ -102,8 +103,8 @@ bool press_control(const ProgramUnderTest& program, const QString& title, const 
 // The question a window's question row shows, read as a screen reader reads it: the picture
 // of the sign by its word ("plus"), the numbers on either side of it in its row; worked out.
 struct ShownQuestion {
-    QString text;    // "7 + 5 = 12"
-    QString spoken;  // "7 plus 5 equals"
+    QString text;   // "7 + 5 = 12"
+    QString spoken; // "7 plus 5 equals"
     int result = 0;
 };
 std::optional<ShownQuestion> shown_question(const Controls& controls);

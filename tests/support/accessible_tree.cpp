@@ -23,8 +23,8 @@ bool shown(const QAccessibleInterface* iface)
 }
 
 // Visits everything a reader meets under parent, depth first, in order.
-void walk(const QAccessibleInterface* parent, const std::function<void(const QAccessibleInterface*)>& visit,
-          int depth = 0)
+void walk(const QAccessibleInterface* parent,
+          const std::function<void(const QAccessibleInterface*)>& visit, int depth = 0)
 {
     if (depth > 20)
         return;
@@ -156,9 +156,11 @@ QStringList unnamed_controls(QWidget* window)
             || shows_nothing(iface) || scrolls_an_area(iface))
             return;
         const QObject* object = iface->object();
-        found << QStringLiteral("%1 %2").arg(int(iface->role())).arg(
-            object ? object->objectName() + QLatin1Char(' ') + QString::fromLatin1(object->metaObject()->className())
-                   : QStringLiteral("(painted)"));
+        found << QStringLiteral("%1 %2")
+                     .arg(int(iface->role()))
+                     .arg(object ? object->objectName() + QLatin1Char(' ')
+                                  + QString::fromLatin1(object->metaObject()->className())
+                                 : QStringLiteral("(painted)"));
     });
     return found;
 }

@@ -58,7 +58,7 @@ NobodyOutcome run_child_checks_as_nobody(const QString& folder, const QStringLis
     environment.insert(QString::fromLatin1(folder_variable), folder);
     outcome.child = run_child_checks(environment, nobody_id);
     outcome.passed = outcome.child.finished && outcome.child.exit_code == 0
-                     && outcome.child.output.contains(QLatin1String(passed_check));
+        && outcome.child.output.contains(QLatin1String(passed_check));
     return outcome;
 }
 

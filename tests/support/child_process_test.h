@@ -46,15 +46,15 @@ NobodyOutcome run_child_checks_as_nobody(const QString& folder, const QStringLis
 
 // The test program's main: the checks of ChildClass in the child, those of TestClass
 // otherwise.
-#define SQ_TEST_MAIN_WITH_CHILD(AppClass, TestClass, ChildClass)                                  \
-    int main(int argc, char* argv[])                                                              \
-    {                                                                                             \
-        AppClass app(argc, argv);                                                                 \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        if (sq::test::is_child_process()) {                                                       \
-            ChildClass child;                                                                     \
-            return QTest::qExec(&child, argc, argv);                                              \
-        }                                                                                         \
-        TestClass tc;                                                                             \
-        return QTest::qExec(&tc, argc, argv);                                                     \
+#define SQ_TEST_MAIN_WITH_CHILD(AppClass, TestClass, ChildClass)                                   \
+    int main(int argc, char* argv[])                                                               \
+    {                                                                                              \
+        AppClass app(argc, argv);                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        if (sq::test::is_child_process()) {                                                        \
+            ChildClass child;                                                                      \
+            return QTest::qExec(&child, argc, argv);                                               \
+        }                                                                                          \
+        TestClass tc;                                                                              \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }

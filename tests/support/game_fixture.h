@@ -27,11 +27,12 @@ public:
     int beeps = 0;
 };
 
-template <class Form>
-class ShownGame : public GameFixture {
+template <class Form> class ShownGame : public GameFixture {
 public:
     explicit ShownGame(int view_mode = 0, int extra_numbers = 2, int seed = 3)
-        : GameFixture(view_mode, extra_numbers), random(seed), form(choice, nullptr, random, day_clock)
+        : GameFixture(view_mode, extra_numbers)
+        , random(seed)
+        , form(choice, nullptr, random, day_clock)
     {
         form.set_steady_clock([this] { return steady += 450; });
         form.set_exit_question([this](QWidget*) {
@@ -60,8 +61,7 @@ public:
     // completed answer is on show and keeps it open past the pause. True when nothing was
     // stored or advanced under the window and the second question came once it closed, with
     // the first one's record intact.
-    template <class Answer>
-    bool hint_during_pause_keeps_records(Answer answer)
+    template <class Answer> bool hint_during_pause_keeps_records(Answer answer)
     {
         answer(form);
         if (!form.pausing())
@@ -75,12 +75,12 @@ public:
             QTest::qWait(scaled_ms(1500));
             // The window shows the finished question's slot, one below the number.
             still_under_window = form.record().question_number == number - 1
-                                 && form.record().question_texts.value(0) == first;
+                && form.record().question_texts.value(0) == first;
         });
         QTest::mouseClick(form.button(1), Qt::LeftButton);
         return still_under_window && wait_for_next_question()
-               && form.record().question_number == number + 1
-               && form.record().question_texts.value(0) == first;
+            && form.record().question_number == number + 1
+            && form.record().question_texts.value(0) == first;
     }
 
     RacingDayClock day_clock;

@@ -23,17 +23,18 @@ void send_mouse(QWidget* target, QEvent::Type type, QPoint window_point, QWidget
     QApplication::sendEvent(target, &event);
 }
 
-template <class Form, class Answer>
-bool play(Form& form, Answer answer, int timeout_ms)
+template <class Form, class Answer> bool play(Form& form, Answer answer, int timeout_ms)
 {
     QPointer<Form> alive(&form);
-    return QTest::qWaitFor([&] {
-        if (!alive || form.game_finished())
-            return true;
-        if (form.round().takes_picks())
-            answer(form);
-        return false;
-    }, timeout_ms);
+    return QTest::qWaitFor(
+        [&] {
+            if (!alive || form.game_finished())
+                return true;
+            if (form.round().takes_picks())
+                answer(form);
+            return false;
+        },
+        timeout_ms);
 }
 
 } // namespace
@@ -82,7 +83,8 @@ void click_right_answer(DuruVevodudiGame& form)
     while (form.round().takes_picks()) {
         int found = -1;
         for (int i = 0; i < form.round().piece_count() && found < 0; ++i)
-            if (form.piece(i)->isVisible() && form.round().piece_char(i) == form.round().expected_char())
+            if (form.piece(i)->isVisible()
+                && form.round().piece_char(i) == form.round().expected_char())
                 found = i;
         if (found < 0)
             return;
@@ -92,12 +94,14 @@ void click_right_answer(DuruVevodudiGame& form)
 
 bool play_to_end(RiriDoveGame& form, int timeout_ms)
 {
-    return play(form, [](RiriDoveGame& f) { drop_right_answer(f); }, timeout_ms);
+    return play(
+        form, [](RiriDoveGame& f) { drop_right_answer(f); }, timeout_ms);
 }
 
 bool play_to_end(DuruVevodudiGame& form, int timeout_ms)
 {
-    return play(form, [](DuruVevodudiGame& f) { click_right_answer(f); }, timeout_ms);
+    return play(
+        form, [](DuruVevodudiGame& f) { click_right_answer(f); }, timeout_ms);
 }
 
 } // namespace sq::test

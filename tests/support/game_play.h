@@ -11,7 +11,7 @@ namespace sq {
 class DuruVevodudiGame;
 class GameForm;
 class RiriDoveGame;
-}
+} // namespace sq
 
 namespace sq::test {
 

@@ -6,7 +6,9 @@ namespace sq::test {
 
 bool shows_game_progress(const Controls& r, int question, int count)
 {
-    return r.with_name(QStringLiteral("label"), QStringLiteral("Question %1 of %2").arg(question).arg(count))
+    return r
+        .with_name(QStringLiteral("label"),
+                   QStringLiteral("Question %1 of %2").arg(question).arg(count))
         .has_value();
 }
 
@@ -39,7 +41,8 @@ bool pick_taken(const Controls& r, const QString& built, bool last_of_question, 
     if (r.with_name(QStringLiteral("label"), built_name(built)))
         return true;
     // A reading of a window still laid out, not one that failed.
-    if (!last_of_question || r.named_from(QStringLiteral("label"), QStringLiteral("Question ")).isEmpty())
+    if (!last_of_question
+        || r.named_from(QStringLiteral("label"), QStringLiteral("Question ")).isEmpty())
         return false;
     return question < count ? !shows_game_progress(r, question, count) : !shown_question(r);
 }

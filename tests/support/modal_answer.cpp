@@ -19,8 +19,8 @@ QPointer<ModalAnswer> ModalAnswer::next(Action action, QWidget* other_than, int 
     return new ModalAnswer(std::move(action), other_than, limit_ms);
 }
 
-QPointer<ModalAnswer> ModalAnswer::next_wanted(std::function<bool(QWidget*)> wanted,
-                                               Action action, int limit_ms)
+QPointer<ModalAnswer> ModalAnswer::next_wanted(std::function<bool(QWidget*)> wanted, Action action,
+                                               int limit_ms)
 {
     auto* answer = new ModalAnswer(std::move(action), nullptr, limit_ms);
     answer->wanted_ = std::move(wanted);
@@ -28,8 +28,10 @@ QPointer<ModalAnswer> ModalAnswer::next_wanted(std::function<bool(QWidget*)> wan
 }
 
 ModalAnswer::ModalAnswer(Action action, QWidget* other_than, int limit_ms)
-    : QObject(qApp), action_(std::move(action)), other_than_(other_than),
-      polls_left_(qMax(1, limit_ms / poll_interval_ms))
+    : QObject(qApp)
+    , action_(std::move(action))
+    , other_than_(other_than)
+    , polls_left_(qMax(1, limit_ms / poll_interval_ms))
 {
     timer_.setInterval(poll_interval_ms);
     connect(&timer_, &QTimer::timeout, this, &ModalAnswer::poll);

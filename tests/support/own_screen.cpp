@@ -13,9 +13,10 @@ namespace {
 bool window_manager_runs()
 {
     QByteArray out;
-    return run_tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                    5000, &out)
-           && out.contains("window id");
+    return run_tool(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, 5000,
+                    &out)
+        && out.contains("window id");
 }
 
 } // namespace
@@ -44,7 +45,8 @@ OwnScreen::Wish OwnScreen::wished()
 
 OwnScreen::Wish OwnScreen::parse(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{3,5})x(\\d{3,5})(?:@(\\d+(?:\\.\\d+)?))?$"));
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d{3,5})x(\\d{3,5})(?:@(\\d+(?:\\.\\d+)?))?$"));
     const QRegularExpressionMatch match = form.match(text.trimmed());
     if (!match.hasMatch())
         return {};
@@ -58,8 +60,9 @@ QString OwnScreen::start_x_server(QProcess& server, QSize size)
 {
     // Xvfb takes a free display itself and tells its number on the descriptor given.
     server.setProgram(QStringLiteral("Xvfb"));
-    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                         QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
                          QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                          // No reset when the last client leaves: a window manager or a
                          // program connecting just then would find no display.

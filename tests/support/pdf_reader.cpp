@@ -12,7 +12,8 @@ namespace {
 QString run_pdftotext(const QStringList& arguments, const QString& path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), QStringList(arguments) << path << QStringLiteral("-"));
+    process.start(QStringLiteral("pdftotext"),
+                  QStringList(arguments) << path << QStringLiteral("-"));
     if (!process.waitForFinished(30000)) {
         process.kill();
         process.waitForFinished(1000);

@@ -7,9 +7,9 @@
 namespace sq::test {
 
 struct PdfWord {
-    int page = 0;        // from 0
-    double x = 0;        // left edge, points from the left of the page
-    double y = 0;        // top edge, points from the top of the page
+    int page = 0; // from 0
+    double x = 0; // left edge, points from the left of the page
+    double y = 0; // top edge, points from the top of the page
     QString text;
 };
 

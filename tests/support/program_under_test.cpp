@@ -74,7 +74,8 @@ QString ProgramUnderTest::missing_tools()
     for (const char* tool : {"xdotool", "import"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
-    if (!QFileInfo(program_dir() + QLatin1Char('/') + QLatin1String(executable_name)).isExecutable())
+    if (!QFileInfo(program_dir() + QLatin1Char('/') + QLatin1String(executable_name))
+             .isExecutable())
         return QStringLiteral("the program is not built in ") + program_dir();
     return {};
 }
@@ -84,7 +85,8 @@ void ProgramUnderTest::copy_program_folder()
     // Everything but the executable, which runs from the build with this folder as its
     // current directory: the program folder is where the program is started.
     const QDir source(program_dir());
-    QDirIterator it(program_dir(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(program_dir(), QDir::Files | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = source.relativeFilePath(path);
@@ -120,8 +122,8 @@ bool ProgramUnderTest::start(int timeout_ms)
     return process_.waitForStarted(timeout_ms);
 }
 
-bool ProgramUnderTest::start_command(const QString& command,
-                                     const QProcessEnvironment& environment, int timeout_ms)
+bool ProgramUnderTest::start_command(const QString& command, const QProcessEnvironment& environment,
+                                     int timeout_ms)
 {
     QProcessEnvironment with_platform = environment;
     with_platform.insert(QStringLiteral("QT_QPA_PLATFORM"), platform_);
@@ -186,8 +188,8 @@ bool ProgramUnderTest::minimise(const QString& window_id) const
 QString ProgramUnderTest::window_state(const QString& window_id) const
 {
     QByteArray out;
-    if (!run_tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window_id, QStringLiteral("WM_STATE")},
-                  5000, &out))
+    if (!run_tool(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), window_id, QStringLiteral("WM_STATE")}, 5000, &out))
         return {};
     // "WM_STATE(WM_STATE):\n\t\twindow state: Normal\n..."
     const QString text = QString::fromLatin1(out);
@@ -220,13 +222,15 @@ int ProgramUnderTest::open_menus() const
               QStringLiteral("^skyquill$")},
              5000, &found);
     int menus = 0;
-    for (const QString& id : QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    for (const QString& id :
+         QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         QByteArray info;
         QByteArray type;
         if (run_tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, 5000, &info)
             && info.contains("Override Redirect State: yes")
-            && run_tool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")},
-                        5000, &type)
+            && run_tool(QStringLiteral("xprop"),
+                        {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")}, 5000,
+                        &type)
             && !type.contains("_NET_WM_WINDOW_TYPE_TOOLTIP"))
             ++menus;
     }
@@ -283,14 +287,16 @@ bool ProgramUnderTest::wait_for_still_window(const QString& window_id, int timeo
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("screen.png"));
     QImage last;
-    return QTest::qWaitFor([&] {
-        if (!(window_id.isEmpty() ? screenshot(path) : screenshot_window(window_id, path)))
-            return false;
-        const QImage now(path); // the pixels: the file holds the time it was made as well
-        const bool still = !now.isNull() && now == last;
-        last = now;
-        return still;
-    }, timeout_ms);
+    return QTest::qWaitFor(
+        [&] {
+            if (!(window_id.isEmpty() ? screenshot(path) : screenshot_window(window_id, path)))
+                return false;
+            const QImage now(path); // the pixels: the file holds the time it was made as well
+            const bool still = !now.isNull() && now == last;
+            last = now;
+            return still;
+        },
+        timeout_ms);
 }
 
 QString ProgramUnderTest::sign_in(const QString& name)

@@ -9,7 +9,10 @@ namespace sq::test {
 class RacingDayClock final : public DayClock {
 public:
     explicit RacingDayClock(double start = 36000, double step = 0.25)
-        : now_(start), step_(step) {}
+        : now_(start)
+        , step_(step)
+    {
+    }
 
     double seconds_since_midnight() const override;
     QDate today() const override { return QDate(2026, 12, 13); }

@@ -13,12 +13,22 @@
 namespace sq::test {
 
 struct PrinterOperation {
-    enum class Kind { font_name, font_size, width, set_x, print_text, print_number, line_end,
-                      end_doc, window_image, setup_dialog };
+    enum class Kind {
+        font_name,
+        font_size,
+        width,
+        set_x,
+        print_text,
+        print_number,
+        line_end,
+        end_doc,
+        window_image,
+        setup_dialog
+    };
     Kind kind;
-    QString text;      // font name, printed text (a number as printed), window object name
-    double value = 0;  // font size, x, number, width returned
-    bool ok = true;    // what the operation returned
+    QString text;     // font name, printed text (a number as printed), window object name
+    double value = 0; // font size, x, number, width returned
+    bool ok = true;   // what the operation returned
 };
 
 // One printed item as it stands on the page.

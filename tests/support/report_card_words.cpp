@@ -11,7 +11,8 @@ const QString missed_heading = QStringLiteral("Questions Answered Incorrectly");
 
 } // namespace
 
-std::optional<ReportCardWords> read_report_card_words(const QString& reading, const QString& line_break)
+std::optional<ReportCardWords> read_report_card_words(const QString& reading,
+                                                      const QString& line_break)
 {
     const QStringList lines = reading.split(line_break);
     const QRegularExpression score_line(QStringLiteral("^Score = +(\\d+) %$"));

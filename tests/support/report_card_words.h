@@ -18,7 +18,7 @@ struct ReportCardWords {
 
 // The card's words from its reading, whose lines are parted by line_break; nothing when the
 // headings or the score are missing.
-std::optional<ReportCardWords> read_report_card_words(const QString& reading,
-                                                      const QString& line_break = QStringLiteral("\\n"));
+std::optional<ReportCardWords>
+read_report_card_words(const QString& reading, const QString& line_break = QStringLiteral("\\n"));
 
 } // namespace sq::test

@@ -12,11 +12,11 @@ bool running_in_ci();
 
 } // namespace sq::test
 
-#define SQ_REQUIRE_SERVICE(available, reason)                                                     \
-    do {                                                                                          \
-        if (!(available)) {                                                                       \
-            if (sq::test::running_in_ci())                                                        \
-                QFAIL(reason);                                                                    \
-            QSKIP(reason);                                                                        \
-        }                                                                                         \
+#define SQ_REQUIRE_SERVICE(available, reason)                                                      \
+    do {                                                                                           \
+        if (!(available)) {                                                                        \
+            if (sq::test::running_in_ci())                                                         \
+                QFAIL(reason);                                                                     \
+            QSKIP(reason);                                                                         \
+        }                                                                                          \
     } while (false)

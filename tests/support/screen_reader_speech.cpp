@@ -32,8 +32,9 @@ bool ScreenReaderSpeech::start(int timeout_ms)
     orca_.setProcessChannelMode(QProcess::MergedChannels);
     orca_.setStandardOutputFile(folder_.filePath(QStringLiteral("orca.out")));
     // --replace: an Orca left by an earlier test does not keep the bus.
-    orca_.start(orca_program, {QStringLiteral("--replace"), QStringLiteral("-u"), settings,
-                               QStringLiteral("--debug-file=") + folder_.filePath(QStringLiteral("orca.debug"))});
+    orca_.start(orca_program,
+                {QStringLiteral("--replace"), QStringLiteral("-u"), settings,
+                 QStringLiteral("--debug-file=") + folder_.filePath(QStringLiteral("orca.debug"))});
     if (!orca_.waitForStarted(5000))
         return false;
     return wait_for(QStringLiteral("Screen reader on"), 0, timeout_ms) >= 0;

@@ -5,7 +5,8 @@
 namespace sq::test {
 
 ScriptedDayClock::ScriptedDayClock(std::vector<double> readings, QDate day)
-    : readings_(std::move(readings)), day_(day)
+    : readings_(std::move(readings))
+    , day_(day)
 {
 }
 

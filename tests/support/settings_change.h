@@ -6,8 +6,7 @@
 
 namespace sq::test {
 
-template <typename Change>
-void change_settings(Change change)
+template <typename Change> void change_settings(Change change)
 {
     Settings values = settings_store().values();
     change(values);

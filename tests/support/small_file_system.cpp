@@ -49,8 +49,7 @@ bool SmallFileSystem::fill_up()
         break;
     }
     // The last bytes of a page.
-    while (::write(fd, "x", 1) == 1) {
-    }
+    while (::write(fd, "x", 1) == 1) { }
     const bool full = errno == ENOSPC;
     ::close(fd);
     return full;
@@ -59,8 +58,8 @@ bool SmallFileSystem::fill_up()
 bool SmallFileSystem::make_read_only()
 {
     return mounted_
-           && run_tool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"),
-                                                 path_});
+        && run_tool(QStringLiteral("mount"),
+                    {QStringLiteral("-o"), QStringLiteral("remount,ro"), path_});
 }
 
 } // namespace sq::test

@@ -48,7 +48,8 @@ bool write_tone_wave(const QString& path, double seconds, int sample_rate, int c
     for (sf_count_t frame = 0; frame < frames; ++frame) {
         const double value = std::sin(2 * std::numbers::pi * frequency * frame / sample_rate);
         for (int channel = 0; channel < channels; ++channel)
-            samples[static_cast<size_t>(frame * channels + channel)] = static_cast<short>(value * 16000);
+            samples[static_cast<size_t>(frame * channels + channel)] =
+                static_cast<short>(value * 16000);
     }
     const bool written = sf_writef_short(file, samples.data(), frames) == frames;
     return sf_close(file) == 0 && written;
@@ -115,9 +116,11 @@ bool OutputListener::start()
     const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
     if (parec.isEmpty() || !sound_server_reachable())
         return false;
-    process_.start(parec, {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
-                           QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                           QStringLiteral("--rate=%1").arg(listen_rate), QStringLiteral("--latency-msec=20")});
+    process_.start(parec,
+                   {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
+                    QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
+                    QStringLiteral("--rate=%1").arg(listen_rate),
+                    QStringLiteral("--latency-msec=20")});
     return process_.waitForStarted(5000) && process_.waitForReadyRead(scaled_ms(5000));
 }
 

@@ -9,8 +9,8 @@
 namespace sq::test {
 
 // A 16-bit wave file holding a sine tone.
-bool write_tone_wave(const QString& path, double seconds, int sample_rate = 22050,
-                     int channels = 1, double frequency = 440.0);
+bool write_tone_wave(const QString& path, double seconds, int sample_rate = 22050, int channels = 1,
+                     double frequency = 440.0);
 
 // A Standard MIDI File (format 0, 480 ticks a quarter) with notes of the given length,
 // played one after another at the given tempo (microseconds a quarter note).
@@ -28,8 +28,8 @@ public:
     // heard from its beginning; false when the server or its recording tool cannot be reached.
     bool start();
     struct Heard {
-        int peak = 0;              // the loudest sample, 0..32767
-        double loud_seconds = 0;   // from the first to the last sample above a quarter of full scale
+        int peak = 0;            // the loudest sample, 0..32767
+        double loud_seconds = 0; // from the first to the last sample above a quarter of full scale
     };
     // Ends the listening and tells what was heard.
     Heard stop();

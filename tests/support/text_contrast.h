@@ -16,10 +16,10 @@ namespace sq::test {
 QStringList hard_to_read_texts(const QWidget* window);
 
 // Fails the running test, naming every label of window that reads badly.
-#define SQ_VERIFY_TEXTS_READ(window)                                                           \
-    do {                                                                                       \
-        const QStringList hard_texts = ::sq::test::hard_to_read_texts(window);                 \
-        QVERIFY2(hard_texts.isEmpty(), qPrintable(hard_texts.join(QStringLiteral(", "))));     \
+#define SQ_VERIFY_TEXTS_READ(window)                                                               \
+    do {                                                                                           \
+        const QStringList hard_texts = ::sq::test::hard_to_read_texts(window);                     \
+        QVERIFY2(hard_texts.isEmpty(), qPrintable(hard_texts.join(QStringLiteral(", "))));         \
     } while (false)
 
 // A text as a photograph of the screen shows it, for the real program seen from outside.

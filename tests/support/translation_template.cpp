@@ -29,7 +29,8 @@ TranslationTemplate read_translation_template(const QString& path)
             continue;
         const auto name = xml.name();
         if (name == QLatin1String("TS")) {
-            result.source_language = xml.attributes().value(QLatin1String("sourcelanguage")).toString();
+            result.source_language =
+                xml.attributes().value(QLatin1String("sourcelanguage")).toString();
             result.language = xml.attributes().value(QLatin1String("language")).toString();
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
@@ -57,8 +58,8 @@ QString pseudo_translated(const QString& source)
         --end;
     if (begin == end)
         return source;
-    return source.left(begin) + QLatin1Char('[') + source.mid(begin, end - begin)
-           + QLatin1Char(']') + source.mid(end);
+    return source.left(begin) + QLatin1Char('[') + source.mid(begin, end - begin) + QLatin1Char(']')
+        + source.mid(end);
 }
 
 bool write_pseudo_translation(const TranslationTemplate& source, const QString& language,
@@ -116,11 +117,13 @@ QString make_pseudo_translation(const QString& template_path, const QString& lre
         return {};
     }
     QProcess release;
-    release.start(lrelease, {QStringLiteral("-silent"), base + QStringLiteral(".ts"),
-                             QStringLiteral("-qm"), base + QStringLiteral(".qm")});
+    release.start(lrelease,
+                  {QStringLiteral("-silent"), base + QStringLiteral(".ts"), QStringLiteral("-qm"),
+                   base + QStringLiteral(".qm")});
     if (!release.waitForFinished(60000) || release.exitStatus() != QProcess::NormalExit
         || release.exitCode() != 0 || !QFile::exists(base + QStringLiteral(".qm"))) {
-        *why = QStringLiteral("lrelease failed: ") + QString::fromLocal8Bit(release.readAllStandardError());
+        *why = QStringLiteral("lrelease failed: ")
+            + QString::fromLocal8Bit(release.readAllStandardError());
         return {};
     }
     return base + QStringLiteral(".qm");

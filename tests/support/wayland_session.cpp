@@ -30,7 +30,7 @@ QString WaylandSession::missing_tools()
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
     const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath)
-                           + QStringLiteral("/platforms/libqwayland-generic.so");
+        + QStringLiteral("/platforms/libqwayland-generic.so");
     if (!QFile::exists(plugin))
         return QStringLiteral("Qt's Wayland platform is not installed (qt6-wayland)");
     return {};
@@ -40,8 +40,8 @@ QString WaylandSession::start(QSize size)
 {
     if (!runtime_dir_.isValid())
         return QStringLiteral("no runtime folder");
-    QFile::setPermissions(runtime_dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                   | QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime_dir_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // Room around weston's window on the X screen.
     const QString display = OwnScreen::start_x_server(x_server_, size + QSize(40, 60));
     if (display.isEmpty())
@@ -51,12 +51,14 @@ QString WaylandSession::start(QSize size)
     qputenv("WAYLAND_DISPLAY", socket_name.toLatin1());
 
     compositor_.setProgram(QStringLiteral("weston"));
-    compositor_.setArguments({QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
-                              QStringLiteral("--socket=") + socket_name, QStringLiteral("--debug"),
-                              QStringLiteral("--width=%1").arg(size.width()),
-                              QStringLiteral("--height=%1").arg(size.height()), QStringLiteral("--no-config")});
+    compositor_.setArguments(
+        {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+         QStringLiteral("--socket=") + socket_name, QStringLiteral("--debug"),
+         QStringLiteral("--width=%1").arg(size.width()),
+         QStringLiteral("--height=%1").arg(size.height()), QStringLiteral("--no-config")});
     compositor_.setProcessChannelMode(QProcess::MergedChannels);
-    compositor_.setStandardOutputFile(QDir(runtime_dir_.path()).filePath(QStringLiteral("weston.log")));
+    compositor_.setStandardOutputFile(
+        QDir(runtime_dir_.path()).filePath(QStringLiteral("weston.log")));
     compositor_.start();
     const QString socket = QDir(runtime_dir_.path()).filePath(socket_name);
     const QDeadlineTimer deadline(20000);
@@ -65,8 +67,10 @@ QString WaylandSession::start(QSize size)
             return QStringLiteral("weston did not start on %1").arg(display);
         QByteArray found;
         if (QFile::exists(socket)
-            && run_tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--classname"), QStringLiteral("weston")},
-                        5000, &found))
+            && run_tool(
+                QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--classname"), QStringLiteral("weston")},
+                5000, &found))
             weston_window_ = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
         else
             QThread::msleep(200);
@@ -76,7 +80,8 @@ QString WaylandSession::start(QSize size)
 
 bool WaylandSession::take_keyboard() const
 {
-    return run_tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), weston_window_},
+    return run_tool(QStringLiteral("xdotool"),
+                    {QStringLiteral("windowfocus"), QStringLiteral("--sync"), weston_window_},
                     5000);
 }
 

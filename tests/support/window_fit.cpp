@@ -20,10 +20,12 @@ bool is_window(const Control& c, const QString& title)
 bool shows_text(const Control& c)
 {
     static const QSet<QString> roles{
-        QStringLiteral("label"),       QStringLiteral("push button"), QStringLiteral("check box"),
-        QStringLiteral("radio button"), QStringLiteral("toggle button"), QStringLiteral("text"),
-        QStringLiteral("entry"),       QStringLiteral("spin button"), QStringLiteral("combo box"),
-        QStringLiteral("heading"),     QStringLiteral("grouping")};
+        QStringLiteral("label"),         QStringLiteral("push button"),
+        QStringLiteral("check box"),     QStringLiteral("radio button"),
+        QStringLiteral("toggle button"), QStringLiteral("text"),
+        QStringLiteral("entry"),         QStringLiteral("spin button"),
+        QStringLiteral("combo box"),     QStringLiteral("heading"),
+        QStringLiteral("grouping")};
     return roles.contains(c.role) && !c.name.trimmed().isEmpty();
 }
 
@@ -32,11 +34,12 @@ QString describe(const Control& c)
     QString text = QStringLiteral("%1 \"%2\"").arg(c.role, c.name);
     if (!c.description.isEmpty())
         text += QStringLiteral(" (%1)").arg(c.description);
-    return text + QStringLiteral(" at %1,%2 %3x%4")
-                      .arg(c.rect.x())
-                      .arg(c.rect.y())
-                      .arg(c.rect.width())
-                      .arg(c.rect.height());
+    return text
+        + QStringLiteral(" at %1,%2 %3x%4")
+              .arg(c.rect.x())
+              .arg(c.rect.y())
+              .arg(c.rect.width())
+              .arg(c.rect.height());
 }
 
 bool within(const QRect& inner, const QRect& outer, int tolerance)
@@ -50,7 +53,7 @@ bool overlap(const QRect& a, const QRect& b, int tolerance)
 {
     const QRect common = a.intersected(b);
     return common.width() > tolerance && common.height() > tolerance && !a.contains(b)
-           && !b.contains(a);
+        && !b.contains(a);
 }
 
 // The smallest control of the window around c that is read before it: what it stands on (a

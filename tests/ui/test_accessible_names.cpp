@@ -88,37 +88,61 @@ private slots:
     void every_control_is_named_data()
     {
         QTest::addColumn<Opener>("open");
-        QTest::newRow("main window") << Opener([] { return Opened{std::make_unique<MainWindow>(), nullptr}; });
+        QTest::newRow("main window") << Opener([] {
+            return Opened{std::make_unique<MainWindow>(), nullptr};
+        });
         QTest::newRow("sign-in") << Opener([] {
             QPixmap ok(32, 32);
             ok.fill(Qt::green);
             return Opened{std::make_unique<SignIn>(ok), nullptr};
         });
-        QTest::newRow("setup") << Opener([] { return Opened{std::make_unique<SetupForm>(), nullptr}; });
-        QTest::newRow("password") << Opener([] { return Opened{std::make_unique<PasswordForm>(), nullptr}; });
-        QTest::newRow("allowed options")
-            << Opener([] { return Opened{std::make_unique<AllowedOptionsDialog>(), nullptr}; });
-        QTest::newRow("about") << Opener([] { return Opened{std::make_unique<HelpAbout>(about_texts(QDate::currentDate())), nullptr}; });
-        QTest::newRow("help") << Opener([] {
-            return Opened{std::make_unique<HelpWindow>(test::asset_path(QStringLiteral("skyqil.htm"))), nullptr};
+        QTest::newRow("setup") << Opener([] {
+            return Opened{std::make_unique<SetupForm>(), nullptr};
         });
-        QTest::newRow("long message") << Opener([] { return Opened{std::make_unique<MessageForm>(wave_file_usage_message), nullptr}; });
-        QTest::newRow("hint") << Opener([] { return Opened{std::make_unique<HintForm>(RunRecord()), nullptr}; });
+        QTest::newRow("password") << Opener([] {
+            return Opened{std::make_unique<PasswordForm>(), nullptr};
+        });
+        QTest::newRow("allowed options") << Opener([] {
+            return Opened{std::make_unique<AllowedOptionsDialog>(), nullptr};
+        });
+        QTest::newRow("about") << Opener([] {
+            return Opened{std::make_unique<HelpAbout>(about_texts(QDate::currentDate())), nullptr};
+        });
+        QTest::newRow("help") << Opener([] {
+            return Opened{
+                std::make_unique<HelpWindow>(test::asset_path(QStringLiteral("skyqil.htm"))),
+                nullptr};
+        });
+        QTest::newRow("long message") << Opener([] {
+            return Opened{std::make_unique<MessageForm>(wave_file_usage_message), nullptr};
+        });
+        QTest::newRow("hint") << Opener([] {
+            return Opened{std::make_unique<HintForm>(RunRecord()), nullptr};
+        });
         QTest::newRow("focus") << Opener([] {
             static RunRecord run; // the dialog writes its choice into the run it is given
             return Opened{std::make_unique<FocusForm>(run), nullptr};
         });
         QTest::newRow("name entry") << Opener([] {
-            return Opened{std::make_unique<NameEntry>(nullptr, true, program_state.student_name), nullptr};
+            return Opened{std::make_unique<NameEntry>(nullptr, true, program_state.student_name),
+                          nullptr};
         });
-        QTest::newRow("data log") << Opener([] { return Opened{std::make_unique<DataLogForm>(), nullptr}; });
-        QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr}; });
-        QTest::newRow("worksheet") << Opener([] { return Opened{std::make_unique<WorksheetDialog>(WorksheetChoices{}), nullptr}; });
+        QTest::newRow("data log") << Opener([] {
+            return Opened{std::make_unique<DataLogForm>(), nullptr};
+        });
+        QTest::newRow("game set-up") << Opener([] {
+            return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr};
+        });
+        QTest::newRow("worksheet") << Opener([] {
+            return Opened{std::make_unique<WorksheetDialog>(WorksheetChoices{}), nullptr};
+        });
         QTest::newRow("addition table") << Opener([] { return table(0); });
         QTest::newRow("subtraction table") << Opener([] { return table(1); });
         QTest::newRow("multiplication table") << Opener([] { return table(2); });
         QTest::newRow("division table") << Opener([] { return table(3); });
-        QTest::newRow("printing pop-up") << Opener([] { return Opened{std::make_unique<PrintingPopup>(), nullptr}; });
+        QTest::newRow("printing pop-up") << Opener([] {
+            return Opened{std::make_unique<PrintingPopup>(), nullptr};
+        });
     }
 
     void every_control_is_named()

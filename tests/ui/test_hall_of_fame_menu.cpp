@@ -26,7 +26,8 @@ namespace {
 
 FameRow row(const char* name, int score, const char* tag)
 {
-    return FameRow{QString::fromLatin1(name), static_cast<Integer>(score), QString::fromLatin1(tag)};
+    return FameRow{QString::fromLatin1(name), static_cast<Integer>(score),
+                   QString::fromLatin1(tag)};
 }
 
 // A program folder with the settings of runs at level 3 with ten questions.
@@ -82,7 +83,8 @@ private slots:
         test::ModalAnswer::next([&](QWidget* window) {
             if (auto* hall = qobject_cast<HallOfFame*>(window)) {
                 seen_title = hall->title();
-                seen_headings = test::names_of_role(test::readable_children(hall), QAccessible::Heading);
+                seen_headings =
+                    test::names_of_role(test::readable_children(hall), QAccessible::Heading);
                 seen_first = hall->label(0)->text();
                 seen_first_read = test::accessible_name(hall->label(0));
             }

@@ -50,9 +50,7 @@ QSet<QString> matches(const QString& text, const QString& pattern)
 class TestHelpAbout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-    }
+    void initTestCase() { }
     void init() { ModalAnswer::reset_missed(); }
     void cleanup()
     {
@@ -113,8 +111,7 @@ private slots:
     {
         const QString help = QString::fromUtf8(read_file(asset_path(QStringLiteral("skyqil.hlp"))));
         QVERIFY(help.contains(QStringLiteral("<html"), Qt::CaseInsensitive));
-        const QSet<QString> targets =
-            matches(help, QStringLiteral("(?:id|name)=\"([^\"]+)\""));
+        const QSet<QString> targets = matches(help, QStringLiteral("(?:id|name)=\"([^\"]+)\""));
         const QSet<QString> links = matches(help, QStringLiteral("href=\"#([^\"]+)\""));
         QVERIFY(links.size() >= 10);
         for (const QString& link : links)
@@ -150,8 +147,8 @@ private slots:
     void about_box_texts()
     {
         QFETCH(QString, system);
-        const AboutTexts about{QStringLiteral("Free for families, 2026 "), QStringLiteral("Made by us"),
-                               system};
+        const AboutTexts about{QStringLiteral("Free for families, 2026 "),
+                               QStringLiteral("Made by us"), system};
         QMap<QString, QString> texts;
         QString caption;
         QStringList hard_to_read{QStringLiteral("not read")};
@@ -173,8 +170,7 @@ private slots:
         QCOMPARE(texts[QStringLiteral("Label2")], QStringLiteral("Skyquill "));
         QCOMPARE(texts[QStringLiteral("Label1")],
                  QStringLiteral("Skyquill 1.4 \nFree for families, 2026 Made by us"));
-        QCOMPARE(texts[QStringLiteral("Label4")],
-                 QStringLiteral("%1 Bit").arg(QSysInfo::WordSize));
+        QCOMPARE(texts[QStringLiteral("Label4")], QStringLiteral("%1 Bit").arg(QSysInfo::WordSize));
         QCOMPARE(texts[QStringLiteral("Lbl_Info")], system);
     }
 

@@ -105,9 +105,11 @@ private slots:
     {
         test::RecordingPrinter printer;
         test::ScopedProgramPrinter use(printer);
-        const QStringList questions = launcher_.print_worksheet(WorksheetChoices{1, 4, no_focus, 8, 0});
+        const QStringList questions =
+            launcher_.print_worksheet(WorksheetChoices{1, 4, no_focus, 8, 0});
         QCOMPARE(printer.documents().size(), 1);
-        QVERIFY(printer.document_lines().value(1).contains(QStringLiteral("SKYQUILL - SUBTRACTION - LEVEL 1")));
+        QVERIFY(printer.document_lines().value(1).contains(
+            QStringLiteral("SKYQUILL - SUBTRACTION - LEVEL 1")));
         QCOMPARE(questions.size(), 8);
         for (const QString& question : questions)
             QVERIFY2(question.contains(QStringLiteral(" - ")), qPrintable(question));
@@ -126,7 +128,8 @@ private slots:
             caption = window->findChild<QLabel*>(QStringLiteral("activity_label"))->text();
             QTest::mouseClick(qobject_cast<GameMenuForm*>(window)->cancel_button(), Qt::LeftButton);
         });
-        auto* no_game = test::ModalAnswer::next([](QWidget* window) { window->close(); }, nullptr, 300).data();
+        auto* no_game =
+            test::ModalAnswer::next([](QWidget* window) { window->close(); }, nullptr, 300).data();
         launcher_.launch_activity(index);
         if (no_game)
             no_game->cancel();
@@ -159,24 +162,28 @@ private slots:
         QString title;
         bool ended = false;
         test::ModalAnswer::next([&](QWidget* setup) {
-            test::ModalAnswer::next([&](QWidget* window) {
-                title = window->windowTitle();
-                if (auto* riri = qobject_cast<RiriDoveGame*>(window))
-                    ended = test::play_to_end(*riri);
-                else if (auto* duru = qobject_cast<DuruVevodudiGame*>(window))
-                    ended = test::play_to_end(*duru);
-                if (!ended) {
-                    qobject_cast<GameForm*>(window)->set_exit_question([](QWidget*) { return true; });
-                    window->close();
-                }
-            }, setup, 20000);
+            test::ModalAnswer::next(
+                [&](QWidget* window) {
+                    title = window->windowTitle();
+                    if (auto* riri = qobject_cast<RiriDoveGame*>(window))
+                        ended = test::play_to_end(*riri);
+                    else if (auto* duru = qobject_cast<DuruVevodudiGame*>(window))
+                        ended = test::play_to_end(*duru);
+                    if (!ended) {
+                        qobject_cast<GameForm*>(window)->set_exit_question(
+                            [](QWidget*) { return true; });
+                        window->close();
+                    }
+                },
+                setup, 20000);
             QTest::mouseClick(qobject_cast<GameMenuForm*>(setup)->start_button(), Qt::LeftButton);
         });
         launcher_.launch_activity(index);
         disconnect(&launcher_, &Launcher::run_ended, this, nullptr);
         QVERIFY(ended);
-        QCOMPARE(title, index == 7 ? QStringLiteral("Skyquill - Riri Dove")
-                                   : QStringLiteral("Skyquill - Word Scramble  "));
+        QCOMPARE(title,
+                 index == 7 ? QStringLiteral("Skyquill - Riri Dove")
+                            : QStringLiteral("Skyquill - Word Scramble  "));
         QVERIFY(ended_with);
         QVERIFY(open_at_end);
         QCOMPARE(result.hall_of_fame_type, index - 6);

@@ -64,7 +64,7 @@ bool near(const QRectF& a, const QRectF& b)
 {
     auto close = [](double x, double y) { return std::abs(x - y) < 0.01; };
     return close(a.x(), b.x()) && close(a.y(), b.y()) && close(a.width(), b.width())
-           && close(a.height(), b.height());
+        && close(a.height(), b.height());
 }
 
 } // namespace
@@ -82,51 +82,77 @@ private slots:
         // 1024 x 768: labels at 38.4 points, icons grown 1.6 times (768 twips), a - b = 58;
         // the games panel grown 1.6 times.
         const QString s = QStringLiteral("1024x768");
-        QTest::newRow("1024 MIX add/sub centred") << s << "label" << 5 << QRectF(6814, 2613.6, 2500, 800);
-        QTest::newRow("1024 MIX add/sub icon") << s << "icon" << 5 << QRectF(6046, 2671.6, 768, 768);
+        QTest::newRow("1024 MIX add/sub centred")
+            << s << "label" << 5 << QRectF(6814, 2613.6, 2500, 800);
+        QTest::newRow("1024 MIX add/sub icon")
+            << s << "icon" << 5 << QRectF(6046, 2671.6, 768, 768);
         QTest::newRow("1024 ADD") << s << "label" << 2 << QRectF(1536, 3702.6, 1600, 800);
         QTest::newRow("1024 ADD icon") << s << "icon" << 2 << QRectF(768, 3760.6, 768, 768);
         QTest::newRow("1024 MULTIPLY") << s << "label" << 1 << QRectF(1228.8, 9909.9, 1300, 800);
         QTest::newRow("1024 DIVIDE") << s << "label" << 3 << QRectF(10752, 9909.9, 1900, 800);
         QTest::newRow("1024 SUBTRACT") << s << "label" << 4 << QRectF(10752, 3702.6, 2200, 800);
-        QTest::newRow("1024 MIX mul/div centred") << s << "label" << 0 << QRectF(7564, 8820.9, 1000, 800);
-        QTest::newRow("1024 MIX-UP centred") << s << "label" << 6 << QRectF(6664, 5989.5, 2800, 800);
+        QTest::newRow("1024 MIX mul/div centred")
+            << s << "label" << 0 << QRectF(7564, 8820.9, 1000, 800);
+        QTest::newRow("1024 MIX-UP centred")
+            << s << "label" << 6 << QRectF(6664, 5989.5, 2800, 800);
         QTest::newRow("1024 Games") << s << "label" << 7 << QRectF(5760, 0, 3840, 1152);
         QTest::newRow("1024 picture ADD") << s << "picture" << 2 << QRectF(307.2, 0, 5376, 3484.8);
-        QTest::newRow("1024 picture MULTIPLY") << s << "picture" << 1 << QRectF(192, 4682.7, 4608, 5075.3934);
-        QTest::newRow("1024 picture DIVIDE") << s << "picture" << 3 << QRectF(10137.6, 4900.5, 5130.24, 4900.5);
-        QTest::newRow("1024 picture SUBTRACT") << s << "picture" << 4 << QRectF(9984, 0, 5222.4, 3484.8);
-        QTest::newRow("1024 games panel") << s << "panel" << 0 << QRectF(5126.4, 1152, 5107.2, 5184);
-        QTest::newRow("1024 Riri Dove frame") << s << "border" << 0 << QRectF(2061.6, 777.6, 984, 984);
-        QTest::newRow("1024 Duru Vevodudi frame") << s << "border" << 1 << QRectF(2061.6, 2851.2, 984, 984);
-        QTest::newRow("1024 game picture in frame") << s << "image" << 1 << QRectF(84, 84, 816, 816);
-        QTest::newRow("1024 Riri Dove caption") << s << "caption" << 0 << QRectF(1353.6, 1958.4, 2400, 250);
-        QTest::newRow("1024 Duru Vevodudi caption") << s << "caption" << 1 << QRectF(903.6, 4032, 3300, 250);
-        QTest::newRow("1024 prompt at 85 %") << s << "prompt" << 0 << QRectF(1053.6, 4406.4, 3000, 420);
+        QTest::newRow("1024 picture MULTIPLY")
+            << s << "picture" << 1 << QRectF(192, 4682.7, 4608, 5075.3934);
+        QTest::newRow("1024 picture DIVIDE")
+            << s << "picture" << 3 << QRectF(10137.6, 4900.5, 5130.24, 4900.5);
+        QTest::newRow("1024 picture SUBTRACT")
+            << s << "picture" << 4 << QRectF(9984, 0, 5222.4, 3484.8);
+        QTest::newRow("1024 games panel")
+            << s << "panel" << 0 << QRectF(5126.4, 1152, 5107.2, 5184);
+        QTest::newRow("1024 Riri Dove frame")
+            << s << "border" << 0 << QRectF(2061.6, 777.6, 984, 984);
+        QTest::newRow("1024 Duru Vevodudi frame")
+            << s << "border" << 1 << QRectF(2061.6, 2851.2, 984, 984);
+        QTest::newRow("1024 game picture in frame")
+            << s << "image" << 1 << QRectF(84, 84, 816, 816);
+        QTest::newRow("1024 Riri Dove caption")
+            << s << "caption" << 0 << QRectF(1353.6, 1958.4, 2400, 250);
+        QTest::newRow("1024 Duru Vevodudi caption")
+            << s << "caption" << 1 << QRectF(903.6, 4032, 3300, 250);
+        QTest::newRow("1024 prompt at 85 %")
+            << s << "prompt" << 0 << QRectF(1053.6, 4406.4, 3000, 420);
 
         // 1920 x 1080: a 16:9 screen counts as 1440 wide: 54 points, icons 2.25 times
         // (1080 twips), a - b = 81; the panel grown 2.25 times.
         const QString w = QStringLiteral("1920x1080");
-        QTest::newRow("1920 MIX add/sub centred") << w << "label" << 5 << QRectF(12690, 3715.2, 4500, 1300);
-        QTest::newRow("1920 MIX add/sub icon") << w << "icon" << 5 << QRectF(11610, 3796.2, 1080, 1080);
+        QTest::newRow("1920 MIX add/sub centred")
+            << w << "label" << 5 << QRectF(12690, 3715.2, 4500, 1300);
+        QTest::newRow("1920 MIX add/sub icon")
+            << w << "icon" << 5 << QRectF(11610, 3796.2, 1080, 1080);
         QTest::newRow("1920 ADD") << w << "label" << 2 << QRectF(2880, 5263.2, 3000, 1300);
         QTest::newRow("1920 ADD icon") << w << "icon" << 2 << QRectF(1800, 5344.2, 1080, 1080);
         QTest::newRow("1920 MULTIPLY") << w << "label" << 1 << QRectF(2304, 14086.8, 2500, 1300);
         QTest::newRow("1920 DIVIDE") << w << "label" << 3 << QRectF(20160, 14086.8, 3500, 1300);
         QTest::newRow("1920 SUBTRACT") << w << "label" << 4 << QRectF(20160, 5263.2, 4000, 1300);
-        QTest::newRow("1920 MIX mul/div centred") << w << "label" << 0 << QRectF(13940, 12538.8, 2000, 1300);
-        QTest::newRow("1920 MIX-UP centred") << w << "label" << 6 << QRectF(12440, 8514, 5000, 1300);
+        QTest::newRow("1920 MIX mul/div centred")
+            << w << "label" << 0 << QRectF(13940, 12538.8, 2000, 1300);
+        QTest::newRow("1920 MIX-UP centred")
+            << w << "label" << 6 << QRectF(12440, 8514, 5000, 1300);
         QTest::newRow("1920 Games") << w << "label" << 7 << QRectF(10800, 0, 7200, 1620);
         QTest::newRow("1920 picture ADD") << w << "picture" << 2 << QRectF(576, 0, 10080, 4953.6);
-        QTest::newRow("1920 picture MULTIPLY") << w << "picture" << 1 << QRectF(360, 6656.4, 8640, 7214.6088);
-        QTest::newRow("1920 picture DIVIDE") << w << "picture" << 3 << QRectF(19008, 6966, 9619.2, 6966);
-        QTest::newRow("1920 picture SUBTRACT") << w << "picture" << 4 << QRectF(18720, 0, 9792, 4953.6);
+        QTest::newRow("1920 picture MULTIPLY")
+            << w << "picture" << 1 << QRectF(360, 6656.4, 8640, 7214.6088);
+        QTest::newRow("1920 picture DIVIDE")
+            << w << "picture" << 3 << QRectF(19008, 6966, 9619.2, 6966);
+        QTest::newRow("1920 picture SUBTRACT")
+            << w << "picture" << 4 << QRectF(18720, 0, 9792, 4953.6);
         QTest::newRow("1920 games panel") << w << "panel" << 0 << QRectF(9612, 1620, 9576, 7290);
-        QTest::newRow("1920 Riri Dove frame") << w << "border" << 0 << QRectF(4096.125, 1093.5, 1383.75, 1383.75);
-        QTest::newRow("1920 Duru Vevodudi frame") << w << "border" << 1 << QRectF(4096.125, 4009.5, 1383.75, 1383.75);
-        QTest::newRow("1920 game picture in frame") << w << "image" << 0 << QRectF(118.125, 118.125, 1147.5, 1147.5);
-        QTest::newRow("1920 Duru Vevodudi caption") << w << "caption" << 1 << QRectF(1488, 5670, 6600, 540);
-        QTest::newRow("1920 prompt kept below the caption") << w << "prompt" << 0 << QRectF(1788, 6330, 6000, 630);
+        QTest::newRow("1920 Riri Dove frame")
+            << w << "border" << 0 << QRectF(4096.125, 1093.5, 1383.75, 1383.75);
+        QTest::newRow("1920 Duru Vevodudi frame")
+            << w << "border" << 1 << QRectF(4096.125, 4009.5, 1383.75, 1383.75);
+        QTest::newRow("1920 game picture in frame")
+            << w << "image" << 0 << QRectF(118.125, 118.125, 1147.5, 1147.5);
+        QTest::newRow("1920 Duru Vevodudi caption")
+            << w << "caption" << 1 << QRectF(1488, 5670, 6600, 540);
+        QTest::newRow("1920 prompt kept below the caption")
+            << w << "prompt" << 0 << QRectF(1788, 6330, 6000, 630);
     }
     void places()
     {
@@ -137,7 +163,9 @@ private slots:
         const QRectF actual = pick(lay_out_main_form(metrics_for(screen)), item, index);
         QVERIFY2(near(actual, expected),
                  qPrintable(QStringLiteral("got %1, %2, %3 x %4")
-                                .arg(actual.x()).arg(actual.y()).arg(actual.width())
+                                .arg(actual.x())
+                                .arg(actual.y())
+                                .arg(actual.width())
                                 .arg(actual.height())));
     }
 

@@ -84,7 +84,8 @@ public:
     explicit FormFixture(const Settings& start = settings_with_fame_rows())
     {
         for (int number = 1; number <= 8; ++number)
-            folder.write(QStringLiteral("mnugra%1.svg").arg(number), plain_svg(mnugra_colour(number)));
+            folder.write(QStringLiteral("mnugra%1.svg").arg(number),
+                         plain_svg(mnugra_colour(number)));
         folder.write(QString::fromLatin1(settings_file_name), format_settings(start));
         form.load(folder.path());
         form.set_startup_pending(false);
@@ -121,7 +122,8 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("enabled");
         auto row = [](const char* name, const char* caption, bool enabled) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption) << enabled;
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption)
+                                << enabled;
         };
         row("mainmnu_exit", "&Exit", true);
         row("mainmnu_activity", "&Activity", true);
@@ -195,8 +197,9 @@ private slots:
         QStringList activity;
         for (QAction* action : f.form.main_menu().activity_menu->actions())
             activity << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(activity, (QStringList{"&Addition", "M&ix", "&Subtraction", "-", "&Division", "Mi&x",
-                                        "&Multiplication", "-", "Mixu&p", "-", "&Games"}));
+        QCOMPARE(activity,
+                 (QStringList{"&Addition", "M&ix", "&Subtraction", "-", "&Division", "Mi&x",
+                              "&Multiplication", "-", "Mixu&p", "-", "&Games"}));
         QCOMPARE(f.form.main_menu().all_items().size(), 43);
     }
 
@@ -216,9 +219,11 @@ private slots:
                     continue;
                 const QString caption = action->text();
                 const qsizetype at = caption.indexOf(QLatin1Char('&'));
-                QVERIFY2(at >= 0 && at + 1 < caption.size(), qPrintable(caption + " has no access key"));
+                QVERIFY2(at >= 0 && at + 1 < caption.size(),
+                         qPrintable(caption + " has no access key"));
                 const QChar key = caption.at(at + 1).toLower();
-                QVERIFY2(!taken.contains(key), qPrintable(caption + " and " + taken.value(key) + " share a key"));
+                QVERIFY2(!taken.contains(key),
+                         qPrintable(caption + " and " + taken.value(key) + " share a key"));
                 taken.insert(key, caption);
             }
         }
@@ -291,19 +296,22 @@ private slots:
         };
         QList<Asked> asked;
         QList<bool> left = answers;
-        f.form.set_question([&](QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) {
-            asked.append({icon, title, text});
-            return left.takeFirst();
-        });
+        f.form.set_question(
+            [&](QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text) {
+                asked.append({icon, title, text});
+                return left.takeFirst();
+            });
         f.item("mainmnu_options_hallof_reset")->trigger();
         QCOMPARE(asked.size(), answers.size());
         QCOMPARE(asked[0].icon, QMessageBox::Critical);
         QCOMPARE(asked[0].title, QStringLiteral("Reset Hall of Fame"));
-        QCOMPARE(asked[0].text, QStringLiteral("Reset Hall of Fame?\r\n\r\nEliminated ALL Hall of Fame records?"));
+        QCOMPARE(asked[0].text,
+                 QStringLiteral("Reset Hall of Fame?\r\n\r\nEliminated ALL Hall of Fame records?"));
         if (asked.size() > 1) {
             QCOMPARE(asked[1].icon, QMessageBox::Question);
             QCOMPARE(asked[1].title, QStringLiteral("Reset Hall of Fame"));
-            QCOMPARE(asked[1].text, QStringLiteral("Do you really want to Eliminated ALL Hall of Fame records?"));
+            QCOMPARE(asked[1].text,
+                     QStringLiteral("Do you really want to Eliminated ALL Hall of Fame records?"));
         }
         Settings expected = settings_with_fame_rows();
         if (emptied)
@@ -329,7 +337,8 @@ private slots:
         f.item("mainmnu_options_hallof_reset")->trigger();
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.title, QStringLiteral("Reset Hall of Fame"));
-        QCOMPARE(seen.text, QStringLiteral("Reset Hall of Fame?\n\nEliminated ALL Hall of Fame records?"));
+        QCOMPARE(seen.text,
+                 QStringLiteral("Reset Hall of Fame?\n\nEliminated ALL Hall of Fame records?"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(settings_store().values().activity_fame, settings_with_fame_rows().activity_fame);
     }
@@ -342,17 +351,20 @@ private slots:
         test::ModalAnswer::next([&second_text](QWidget* first) {
             auto* box = qobject_cast<QMessageBox*>(first);
             QVERIFY(box);
-            test::ModalAnswer::next([&second_text](QWidget* second) {
-                auto* box2 = qobject_cast<QMessageBox*>(second);
-                QVERIFY(box2);
-                second_text = box2->text();
-                QCOMPARE(box2->icon(), QMessageBox::Question);
-                QTest::mouseClick(box2->button(QMessageBox::Yes), Qt::LeftButton);
-            }, first);
+            test::ModalAnswer::next(
+                [&second_text](QWidget* second) {
+                    auto* box2 = qobject_cast<QMessageBox*>(second);
+                    QVERIFY(box2);
+                    second_text = box2->text();
+                    QCOMPARE(box2->icon(), QMessageBox::Question);
+                    QTest::mouseClick(box2->button(QMessageBox::Yes), Qt::LeftButton);
+                },
+                first);
             QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
         });
         f.item("mainmnu_options_hallof_reset")->trigger();
-        QCOMPARE(second_text, QStringLiteral("Do you really want to Eliminated ALL Hall of Fame records?"));
+        QCOMPARE(second_text,
+                 QStringLiteral("Do you really want to Eliminated ALL Hall of Fame records?"));
         for (int type = 0; type < 3; ++type)
             for (const FameRow& row : settings_store().values().fame_table(type))
                 QCOMPARE(row, FameRow{});
@@ -372,7 +384,8 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             seen = {1, box->windowTitle(), box->text(), box->icon()};
-            QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+            QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No),
+                              Qt::LeftButton);
         });
         QCOMPARE(confirm_exit(nullptr), yes);
         QCOMPARE(seen.title, QStringLiteral("Skyquill "));
@@ -458,11 +471,14 @@ private slots:
     void choices_read_by_a_screen_reader()
     {
         FormFixture f;
-        const QStringList buttons = test::names_of_role(test::readable_tree(&f.form), QAccessible::Button);
-        QCOMPARE(buttons, (QStringList{QStringLiteral("Multiplication / Division"), QStringLiteral("Multiplication"),
-                                       QStringLiteral("Addition"), QStringLiteral("Division"),
-                                       QStringLiteral("Subtraction"), QStringLiteral("Addition / Subtraction"),
-                                       QStringLiteral("Mix-Up"), QStringLiteral("Games")}));
+        const QStringList buttons =
+            test::names_of_role(test::readable_tree(&f.form), QAccessible::Button);
+        QCOMPARE(buttons,
+                 (QStringList{QStringLiteral("Multiplication / Division"),
+                              QStringLiteral("Multiplication"), QStringLiteral("Addition"),
+                              QStringLiteral("Division"), QStringLiteral("Subtraction"),
+                              QStringLiteral("Addition / Subtraction"), QStringLiteral("Mix-Up"),
+                              QStringLiteral("Games")}));
         for (int i = first_large_picture; i <= last_large_picture; ++i)
             QVERIFY(!test::is_read(f.form.large_picture(i)));
         for (int i = 0; i < 7; ++i)
@@ -470,8 +486,11 @@ private slots:
 
         QVERIFY(test::press(f.form.choice_label(games_label_index)));
         QTRY_VERIFY(f.form.games_panel()->isVisible());
-        const QStringList games = test::names_of_role(test::readable_tree(f.form.games_panel()), QAccessible::Button);
-        QCOMPARE(games, (QStringList{QStringLiteral("Riri Dove game"), QStringLiteral("Duru Vevodudi game")}));
+        const QStringList games =
+            test::names_of_role(test::readable_tree(f.form.games_panel()), QAccessible::Button);
+        QCOMPARE(
+            games,
+            (QStringList{QStringLiteral("Riri Dove game"), QStringLiteral("Duru Vevodudi game")}));
     }
 
     void adult_mode_from_the_settings_file()
@@ -534,7 +553,8 @@ private slots:
             const QRect place(caption->mapTo(&f.form, QPoint(0, 0)) * photo.devicePixelRatio(),
                               caption->size() * photo.devicePixelRatio());
             const test::PaintedText read = test::painted_text(photo, place);
-            QVERIFY2(read.contrast >= 3, qPrintable(QStringLiteral("%1: %2").arg(caption->text()).arg(read.contrast)));
+            QVERIFY2(read.contrast >= 3,
+                     qPrintable(QStringLiteral("%1: %2").arg(caption->text()).arg(read.contrast)));
         }
         move_over(f.form.centralWidget());
         for (int i = 0; i < 8; ++i)
@@ -607,7 +627,8 @@ private slots:
 
         // Open again, on to the second game and into it; Tab goes from the panel to the rows.
         test::press_key(Qt::Key_Return);
-        QCOMPARE(test::press_tab(2), (QList<QWidget*>{panel->game_caption(1), f.form.choice_label(5)}));
+        QCOMPARE(test::press_tab(2),
+                 (QList<QWidget*>{panel->game_caption(1), f.form.choice_label(5)}));
         panel->game_caption(1)->setFocus(Qt::TabFocusReason);
         test::press_key(Qt::Key_Enter);
         QCOMPARE(launched, (QList<int>{4, 8}));
@@ -679,14 +700,16 @@ private slots:
         QVERIFY(form.startup_pending());
 
         int sign_ins = 0;
-        test::ModalAnswer::next([&sign_ins](QWidget* modal) {
-            QCOMPARE(modal->objectName(), QStringLiteral("sign_in"));
-            ++sign_ins;
-            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
-            QVERIFY(name);
-            QTest::keyClicks(name, QStringLiteral("  Kim "));
-            QTest::keyClick(name, Qt::Key_Return);
-        }, nullptr, 15000);
+        test::ModalAnswer::next(
+            [&sign_ins](QWidget* modal) {
+                QCOMPARE(modal->objectName(), QStringLiteral("sign_in"));
+                ++sign_ins;
+                auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                QVERIFY(name);
+                QTest::keyClicks(name, QStringLiteral("  Kim "));
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            nullptr, 15000);
         form.resize(1024, 768);
         form.show();
         QTRY_VERIFY_WITH_TIMEOUT(form.choice_label(0)->isVisible(), 15000);
@@ -732,7 +755,8 @@ private slots:
         QVERIFY(!f.form.isVisible());
         QVERIFY(!QGuiApplication::overrideCursor());
         Settings written = default_settings();
-        QCOMPARE(read_settings_file(f.folder.file(QString::fromLatin1(settings_file_name)), written), 0);
+        QCOMPARE(
+            read_settings_file(f.folder.file(QString::fromLatin1(settings_file_name)), written), 0);
         QCOMPARE(written, expected);
         QCOMPARE(f.folder.read(QString::fromLatin1(settings_file_name)), format_settings(expected));
     }

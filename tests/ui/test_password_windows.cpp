@@ -72,8 +72,10 @@ struct CheckValues {
 
 CheckValues current_check_values()
 {
-    return {settings_store().values().protect_worksheet, settings_store().values().protect_options_setup,
-            settings_store().values().protect_wave_file_usage, settings_store().values().protect_data_log,
+    return {settings_store().values().protect_worksheet,
+            settings_store().values().protect_options_setup,
+            settings_store().values().protect_wave_file_usage,
+            settings_store().values().protect_data_log,
             settings_store().values().allow_full_name_entries};
 }
 
@@ -88,17 +90,14 @@ void set_check_values(const CheckValues& values)
     });
 }
 
-const char* const check_box_names[] = {"pmf_Check", "os_Check", "wf_Check", "dl_Check",
-                                       "hf_Check"};
+const char* const check_box_names[] = {"pmf_Check", "os_Check", "wf_Check", "dl_Check", "hf_Check"};
 
 } // namespace
 
 class TestPasswordWindows : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-    }
+    void initTestCase() { }
     void init()
     {
         ModalAnswer::reset_missed();
@@ -130,12 +129,18 @@ private slots:
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("same case") << "SECRET" << "SECRET" << false << true << "";
-        QTest::newRow("lower case") << "SECRET" << "secret" << false << true << "";
-        QTest::newRow("mixed case") << "SECRET" << "sEcReT" << false << true << "";
-        QTest::newRow("wrong") << "SECRET" << "secrets" << false << false << invalid_text;
-        QTest::newRow("empty") << "SECRET" << "" << false << false << invalid_text;
-        QTest::newRow("cancel") << "SECRET" << "secret" << true << false << "";
+        QTest::newRow("same case") << "SECRET"
+                                   << "SECRET" << false << true << "";
+        QTest::newRow("lower case") << "SECRET"
+                                    << "secret" << false << true << "";
+        QTest::newRow("mixed case") << "SECRET"
+                                    << "sEcReT" << false << true << "";
+        QTest::newRow("wrong") << "SECRET"
+                               << "secrets" << false << false << invalid_text;
+        QTest::newRow("empty") << "SECRET"
+                               << "" << false << false << invalid_text;
+        QTest::newRow("cancel") << "SECRET"
+                                << "secret" << true << false << "";
     }
     void password_question()
     {
@@ -182,24 +187,26 @@ private slots:
         const int exclamation = QMessageBox::Warning;
         QTest::newRow("new") << "" << QStringList{"Kite", "kite"} << false << "KITE"
                              << verified_text << exclamation;
-        QTest::newRow("new not verified") << "" << QStringList{"kite", "kites"} << false << ""
-                                          << not_verified_text << stop;
-        QTest::newRow("new empty") << "" << QStringList{""} << false << "" << removed_text
-                                   << exclamation;
-        QTest::newRow("new cancelled") << "" << QStringList{"kite", "ki"} << true << "" << "" << 0;
+        QTest::newRow("new not verified")
+            << "" << QStringList{"kite", "kites"} << false << "" << not_verified_text << stop;
+        QTest::newRow("new empty")
+            << "" << QStringList{""} << false << "" << removed_text << exclamation;
+        QTest::newRow("new cancelled") << "" << QStringList{"kite", "ki"} << true << ""
+                                       << "" << 0;
         QTest::newRow("change") << "OLD" << QStringList{"old", "new", "NEW"} << false << "NEW"
                                 << verified_text << exclamation;
-        QTest::newRow("change not verified") << "OLD" << QStringList{"old", "new", "newt"}
-                                             << false << "OLD" << not_verified_text << stop;
+        QTest::newRow("change not verified") << "OLD" << QStringList{"old", "new", "newt"} << false
+                                             << "OLD" << not_verified_text << stop;
         QTest::newRow("remove") << "OLD" << QStringList{"Old", ""} << false << "" << removed_text
                                 << exclamation;
-        QTest::newRow("wrong old") << "OLD" << QStringList{"odd"} << false << "OLD"
-                                   << invalid_text << stop;
-        QTest::newRow("cancel in the middle") << "OLD" << QStringList{"old", "new", "ne"} << true
-                                              << "OLD" << "" << 0;
-        QTest::newRow("thirteen characters") << "" << QStringList{"abcdefghijklm", "ABCDEFGHIJKL"}
-                                             << false << "ABCDEFGHIJKL" << verified_text
-                                             << exclamation;
+        QTest::newRow("wrong old")
+            << "OLD" << QStringList{"odd"} << false << "OLD" << invalid_text << stop;
+        QTest::newRow("cancel in the middle")
+            << "OLD" << QStringList{"old", "new", "ne"} << true << "OLD"
+            << "" << 0;
+        QTest::newRow("thirteen characters")
+            << "" << QStringList{"abcdefghijklm", "ABCDEFGHIJKL"} << false << "ABCDEFGHIJKL"
+            << verified_text << exclamation;
     }
     void set_password()
     {
@@ -261,8 +268,9 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(form.steps().entry_step(), Integer(2));
         QCOMPARE(form.steps().first_entry(), QStringLiteral("NEW"));
-        QCOMPARE(label1->text(),
-                 QStringLiteral("Please Re-Enter Password For Verification  (Hit enter when done)"));
+        QCOMPARE(
+            label1->text(),
+            QStringLiteral("Please Re-Enter Password For Verification  (Hit enter when done)"));
         QCOMPARE(label1->palette().color(QPalette::WindowText), QColor(prompt_colour_verify));
         SQ_VERIFY_TEXTS_READ(&form);
         QVERIFY(!label3->isVisible());
@@ -297,10 +305,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("held");
-        QTest::newRow("letters") << "Kite9!" << "KITE9!";
-        QTest::newRow("accented") << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << QString::fromUtf8("\xc3\x89T\xc3\x89");
+        QTest::newRow("letters") << "Kite9!"
+                                 << "KITE9!";
+        QTest::newRow("accented") << QString::fromUtf8("\xc3\xa9t\xc3\xa9")
+                                  << QString::fromUtf8("\xc3\x89T\xc3\x89");
         // Their capitals lie outside Latin-1 (or are two letters), so they stay as typed.
-        QTest::newRow("y diaeresis") << QString::fromUtf8("\xc3\xbf") << QString::fromUtf8("\xc3\xbf");
+        QTest::newRow("y diaeresis")
+            << QString::fromUtf8("\xc3\xbf") << QString::fromUtf8("\xc3\xbf");
         QTest::newRow("sharp s") << QString::fromUtf8("\xc3\x9f") << QString::fromUtf8("\xc3\x9f");
     }
     void capitals_stay_within_latin1()
@@ -316,11 +327,14 @@ private slots:
         form.show();
         QLineEdit* box = password_box(&form);
         // Typed character by character, as a keyboard with these keys would.
-        for (const QChar c : QString::fromUtf8("a\xe2\x82\xac\xc3\xa9" "b")) {
+        for (const QChar c : QString::fromUtf8("a\xe2\x82\xac\xc3\xa9"
+                                               "b")) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(box, &press);
         }
-        QCOMPARE(box->text(), QString::fromUtf8("a\xc3\xa9" "b"));
+        QCOMPARE(box->text(),
+                 QString::fromUtf8("a\xc3\xa9"
+                                   "b"));
         form.reject();
     }
 

@@ -63,18 +63,20 @@ struct AtSignIn {
 void answer_sign_in(AtSignIn& seen, const test::ScriptedDayClock& clock,
                     QWidget* other_than = nullptr)
 {
-    test::ModalAnswer::next([&seen, &clock](QWidget* modal) {
-        QCOMPARE(modal->objectName(), QStringLiteral("sign_in"));
-        ++seen.count;
-        seen.title_pic_shown = shown_title_pic() != nullptr;
-        seen.clock_readings = clock.readings_taken();
-        seen.wave_player = main_wave_player();
-        seen.greeting = seen.wave_player ? seen.wave_player->file_name() : QString();
-        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        QVERIFY(name);
-        QTest::keyClicks(name, QStringLiteral("Kim"));
-        QTest::keyClick(name, Qt::Key_Return);
-    }, other_than, 15000);
+    test::ModalAnswer::next(
+        [&seen, &clock](QWidget* modal) {
+            QCOMPARE(modal->objectName(), QStringLiteral("sign_in"));
+            ++seen.count;
+            seen.title_pic_shown = shown_title_pic() != nullptr;
+            seen.clock_readings = clock.readings_taken();
+            seen.wave_player = main_wave_player();
+            seen.greeting = seen.wave_player ? seen.wave_player->file_name() : QString();
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            QVERIFY(name);
+            QTest::keyClicks(name, QStringLiteral("Kim"));
+            QTest::keyClick(name, Qt::Key_Return);
+        },
+        other_than, 15000);
 }
 
 } // namespace

@@ -165,11 +165,11 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QStringList>("allowed");
-        QTest::newRow("main window") << QStringLiteral("main window")
-                                     << QStringList{QStringLiteral(" [ADD] "),
-                                                    QStringLiteral(" [Games] "),
-                                                    QStringLiteral(" [SELECT A MATH GAME] ")}
-                                     << QStringList{QStringLiteral("Skyquill ")};
+        QTest::newRow("main window")
+            << QStringLiteral("main window")
+            << QStringList{QStringLiteral(" [ADD] "), QStringLiteral(" [Games] "),
+                           QStringLiteral(" [SELECT A MATH GAME] ")}
+            << QStringList{QStringLiteral("Skyquill ")};
         QTest::newRow("sign-in") << QStringLiteral("sign in")
                                  << QStringList{QStringLiteral("[Skyquill  -  Sign-In]"),
                                                 QStringLiteral("[Name Please!]")}
@@ -182,70 +182,76 @@ private slots:
                                << QStringList{};
         QTest::newRow("password options")
             << QStringLiteral("environment")
-            << QStringList{QStringLiteral("[Password / Allow Options]"), QStringLiteral("[Data Log]")}
+            << QStringList{QStringLiteral("[Password / Allow Options]"),
+                           QStringLiteral("[Data Log]")}
             << QStringList{};
         QTest::newRow("password") << QStringLiteral("password")
                                   << QStringList{QStringLiteral("[Password Protection]"),
                                                  QStringLiteral("[&Cancel]")}
                                   << QStringList{};
         QTest::newRow("about")
-            << QStringLiteral("about") << QStringList{QStringLiteral("[About Skyquill ]")}
+            << QStringLiteral("about")
+            << QStringList{QStringLiteral("[About Skyquill ]")}
             // The program's name; its version with the copyright notice and the maker, and
             // the name of the system, are added when the box is made.
             << QStringList{QStringLiteral("Skyquill ")};
         QTest::newRow("hint") << QStringLiteral("hint")
-                              << QStringList{QStringLiteral("[Skyquill  -  Help]")} << QStringList{};
+                              << QStringList{QStringLiteral("[Skyquill  -  Help]")}
+                              << QStringList{};
         QTest::newRow("activity") << QStringLiteral("activity")
                                   << QStringList{QStringLiteral("Skyquill - [Addition]"),
                                                  QStringLiteral("[&Check]"),
                                                  QStringLiteral("[Level 1]")}
                                   << QStringList{};
         QTest::newRow("focus") << QStringLiteral("focus")
-                               << QStringList{QStringLiteral("[Set / Remove Focus On A Specific Number]"),
+                               << QStringList{QStringLiteral(
+                                                  "[Set / Remove Focus On A Specific Number]"),
                                               QStringLiteral("[Focus on 3]")}
                                << QStringList{};
-        QTest::newRow("game set-up") << QStringLiteral("game menu")
-                                     << QStringList{QStringLiteral("[Select Game Operation]"),
-                                                    QStringLiteral(" [Mix All] "),
-                                                    QStringLiteral("[&Start]")}
-                                     << QStringList{};
-        QTest::newRow("Riri Dove") << QStringLiteral("riri dove")
-                                   << QStringList{QStringLiteral("[Skyquill - Riri Dove]"),
-                                                  QStringLiteral(" [Drag Blinking Character To Matching Number] ")}
-                                   << QStringList{};
-        QTest::newRow("Duru Vevodudi") << QStringLiteral("duru vevodudi")
-                                       << QStringList{QStringLiteral("[Skyquill - Word Scramble]  "),
-                                                      QStringLiteral(" [Speed] ")}
-                                       << QStringList{};
-        QTest::newRow("worksheet") << QStringLiteral("worksheet")
-                                   << QStringList{QStringLiteral("[Print Diza Ruz Ureze]"),
-                                                  QStringLiteral("[Mix-Up]"),
-                                                  QStringLiteral("[&Print]")}
-                                   << QStringList{};
-        QTest::newRow("table") << QStringLiteral("table")
-                               << QStringList{QStringLiteral(" [Addition] "),
-                                              QStringLiteral("[Exit]")}
+        QTest::newRow("game set-up")
+            << QStringLiteral("game menu")
+            << QStringList{QStringLiteral("[Select Game Operation]"), QStringLiteral(" [Mix All] "),
+                           QStringLiteral("[&Start]")}
+            << QStringList{};
+        QTest::newRow("Riri Dove")
+            << QStringLiteral("riri dove")
+            << QStringList{QStringLiteral("[Skyquill - Riri Dove]"),
+                           QStringLiteral(" [Drag Blinking Character To Matching Number] ")}
+            << QStringList{};
+        QTest::newRow("Duru Vevodudi")
+            << QStringLiteral("duru vevodudi")
+            << QStringList{QStringLiteral("[Skyquill - Word Scramble]  "),
+                           QStringLiteral(" [Speed] ")}
+            << QStringList{};
+        QTest::newRow("worksheet")
+            << QStringLiteral("worksheet")
+            << QStringList{QStringLiteral("[Print Diza Ruz Ureze]"), QStringLiteral("[Mix-Up]"),
+                           QStringLiteral("[&Print]")}
+            << QStringList{};
+        QTest::newRow("table") << QStringLiteral(
+            "table") << QStringList{QStringLiteral(" [Addition] "), QStringLiteral("[Exit]")}
                                << QStringList{};
-        QTest::newRow("report card") << QStringLiteral("report card")
-                                     << QStringList{QStringLiteral("Skyquill - [Addition] - [Report Card] "),
-                                                    QStringLiteral("[&Print]")}
-                                     << QStringList{};
+        QTest::newRow("report card")
+            << QStringLiteral("report card")
+            << QStringList{QStringLiteral("Skyquill - [Addition] - [Report Card] "),
+                           QStringLiteral("[&Print]")}
+            << QStringList{};
         QTest::newRow("data log") << QStringLiteral("data log")
                                   << QStringList{QStringLiteral("[Data Log]"),
                                                  QStringLiteral("[&Refresh Log]"),
                                                  QStringLiteral("[Text Editor]")}
                                   << QStringList{};
-        QTest::newRow("name entry") << QStringLiteral("name entry")
-                                    << QStringList{QStringLiteral("[You Did It!]"),
-                                                   QStringLiteral("[Congratulations!]")}
-                                    << QStringList{};
-        QTest::newRow("wave file help") << QStringLiteral("wave file help")
-                                        << QStringList{QStringLiteral("[&OK]")}
-                                        << QStringList{QStringLiteral("Skyquill ")};
-        QTest::newRow("hall of fame") << QStringLiteral("hall of fame")
-                                      << QStringList{QStringLiteral("[Hall Of Fame]"),
-                                                     QStringLiteral("[Click A Flag]")}
-                                      << QStringList{};
+        QTest::newRow("name entry")
+            << QStringLiteral("name entry")
+            << QStringList{QStringLiteral("[You Did It!]"), QStringLiteral("[Congratulations!]")}
+            << QStringList{};
+        QTest::newRow("wave file help")
+            << QStringLiteral("wave file help") << QStringList{QStringLiteral("[&OK]")}
+            << QStringList{QStringLiteral("Skyquill ")};
+        QTest::newRow("hall of fame")
+            << QStringLiteral("hall of fame")
+            << QStringList{QStringLiteral("[Hall Of Fame]"), QStringLiteral("[Click A Flag]")}
+            << QStringList{};
     }
 
     void windows_show_translated_texts()
@@ -256,7 +262,8 @@ private slots:
         test::RecordingPrinter printer;
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("main window")) {
-            folder_->write(QString::fromLatin1(settings_file_name), format_settings(settings_store().values()));
+            folder_->write(QString::fromLatin1(settings_file_name),
+                           format_settings(settings_store().values()));
             auto form = std::make_unique<MainWindow>();
             form->load(folder_->path());
             form->set_startup_pending(false);
@@ -277,8 +284,11 @@ private slots:
             shown = std::make_unique<MessageForm>(wave_file_usage_message);
             shown->show();
             QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
-            QVERIFY(static_cast<MessageForm*>(shown.get())->message_label()->text().startsWith(
-                QStringLiteral("[WAVE FILE USAGE - Correct / Incorrect Voices]")));
+            QVERIFY(
+                static_cast<MessageForm*>(shown.get())
+                    ->message_label()
+                    ->text()
+                    .startsWith(QStringLiteral("[WAVE FILE USAGE - Correct / Incorrect Voices]")));
         } else if (window == QLatin1String("setup"))
             shown = std::make_unique<SetupForm>();
         else if (window == QLatin1String("environment"))
@@ -304,7 +314,8 @@ private slots:
         else if (window == QLatin1String("data log"))
             shown = std::make_unique<DataLogForm>();
         else if (window == QLatin1String("hall of fame"))
-            shown = std::make_unique<HallOfFame>(nullptr, 0, settings_store().values().fame_table(0));
+            shown =
+                std::make_unique<HallOfFame>(nullptr, 0, settings_store().values().fame_table(0));
         QVERIFY2(shown, qPrintable(window));
         // The about box tells the maker and the year after the notice.
         if (window == QLatin1String("about"))
@@ -316,8 +327,9 @@ private slots:
         const QStringList left = test::untranslated(texts, allowed);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
         for (const QString& text : expected)
-            QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not in: ")
-                                                      + texts.join(QStringLiteral(" | "))));
+            QVERIFY2(
+                texts.contains(text),
+                qPrintable(text + QStringLiteral(" not in: ") + texts.join(QStringLiteral(" | "))));
     }
 
     void painted_and_printed_words_are_translated()
@@ -334,7 +346,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         // The card's painted words as a screen reader reads them.
         const QString reading =
-            test::names_of_role(test::readable_children(&card), QAccessible::StaticText).join(QLatin1Char('\n'));
+            test::names_of_role(test::readable_children(&card), QAccessible::StaticText)
+                .join(QLatin1Char('\n'));
         for (const char* words : {"[Report Card]", "[Questions Answered Correctly]",
                                   "[Questions Answered Incorrectly]", "[Score =  67 %]"})
             QVERIFY2(reading.contains(QString::fromLatin1(words)), words);
@@ -380,11 +393,15 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("German, exact") << QStringLiteral("de_DE") << QStringLiteral("skyquill_de_DE.qm") << true;
-        QTest::newRow("German, language only") << QStringLiteral("de_AT") << QStringLiteral("skyquill_de.qm") << true;
+        QTest::newRow("German, exact")
+            << QStringLiteral("de_DE") << QStringLiteral("skyquill_de_DE.qm") << true;
+        QTest::newRow("German, language only")
+            << QStringLiteral("de_AT") << QStringLiteral("skyquill_de.qm") << true;
         QTest::newRow("German, no file") << QStringLiteral("de_DE") << QString() << false;
-        QTest::newRow("another language's file") << QStringLiteral("fr_FR") << QStringLiteral("skyquill_de.qm") << false;
-        QTest::newRow("English needs none") << QStringLiteral("en_GB") << QStringLiteral("skyquill_en_GB.qm") << false;
+        QTest::newRow("another language's file")
+            << QStringLiteral("fr_FR") << QStringLiteral("skyquill_de.qm") << false;
+        QTest::newRow("English needs none")
+            << QStringLiteral("en_GB") << QStringLiteral("skyquill_en_GB.qm") << false;
     }
 
     void start_up_loads_the_users_language()
@@ -396,7 +413,8 @@ private slots:
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("translations")));
         if (!file.isEmpty())
             QVERIFY(QFile::copy(qm_path_, folder.path() + QStringLiteral("/translations/") + file));
-        const int translators_before = QCoreApplication::instance()->findChildren<QTranslator*>().size();
+        const int translators_before =
+            QCoreApplication::instance()->findChildren<QTranslator*>().size();
         const QStringList files =
             install_translations(*QCoreApplication::instance(), folder.path(), QLocale(locale));
         const QList<QTranslator*> made = QCoreApplication::instance()->findChildren<QTranslator*>();

@@ -25,7 +25,8 @@ QLabel* label(const QWidget& form, const QString& name)
 
 void click_option(QRadioButton* option)
 {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+    QTest::mouseClick(option, Qt::LeftButton, {},
+                      QPoint(option->height() / 2, option->height() / 2));
 }
 
 enum class CloseWay { exit_button, close_box, escape_key };
@@ -81,7 +82,8 @@ private slots:
         QCOMPARE(form.flight_speed_bar()->value(), 6);
         QCOMPARE(form.questions_bar()->value(), 10);
         QCOMPARE(label(form, QStringLiteral("Label2"))->text(), QStringLiteral("Flight Speed: 24"));
-        QCOMPARE(label(form, QStringLiteral("Label6"))->text(), QStringLiteral("# of Questions: 10"));
+        QCOMPARE(label(form, QStringLiteral("Label6"))->text(),
+                 QStringLiteral("# of Questions: 10"));
     }
 
     void captions_and_frames()
@@ -90,7 +92,8 @@ private slots:
         QCOMPARE(form.findChild<QGroupBox*>(QStringLiteral("SSFrame1"))->title(),
                  QStringLiteral("User Level"));
         for (const char* name : {"SSFrame2", "SSFrame3", "SSFrame4"})
-            QVERIFY2(form.findChild<QGroupBox*>(QString::fromLatin1(name))->title().isEmpty(), name);
+            QVERIFY2(form.findChild<QGroupBox*>(QString::fromLatin1(name))->title().isEmpty(),
+                     name);
         QCOMPARE(label(form, QStringLiteral("Label1(0)"))->text(), QStringLiteral("Number Range "));
         const QList<QPair<const char*, const char*>> ends{
             {"country", "Slow"}, {"Label3", "Fast"}, {"Label7", "Less"}, {"Label5", "More"}};
@@ -100,11 +103,13 @@ private slots:
                  QColor(Qt::white));
         QCOMPARE(label(form, QStringLiteral("country"))->palette().color(QPalette::Window),
                  QColor(0x00, 0x00, 0x80));
-        const QStringList signs{QStringLiteral("Positive Numbers"), QStringLiteral("Negative Numbers"),
+        const QStringList signs{QStringLiteral("Positive Numbers"),
+                                QStringLiteral("Negative Numbers"),
                                 QStringLiteral("Positive / Negative")};
         for (int i = 0; i < sign_option_count; ++i)
             QCOMPARE(form.sign_option(i)->text(), signs[i]);
-        QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("but"))->text(), QStringLiteral("&Exit"));
+        QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("but"))->text(),
+                 QStringLiteral("&Exit"));
         for (const char* name : {"add", "minus", "times", "divide"})
             QVERIFY2(label(form, QString::fromLatin1(name)), name);
     }
@@ -114,11 +119,12 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("number_range");
         QTest::addColumn<QString>("factor_range");
-        const char* numbers[] = {"0 - 5", "0 - 10", "0 - 25", "0 - 50", "0 - 100", "0 - 500", "0 - 999"};
+        const char* numbers[] = {"0 - 5",   "0 - 10",  "0 - 25", "0 - 50",
+                                 "0 - 100", "0 - 500", "0 - 999"};
         const char* factors[] = {"0 - 3", "0 - 5", "0 - 7", "0 - 10", "0 - 12", "0 - 15", "0 - 30"};
         for (int level = 1; level <= 7; ++level)
-            QTest::addRow("level %d", level)
-                << level << QString::fromLatin1(numbers[level - 1]) << QString::fromLatin1(factors[level - 1]);
+            QTest::addRow("level %d", level) << level << QString::fromLatin1(numbers[level - 1])
+                                             << QString::fromLatin1(factors[level - 1]);
     }
 
     void range_texts_by_level()
@@ -163,8 +169,8 @@ private slots:
         QTest::addColumn<QString>("speed_text");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QString>("questions_text");
-        QTest::newRow("left ends") << 5 << QStringLiteral("Flight Speed: 20") << 5
-                                   << QStringLiteral("# of Questions: 5");
+        QTest::newRow("left ends")
+            << 5 << QStringLiteral("Flight Speed: 20") << 5 << QStringLiteral("# of Questions: 5");
         QTest::newRow("right ends") << 150 << QStringLiteral("Flight Speed: 600") << 50
                                     << QStringLiteral("# of Questions: 50");
         QTest::newRow("past the right ends") << 400 << QStringLiteral("Flight Speed: 600") << 99
@@ -194,7 +200,8 @@ private slots:
         QScrollBar* speed = form.flight_speed_bar();
         speed->setFocus();
         QTest::keyClick(speed, Qt::Key_End);
-        QCOMPARE(label(form, QStringLiteral("Label2"))->text(), QStringLiteral("Flight Speed: 600"));
+        QCOMPARE(label(form, QStringLiteral("Label2"))->text(),
+                 QStringLiteral("Flight Speed: 600"));
         close_by(form, CloseWay::exit_button);
         QCOMPARE(int(settings_store().values().flight_speed), 150);
     }
@@ -245,7 +252,8 @@ private slots:
                 return;
             }
             click_option(form->level_option(4));
-            form->questions_bar()->setValue(form->questions_bar()->value() + form->questions_bar()->pageStep());
+            form->questions_bar()->setValue(form->questions_bar()->value()
+                                            + form->questions_bar()->pageStep());
             form->close();
         });
         open_setup_dialog(nullptr);

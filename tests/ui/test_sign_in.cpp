@@ -18,7 +18,8 @@ using sq::test::change_settings;
 // The sign-in window as the student meets it: shown, with the name box to type into.
 class SignInFixture {
 public:
-    SignInFixture() : window(QPixmap())
+    SignInFixture()
+        : window(QPixmap())
     {
         program_state.student_name.clear();
         set_beep_function([this] { ++beeps; });
@@ -29,7 +30,10 @@ public:
 
     void type(const QString& text) { QTest::keyClicks(window.name_box(), text); }
     void press(Qt::Key key) { QTest::keyClick(window.name_box(), key); }
-    bool closed_with_ok() const { return !window.isVisible() && window.result() == QDialog::Accepted; }
+    bool closed_with_ok() const
+    {
+        return !window.isVisible() && window.result() == QDialog::Accepted;
+    }
 
     SignIn window;
     int beeps = 0;
@@ -157,7 +161,8 @@ private slots:
         QCOMPARE(f.window.name_box()->text(), QString(24, QLatin1Char('a')));
         f.window.name_box()->backspace();
         f.window.name_box()->insert(QStringLiteral("\U0001F600"));
-        QCOMPARE(f.window.name_box()->text(), QString(23, QLatin1Char('a')) + QStringLiteral("\U0001F600"));
+        QCOMPARE(f.window.name_box()->text(),
+                 QString(23, QLatin1Char('a')) + QStringLiteral("\U0001F600"));
     }
 
     void double_quote_cannot_be_typed()

@@ -102,8 +102,7 @@ private slots:
         QTest::newRow("wave descriptions") << QString::fromLatin1(wave_settings_file_name);
         QTest::newRow("default descriptions") << QString::fromLatin1(wave_defaults_file_name);
         QTest::newRow("data log") << QString::fromLatin1(data_log_file_name);
-        const QStringList refresh =
-            data_log_refresh_lines(QDate(2026, 12, 14), QTime(9, 30));
+        const QStringList refresh = data_log_refresh_lines(QDate(2026, 12, 14), QTime(9, 30));
         for (int i = 0; i < refresh.size(); ++i)
             if (!refresh.at(i).trimmed().isEmpty())
                 QTest::addRow("data log refresh line %d", i) << refresh.at(i);

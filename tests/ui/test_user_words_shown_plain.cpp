@@ -97,8 +97,9 @@ void read_accessible(const QAccessibleInterface* iface, Reading& reading, int de
     if (!iface || !iface->isValid() || depth > 20)
         return;
     const QString where = QStringLiteral("reader of ")
-                          + (iface->object() ? iface->object()->objectName() : QStringLiteral("(painted)"));
-    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        + (iface->object() ? iface->object()->objectName() : QStringLiteral("(painted)"));
+    for (const QAccessible::Text kind :
+         {QAccessible::Name, QAccessible::Description, QAccessible::Value})
         note(reading, where, iface->text(kind));
     for (int i = 0; i < iface->childCount(); ++i)
         read_accessible(iface->child(i), reading, depth + 1);
@@ -118,21 +119,23 @@ Reading read_window(QWidget* window)
         // No label of the program shows markup: one that could take its text for markup is a
         // fault whatever it shows.
         if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
-            reading.faults << where + QStringLiteral(" takes its text for markup: ") + label->text();
+            reading.faults << where + QStringLiteral(" takes its text for markup: ")
+                    + label->text();
         note(reading, where, label->text());
     }
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         note(reading, QStringLiteral("box ") + box->objectName(), box->text());
         if (!box->toolTip().contains(trace, Qt::CaseInsensitive) || !box->isVisible())
             continue;
-        QHelpEvent help(QEvent::ToolTip, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QHelpEvent help(QEvent::ToolTip, box->rect().center(),
+                        box->mapToGlobal(box->rect().center()));
         QCoreApplication::sendEvent(box, &help);
         const QLabel* tip = open_tooltip();
         if (!tip)
             reading.faults << QStringLiteral("no tooltip for ") + box->objectName();
         else if (shown_tip_text(tip) != box->toolTip())
             reading.faults << QStringLiteral("tooltip of ") + box->objectName()
-                                  + QStringLiteral(" shows: ") + shown_tip_text(tip);
+                    + QStringLiteral(" shows: ") + shown_tip_text(tip);
         else
             reading.places << QStringLiteral("tooltip of ") + box->objectName();
     }
@@ -182,8 +185,8 @@ public:
             s.log_viewer_command = hostile;
             for (int type = 0; type < 3; ++type)
                 for (int row = 0; row < fame_row_count; ++row)
-                    s.fame_table(type)[size_t(row)] = {hostile, Integer(992 - row),
-                                                       row == 1 ? hostile : QStringLiteral("L3 Q10")};
+                    s.fame_table(type)[size_t(row)] = {
+                        hostile, Integer(992 - row), row == 1 ? hostile : QStringLiteral("L3 Q10")};
         });
         program_state.student_name = hostile;
         WaveDescriptions descriptions = empty_wave_descriptions();
@@ -191,7 +194,8 @@ public:
             descriptions.correct[n] = hostile;
             descriptions.incorrect[n] = hostile;
         }
-        folder.write(QString::fromLatin1(wave_settings_file_name), format_wave_descriptions(descriptions));
+        folder.write(QString::fromLatin1(wave_settings_file_name),
+                     format_wave_descriptions(descriptions));
     }
     ~HostileRecords()
     {
@@ -218,7 +222,11 @@ struct Opened {
         window.reset();
     }
     Opened(std::unique_ptr<QWidget> w, std::unique_ptr<QWidget> o, QStringList shown)
-        : window(std::move(w)), owner(std::move(o)), must_show(std::move(shown)) {}
+        : window(std::move(w))
+        , owner(std::move(o))
+        , must_show(std::move(shown))
+    {
+    }
     Opened(Opened&&) = default;
 };
 
@@ -238,8 +246,10 @@ test::ScriptedDayClock& test_clock()
 
 Opened hall_of_fame(int type)
 {
-    auto hall = std::make_unique<HallOfFame>(nullptr, type, settings_store().values().fame_table(type));
-    return {std::move(hall), nullptr,
+    auto hall =
+        std::make_unique<HallOfFame>(nullptr, type, settings_store().values().fame_table(type));
+    return {std::move(hall),
+            nullptr,
             {QStringLiteral("label Label1(0)"), QStringLiteral("label Label1(1)"),
              QStringLiteral("reader of Label1(0)"), QStringLiteral("reader of Label1(1)")}};
 }
@@ -273,8 +283,9 @@ private slots:
     {
         const FameRow row{hostile, 992, QStringLiteral("L3 Q10")};
         QCOMPARE(plate_text(row), hostile + QStringLiteral("\r\n 992 - L3 Q10"));
-        QCOMPARE(spoken_plate(1, row), QStringLiteral("Place 1: ") + hostile
-                                           + QStringLiteral(", score 992, level 3, 10 questions"));
+        QCOMPARE(spoken_plate(1, row),
+                 QStringLiteral("Place 1: ") + hostile
+                     + QStringLiteral(", score 992, level 3, 10 questions"));
         QCOMPARE(spoken_plate(2, FameRow{hostile, 5, hostile}),
                  QStringLiteral("Place 2: ") + hostile + QStringLiteral(", score 5, ") + hostile);
         Settings s = default_settings();
@@ -290,11 +301,13 @@ private slots:
         QTest::newRow("hall of fame") << Opener([] { return hall_of_fame(0); });
         QTest::newRow("Riri Dove hall of fame") << Opener([] { return hall_of_fame(1); });
         QTest::newRow("name entry") << Opener([] {
-            return Opened{std::make_unique<NameEntry>(nullptr, true, program_state.student_name), nullptr,
+            return Opened{std::make_unique<NameEntry>(nullptr, true, program_state.student_name),
+                          nullptr,
                           {QStringLiteral("box Text1")}};
         });
         QTest::newRow("report card") << Opener([] {
-            auto card = std::make_unique<ReportCard>(finished_addition_run(), nullptr, &test_printer(), test_clock());
+            auto card = std::make_unique<ReportCard>(finished_addition_run(), nullptr,
+                                                     &test_printer(), test_clock());
             card->set_question(answer_no());
             return Opened{std::move(card), nullptr, {QStringLiteral("reader of")}};
         });
@@ -302,7 +315,8 @@ private slots:
             return Opened{std::make_unique<DataLogForm>(), nullptr, {QStringLiteral("box Text1")}};
         });
         QTest::newRow("wave list") << Opener([] {
-            return Opened{std::make_unique<WaveListForm>(nullptr, answer_no()), nullptr,
+            return Opened{std::make_unique<WaveListForm>(nullptr, answer_no()),
+                          nullptr,
                           {QStringLiteral("box kerect(0)"), QStringLiteral("box WRNG(38)"),
                            QStringLiteral("tooltip of kerect(0)")}};
         });
@@ -312,11 +326,18 @@ private slots:
             ok.fill(Qt::green);
             return Opened{std::make_unique<SignIn>(ok), nullptr, {}};
         });
-        QTest::newRow("main window") << Opener([] { return Opened{std::make_unique<MainWindow>(), nullptr, {}}; });
-        QTest::newRow("setup") << Opener([] { return Opened{std::make_unique<SetupForm>(), nullptr, {}}; });
-        QTest::newRow("allowed options")
-            << Opener([] { return Opened{std::make_unique<AllowedOptionsDialog>(), nullptr, {}}; });
-        QTest::newRow("game set-up") << Opener([] { return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr, {}}; });
+        QTest::newRow("main window") << Opener([] {
+            return Opened{std::make_unique<MainWindow>(), nullptr, {}};
+        });
+        QTest::newRow("setup") << Opener([] {
+            return Opened{std::make_unique<SetupForm>(), nullptr, {}};
+        });
+        QTest::newRow("allowed options") << Opener([] {
+            return Opened{std::make_unique<AllowedOptionsDialog>(), nullptr, {}};
+        });
+        QTest::newRow("game set-up") << Opener([] {
+            return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr, {}};
+        });
     }
     void every_window_shows_the_words_as_they_are()
     {
@@ -357,7 +378,8 @@ private slots:
         QCOMPARE(plate->textFormat(), Qt::PlainText);
         QCOMPARE(plate->text(), hostile + QStringLiteral("\n 992 - L3 Q10"));
         QCOMPARE(test::accessible_name(plate),
-                 QStringLiteral("Place 1: ") + hostile + QStringLiteral(", score 992, level 3, 10 questions"));
+                 QStringLiteral("Place 1: ") + hostile
+                     + QStringLiteral(", score 992, level 3, 10 questions"));
         auto* second = hall.findChild<QLabel*>(QStringLiteral("Label1(1)"));
         QVERIFY(second);
         QCOMPARE(second->text(), hostile + QStringLiteral("\n 991 - ") + hostile);
@@ -372,12 +394,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Reading reading;
         QString told;
-        test::ModalAnswer::next([&](QWidget* message) {
-            reading = read_window(message);
-            if (auto* box = qobject_cast<QMessageBox*>(message))
-                told = box->text();
-            message->close();
-        }, &form);
+        test::ModalAnswer::next(
+            [&](QWidget* message) {
+                reading = read_window(message);
+                if (auto* box = qobject_cast<QMessageBox*>(message))
+                    told = box->text();
+                message->close();
+            },
+            &form);
         QPushButton* view = nullptr;
         for (QPushButton* button : form.findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("&View Log"))
@@ -395,7 +419,8 @@ private slots:
         HostileRecords records;
         test::RecordingPrinter printer;
         ReportCard card(finished_addition_run(), nullptr, &printer, test_clock());
-        card.set_question([](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return true; });
+        card.set_question(
+            [](QWidget*, QMessageBox::Icon, const QString&, const QString&) { return true; });
         card.set_printing_popup([] {});
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));

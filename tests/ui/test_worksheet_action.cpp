@@ -33,7 +33,8 @@ namespace {
 
 void click(QRadioButton* option)
 {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+    QTest::mouseClick(option, Qt::LeftButton, {},
+                      QPoint(option->height() / 2, option->height() / 2));
 }
 
 // What the worksheet window showed when it opened, and the choices the "user" then makes.
@@ -181,14 +182,16 @@ private slots:
         WindowVisit first;
         answer_worksheet_window(first, cancel_button, 5, activity_division, 11);
         int printed = 0;
-        print_worksheet_action(nullptr, choices_, [&printed](const WorksheetChoices&) { ++printed; });
+        print_worksheet_action(nullptr, choices_,
+                               [&printed](const WorksheetChoices&) { ++printed; });
         QCOMPARE(printed, 0);
         QCOMPARE(settings_store().values().user_level, Integer(2));
         QCOMPARE(choices_.focus_number, Integer(11));
 
         WindowVisit second;
         answer_worksheet_window(second, cancel_button);
-        print_worksheet_action(nullptr, choices_, [&printed](const WorksheetChoices&) { ++printed; });
+        print_worksheet_action(nullptr, choices_,
+                               [&printed](const WorksheetChoices&) { ++printed; });
         QCOMPARE(second.level_shown, 5);
         QCOMPARE(second.focus_shown, 11);
         QCOMPARE(printed, 0);
@@ -221,22 +224,23 @@ private slots:
         QAction* item = form.main_menu().print_worksheet;
         QVERIFY(item->isEnabled());
         password_gate().password = password;
-        change_settings([&](Settings& s) {
-            s.protect_worksheet = static_cast<CheckValue>(protection);
-        });
+        change_settings(
+            [&](Settings& s) { s.protect_worksheet = static_cast<CheckValue>(protection); });
 
         const bool asks = !password.isEmpty() && protection != 0;
         QPointer<ModalAnswer> password_answer;
         if (asks)
-            password_answer = ModalAnswer::next([typed](QWidget* window) {
-                auto* text = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
-                if (text && !typed.isEmpty()) {
-                    QTest::keyClicks(text, typed);
-                    QTest::keyClick(text, Qt::Key_Return);
-                } else {
-                    window->close();
-                }
-            }, &form);
+            password_answer = ModalAnswer::next(
+                [typed](QWidget* window) {
+                    auto* text = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                    if (text && !typed.isEmpty()) {
+                        QTest::keyClicks(text, typed);
+                        QTest::keyClick(text, Qt::Key_Return);
+                    } else {
+                        window->close();
+                    }
+                },
+                &form);
         WindowVisit visit;
         QPointer<ModalAnswer> worksheet;
         if (opens)
@@ -256,12 +260,15 @@ private slots:
         connect_program_windows(form);
         for (QAction* item : form.main_menu().tables) {
             QString caption;
-            ModalAnswer::next([&caption](QWidget* window) {
-                caption = window->windowTitle();
-                window->close();
-            }, &form);
+            ModalAnswer::next(
+                [&caption](QWidget* window) {
+                    caption = window->windowTitle();
+                    window->close();
+                },
+                &form);
             item->trigger();
-            QVERIFY2(caption.endsWith(QStringLiteral(" Help Table")), qPrintable(item->objectName()));
+            QVERIFY2(caption.endsWith(QStringLiteral(" Help Table")),
+                     qPrintable(item->objectName()));
         }
     }
 

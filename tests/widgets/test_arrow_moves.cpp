@@ -24,13 +24,13 @@ QList<QRect> grid(int columns, int rows, const QList<int>& left_out = {})
 // The main window's choices as they stand at 1024x768: Games on top, two rows of two at the
 // sides, two in the middle one under the other.
 const QList<QRect> choices{
-    QRect(115, 290, 110, 50),  // 0 ADD
-    QRect(730, 290, 280, 50),  // 1 SUBTRACT
-    QRect(95, 705, 250, 50),   // 2 MULTIPLY
-    QRect(730, 705, 170, 50),  // 3 DIVIDE
-    QRect(450, 445, 180, 50),  // 4 MIX-UP
-    QRect(490, 635, 95, 50),   // 5 MIX
-    QRect(385, 40, 255, 75),   // 6 Games
+    QRect(115, 290, 110, 50), // 0 ADD
+    QRect(730, 290, 280, 50), // 1 SUBTRACT
+    QRect(95, 705, 250, 50),  // 2 MULTIPLY
+    QRect(730, 705, 170, 50), // 3 DIVIDE
+    QRect(450, 445, 180, 50), // 4 MIX-UP
+    QRect(490, 635, 95, 50),  // 5 MIX
+    QRect(385, 40, 255, 75),  // 6 Games
 };
 
 } // namespace
@@ -88,10 +88,9 @@ private slots:
                             QRect(20, 20, 10, 10)}
             << QList<int>{0, 2, 1, 3};
         // Tops a few pixels apart are one row as long as they overlap the row's first.
-        QTest::newRow("a ragged row")
-            << QList<QRect>{QRect(200, 5, 50, 40), QRect(0, 0, 50, 40), QRect(100, 30, 50, 40),
-                            QRect(0, 60, 50, 40)}
-            << QList<int>{1, 2, 0, 3};
+        QTest::newRow("a ragged row") << QList<QRect>{QRect(200, 5, 50, 40), QRect(0, 0, 50, 40),
+                                                      QRect(100, 30, 50, 40), QRect(0, 60, 50, 40)}
+                                      << QList<int>{1, 2, 0, 3};
         QTest::newRow("the main window's choices") << choices << QList<int>{6, 0, 1, 4, 5, 2, 3};
     }
 

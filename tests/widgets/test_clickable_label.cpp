@@ -67,7 +67,8 @@ private slots:
         QVERIFY(test::take_keyboard(grid.window.get()));
         grid.before->setFocus(Qt::TabFocusReason);
         const QList<QWidget*> visited = press_tab(4);
-        QCOMPARE(visited, (QList<QWidget*>{grid.labels[0], grid.labels[1], grid.labels[2], grid.after}));
+        QCOMPARE(visited,
+                 (QList<QWidget*>{grid.labels[0], grid.labels[1], grid.labels[2], grid.after}));
         // A click presses the label but leaves the keyboard where it was.
         QSignalSpy clicks(grid.labels[1], &ClickableLabel::clicked);
         QTest::mouseClick(grid.labels[1], Qt::LeftButton);
@@ -101,7 +102,7 @@ private slots:
         const struct {
             Qt::Key key;
             int lands_on;
-        } moves[] = {{Qt::Key_Up, 1},   {Qt::Key_Up, 1},   {Qt::Key_Left, 0}, {Qt::Key_Down, 3},
+        } moves[] = {{Qt::Key_Up, 1},   {Qt::Key_Up, 1},    {Qt::Key_Left, 0},  {Qt::Key_Down, 3},
                      {Qt::Key_Down, 6}, {Qt::Key_Right, 7}, {Qt::Key_Right, 8}, {Qt::Key_Right, 8}};
         for (const auto& move : moves) {
             press_key(move.key);

@@ -39,7 +39,8 @@ private slots:
         for (int index = 0; index < palette_size; ++index) {
             const QRgb ground = palette_rgb(index);
             const double contrast = contrast_ratio(focus_mark_colour(QColor(ground)).rgb(), ground);
-            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("palette %1: %2").arg(index).arg(contrast)));
+            QVERIFY2(contrast >= 4.5,
+                     qPrintable(QStringLiteral("palette %1: %2").arg(index).arg(contrast)));
         }
         // The least contrast one of black and white leaves is at the middle grey where the
         // two meet.
@@ -59,7 +60,8 @@ private slots:
         QTest::addColumn<int>("frame");
         QTest::addColumn<QRect>("ring");
         QTest::addColumn<int>("width");
-        QTest::newRow("piece with a frame of 2") << QSize(80, 120) << 2 << QRect(3, 3, 74, 114) << 4;
+        QTest::newRow("piece with a frame of 2")
+            << QSize(80, 120) << 2 << QRect(3, 3, 74, 114) << 4;
         QTest::newRow("bar without a frame") << QSize(200, 14) << 0 << QRect(0, 0, 200, 14) << 2;
         QTest::newRow("too small for the gap") << QSize(10, 10) << 2 << QRect(0, 0, 10, 10) << 2;
     }
@@ -135,7 +137,8 @@ private slots:
             for (QAbstractButton* other : buttons)
                 if (other != button)
                     QVERIFY2(!test::shows_focus_ring(other), qPrintable(other->text()));
-            QCOMPARE(button->findChildren<FocusMark*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+            QCOMPARE(button->findChildren<FocusMark*>(QString(), Qt::FindDirectChildrenOnly).size(),
+                     1);
         }
     }
 };

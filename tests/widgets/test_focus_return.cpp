@@ -18,7 +18,8 @@ namespace {
 
 std::unique_ptr<QWidget> shown_window(const QString& name, QWidget* parent = nullptr)
 {
-    std::unique_ptr<QWidget> window = parent ? std::make_unique<QDialog>(parent) : std::make_unique<QWidget>();
+    std::unique_ptr<QWidget> window =
+        parent ? std::make_unique<QDialog>(parent) : std::make_unique<QWidget>();
     window->setObjectName(name);
     window->setWindowTitle(name);
     new QPushButton(name, window.get());
@@ -35,7 +36,8 @@ bool activate(QWidget* window)
 
 QString active_name()
 {
-    return QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("none");
+    return QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                        : QStringLiteral("none");
 }
 
 } // namespace

@@ -34,7 +34,8 @@ public:
         window.resize(300, 200);
         button = new QPushButton(QStringLiteral("OK"), &window);
         button->setGeometry(200, 150, 80, 30);
-        items = new PaintedItems(&window, [this] { return painted; }, order);
+        items = new PaintedItems(
+            &window, [this] { return painted; }, order);
         painted = {{QAccessible::Heading, QStringLiteral("Hall Of Fame"), QRect(10, 10, 120, 30)},
                    {QAccessible::StaticText, QStringLiteral("Less"), QRect(10, 100, 40, 20)},
                    {QAccessible::Graphic, QStringLiteral("Line"), QRect(60, 60, 50, 4)}};
@@ -183,7 +184,8 @@ private slots:
         QCOMPARE(surface->child(2), surface->child(2));
 
         const QPoint on_word = s.window.mapToGlobal(QPoint(20, 110));
-        QCOMPARE(surface->childAt(on_word.x(), on_word.y())->text(QAccessible::Name), QStringLiteral("Less"));
+        QCOMPARE(surface->childAt(on_word.x(), on_word.y())->text(QAccessible::Name),
+                 QStringLiteral("Less"));
         const QPoint on_button = s.window.mapToGlobal(QPoint(210, 160));
         QCOMPARE(surface->childAt(on_button.x(), on_button.y())->object(), s.button);
         const QPoint on_nothing = s.window.mapToGlobal(QPoint(290, 10));
@@ -242,8 +244,8 @@ private slots:
         message.show();
         QVERIFY(QTest::qWaitForWindowExposed(&message));
         const QList<test::Readable> tree = test::readable_tree(&message);
-        QVERIFY(test::names_of_role(tree, QAccessible::StaticText).contains(
-            QStringLiteral("Settings File Read Error  53")));
+        QVERIFY(test::names_of_role(tree, QAccessible::StaticText)
+                    .contains(QStringLiteral("Settings File Read Error  53")));
         QVERIFY(!test::names_of_role(tree, QAccessible::StaticText).contains(QString()));
         QVERIFY(test::names_of_role(tree, QAccessible::Graphic).isEmpty());
 
@@ -258,10 +260,14 @@ private slots:
         QTest::addColumn<int>("op");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("question");
-        QTest::newRow("add") << int(Operator::add) << "plus" << "7 plus 5 equals";
-        QTest::newRow("subtract") << int(Operator::subtract) << "minus" << "7 minus 5 equals";
-        QTest::newRow("multiply") << int(Operator::multiply) << "times" << "7 times 5 equals";
-        QTest::newRow("divide") << int(Operator::divide) << "divided by" << "7 divided by 5 equals";
+        QTest::newRow("add") << int(Operator::add) << "plus"
+                             << "7 plus 5 equals";
+        QTest::newRow("subtract") << int(Operator::subtract) << "minus"
+                                  << "7 minus 5 equals";
+        QTest::newRow("multiply") << int(Operator::multiply) << "times"
+                                  << "7 times 5 equals";
+        QTest::newRow("divide") << int(Operator::divide) << "divided by"
+                                << "7 divided by 5 equals";
     }
 
     void spoken_signs()
@@ -276,7 +282,8 @@ private slots:
     void spoken_numbers_and_names()
     {
         QCOMPARE(spoken_question(-3, Operator::multiply, -4), QStringLiteral("-3 times -4 equals"));
-        QCOMPARE(spoken_sum(15, Operator::divide, 5, 3), QStringLiteral("15 divided by 5 equals 3"));
+        QCOMPARE(spoken_sum(15, Operator::divide, 5, 3),
+                 QStringLiteral("15 divided by 5 equals 3"));
         QCOMPARE(spoken_character(QStringLiteral("-")), QStringLiteral("minus"));
         QCOMPARE(spoken_character(QStringLiteral("7")), QStringLiteral("7"));
         QCOMPARE(spoken_activity(0), QStringLiteral("Multiplication / Division"));
@@ -302,7 +309,10 @@ private slots:
         int shown = 0;
         struct ShowCounter : QObject {
             int* count;
-            explicit ShowCounter(int* c) : count(c) {}
+            explicit ShowCounter(int* c)
+                : count(c)
+            {
+            }
             bool eventFilter(QObject*, QEvent* event) override
             {
                 *count += event->type() == QEvent::Show ? 1 : 0;

@@ -45,7 +45,8 @@ private slots:
     void caption_width_grows_with_the_caption()
     {
         const int short_one = caption_width(QStringLiteral("Data Log"));
-        const int long_one = caption_width(QStringLiteral("Set / Remove Focus On A Specific Number"));
+        const int long_one =
+            caption_width(QStringLiteral("Set / Remove Focus On A Specific Number"));
         QVERIFY(short_one > QFontMetrics(QFont()).horizontalAdvance(QStringLiteral("Data Log")));
         QVERIFY(long_one > short_one);
     }

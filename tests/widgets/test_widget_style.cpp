@@ -71,8 +71,8 @@ private slots:
             QVERIFY(!icons.digit(d).isNull());
         for (const QPixmap* picture :
              {&icons.face_left(), &icons.face_right(), &icons.exit_icon(), &icons.exit2_icon(),
-              &icons.print_icon(), &icons.focus_icon(), &icons.arrow_icon(),
-              &icons.question_icon(), &icons.ear_icon()})
+              &icons.print_icon(), &icons.focus_icon(), &icons.arrow_icon(), &icons.question_icon(),
+              &icons.ear_icon()})
             QVERIFY(!picture->isNull());
         for (int i = 0; i < activity_picture_count; ++i)
             QVERIFY(!icons.activity_icon(i).isNull());

@@ -28,8 +28,8 @@ private slots:
         bool was_back = false;
         QTimer::singleShot(0, &dialog, [&] {
             dialog.setWindowState(dialog.windowState() | Qt::WindowMinimized);
-            was_back = QTest::qWaitFor([&] { return !dialog.isMinimized(); }, 2000)
-                       && dialog.isVisible();
+            was_back =
+                QTest::qWaitFor([&] { return !dialog.isMinimized(); }, 2000) && dialog.isVisible();
             dialog.accept();
         });
         dialog.exec();

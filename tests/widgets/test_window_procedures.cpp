@@ -26,8 +26,8 @@ private slots:
         QDialog window;
         auto* layout = new QVBoxLayout(&window);
         for (int i = 0; i < lines; ++i)
-            layout->addWidget(new QLabel(QStringLiteral("Password not applicable to allowed options."),
-                                         &window));
+            layout->addWidget(
+                new QLabel(QStringLiteral("Password not applicable to allowed options."), &window));
         layout->setSizeConstraint(QLayout::SetFixedSize);
 
         centre_form(window);
