@@ -4,25 +4,21 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
-#include <vector>
 
 namespace sq {
 
 QFunctionPointer program_module_entry(const QString& file_name, const char* entry_name)
 {
-    // Never unloaded: what it made lives on in the program.
-    static std::vector<QLibrary*> loaded;
-    auto* module =
-        new QLibrary(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file_name);
-    if (!module->load()) {
-        qCWarning(core_log) << "module not loaded:" << module->errorString();
-        delete module;
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file_name);
+    if (!module.load()) {
+        qCWarning(core_log) << "module not loaded:" << module.errorString();
         return nullptr;
     }
-    loaded.push_back(module);
-    const QFunctionPointer entry = module->resolve(entry_name);
+    // The module stays loaded when this handle goes (it is never unloaded): what it made
+    // lives on in the program until the end.
+    const QFunctionPointer entry = module.resolve(entry_name);
     if (!entry)
-        qCWarning(core_log) << "module without its entry:" << module->errorString();
+        qCWarning(core_log) << "module without its entry:" << module.errorString();
     return entry;
 }
 
