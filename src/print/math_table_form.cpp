@@ -254,9 +254,11 @@ void MathTableForm::print_table()
         return;
 
     show_paper_look();
-    show_busy_pointer();
-    const bool printed = printer_.print_window_image(*this);
-    show_normal_pointer();
+    bool printed = false;
+    {
+        const BusyPointer busy;
+        printed = printer_.print_window_image(*this);
+    }
     if (!printed)
         report_print_failure();
 

@@ -19,17 +19,18 @@ QStringList print_worksheet_with_popup(QWidget* parent, RunRecord sheet,
     sheet.question_texts = QStringList();
     sheet.question_texts.resize(worksheet_question_count(choices.question_count));
 
-    show_busy_pointer();
-    // Modal: printing goes on when the pop-up has closed itself.
-    show_status_popup(QCoreApplication::translate("PrintWorksheetWithPopup", "Printing..."),
-                      {.modal = true, .show_picture = true});
+    bool printed = false;
+    {
+        const BusyPointer busy;
+        // Modal: printing goes on when the pop-up has closed itself.
+        show_status_popup(QCoreApplication::translate("PrintWorksheetWithPopup", "Printing..."),
+                          {.modal = true, .show_picture = true});
 
-    generate_printer_questions(sheet, choices, random);
-    const WorksheetContent content{sheet.activity_title, user_level, day_clock.today(),
-                                   sheet.question_texts};
-    const bool printed = print_worksheet(printer, content);
-
-    show_normal_pointer();
+        generate_printer_questions(sheet, choices, random);
+        const WorksheetContent content{sheet.activity_title, user_level, day_clock.today(),
+                                       sheet.question_texts};
+        printed = print_worksheet(printer, content);
+    }
     if (!printed)
         show_program_message_box(
             parent, QMessageBox::Critical,

@@ -31,13 +31,14 @@ std::optional<int> enter_hall_of_fame(const RunResult& run, QWidget* parent,
     if (!place)
         return std::nullopt;
 
-    show_busy_pointer();
-    play_music(file_in_program_folder(QString::fromLatin1(hall_of_fame_tune)));
-    show_normal_pointer();
+    {
+        const BusyPointer busy;
+        play_music(file_in_program_folder(QString::fromLatin1(hall_of_fame_tune)));
+    }
 
     const QString name = windows.ask_name ? windows.ask_name(parent, run.student_name) : QString();
 
-    show_busy_pointer();
+    const BusyPointer busy;
     insert_fame_row(table, *place,
                     FameRow{name, static_cast<Integer>(score),
                             fame_level_tag(run.user_level, run.question_count)});
@@ -46,7 +47,6 @@ std::optional<int> enter_hall_of_fame(const RunResult& run, QWidget* parent,
     settings_store().save_now();
     if (windows.show_hall)
         windows.show_hall(parent, run.hall_of_fame_type);
-    show_normal_pointer();
     return place;
 }
 

@@ -306,12 +306,14 @@ void ReportCard::print_clicked()
                               QString::fromLatin1(program_message_title),
                               tr(reprint_question_text)))
         return;
-    show_busy_pointer();
-    if (printing_popup_)
-        printing_popup_();
-    // The card counts as printed only once the printer has taken all of it.
-    const bool printed = print_report_card(printer_, run_, day_clock_.today());
-    show_normal_pointer();
+    bool printed = false;
+    {
+        const BusyPointer busy;
+        if (printing_popup_)
+            printing_popup_();
+        // The card counts as printed only once the printer has taken all of it.
+        printed = print_report_card(printer_, run_, day_clock_.today());
+    }
     if (printed) {
         report_printed_ = true;
         return;

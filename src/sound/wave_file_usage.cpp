@@ -18,12 +18,11 @@ void open_wave_file_usage(QWidget* parent, int screen_type)
             QCoreApplication::translate("WaveFileUsage", sound_board_not_checked));
         return;
     }
-    show_busy_pointer();
     {
+        const BusyPointer busy;
         WaveListForm form(parent, ask_yes_no_default_no, screen_type);
         form.exec();
     }
-    show_normal_pointer();
     if (parent)
         parent->window()->update();
 }

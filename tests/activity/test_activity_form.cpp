@@ -169,8 +169,10 @@ private slots:
         FormFixture f(random);
         QVERIFY(!f.form.layout_pending());
         QCOMPARE(f.form.progress_indicator()->text(), QStringLiteral("Question\n0 of 5"));
-        QCOMPARE(f.form.findChild<QLabel*>("activity_label")->text(), QStringLiteral(" Addition "));
-        QCOMPARE(f.form.findChild<QLabel*>("level_caption")->text(), QStringLiteral("Level 1"));
+        QCOMPARE(f.form.findChild<QLabel*>(QStringLiteral("activity_label"))->text(),
+                 QStringLiteral(" Addition "));
+        QCOMPARE(f.form.findChild<QLabel*>(QStringLiteral("level_caption"))->text(),
+                 QStringLiteral("Level 1"));
         const int first = f.form.number1()->text().toInt();
         const int second = f.form.number2()->text().toInt();
         QCOMPARE(f.form.record().question_texts.at(0),
@@ -190,8 +192,8 @@ private slots:
         for (int n = 0; n < 24; ++n)
             QCOMPARE(f.form.flag(n)->isVisible(), n >= first_flag && n < first_flag + 12);
         QVERIFY(!f.form.country()->isVisible());
-        QVERIFY(!f.form.findChild<QWidget*>("face_left")->isVisible());
-        QVERIFY(!f.form.findChild<QWidget*>("face_right")->isVisible());
+        QVERIFY(!f.form.findChild<QWidget*>(QStringLiteral("face_left"))->isVisible());
+        QVERIFY(!f.form.findChild<QWidget*>(QStringLiteral("face_right"))->isVisible());
         // The pad keys wear the colours drawn for them.
         for (int i = 0; i < pad_key_count; ++i) {
             QCOMPARE(back_colour(f.form.key(i)), palette_colour(f.form.key_colours(i).back));
@@ -230,9 +232,9 @@ private slots:
         for (int a = 0; a < shown.size(); ++a) {
             QVERIFY2(area.contains(shown[a]->geometry()), qPrintable(shown[a]->objectName()));
             for (int b = a + 1; b < shown.size(); ++b)
-                QVERIFY2(
-                    !shown[a]->geometry().intersects(shown[b]->geometry()),
-                    qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
+                QVERIFY2(!shown[a]->geometry().intersects(shown[b]->geometry()),
+                         qPrintable(shown[a]->objectName() + QStringLiteral(" overlaps ")
+                                    + shown[b]->objectName()));
         }
         // Texts fit their boxes.
         const QLabel* progress = f.form.progress_indicator();
@@ -703,7 +705,7 @@ private slots:
         test::ModalAnswer::next(
             [&](QWidget* dialog) {
                 clock_ran_during = f.form.clock_timer()->isActive();
-                dialog->findChild<QRadioButton*>("Option1(3)")->click();
+                dialog->findChild<QRadioButton*>(QStringLiteral("Option1(3)"))->click();
                 dialog->close();
             },
             &f.form);
@@ -719,7 +721,7 @@ private slots:
         const QString question = f.form.record().question_texts.at(0);
         test::ModalAnswer::next(
             [](QWidget* dialog) {
-                dialog->findChild<QRadioButton*>("Option1(16)")->click();
+                dialog->findChild<QRadioButton*>(QStringLiteral("Option1(16)"))->click();
                 dialog->close();
             },
             &f.form);
@@ -738,7 +740,7 @@ private slots:
         f.answer(QString::number(f.form.correct_answer() + 1));
         test::ModalAnswer::next(
             [](QWidget* dialog) {
-                dialog->findChild<QRadioButton*>("Option1(2)")->click();
+                dialog->findChild<QRadioButton*>(QStringLiteral("Option1(2)"))->click();
                 dialog->close();
             },
             &f.form);
@@ -812,8 +814,8 @@ private slots:
         SeededRandom random(18);
         FormFixture f(random);
         change_settings([&](Settings& s) { s.sound_on = sound_on; });
-        QWidget* left = f.form.findChild<QWidget*>("face_left");
-        QWidget* right = f.form.findChild<QWidget*>("face_right");
+        QWidget* left = f.form.findChild<QWidget*>(QStringLiteral("face_left"));
+        QWidget* right = f.form.findChild<QWidget*>(QStringLiteral("face_right"));
         int left_shown = 0;
         // Each face shows during the shaking: seen through their show events.
         class ShowCounter : public QObject {

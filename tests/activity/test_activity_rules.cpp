@@ -289,7 +289,11 @@ private slots:
         QStringList captions;
         for (int i = 0; i < largest_pad_key_count; ++i)
             captions << pad_key_caption(i);
-        QCOMPARE(captions, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-"}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                              QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                              QStringLiteral("0"), QStringLiteral("-")}));
     }
 
     // Countries ------------------------------------------------------------------------------
@@ -479,13 +483,18 @@ private slots:
         for (const int keys : {pad_key_count, largest_pad_key_count}) {
             const QString pad =
                 keys == pad_key_count ? QStringLiteral(", digits") : QStringLiteral(", with minus");
-            QTest::newRow(qPrintable("1024x768" + pad)) << QSize(1024, 768) << 23 << keys;
-            QTest::newRow(qPrintable("1024x768 without frame" + pad))
+            QTest::newRow(qPrintable(QStringLiteral("1024x768") + pad))
+                << QSize(1024, 768) << 23 << keys;
+            QTest::newRow(qPrintable(QStringLiteral("1024x768 without frame") + pad))
                 << QSize(1024, 768) << 0 << keys;
-            QTest::newRow(qPrintable("1920x1080" + pad)) << QSize(1920, 1080) << 23 << keys;
-            QTest::newRow(qPrintable("1280x1024" + pad)) << QSize(1280, 1024) << 23 << keys;
-            QTest::newRow(qPrintable("2560x1440" + pad)) << QSize(2560, 1440) << 23 << keys;
-            QTest::newRow(qPrintable("800x600" + pad)) << QSize(800, 600) << 23 << keys;
+            QTest::newRow(qPrintable(QStringLiteral("1920x1080") + pad))
+                << QSize(1920, 1080) << 23 << keys;
+            QTest::newRow(qPrintable(QStringLiteral("1280x1024") + pad))
+                << QSize(1280, 1024) << 23 << keys;
+            QTest::newRow(qPrintable(QStringLiteral("2560x1440") + pad))
+                << QSize(2560, 1440) << 23 << keys;
+            QTest::newRow(qPrintable(QStringLiteral("800x600") + pad))
+                << QSize(800, 600) << 23 << keys;
         }
     }
 
@@ -500,17 +509,17 @@ private slots:
         input.pad_keys = keys;
         const ActivityGeometry g = ActivityLayout::compute(input);
 
-        QList<QPair<QString, QRect>> parts{{"clock_frame", g.clock_frame},
-                                           {"progress", g.progress},
-                                           {"activity_label", g.activity_label},
-                                           {"level_caption", g.level_caption},
-                                           {"number1", g.number1},
-                                           {"sign", g.sign},
-                                           {"number2", g.number2},
-                                           {"equal", g.equal},
-                                           {"answer", g.answer},
-                                           {"face_left", g.face_left},
-                                           {"sky_frame", g.sky_frame}};
+        QList<QPair<QString, QRect>> parts{{QStringLiteral("clock_frame"), g.clock_frame},
+                                           {QStringLiteral("progress"), g.progress},
+                                           {QStringLiteral("activity_label"), g.activity_label},
+                                           {QStringLiteral("level_caption"), g.level_caption},
+                                           {QStringLiteral("number1"), g.number1},
+                                           {QStringLiteral("sign"), g.sign},
+                                           {QStringLiteral("number2"), g.number2},
+                                           {QStringLiteral("equal"), g.equal},
+                                           {QStringLiteral("answer"), g.answer},
+                                           {QStringLiteral("face_left"), g.face_left},
+                                           {QStringLiteral("sky_frame"), g.sky_frame}};
         for (int i = 0; i < activity_button_count; ++i)
             parts.append({QStringLiteral("but(%1)").arg(i), g.buttons[i]});
         for (int i = 0; i < keys; ++i)
@@ -524,11 +533,12 @@ private slots:
         QVERIFY(area.contains(g.face_right));
         for (int a = 0; a < parts.size(); ++a) {
             for (int b = a + 1; b < parts.size(); ++b)
-                QVERIFY2(!parts[a].second.intersects(parts[b].second),
-                         qPrintable(parts[a].first + " overlaps " + parts[b].first));
-            if (parts[a].first != "face_left")
+                QVERIFY2(
+                    !parts[a].second.intersects(parts[b].second),
+                    qPrintable(parts[a].first + QStringLiteral(" overlaps ") + parts[b].first));
+            if (parts[a].first != QLatin1String("face_left"))
                 QVERIFY2(!parts[a].second.intersects(g.face_right),
-                         qPrintable(parts[a].first + " overlaps face_right"));
+                         qPrintable(parts[a].first + QStringLiteral(" overlaps face_right")));
         }
 
         // The flight scene's parts stay inside the sky frame.

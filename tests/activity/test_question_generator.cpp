@@ -73,7 +73,9 @@ private:
 // The operators each activity may ask, written out independently of the program's table.
 QString operators_of(int activity)
 {
-    static const QString table[] = {"*/", "*", "+", "/", "-", "+-", "*+/-"};
+    static const QString table[] = {
+        QStringLiteral("*/"), QStringLiteral("*"),  QStringLiteral("+"),   QStringLiteral("/"),
+        QStringLiteral("-"),  QStringLiteral("+-"), QStringLiteral("*+/-")};
     return table[activity];
 }
 
@@ -168,8 +170,8 @@ void TestQuestionGenerator::operator_symbols_and_pictures()
     for (const Operator op :
          {Operator::add, Operator::subtract, Operator::multiply, Operator::divide})
         QCOMPARE(operator_from_symbol(operator_symbol(op)), op);
-    QVERIFY(!operator_from_symbol("x").has_value());
-    QVERIFY(!operator_from_symbol("").has_value());
+    QVERIFY(!operator_from_symbol(QStringLiteral("x")).has_value());
+    QVERIFY(!operator_from_symbol(QStringLiteral("")).has_value());
 
     // The sign shows the picture of the activity of that one operator.
     QCOMPARE(activity_showing_operator(Operator::add), activity_addition);
@@ -255,10 +257,10 @@ void TestQuestionGenerator::repeated_second_draw_chooses_the_operator_again()
     QuestionGenerator generator(random);
     const QuestionOptions add_sub = options(5, 10, 5, 0, 16);
     random.then_odd_coin().then_draw(5, 11).then_draw(7, 11);
-    QCOMPARE(question_text(generator.generate(add_sub)), "7 + 5 = 12");
+    QCOMPARE(question_text(generator.generate(add_sub)), QStringLiteral("7 + 5 = 12"));
     // 5 again: the draw is abandoned and a fresh coin turns the question into a subtraction.
     random.then_odd_coin().then_draw(5, 11).then_even_coin().then_draw(3, 11).then_draw(9, 11);
-    QCOMPARE(question_text(generator.generate(add_sub)), "9 - 3 = 6");
+    QCOMPARE(question_text(generator.generate(add_sub)), QStringLiteral("9 - 3 = 6"));
     QCOMPARE(random.remaining(), 0);
 }
 
@@ -270,7 +272,7 @@ void TestQuestionGenerator::repeated_first_operand_is_drawn_again()
     random.then_draw(5, 11).then_draw(7, 11);
     generator.generate(addition);
     random.then_draw(2, 11).then_draw(7, 11).then_draw(4, 11);
-    QCOMPARE(question_text(generator.generate(addition)), "4 + 2 = 6");
+    QCOMPARE(question_text(generator.generate(addition)), QStringLiteral("4 + 2 = 6"));
     QCOMPARE(random.remaining(), 0);
 }
 
@@ -280,10 +282,10 @@ void TestQuestionGenerator::first_operand_differs_by_sign_alone()
     QuestionGenerator generator(random);
     const QuestionOptions multiplication = options(1, 10, 7, 2, 16);
     random.then_draw(4, 8).then_draw(3, 8).then_odd_coin().then_even_coin();
-    QCOMPARE(question_text(generator.generate(multiplication)), "-3 * 4 = -12");
+    QCOMPARE(question_text(generator.generate(multiplication)), QStringLiteral("-3 * 4 = -12"));
     // 3 after -3 is a different first operand: no further draw.
     random.then_draw(2, 8).then_draw(3, 8).then_even_coin().then_even_coin();
-    QCOMPARE(question_text(generator.generate(multiplication)), "3 * 2 = 6");
+    QCOMPARE(question_text(generator.generate(multiplication)), QStringLiteral("3 * 2 = 6"));
     QCOMPARE(random.remaining(), 0);
 }
 
@@ -312,7 +314,7 @@ void TestQuestionGenerator::second_operand_keeps_its_first_sign()
     QuestionGenerator generator(random);
     const QuestionOptions multiplication = options(1, 10, 7, sign, 16);
     load(random, first_question);
-    QCOMPARE(question_text(generator.generate(multiplication)), "-3 * -4 = 12");
+    QCOMPARE(question_text(generator.generate(multiplication)), QStringLiteral("-3 * -4 = 12"));
     load(random, second_question);
     QCOMPARE(question_text(generator.generate(multiplication)), text);
     QCOMPARE(random.remaining(), 0);
@@ -324,10 +326,10 @@ void TestQuestionGenerator::division_by_a_zero_draw_still_counts_as_previous_dra
     QuestionGenerator generator(random);
     const QuestionOptions division = options(3, 10, 5, 0, 16);
     random.then_draw(3, 6).then_draw(1, 5);
-    QCOMPARE(question_text(generator.generate(division)), "6 / 3 = 2");
+    QCOMPARE(question_text(generator.generate(division)), QStringLiteral("6 / 3 = 2"));
     // 0 is abandoned but remembered, so 3 is no longer a repeat.
     random.then_draw(0, 6).then_draw(3, 6).then_draw(3, 5);
-    QCOMPARE(question_text(generator.generate(division)), "12 / 3 = 4");
+    QCOMPARE(question_text(generator.generate(division)), QStringLiteral("12 / 3 = 4"));
     QCOMPARE(int(generator.previous_second_draw()), 3);
     QCOMPARE(random.remaining(), 0);
 }
@@ -338,7 +340,8 @@ void TestQuestionGenerator::positive_subtraction_with_focus_draws_again()
     QuestionGenerator generator(random);
     // 2 - 3 is abandoned after 2 became the previous first operand, so the next 2 is a repeat.
     random.then_draw(2, 11).then_draw(2, 11).then_draw(6, 11);
-    QCOMPARE(question_text(generator.generate(options(4, 10, 5, 0, 3))), "6 - 3 = 3");
+    QCOMPARE(question_text(generator.generate(options(4, 10, 5, 0, 3))),
+             QStringLiteral("6 - 3 = 3"));
     QCOMPARE(int(generator.previous_first_operand()), 6);
     QCOMPARE(int(generator.previous_second_draw()), 0);
     QCOMPARE(random.remaining(), 0);
@@ -352,8 +355,9 @@ void TestQuestionGenerator::check_run(const QuestionOptions& requested, const Qu
     const QString allowed = operators_of(o.activity);
     // Only a positive subtraction with a focus abandons a draw after remembering its first
     // operand; only a zero divisor abandons one after remembering its second-operand draw.
-    const bool first_never_repeats = !(focus && allowed.contains('-') && o.sign_option == 0);
-    const bool second_never_repeats = !focus && !allowed.contains('/');
+    const bool first_never_repeats =
+        !(focus && allowed.contains(QLatin1Char('-')) && o.sign_option == 0);
+    const bool second_never_repeats = !focus && !allowed.contains(QLatin1Char('/'));
 
     QString seen;
     int previous_first = 0, previous_second = 0;
@@ -364,8 +368,8 @@ void TestQuestionGenerator::check_run(const QuestionOptions& requested, const Qu
         const QString symbol = operator_symbol(q.op);
         const QString where = QStringLiteral("question %1: %2").arg(i).arg(question_text(q));
         const auto fail = [&](const char* what) {
-            QTest::qFail(qPrintable(QStringLiteral("%1 (%2)").arg(what, where)), __FILE__,
-                         __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("%1 (%2)").arg(QLatin1String(what), where)),
+                         __FILE__, __LINE__);
         };
         if (!seen.contains(symbol))
             seen += symbol;
@@ -441,7 +445,7 @@ void TestQuestionGenerator::check_run(const QuestionOptions& requested, const Qu
 
     QString expected_seen = allowed;
     if (o.focus_number == 0)
-        expected_seen.remove('/');
+        expected_seen.remove(QLatin1Char('/'));
     for (const QChar symbol : expected_seen)
         QVERIFY2(seen.contains(symbol), qPrintable(QStringLiteral("never asked %1").arg(symbol)));
 
@@ -523,18 +527,18 @@ void TestQuestionGenerator::store_places_text_and_operator()
     state.question_number = 2;
     const Question seven_plus_five{7, 5, Operator::add, 12};
     store_question(state, seven_plus_five, question_text(seven_plus_five));
-    QCOMPARE(state.question_texts.value(2), "7 + 5 = 12");
+    QCOMPARE(state.question_texts.value(2), QStringLiteral("7 + 5 = 12"));
     QCOMPARE(state.question_texts.value(1), QString());
-    QCOMPARE(state.current_operator, "+");
+    QCOMPARE(state.current_operator, QStringLiteral("+"));
 
     const Question division{12, 4, Operator::divide, 3};
     store_question_at(state, 9, division, worksheet_text(division));
     QCOMPARE(state.question_texts.size(), 10);
-    QCOMPARE(state.question_texts.value(9), "12 / 4 =");
-    QCOMPARE(state.current_operator, "/");
+    QCOMPARE(state.question_texts.value(9), QStringLiteral("12 / 4 ="));
+    QCOMPARE(state.current_operator, QStringLiteral("/"));
 
-    store_question_at(state, -1, seven_plus_five, "lost");
-    QVERIFY(!state.question_texts.contains("lost"));
+    store_question_at(state, -1, seven_plus_five, QStringLiteral("lost"));
+    QVERIFY(!state.question_texts.contains(QStringLiteral("lost")));
 }
 
 void TestQuestionGenerator::options_come_from_run_or_worksheet()

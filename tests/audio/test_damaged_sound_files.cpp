@@ -83,7 +83,8 @@ private slots:
         QDir().mkpath(folder.file(QStringLiteral("Wave Files")));
         make(kind, path, bytes);
         WaveFileReader reader;
-        if (QTest::currentDataTag() == QLatin1String("cut short") && reader.open(path)) {
+        if (QLatin1String(QTest::currentDataTag()) == QLatin1String("cut short")
+            && reader.open(path)) {
             // Its header promises more than there is: what is there plays, then it ends.
             QByteArray buffer(1 << 16, 0);
             qint64 total = 0;

@@ -109,22 +109,22 @@ public:
     MidiFacts read()
     {
         if (bytes_.size() < 14 || bytes_.left(4) != "MThd")
-            return fail("no MThd header");
+            return fail(QStringLiteral("no MThd header"));
         const quint32 header_length = be32(4);
         facts_.format = be16(8);
         facts_.declared_tracks = be16(10);
         const int division = be16(12);
         if (header_length < 6)
-            return fail("header too short");
+            return fail(QStringLiteral("header too short"));
         if (division & 0x8000 || division == 0)
-            return fail("not a ticks-per-quarter division");
+            return fail(QStringLiteral("not a ticks-per-quarter division"));
         qsizetype pos = 8 + header_length;
         while (pos + 8 <= bytes_.size()) {
             const QByteArray id = bytes_.mid(pos, 4);
             const qsizetype length = be32(pos + 4);
             const qsizetype body = pos + 8;
             if (body + length > bytes_.size())
-                return fail("chunk runs past the end of the file");
+                return fail(QStringLiteral("chunk runs past the end of the file"));
             if (id == "MTrk") {
                 ++facts_.tracks;
                 if (!read_track(body, body + length))
@@ -133,7 +133,7 @@ public:
             pos = body + length;
         }
         if (pos != bytes_.size())
-            return fail("trailing bytes after the last chunk");
+            return fail(QStringLiteral("trailing bytes after the last chunk"));
         if (facts_.tracks == 0 || facts_.tracks != facts_.declared_tracks)
             return fail(QStringLiteral("%1 track chunks, header says %2")
                             .arg(facts_.tracks)
@@ -172,12 +172,12 @@ private:
         bool ended = false;
         while (pos < end) {
             if (ended) {
-                fail("events after the end-of-track event");
+                fail(QStringLiteral("events after the end-of-track event"));
                 return false;
             }
             quint32 delta = 0;
             if (!read_number(pos, end, delta) || pos >= end) {
-                fail("broken delta time");
+                fail(QStringLiteral("broken delta time"));
                 return false;
             }
             tick += delta;
@@ -187,18 +187,18 @@ private:
             else if (running)
                 status = running;
             else {
-                fail("data byte without a status");
+                fail(QStringLiteral("data byte without a status"));
                 return false;
             }
             if (status == 0xFF) {
                 if (pos >= end) {
-                    fail("cut meta event");
+                    fail(QStringLiteral("cut meta event"));
                     return false;
                 }
                 const quint8 type = byte(pos++);
                 quint32 length = 0;
                 if (!read_number(pos, end, length) || pos + length > end) {
-                    fail("broken meta event");
+                    fail(QStringLiteral("broken meta event"));
                     return false;
                 }
                 if (type == 0x51 && length == 3)
@@ -210,7 +210,7 @@ private:
             } else if (status == 0xF0 || status == 0xF7) {
                 quint32 length = 0;
                 if (!read_number(pos, end, length) || pos + length > end) {
-                    fail("broken system exclusive event");
+                    fail(QStringLiteral("broken system exclusive event"));
                     return false;
                 }
                 pos += length;
@@ -220,7 +220,7 @@ private:
                 const int kind = status & 0xF0;
                 const int data_bytes = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
                 if (pos + data_bytes > end) {
-                    fail("cut channel message");
+                    fail(QStringLiteral("cut channel message"));
                     return false;
                 }
                 const int key = (status & 0x0F) * 128 + byte(pos);
@@ -240,7 +240,7 @@ private:
             }
         }
         if (!ended) {
-            fail("track without an end-of-track event");
+            fail(QStringLiteral("track without an end-of-track event"));
             return false;
         }
         for (int open : sounding)
@@ -372,13 +372,14 @@ private slots:
         QMap<QByteArray, QString> seen;
         for (const QString& name : voice_file_names()) {
             const WaveFacts wave = read_wave(asset_path(name));
-            QVERIFY2(wave.error.isEmpty(), qPrintable(name + ": " + wave.error));
+            QVERIFY2(wave.error.isEmpty(), qPrintable(name + QStringLiteral(": ") + wave.error));
             peak_low = std::min(peak_low, wave.peak_db);
             peak_high = std::max(peak_high, wave.peak_db);
             rms_low = std::min(rms_low, wave.rms_db);
             rms_high = std::max(rms_high, wave.rms_db);
             QVERIFY2(!seen.contains(wave.digest),
-                     qPrintable(name + " is the same sound as " + seen.value(wave.digest)));
+                     qPrintable(name + QStringLiteral(" is the same sound as ")
+                                + seen.value(wave.digest)));
             seen.insert(wave.digest, name);
         }
         // One voice must not sound much louder than the next.

@@ -84,16 +84,17 @@ protected:
     void make_files()
     {
         QVERIFY(folder_.isValid());
-        QVERIFY(test::write_tone_wave(path("tone.wav"), 0.6));
-        QVERIFY(test::write_tone_wave(path("stereo.wav"), 0.4, 44100, 2));
-        QVERIFY(test::write_tone_wave(path("long.wav"), 6.0));
-        QVERIFY(test::write_tone_wave(path("very_long.wav"), 30.0));
-        write_file("tune.mid", test::midi_tune_bytes(2, 240));
-        write_file("empty.wav", {});
-        write_file("empty.mid", {});
-        write_file("garbage.wav", QByteArray("this is not a sound file at all\n").repeated(20));
-        write_file("garbage.mid", QByteArray("MThd but not really").repeated(5));
-        QVERIFY(test::write_tone_wave(path("silent.wav"), 0.0));
+        QVERIFY(test::write_tone_wave(path(QStringLiteral("tone.wav")), 0.6));
+        QVERIFY(test::write_tone_wave(path(QStringLiteral("stereo.wav")), 0.4, 44100, 2));
+        QVERIFY(test::write_tone_wave(path(QStringLiteral("long.wav")), 6.0));
+        QVERIFY(test::write_tone_wave(path(QStringLiteral("very_long.wav")), 30.0));
+        write_file(QStringLiteral("tune.mid"), test::midi_tune_bytes(2, 240));
+        write_file(QStringLiteral("empty.wav"), {});
+        write_file(QStringLiteral("empty.mid"), {});
+        write_file(QStringLiteral("garbage.wav"),
+                   QByteArray("this is not a sound file at all\n").repeated(20));
+        write_file(QStringLiteral("garbage.mid"), QByteArray("MThd but not really").repeated(5));
+        QVERIFY(test::write_tone_wave(path(QStringLiteral("silent.wav")), 0.0));
     }
 };
 
@@ -166,10 +167,11 @@ private slots:
             {"MIDI", MediaDeviceKind::midi_player},
             {"recorder", MediaDeviceKind::wave_recorder}};
         for (const auto& [name, kind] : kinds) {
-            const QString extension = kind == MediaDeviceKind::midi_player ? "mid" : "wav";
-            QTest::addRow("%s, missing", name) << kind << "missing." + extension;
-            QTest::addRow("%s, 0 bytes", name) << kind << "empty." + extension;
-            QTest::addRow("%s, garbage", name) << kind << "garbage." + extension;
+            const QString extension = kind == MediaDeviceKind::midi_player ? QStringLiteral("mid")
+                                                                           : QStringLiteral("wav");
+            QTest::addRow("%s, missing", name) << kind << QStringLiteral("missing.") + extension;
+            QTest::addRow("%s, 0 bytes", name) << kind << QStringLiteral("empty.") + extension;
+            QTest::addRow("%s, garbage", name) << kind << QStringLiteral("garbage.") + extension;
             QTest::addRow("%s, no name", name) << kind << QString();
         }
         QTest::newRow("wave, no samples") << MediaDeviceKind::wave_player << "silent.wav";
@@ -195,7 +197,7 @@ private slots:
     void play_without_open_still_ends()
     {
         SystemMediaDevice device(MediaDeviceKind::wave_player);
-        device.set_file_name(path("tone.wav"));
+        device.set_file_name(path(QStringLiteral("tone.wav")));
         device.play();
         QSignalSpy done(&device, &MediaDevice::done);
         QVERIFY(done.wait(2000));
@@ -205,7 +207,7 @@ private slots:
     void stop_ends_the_play()
     {
         SystemMediaDevice device(MediaDeviceKind::wave_player);
-        device.set_file_name(path("long.wav"));
+        device.set_file_name(path(QStringLiteral("long.wav")));
         device.open();
         device.play();
         QSignalSpy done(&device, &MediaDevice::done);
@@ -223,7 +225,7 @@ private slots:
         SystemMediaDevice device(MediaDeviceKind::wave_player);
         // A limit half a second into a thirty-second file stands for a play that hangs.
         device.set_play_grace_ms(-29500);
-        device.set_file_name(path("very_long.wav"));
+        device.set_file_name(path(QStringLiteral("very_long.wav")));
         device.open();
         device.play();
         QVERIFY(device.is_playing());
@@ -238,13 +240,13 @@ private slots:
     {
         SystemMediaDevice device(MediaDeviceKind::wave_player);
         QSignalSpy done(&device, &MediaDevice::done);
-        device.set_file_name(path("missing.wav"));
+        device.set_file_name(path(QStringLiteral("missing.wav")));
         device.open();
         device.play();  // its ending is on the way
         device.close(); // and is dropped with the play
         QVERIFY(!device.is_open());
         // The next file on the same player: only its own ending comes.
-        device.set_file_name(path("tone.wav"));
+        device.set_file_name(path(QStringLiteral("tone.wav")));
         device.open();
         device.play();
         QVERIFY(done.wait(end_wait_ms));
@@ -256,11 +258,11 @@ private slots:
     {
         SystemMediaDevice device(MediaDeviceKind::wave_player);
         QSignalSpy done(&device, &MediaDevice::done);
-        device.set_file_name(path("long.wav"));
+        device.set_file_name(path(QStringLiteral("long.wav")));
         device.open();
         device.play();
         device.close();
-        device.set_file_name(path("tone.wav"));
+        device.set_file_name(path(QStringLiteral("tone.wav")));
         device.open();
         device.play();
         // The short file ends long before the six seconds of the first one would have.
@@ -272,7 +274,7 @@ private slots:
     void repeated_play_of_an_open_file()
     {
         SystemMediaDevice device(MediaDeviceKind::midi_player);
-        QVERIFY(play_to_the_end(device, path("tune.mid")));
+        QVERIFY(play_to_the_end(device, path(QStringLiteral("tune.mid"))));
         device.play(); // still open: the same tune again
         QSignalSpy done(&device, &MediaDevice::done);
         QVERIFY(done.wait(end_wait_ms));
@@ -281,7 +283,7 @@ private slots:
     void records_a_wave_file_that_plays_back()
     {
         SQ_REQUIRE_SERVICE(!QMediaDevices::defaultAudioInput().isNull(), "no sound input");
-        const QString file = path("KERECT0.WAV");
+        const QString file = path(QStringLiteral("KERECT0.WAV"));
         QFile::remove(file);
         SystemMediaDevice recorder(MediaDeviceKind::wave_recorder);
         recorder.set_file_name(file);
@@ -313,7 +315,7 @@ private slots:
 
     void recording_that_is_not_saved_leaves_no_file()
     {
-        const QString file = path("WRNG3.WAV");
+        const QString file = path(QStringLiteral("WRNG3.WAV"));
         SystemMediaDevice recorder(MediaDeviceKind::wave_recorder);
         recorder.set_file_name(file);
         recorder.open();
@@ -332,7 +334,7 @@ private slots:
 
     void players_do_not_record()
     {
-        const QString file = path("player_record.wav");
+        const QString file = path(QStringLiteral("player_record.wav"));
         SystemMediaDevice player(MediaDeviceKind::wave_player);
         player.set_file_name(file);
         player.open();
@@ -349,12 +351,14 @@ private slots:
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        environment.insert("PULSE_SERVER", "unix:" + runtime.filePath("no-server"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("PULSE_SERVER"),
+                           QStringLiteral("unix:") + runtime.filePath(QStringLiteral("no-server")));
         const test::ChildOutcome child = test::run_child_checks(environment);
         QVERIFY2(child.finished, "the child hung without a sound server");
         QVERIFY2(child.exit_code == 0, qPrintable(child.output));
-        QVERIFY2(child.output.contains("PASS   : TestWithoutSoundServer::plays_without_a_server"),
+        QVERIFY2(child.output.contains(
+                     QStringLiteral("PASS   : TestWithoutSoundServer::plays_without_a_server")),
                  qPrintable(child.output));
     }
 };
@@ -372,17 +376,18 @@ private slots:
                           MediaDeviceKind::wave_recorder}) {
             SystemMediaDevice device(kind);
             const QString file =
-                path(kind == MediaDeviceKind::midi_player ? "tune.mid" : "tone.wav");
+                path(kind == MediaDeviceKind::midi_player ? QStringLiteral("tune.mid")
+                                                          : QStringLiteral("tone.wav"));
             QVERIFY(play_to_the_end(device, file));
         }
         SystemMediaDevice recorder(MediaDeviceKind::wave_recorder);
-        recorder.set_file_name(path("no_input.wav"));
+        recorder.set_file_name(path(QStringLiteral("no_input.wav")));
         recorder.open();
         recorder.record();
         QVERIFY(!recorder.is_recording());
         recorder.stop();
         recorder.save();
-        QVERIFY(!QFile::exists(path("no_input.wav")));
+        QVERIFY(!QFile::exists(path(QStringLiteral("no_input.wav"))));
     }
 };
 

@@ -75,22 +75,22 @@ private slots:
         WaveDescriptions d = empty_wave_descriptions();
         d.correct[3] = QStringLiteral("  Say: well done  ");
         d.incorrect[38] = QStringLiteral("/home/anna/sounds/oops.wav");
-        QVERIFY(write_wave_descriptions(folder.file("sq_wave.set"), d));
+        QVERIFY(write_wave_descriptions(folder.file(QStringLiteral("sq_wave.set")), d));
         WaveDescriptions read;
-        QVERIFY(read_wave_descriptions(folder.file("sq_wave.set"), read));
+        QVERIFY(read_wave_descriptions(folder.file(QStringLiteral("sq_wave.set")), read));
         QCOMPARE(read.correct[3], QStringLiteral("Say: well done"));
         QCOMPARE(read.incorrect[38], QStringLiteral("/home/anna/sounds/oops.wav"));
         QCOMPARE(read.correct.size(), voice_count);
 
         // A file with fewer lines and comma separators leaves the rest empty.
-        folder.write("short.set", "\"one\",\"two\"\r\n\"three\"\r\n");
-        QVERIFY(read_wave_descriptions(folder.file("short.set"), read));
+        folder.write(QStringLiteral("short.set"), "\"one\",\"two\"\r\n\"three\"\r\n");
+        QVERIFY(read_wave_descriptions(folder.file(QStringLiteral("short.set")), read));
         QCOMPARE(read.correct[0], QStringLiteral("one"));
         QCOMPARE(read.incorrect[0], QStringLiteral("two"));
         QCOMPARE(read.correct[1], QStringLiteral("three"));
         QCOMPARE(read.incorrect[1], QString());
         QCOMPARE(read.correct[2], QString());
-        QVERIFY(!read_wave_descriptions(folder.file("missing.set"), read));
+        QVERIFY(!read_wave_descriptions(folder.file(QStringLiteral("missing.set")), read));
     }
 
     void a_file_that_is_not_in_its_form_stops_the_reading_data()
@@ -150,9 +150,11 @@ private slots:
                                         << "Lukasz \u00E9t\u00E9 ?";
         QTest::newRow("Latin-1 that looks like UTF-8") << "\u00C3\u00A9"
                                                        << "\u00C3\u00A9";
-        QTest::newRow("longer than a box") << QString(60, 'a') + "  " + QString(60, 'b')
-                                           << QString(60, 'a') + "  " + QString(38, 'b');
-        QTest::newRow("cut at a blank") << QString(100, 'a') + " b" << QString(100, 'a');
+        QTest::newRow("longer than a box")
+            << QString(60, QLatin1Char('a')) + QStringLiteral("  ") + QString(60, QLatin1Char('b'))
+            << QString(60, QLatin1Char('a')) + QStringLiteral("  ") + QString(38, QLatin1Char('b'));
+        QTest::newRow("cut at a blank") << QString(100, QLatin1Char('a')) + QStringLiteral(" b")
+                                        << QString(100, QLatin1Char('a'));
     }
     void descriptions_are_written_as_the_file_can_hold_them()
     {

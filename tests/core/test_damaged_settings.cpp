@@ -171,7 +171,8 @@ private slots:
             << QStringLiteral("\r\n22 hall of fame rows could not be read.");
         QTest::newRow("empty") << QByteArray() << 62 << everything;
         QTest::newRow("a password code that stands for no character")
-            << replaced(whole, QByteArray::number(encode_password("O")[0]), "5") << 13 << QString();
+            << replaced(whole, QByteArray::number(encode_password(QStringLiteral("O"))[0]), "5")
+            << 13 << QString();
         QTest::newRow("random bytes")
             << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20) << 13 << everything;
         QTest::newRow("the same file in UTF-16") << as_utf16(whole) << 13 << QStringLiteral("?");
@@ -245,8 +246,8 @@ private slots:
         QTest::newRow("a row's line cut short")
             << replaced(whole, "\"KID 2-7\"", "") << 13 << QList<int>{27} << 0 << true;
         QTest::newRow("a password code that is no number")
-            << replaced(whole, QByteArray::number(encode_password("W")[0]), "x") << 13
-            << QList<int>{} << 0 << false;
+            << replaced(whole, QByteArray::number(encode_password(QStringLiteral("W"))[0]), "x")
+            << 13 << QList<int>{} << 0 << false;
     }
     void a_damaged_item_loses_only_itself()
     {
@@ -341,8 +342,8 @@ private slots:
         folder.make_current();
         // 1000 decodes to character 0, which no password holds; as wide as the code it
         // replaces, so the file written back is byte for byte the one read.
-        const QByteArray damaged =
-            replaced(lived_in_file(), QByteArray::number(encode_password("W")[0]), "1000");
+        const QByteArray damaged = replaced(
+            lived_in_file(), QByteArray::number(encode_password(QStringLiteral("W"))[0]), "1000");
         folder.write(file_name, damaged);
         for (int run = 0; run < 2; ++run) {
             const SettingsLoad load = load_settings();
@@ -364,7 +365,8 @@ private slots:
         TempProgramFolder folder;
         folder.make_current();
         const QByteArray whole = lived_in_file();
-        const qsizetype second_code = whole.indexOf(QByteArray::number(encode_password("W")[0]));
+        const qsizetype second_code =
+            whole.indexOf(QByteArray::number(encode_password(QStringLiteral("W"))[0]));
         folder.write(file_name, whole.left(second_code));
         const SettingsLoad load = load_settings();
         QCOMPARE(load.error, 62);

@@ -107,7 +107,8 @@ private slots:
         // full.set was laid out by hand: zone columns, a line 2 text that spans a zone,
         // a 12-character password running on into the first row at column 169, a name
         // that ends exactly on a zone boundary (a whole zone of blanks follows), a 25-character name and empty rows.
-        const QByteArray expected = test::read_file(test::fixture_path("core", "full.set"));
+        const QByteArray expected =
+            test::read_file(test::fixture_path(QStringLiteral("core"), QStringLiteral("full.set")));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(format_settings(fixture_settings()), expected);
         const QList<QByteArray> lines = expected.split('\n');
@@ -119,7 +120,9 @@ private slots:
     void reads_the_layout_back()
     {
         Settings read = default_settings();
-        QCOMPARE(read_settings_file(test::fixture_path("core", "full.set"), read), 0);
+        QCOMPARE(read_settings_file(
+                     test::fixture_path(QStringLiteral("core"), QStringLiteral("full.set")), read),
+                 0);
         QCOMPARE(read, fixture_settings());
         QCOMPARE(decode_password(read.password_codes), QStringLiteral("ABCDEFGHIJKL"));
     }
@@ -136,19 +139,19 @@ private slots:
                 written.fame_table(type)[static_cast<size_t>(row)] = {
                     QStringLiteral("N%1-%2 é").arg(type).arg(row), Integer(row * 100 - type),
                     QStringLiteral("L%1 Q%2").arg(row % 7 + 1).arg(5 + row)};
-        QCOMPARE(write_settings_file(folder.file("skyqil.set"), written), 0);
+        QCOMPARE(write_settings_file(folder.file(QStringLiteral("skyqil.set")), written), 0);
         Settings read;
-        QCOMPARE(read_settings_file(folder.file("skyqil.set"), read), 0);
+        QCOMPARE(read_settings_file(folder.file(QStringLiteral("skyqil.set")), read), 0);
         QCOMPARE(read, written);
-        QCOMPARE(folder.read("skyqil.set").count("\r\n"), 32);
+        QCOMPARE(folder.read(QStringLiteral("skyqil.set")).count("\r\n"), 32);
     }
 
     void commas_read_like_zone_steps()
     {
         TempProgramFolder folder;
-        folder.write("commas.set", comma_separated(fixture_settings()));
+        folder.write(QStringLiteral("commas.set"), comma_separated(fixture_settings()));
         Settings read;
-        QCOMPARE(read_settings_file(folder.file("commas.set"), read), 0);
+        QCOMPARE(read_settings_file(folder.file(QStringLiteral("commas.set")), read), 0);
         QCOMPARE(read, fixture_settings());
     }
 
@@ -161,7 +164,8 @@ private slots:
         QTest::addColumn<int>("user_level");
         QTest::addColumn<QString>("password");
 
-        const QByteArray full = test::read_file(test::fixture_path("core", "full.set"));
+        const QByteArray full =
+            test::read_file(test::fixture_path(QStringLiteral("core"), QStringLiteral("full.set")));
         const QByteArray two_lines = full.left(full.indexOf("\r\n", full.indexOf("\r\n") + 2) + 2);
         const Settings d = default_settings();
         QTest::newRow("ends after line 2: options kept, no password")
@@ -194,7 +198,7 @@ private slots:
         QFETCH(QString, password);
         TempProgramFolder folder;
         folder.make_current();
-        folder.write("skyqil.set", contents);
+        folder.write(QStringLiteral("skyqil.set"), contents);
         QCOMPARE(load_settings().error, error);
         QCOMPARE(int(settings_store().values().flight_speed), flight_speed);
         QCOMPARE(int(settings_store().values().question_count), question_count);
@@ -214,17 +218,17 @@ private slots:
         // At the end of that run a complete file is written.
         QCOMPARE(save_settings(QString()), 0);
         Settings read;
-        QCOMPARE(read_settings_file(folder.file("skyqil.set"), read), 0);
+        QCOMPARE(read_settings_file(folder.file(QStringLiteral("skyqil.set")), read), 0);
         QCOMPARE(read, default_settings());
     }
 
     void a_folder_in_place_of_the_file_is_an_error()
     {
         TempProgramFolder folder;
-        QDir(folder.path()).mkdir("skyqil.set");
+        QDir(folder.path()).mkdir(QStringLiteral("skyqil.set"));
         Settings s;
-        QCOMPARE(read_settings_file(folder.file("skyqil.set"), s), 75);
-        QCOMPARE(write_settings_file(folder.file("skyqil.set"), s), 75);
+        QCOMPARE(read_settings_file(folder.file(QStringLiteral("skyqil.set")), s), 75);
+        QCOMPARE(write_settings_file(folder.file(QStringLiteral("skyqil.set")), s), 75);
     }
 
     void values_that_would_upset_the_program_are_brought_into_range_data()
@@ -255,7 +259,7 @@ private slots:
         QFETCH(bool, sound_on);
         TempProgramFolder folder;
         folder.make_current();
-        folder.write("skyqil.set", "\"\"\r\n" + line2 + "\r\n");
+        folder.write(QStringLiteral("skyqil.set"), "\"\"\r\n" + line2 + "\r\n");
         QCOMPARE(load_settings().error, 62);
         QCOMPARE(int(settings_store().values().flight_speed), flight_speed);
         QCOMPARE(int(settings_store().values().question_count), question_count);
@@ -275,9 +279,9 @@ private slots:
     void shipped_file_is_the_defaults()
     {
         Settings read;
-        QCOMPARE(read_settings_file(test::asset_path("skyqil.set"), read), 0);
+        QCOMPARE(read_settings_file(test::asset_path(QStringLiteral("skyqil.set")), read), 0);
         QCOMPARE(read, default_settings());
-        QCOMPARE(test::read_file(test::asset_path("skyqil.set")),
+        QCOMPARE(test::read_file(test::asset_path(QStringLiteral("skyqil.set"))),
                  format_settings(default_settings()));
     }
 
@@ -327,18 +331,20 @@ private slots:
         // A file size limit makes the write fail part-way, for root too.
         TempProgramFolder folder;
         const QByteArray old_bytes = format_settings(default_settings());
-        folder.write("skyqil.set", old_bytes);
+        folder.write(QStringLiteral("skyqil.set"), old_bytes);
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit old_limit{};
         getrlimit(RLIMIT_FSIZE, &old_limit);
         rlimit small = old_limit;
         small.rlim_cur = 512;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const int error = write_settings_file(folder.file("skyqil.set"), fixture_settings());
+        const int error =
+            write_settings_file(folder.file(QStringLiteral("skyqil.set")), fixture_settings());
         setrlimit(RLIMIT_FSIZE, &old_limit);
         QCOMPARE(error, 61); // the size limit is a full disk to the program
-        QCOMPARE(folder.read("skyqil.set"), old_bytes);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"skyqil.set"});
+        QCOMPARE(folder.read(QStringLiteral("skyqil.set")), old_bytes);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("skyqil.set")});
     }
 
     // A folder the user may not write into; root may write anywhere, so as root the write is
@@ -347,22 +353,25 @@ private slots:
     {
         TempProgramFolder folder;
         const QByteArray old_bytes = format_settings(default_settings());
-        folder.write("skyqil.set", old_bytes);
+        folder.write(QStringLiteral("skyqil.set"), old_bytes);
         if (geteuid() == 0) {
             QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             const test::NobodyOutcome outcome = test::run_child_checks_as_nobody(
-                folder.path(), {"skyqil.set"}, folder_variable,
+                folder.path(), {QStringLiteral("skyqil.set")}, folder_variable,
                 "PASS   : TestSettingsWriteAsUser::unwritable_folder");
             QVERIFY2(outcome.passed, qPrintable(outcome.child.output));
         } else {
             QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            QCOMPARE(write_settings_file(folder.file("skyqil.set"), fixture_settings()), 70);
+            QCOMPARE(
+                write_settings_file(folder.file(QStringLiteral("skyqil.set")), fixture_settings()),
+                70);
         }
         QFile::setPermissions(folder.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                   | QFileDevice::ExeOwner);
-        QCOMPARE(folder.read("skyqil.set"), old_bytes);
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"skyqil.set"});
+        QCOMPARE(folder.read(QStringLiteral("skyqil.set")), old_bytes);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("skyqil.set")});
     }
 
     void error_texts()

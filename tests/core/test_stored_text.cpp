@@ -53,8 +53,8 @@ private slots:
                                                << "?";
         QTest::newRow("an invisible joiner and a byte order mark") << "a\u200Db\uFEFFc"
                                                                    << "abc";
-        QTest::newRow("a lone half of an emoji") << QString(QChar(0xD83D)) + "x"
-                                                 << "?x";
+        QTest::newRow("a lone half of an emoji")
+            << QString(QChar(0xD83D)) + QStringLiteral("x") << "?x";
     }
     void texts_as_the_files_hold_them()
     {

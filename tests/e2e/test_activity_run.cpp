@@ -106,11 +106,11 @@ std::optional<ShownQuestion> shown_question(QWidget* window)
     const int first = number1->text().toInt();
     const int second = number2->text().toInt();
     int result = 0;
-    if (*op == "+")
+    if (*op == QLatin1String("+"))
         result = first + second;
-    else if (*op == "-")
+    else if (*op == QLatin1String("-"))
         result = first - second;
-    else if (*op == "*")
+    else if (*op == QLatin1String("*"))
         result = first * second;
     else if (second != 0)
         result = first / second;

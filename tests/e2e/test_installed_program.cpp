@@ -100,7 +100,8 @@ private slots:
     {
         QString exec_line;
         const QString command = desktop_command(installed_root(), &exec_line);
-        QVERIFY2(!command.isEmpty(), qPrintable(installed_root() + "/" + desktop_entry_path));
+        QVERIFY2(!command.isEmpty(),
+                 qPrintable(installed_root() + QStringLiteral("/") + desktop_entry_path));
         QCOMPARE(exec_line, QStringLiteral("skyquill"));
         QVERIFY2(QFileInfo(command).isExecutable(), qPrintable(command));
 

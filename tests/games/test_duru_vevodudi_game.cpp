@@ -485,9 +485,9 @@ private slots:
         for (int a = 0; a < shown.size(); ++a) {
             QVERIFY2(area.contains(shown[a]->geometry()), qPrintable(shown[a]->objectName()));
             for (int b = a + 1; b < shown.size(); ++b)
-                QVERIFY2(
-                    !shown[a]->geometry().intersects(shown[b]->geometry()),
-                    qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
+                QVERIFY2(!shown[a]->geometry().intersects(shown[b]->geometry()),
+                         qPrintable(shown[a]->objectName() + QStringLiteral(" overlaps ")
+                                    + shown[b]->objectName()));
         }
         f.exit_answer = true;
     }

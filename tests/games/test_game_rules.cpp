@@ -29,10 +29,11 @@ using NamedRects = QList<std::pair<QString, QRect>>;
 void expect_apart_and_inside(const NamedRects& rects, const QRect& area)
 {
     for (int a = 0; a < rects.size(); ++a) {
-        QVERIFY2(area.contains(rects[a].second), qPrintable(rects[a].first + " leaves the window"));
+        QVERIFY2(area.contains(rects[a].second),
+                 qPrintable(rects[a].first + QStringLiteral(" leaves the window")));
         for (int b = a + 1; b < rects.size(); ++b)
             QVERIFY2(!rects[a].second.intersects(rects[b].second),
-                     qPrintable(rects[a].first + " overlaps " + rects[b].first));
+                     qPrintable(rects[a].first + QStringLiteral(" overlaps ") + rects[b].first));
     }
 }
 
@@ -347,19 +348,19 @@ private slots:
         const int answer_width = 5 * g.piece_font_pixels * 7 / 10;
         const QRect answer_row(centred_left(screen.width(), answer_width), g.answer_row_top,
                                answer_width, g.piece_height);
-        const NamedRects rects{{"number row", number_row},
-                               {"answer row", answer_row},
-                               {"clock", g.clock_frame},
-                               {"extra bar", g.extra_bar},
-                               {"Label1", g.extra_caption},
-                               {"progress", g.progress},
-                               {"activity label", g.activity_label},
-                               {"level caption", g.level_caption},
-                               {"question", g.question_viewer},
-                               {"help line", g.help_label},
-                               {"exit", g.buttons[0]},
-                               {"hint", g.buttons[1]},
-                               {"face", g.face_left}};
+        const NamedRects rects{{QStringLiteral("number row"), number_row},
+                               {QStringLiteral("answer row"), answer_row},
+                               {QStringLiteral("clock"), g.clock_frame},
+                               {QStringLiteral("extra bar"), g.extra_bar},
+                               {QStringLiteral("Label1"), g.extra_caption},
+                               {QStringLiteral("progress"), g.progress},
+                               {QStringLiteral("activity label"), g.activity_label},
+                               {QStringLiteral("level caption"), g.level_caption},
+                               {QStringLiteral("question"), g.question_viewer},
+                               {QStringLiteral("help line"), g.help_label},
+                               {QStringLiteral("exit"), g.buttons[0]},
+                               {QStringLiteral("hint"), g.buttons[1]},
+                               {QStringLiteral("face"), g.face_left}};
         expect_apart_and_inside(rects, QRect(QPoint(0, 0), screen));
         QVERIFY(g.line_bottom >= number_row.bottom());
         QVERIFY(g.line_top < answer_row.top());
@@ -383,24 +384,25 @@ private slots:
         const GameLayoutInput in = input_for(screen, inner);
         const DuruVevodudiGeometry g = sq::duru_vevodudi_layout(in);
         const QRect field(0, 0, inner.width(), g.field_bottom);
-        const NamedRects lower{{"field", field},
-                               {"word viewer", g.word_viewer},
-                               {"question", g.question_viewer},
-                               {"progress", g.progress},
-                               {"exit", g.buttons[0]},
-                               {"hint", g.buttons[1]},
-                               {"speed bar", g.speed_bar},
-                               {"extra bar", g.extra_bar},
-                               {"Label1", g.extra_caption},
-                               {"Label2", g.speed_caption},
-                               {"activity label", g.activity_label},
-                               {"level caption", g.level_caption},
-                               {"face", g.face_left}};
+        const NamedRects lower{{QStringLiteral("field"), field},
+                               {QStringLiteral("word viewer"), g.word_viewer},
+                               {QStringLiteral("question"), g.question_viewer},
+                               {QStringLiteral("progress"), g.progress},
+                               {QStringLiteral("exit"), g.buttons[0]},
+                               {QStringLiteral("hint"), g.buttons[1]},
+                               {QStringLiteral("speed bar"), g.speed_bar},
+                               {QStringLiteral("extra bar"), g.extra_bar},
+                               {QStringLiteral("Label1"), g.extra_caption},
+                               {QStringLiteral("Label2"), g.speed_caption},
+                               {QStringLiteral("activity label"), g.activity_label},
+                               {QStringLiteral("level caption"), g.level_caption},
+                               {QStringLiteral("face"), g.face_left}};
         expect_apart_and_inside(lower, QRect(QPoint(0, 0), inner));
         // Along the top: the help line, the scatter button and the clock, apart.
-        expect_apart_and_inside(
-            {{"help line", g.help_label}, {"scatter", g.buttons[2]}, {"clock", g.clock_frame}},
-            QRect(QPoint(0, 0), inner));
+        expect_apart_and_inside({{QStringLiteral("help line"), g.help_label},
+                                 {QStringLiteral("scatter"), g.buttons[2]},
+                                 {QStringLiteral("clock"), g.clock_frame}},
+                                QRect(QPoint(0, 0), inner));
         // The words stand beside their bars, apart from them.
         for (int w = 0; w < 4; ++w) {
             const QRect word(g.word_left[w], g.speed_bar.top(), qRound(40 * game_scale(screen)),

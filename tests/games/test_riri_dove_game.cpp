@@ -159,7 +159,7 @@ private slots:
         QVERIFY(f.form.help_timer()->isActive());
         QCOMPARE(f.form.record().clock_seconds, Integer(999));
         QVERIFY(f.form.word_assembly()->isHidden());
-        QVERIFY(!f.form.findChild<QWidget*>("face_left")->isVisible());
+        QVERIFY(!f.form.findChild<QWidget*>(QStringLiteral("face_left"))->isVisible());
         // No piece wears the window's ground or a grey.
         for (int place = 0; place < r.piece_count(); ++place)
             QVERIFY(back_colour(f.form.number_piece(place))
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(f.form.record().answered_correctly.at(0), flag_false);
         QVERIFY(f.form.joins().empty());
         QVERIFY(f.form.blink_timer()->isActive());
-        QVERIFY(!f.form.findChild<QWidget*>("face_left")->isVisible());
+        QVERIFY(!f.form.findChild<QWidget*>(QStringLiteral("face_left"))->isVisible());
 
         const int right = test::free_place_showing(f.form, r.expected_char());
         f.drop_on(right);
@@ -829,9 +829,9 @@ private slots:
         for (int a = 0; a < shown.size(); ++a) {
             QVERIFY2(area.contains(shown[a]->geometry()), qPrintable(shown[a]->objectName()));
             for (int b = a + 1; b < shown.size(); ++b)
-                QVERIFY2(
-                    !shown[a]->geometry().intersects(shown[b]->geometry()),
-                    qPrintable(shown[a]->objectName() + " overlaps " + shown[b]->objectName()));
+                QVERIFY2(!shown[a]->geometry().intersects(shown[b]->geometry()),
+                         qPrintable(shown[a]->objectName() + QStringLiteral(" overlaps ")
+                                    + shown[b]->objectName()));
         }
         for (QLabel* label : {form.progress_label(), form.activity_label(), form.extra_caption(),
                               form.help_label(), form.word_assembly()})

@@ -117,8 +117,10 @@ private slots:
     void captions_and_pictures()
     {
         WorksheetDialog form(choices_);
-        const QStringList frames{"SSFrame1", "SSFrame2", "SSFrame3"};
-        const QStringList titles{"User Level", "Activity", "Focus"};
+        const QStringList frames{QStringLiteral("SSFrame1"), QStringLiteral("SSFrame2"),
+                                 QStringLiteral("SSFrame3")};
+        const QStringList titles{QStringLiteral("User Level"), QStringLiteral("Activity"),
+                                 QStringLiteral("Focus")};
         for (int i = 0; i < frames.size(); ++i) {
             auto* frame = form.findChild<QGroupBox*>(frames.at(i));
             QVERIFY2(frame, qPrintable(frames.at(i)));
@@ -135,9 +137,12 @@ private slots:
                                        "minus2",   "add_sub", "mix"};
         for (int a = 0; a < arithmetic_activity_count; ++a)
             QCOMPARE(form.activity_picture(a)->objectName(), QString::fromLatin1(picture_names[a]));
-        const QStringList ranges{"0 - 5",   "0 - 10",  "0 - 25", "0 - 50", "0 - 100",
-                                 "0 - 500", "0 - 999", "0 - 3",  "0 - 5",  "0 - 7",
-                                 "0 - 10",  "0 - 12",  "0 - 15", "0 - 30"};
+        const QStringList ranges{
+            QStringLiteral("0 - 5"),   QStringLiteral("0 - 10"),  QStringLiteral("0 - 25"),
+            QStringLiteral("0 - 50"),  QStringLiteral("0 - 100"), QStringLiteral("0 - 500"),
+            QStringLiteral("0 - 999"), QStringLiteral("0 - 3"),   QStringLiteral("0 - 5"),
+            QStringLiteral("0 - 7"),   QStringLiteral("0 - 10"),  QStringLiteral("0 - 12"),
+            QStringLiteral("0 - 15"),  QStringLiteral("0 - 30")};
         for (int i = 0; i < ranges.size(); ++i) {
             auto* range = form.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i + 1));
             QVERIFY(range);

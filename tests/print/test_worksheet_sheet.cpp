@@ -127,11 +127,15 @@ private slots:
         RecordingPrinter printer;
         QVERIFY(print_worksheet(printer, sheet(4)));
         const QString right_gap(40 - 3 - QStringLiteral(" 1.   1 + 1 =").size(), QLatin1Char(' '));
-        QCOMPARE(printer.document_lines(),
-                 QStringList({QString(), "   SKYQUILL - ADDITION - LEVEL 3 - 03-14-2026", QString(),
-                              "   Name:", QString(), QString(),
-                              "    1.   1 + 1 =" + right_gap + " 2.   2 + 1 =", QString(),
-                              "    3.   3 + 1 =" + right_gap + " 4.   4 + 1 =", QString()}));
+        QCOMPARE(
+            printer.document_lines(),
+            QStringList(
+                {QString(), QStringLiteral("   SKYQUILL - ADDITION - LEVEL 3 - 03-14-2026"),
+                 QString(), QStringLiteral("   Name:"), QString(), QString(),
+                 QStringLiteral("    1.   1 + 1 =") + right_gap + QStringLiteral(" 2.   2 + 1 ="),
+                 QString(),
+                 QStringLiteral("    3.   3 + 1 =") + right_gap + QStringLiteral(" 4.   4 + 1 ="),
+                 QString()}));
         QCOMPARE(printer.font_name(), QStringLiteral("Courier"));
         QCOMPARE(printer.font_size(), 12.0);
         QCOMPARE(printer.documents().size(), 1);
@@ -277,24 +281,26 @@ private slots:
                 QVERIFY2(!q.op.isEmpty(), qPrintable(text));
                 QVERIFY2(activity_uses_operator(activity, *operator_from_symbol(q.op)),
                          qPrintable(text));
-                const bool factors = q.op == "*" || q.op == "/";
+                const bool factors = q.op == QLatin1String("*") || q.op == QLatin1String("/");
                 const int bound = factors ? max_factor : max_number;
-                if (q.op != "/")
+                if (q.op != QLatin1String("/"))
                     QVERIFY2(qAbs(q.first) <= bound, qPrintable(text));
                 QVERIFY2(qAbs(q.second) <= bound, qPrintable(text));
                 if (sign == 0)
                     QVERIFY2(q.first >= 0 && q.second >= 0, qPrintable(text));
                 if (sign == 1)
                     QVERIFY2(q.first <= 0 && q.second <= 0, qPrintable(text));
-                if (sign == 0 && q.op == "-")
+                if (sign == 0 && q.op == QLatin1String("-"))
                     QVERIFY2(q.first >= q.second, qPrintable(text));
-                if (q.op == "/")
+                if (q.op == QLatin1String("/"))
                     QVERIFY2(q.second != 0 && q.first % q.second == 0, qPrintable(text));
                 if (focus != no_focus)
                     QVERIFY2(qAbs(q.second) == focus, qPrintable(text));
             }
         }
-        QVERIFY(QStringList({"+", "-", "*", "/"}).contains(record.current_operator));
+        QVERIFY(QStringList({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"),
+                             QStringLiteral("/")})
+                    .contains(record.current_operator));
     }
 
     // Each sheet starts its generator afresh: the same draws give the same sheet, whatever

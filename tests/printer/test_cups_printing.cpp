@@ -169,10 +169,13 @@ private slots:
     {
         SQ_REQUIRE_SERVICE(geteuid() == 0, "Only root can set up a stopped print queue.");
         const QString queue = QStringLiteral("SkyquillStoppedTest");
-        const auto remove = qScopeGuard([&] { run(QStringLiteral("lpadmin"), {"-x", queue}); });
+        const auto remove = qScopeGuard([&] {
+            run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+        });
         QVERIFY(run(QStringLiteral("lpadmin"),
-                    {"-p", queue, "-v", "file:///dev/null", "-m",
-                     "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"}));
+                    {QStringLiteral("-p"), queue, QStringLiteral("-v"),
+                     QStringLiteral("file:///dev/null"), QStringLiteral("-m"),
+                     QStringLiteral("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd")}));
         QVERIFY(run(QStringLiteral("cupsdisable"), {queue}));
 
         QtPrinter printer;

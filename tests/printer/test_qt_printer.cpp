@@ -36,7 +36,7 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (modal && !handled_) {
                 handled_ = true;
-                class_name_ = modal->metaObject()->className();
+                class_name_ = QString::fromLatin1(modal->metaObject()->className());
                 action_(modal);
             }
             if (++ticks_ > 500 && modal) {
@@ -194,7 +194,8 @@ private slots:
         printer.select_pdf_file(file(QStringLiteral("after.pdf")));
         QVERIFY(printer.print_text(QStringLiteral("Again")));
         QVERIFY(printer.end_doc());
-        QVERIFY(test::pdf_layout_text(file(QStringLiteral("after.pdf"))).contains("Again"));
+        QVERIFY(test::pdf_layout_text(file(QStringLiteral("after.pdf")))
+                    .contains(QStringLiteral("Again")));
     }
 
     void a_failure_discards_the_half_printed_document()
@@ -253,7 +254,8 @@ private slots:
         QVERIFY(!has_message_box());
         QVERIFY(printer.print_text(QStringLiteral("Kept")));
         QVERIFY(printer.end_doc());
-        QVERIFY(test::pdf_layout_text(file(QStringLiteral("kept.pdf"))).contains("Kept"));
+        QVERIFY(test::pdf_layout_text(file(QStringLiteral("kept.pdf")))
+                    .contains(QStringLiteral("Kept")));
     }
 
     void set_up_choice_serves_later_printouts()
@@ -279,7 +281,7 @@ private slots:
         QVERIFY(printer.show_setup_dialog(nullptr));
         QVERIFY(!handler.timed_out());
         // The set-up prints nothing, so its button says so, whatever printer is chosen.
-        QCOMPARE(confirm_captions, (QStringList{"OK", "OK"}));
+        QCOMPARE(confirm_captions, (QStringList{QStringLiteral("OK"), QStringLiteral("OK")}));
         QCOMPARE(printer.current_queue(), QString());
         for (int i = 0; i < 2; ++i) {
             QVERIFY(printer.print_text(QStringLiteral("Chosen%1").arg(i)));

@@ -37,7 +37,9 @@ private slots:
         QVERIFY(printer.end_doc());
         // 460 twips is column 3 (of 144 twips), 5760 column 40.
         QCOMPARE(printer.document_lines(),
-                 QStringList({QString(), QStringLiteral("   A") + QString(36, ' ') + "B =-4 ",
+                 QStringList({QString(),
+                              QStringLiteral("   A") + QString(36, QLatin1Char(' '))
+                                  + QStringLiteral("B =-4 "),
                               QStringLiteral("Score =  87 %")}));
         const auto& operations = printer.operations();
         const auto number = *std::find_if(operations.begin(), operations.end(), [](const auto& op) {
@@ -58,7 +60,9 @@ private slots:
         }
         QVERIFY(printer.end_doc());
         QCOMPARE(printer.document_lines(),
-                 QStringList({" 1", "", " 2", "<page>", " 3", "", " 4", ""}));
+                 QStringList({QStringLiteral(" 1"), QStringLiteral(""), QStringLiteral(" 2"),
+                              QStringLiteral("<page>"), QStringLiteral(" 3"), QStringLiteral(""),
+                              QStringLiteral(" 4"), QStringLiteral("")}));
         QCOMPARE(printer.documents().size(), 1);
     }
 

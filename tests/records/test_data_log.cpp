@@ -210,13 +210,15 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::addColumn<int>("blanks");
         const QString twenty = QStringLiteral("Alexandra Konstantin");
-        QTest::newRow("20 letters and an emoji") << twenty + "\U0001F600" << twenty << 1;
+        QTest::newRow("20 letters and an emoji")
+            << twenty + QStringLiteral("\U0001F600") << twenty << 1;
         QTest::newRow("19 letters and an emoji")
-            << twenty.left(19) + "\U0001F600" << twenty.left(19) + "\U0001F600" << 0;
+            << twenty.left(19) + QStringLiteral("\U0001F600")
+            << twenty.left(19) + QStringLiteral("\U0001F600") << 0;
         QTest::newRow("21 letters, the last with a combining mark")
-            << twenty + "e\u0301" << twenty + "e\u0301" << 0;
+            << twenty + QStringLiteral("e\u0301") << twenty + QStringLiteral("e\u0301") << 0;
         QTest::newRow("22 letters with combining marks")
-            << twenty + "e\u0301e\u0301" << twenty + "e\u0301" << 0;
+            << twenty + QStringLiteral("e\u0301e\u0301") << twenty + QStringLiteral("e\u0301") << 0;
         QTest::newRow("a family of joined emoji")
             << "Sam \U0001F468\u200D\U0001F469\u200D\U0001F467"
             << "Sam \U0001F468\u200D\U0001F469\u200D\U0001F467" << 15;
@@ -380,8 +382,9 @@ private slots:
             environment.insert(QString::fromLatin1(folder_variable), locked);
             const test::ChildOutcome child = test::run_child_checks(environment, test::nobody_id);
             QVERIFY2(child.finished && child.exit_code == 0, qPrintable(child.output));
-            QVERIFY2(child.output.contains("PASS   : TestDataLogAsUser::unwritable"),
-                     qPrintable(child.output));
+            QVERIFY2(
+                child.output.contains(QStringLiteral("PASS   : TestDataLogAsUser::unwritable")),
+                qPrintable(child.output));
         } else {
             qputenv(folder_variable, QFile::encodeName(locked));
             QCOMPARE(append_data_log_line(locked + QStringLiteral("/")
@@ -571,18 +574,27 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<bool>("valid");
         QTest::newRow("plain") << QStringLiteral("gedit  --new-window")
-                               << QStringList{"gedit", "--new-window"} << true;
-        QTest::newRow("single quotes") << QStringLiteral("'/opt/My Editor/edit' -r")
-                                       << QStringList{"/opt/My Editor/edit", "-r"} << true;
-        QTest::newRow("double quotes with escapes") << QStringLiteral("edit \"a \\\"b\\\" $HOME\"")
-                                                    << QStringList{"edit", "a \"b\" $HOME"} << true;
-        QTest::newRow("backslash blank") << QStringLiteral("/opt/My\\ Editor/edit")
-                                         << QStringList{"/opt/My Editor/edit"} << true;
+                               << QStringList{QStringLiteral("gedit"),
+                                              QStringLiteral("--new-window")}
+                               << true;
+        QTest::newRow("single quotes")
+            << QStringLiteral("'/opt/My Editor/edit' -r")
+            << QStringList{QStringLiteral("/opt/My Editor/edit"), QStringLiteral("-r")} << true;
+        QTest::newRow("double quotes with escapes")
+            << QStringLiteral("edit \"a \\\"b\\\" $HOME\"")
+            << QStringList{QStringLiteral("edit"), QStringLiteral("a \"b\" $HOME")} << true;
+        QTest::newRow("backslash blank")
+            << QStringLiteral("/opt/My\\ Editor/edit")
+            << QStringList{QStringLiteral("/opt/My Editor/edit")} << true;
         QTest::newRow("nothing is expanded")
             << QStringLiteral("edit ~/x $(rm) `rm` ; rm *")
-            << QStringList{"edit", "~/x", "$(rm)", "`rm`", ";", "rm", "*"} << true;
+            << QStringList{QStringLiteral("edit"), QStringLiteral("~/x"), QStringLiteral("$(rm)"),
+                           QStringLiteral("`rm`"), QStringLiteral(";"),   QStringLiteral("rm"),
+                           QStringLiteral("*")}
+            << true;
         QTest::newRow("empty quotes are a word")
-            << QStringLiteral("edit ''") << QStringList{"edit", ""} << true;
+            << QStringLiteral("edit ''") << QStringList{QStringLiteral("edit"), QStringLiteral("")}
+            << true;
         QTest::newRow("open quote") << QStringLiteral("edit 'oops") << QStringList{} << false;
         QTest::newRow("blank") << QStringLiteral("   ") << QStringList{} << true;
     }
@@ -601,26 +613,33 @@ private slots:
     {
         QTest::addColumn<QString>("exec");
         QTest::addColumn<QStringList>("command");
-        QTest::newRow("%F") << QStringLiteral("mousepad %F") << QStringList{"mousepad", "/a b/log"};
+        QTest::newRow("%F") << QStringLiteral("mousepad %F")
+                            << QStringList{QStringLiteral("mousepad"), QStringLiteral("/a b/log")};
         QTest::newRow("%U among options")
-            << QStringLiteral("kate -b %U --x") << QStringList{"kate", "-b", "/a b/log", "--x"};
+            << QStringLiteral("kate -b %U --x")
+            << QStringList{QStringLiteral("kate"), QStringLiteral("-b"), QStringLiteral("/a b/log"),
+                           QStringLiteral("--x")};
         QTest::newRow("no field code")
-            << QStringLiteral("leafpad") << QStringList{"leafpad", "/a b/log"};
+            << QStringLiteral("leafpad")
+            << QStringList{QStringLiteral("leafpad"), QStringLiteral("/a b/log")};
         QTest::newRow("other codes dropped")
-            << QStringLiteral("edit %i %c %k %f") << QStringList{"edit", "/a b/log"};
+            << QStringLiteral("edit %i %c %k %f")
+            << QStringList{QStringLiteral("edit"), QStringLiteral("/a b/log")};
         QTest::newRow("quoted program, %% kept")
             << QStringLiteral("\"/opt/An Editor/ed\" --pct=50%% %f")
-            << QStringList{"/opt/An Editor/ed", "--pct=50%", "/a b/log"};
-        QTest::newRow("escaped blank in quotes") << QStringLiteral("\"/opt/An\\sEditor/ed\" %f")
-                                                 << QStringList{"/opt/An Editor/ed", "/a b/log"};
+            << QStringList{QStringLiteral("/opt/An Editor/ed"), QStringLiteral("--pct=50%"),
+                           QStringLiteral("/a b/log")};
+        QTest::newRow("escaped blank in quotes")
+            << QStringLiteral("\"/opt/An\\sEditor/ed\" %f")
+            << QStringList{QStringLiteral("/opt/An Editor/ed"), QStringLiteral("/a b/log")};
     }
     void desktop_exec_lines()
     {
         QFETCH(QString, exec);
         QFETCH(QStringList, command);
-        QCOMPARE(
-            desktop_exec_command(exec, QStringLiteral("/a b/log")).value_or(QStringList{"<none>"}),
-            command);
+        QCOMPARE(desktop_exec_command(exec, QStringLiteral("/a b/log"))
+                     .value_or(QStringList{QStringLiteral("<none>")}),
+                 command);
     }
 
     // The desktop's default comes first unless it needs a terminal; then the editors in order.
@@ -630,16 +649,19 @@ private slots:
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("program");
         QTest::newRow("desktop default")
-            << QStringLiteral("Exec=xed %U") << QStringList{"xed", "mousepad"}
+            << QStringLiteral("Exec=xed %U")
+            << QStringList{QStringLiteral("xed"), QStringLiteral("mousepad")}
             << QStringLiteral("/usr/bin/xed");
         QTest::newRow("default needs a terminal")
-            << QStringLiteral("Exec=vim %F\nTerminal=true") << QStringList{"vim", "kate", "gedit"}
+            << QStringLiteral("Exec=vim %F\nTerminal=true")
+            << QStringList{QStringLiteral("vim"), QStringLiteral("kate"), QStringLiteral("gedit")}
             << QStringLiteral("/usr/bin/gedit");
         QTest::newRow("default not installed")
-            << QStringLiteral("Exec=xed %U\nTryExec=xed") << QStringList{"pluma"}
+            << QStringLiteral("Exec=xed %U\nTryExec=xed") << QStringList{QStringLiteral("pluma")}
             << QStringLiteral("/usr/bin/pluma");
-        QTest::newRow("no default") << QString() << QStringList{"featherpad", "leafpad"}
-                                    << QStringLiteral("/usr/bin/leafpad");
+        QTest::newRow("no default")
+            << QString() << QStringList{QStringLiteral("featherpad"), QStringLiteral("leafpad")}
+            << QStringLiteral("/usr/bin/leafpad");
         QTest::newRow("nothing") << QString() << QStringList{} << QString();
     }
     void the_text_editor_is_chosen()

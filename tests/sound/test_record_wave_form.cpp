@@ -177,7 +177,7 @@ private slots:
         // "&Stop" with nothing under way saves nothing.
         recorder.device->clear_log();
         form.button(stop_button)->click();
-        QVERIFY(!recorder.device->commands.join(' ').contains(QStringLiteral("save")));
+        QVERIFY(!recorder.device->commands.join(QLatin1Char(' ')).contains(QStringLiteral("save")));
     }
 
     void a_description_that_is_a_path_data()
@@ -237,7 +237,7 @@ private slots:
         recorder.form->button(exit_button)->click();
         QVERIFY(!recorder.form->isVisible());
         QVERIFY(!recorder.device->is_open());
-        QVERIFY(!recorder.device->commands.join(' ').contains(QStringLiteral("save")));
+        QVERIFY(!recorder.device->commands.join(QLatin1Char(' ')).contains(QStringLiteral("save")));
         QCOMPARE(folder.read(QStringLiteral("Wave Files/KERECT0.WAV")),
                  QByteArray("earlier recording"));
     }
@@ -249,7 +249,9 @@ private slots:
         folder.make_current();
         WaveListForm list;
         Recorder recorder = open_recorder(list, true);
-        const QStringList captions{"&Record", "&Stop", "&Exit", "&Play", "&Next", "Pre&vious"};
+        const QStringList captions{QStringLiteral("&Record"), QStringLiteral("&Stop"),
+                                   QStringLiteral("&Exit"),   QStringLiteral("&Play"),
+                                   QStringLiteral("&Next"),   QStringLiteral("Pre&vious")};
         for (int i = 0; i < recorder_button_count; ++i) {
             QCOMPARE(recorder.form->button(i)->text(), captions[i]);
             QVERIFY2(!recorder.form->button(i)->icon().isNull(), qPrintable(captions[i]));
@@ -262,7 +264,8 @@ private slots:
         folder.make_current();
         WaveListForm list;
         list.description_box(true, 0)->setText(QStringLiteral("Ok"));
-        list.description_box(true, 1)->setText(QString(100, QLatin1Char('W')).replace(9, 1, ' '));
+        list.description_box(true, 1)->setText(
+            QString(100, QLatin1Char('W')).replace(9, 1, QLatin1Char(' ')));
         Recorder recorder = open_recorder(list, true);
         QLabel* word = recorder.form->word_label();
         const double full = word->font().pointSizeF();

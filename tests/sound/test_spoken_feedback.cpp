@@ -183,9 +183,12 @@ private slots:
         say_encouragement(nullptr, random);
         say_praise(random);
         QVERIFY(random.used_up());
-        QCOMPARE(wave_->played_files,
-                 QStringList({"/voices/praise_5", "/voices/praise_7", "/voices/encouragement_5",
-                              "/voices/encouragement_38", "/voices/praise_5"}));
+        QCOMPARE(
+            wave_->played_files,
+            QStringList({QStringLiteral("/voices/praise_5"), QStringLiteral("/voices/praise_7"),
+                         QStringLiteral("/voices/encouragement_5"),
+                         QStringLiteral("/voices/encouragement_38"),
+                         QStringLiteral("/voices/praise_5")}));
         QCOMPARE(voice_lists().last_pick[0], Integer(5));
         QCOMPARE(voice_lists().last_pick[1], Integer(38));
     }
@@ -338,9 +341,11 @@ private slots:
         const bool encouragement_heard = wave_->played_files.size() == 1;
         wave_->clear_log();
         play_greeting(QStringLiteral("/program/signin.wav"));
-        const bool greeting_heard = wave_->played_files == QStringList({"/program/signin.wav"});
+        const bool greeting_heard =
+            wave_->played_files == QStringList({QStringLiteral("/program/signin.wav")});
         play_music(QStringLiteral("/program/report.mid"));
-        const bool tune_heard = music_->played_files == QStringList({"/program/report.mid"});
+        const bool tune_heard =
+            music_->played_files == QStringList({QStringLiteral("/program/report.mid")});
 
         QCOMPARE(praise_heard, praise);
         QCOMPARE(encouragement_heard, encouragement);
@@ -360,7 +365,7 @@ private slots:
         QVERIFY(wave_->commands.isEmpty());
         QVERIFY(music_->commands.isEmpty());
         play_wave_always(QStringLiteral("/user/KERECT0.WAV"));
-        QCOMPARE(wave_->played_files, QStringList({"/user/KERECT0.WAV"}));
+        QCOMPARE(wave_->played_files, QStringList({QStringLiteral("/user/KERECT0.WAV")}));
     }
 
     void music_needs_sound_and_voices_data()
@@ -391,10 +396,14 @@ private slots:
         play_music(QStringLiteral("/tune.mid"));
         play_wave(QStringLiteral("/two.wav"));
         QCOMPARE(wave_->commands,
-                 QStringList({"file /one.wav", "open /one.wav", "play", "close", "file /two.wav",
-                              "open /two.wav", "play"}));
+                 QStringList({QStringLiteral("file /one.wav"), QStringLiteral("open /one.wav"),
+                              QStringLiteral("play"), QStringLiteral("close"),
+                              QStringLiteral("file /two.wav"), QStringLiteral("open /two.wav"),
+                              QStringLiteral("play")}));
         // The tune is not cut off by a voice.
-        QCOMPARE(music_->commands, QStringList({"file /tune.mid", "open /tune.mid", "play"}));
+        QCOMPARE(music_->commands,
+                 QStringList({QStringLiteral("file /tune.mid"), QStringLiteral("open /tune.mid"),
+                              QStringLiteral("play")}));
         QVERIFY(music_->is_playing());
     }
 
@@ -409,10 +418,10 @@ private slots:
         wave_->clear_log();
         music_->clear_log();
         close_music_player();
-        QCOMPARE(music_->commands, QStringList({"close"}));
+        QCOMPARE(music_->commands, QStringList({QStringLiteral("close")}));
         QVERIFY(wave_->commands.isEmpty());
         close_wave_player();
-        QCOMPARE(wave_->commands, QStringList({"close"}));
+        QCOMPARE(wave_->commands, QStringList({QStringLiteral("close")}));
         QVERIFY(!wave_->is_open());
     }
 
@@ -489,7 +498,10 @@ private slots:
             pause_start = !pause_start; // each pause reads twice with this clock
         };
         say_encouragement(&faces.window, program_random(), clock);
-        QCOMPARE(seen, QStringList({"L+l", "R+r", "L+l", "R+r", "L+l", "R+r"}));
+        QCOMPARE(
+            seen,
+            QStringList({QStringLiteral("L+l"), QStringLiteral("R+r"), QStringLiteral("L+l"),
+                         QStringLiteral("R+r"), QStringLiteral("L+l"), QStringLiteral("R+r")}));
         QCOMPARE(clock.read_count, 12);
         QVERIFY(faces.left->isHidden());
         QVERIFY(faces.right->isHidden());
@@ -514,7 +526,9 @@ private slots:
             pause_start = !pause_start;
         };
         shake_faces(&faces.window, clock);
-        QCOMPARE(seen, QStringList({"L", "-", "L", "-", "L", "-"}));
+        QCOMPARE(seen,
+                 QStringList({QStringLiteral("L"), QStringLiteral("-"), QStringLiteral("L"),
+                              QStringLiteral("-"), QStringLiteral("L"), QStringLiteral("-")}));
         QVERIFY(faces.left->isHidden());
     }
 

@@ -254,7 +254,8 @@ private slots:
         form.default_option()->setChecked(true);
         form.button(ok_button)->click();
         QVERIFY(settings_store().values().default_wave_files);
-        QCOMPARE(voice_lists().correct[5], QDir(folder.path()).filePath("KERECT5.WAV"));
+        QCOMPARE(voice_lists().correct[5],
+                 QDir(folder.path()).filePath(QStringLiteral("KERECT5.WAV")));
         // The descriptions are saved all the same.
         QVERIFY(QFile::exists(folder.file(set_file())));
     }
@@ -343,8 +344,9 @@ private slots:
         QTest::addColumn<bool>("correct");
         QTest::addColumn<QList<bool>>("answers");
         QTest::addColumn<QStringList>("deleted");
-        const QStringList correct_set{"KERECT0.WAV", "kerect5.wav", "KERECT38.WAV"};
-        const QStringList incorrect_set{"WRNG0.WAV", "Wrng12.Wav"};
+        const QStringList correct_set{QStringLiteral("KERECT0.WAV"), QStringLiteral("kerect5.wav"),
+                                      QStringLiteral("KERECT38.WAV")};
+        const QStringList incorrect_set{QStringLiteral("WRNG0.WAV"), QStringLiteral("Wrng12.Wav")};
         QTest::newRow("correct, Yes Yes") << true << QList<bool>{true, true} << correct_set;
         QTest::newRow("correct, Yes No") << true << QList<bool>{true, false} << QStringList();
         QTest::newRow("correct, No") << true << QList<bool>{false} << QStringList();
@@ -358,9 +360,12 @@ private slots:
         test::TempProgramFolder folder;
         folder.make_current();
         const QStringList fixtures{
-            "KERECT0.WAV",  "kerect5.wav",  "KERECT38.WAV",    "KERECT7.WAV", // 7: named by a path
-            "KERECT39.WAV", "KERECT01.WAV", "KERECT0.WAV.bak", "XKERECT1.WAV",
-            "notes.txt",    "WRNG0.WAV",    "Wrng12.Wav",      "WRNG40.WAV"};
+            QStringLiteral("KERECT0.WAV"),     QStringLiteral("kerect5.wav"),
+            QStringLiteral("KERECT38.WAV"),    QStringLiteral("KERECT7.WAV"), // 7: named by a path
+            QStringLiteral("KERECT39.WAV"),    QStringLiteral("KERECT01.WAV"),
+            QStringLiteral("KERECT0.WAV.bak"), QStringLiteral("XKERECT1.WAV"),
+            QStringLiteral("notes.txt"),       QStringLiteral("WRNG0.WAV"),
+            QStringLiteral("Wrng12.Wav"),      QStringLiteral("WRNG40.WAV")};
         for (const QString& name : fixtures)
             folder.write(QStringLiteral("Wave Files/") + name, name.toLatin1());
         folder.write(QStringLiteral("KERECT1.WAV"), "built-in voice");
@@ -685,7 +690,7 @@ private slots:
             QVERIFY(l.buttons[i].top() > l.correct_boxes[19].bottom());
             for (int j = i + 1; j < wave_list_button_count; ++j)
                 QVERIFY2(!l.buttons[i].intersects(l.buttons[j]),
-                         qPrintable(QString("%1 %2").arg(i).arg(j)));
+                         qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
         }
         for (int n = 0; n + 1 < voice_count; ++n) {
             if (n != 19)

@@ -193,13 +193,20 @@ private slots:
         QStringList bar;
         for (QAction* action : f.form.menuBar()->actions())
             bar << action->text();
-        QCOMPARE(bar, (QStringList{"&Exit", "&Activity", "&Options", "&Print", "&Help"}));
+        QCOMPARE(bar,
+                 (QStringList{QStringLiteral("&Exit"), QStringLiteral("&Activity"),
+                              QStringLiteral("&Options"), QStringLiteral("&Print"),
+                              QStringLiteral("&Help")}));
         QStringList activity;
         for (QAction* action : f.form.main_menu().activity_menu->actions())
             activity << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(activity,
-                 (QStringList{"&Addition", "M&ix", "&Subtraction", "-", "&Division", "Mi&x",
-                              "&Multiplication", "-", "Mixu&p", "-", "&Games"}));
+        QCOMPARE(
+            activity,
+            (QStringList{QStringLiteral("&Addition"), QStringLiteral("M&ix"),
+                         QStringLiteral("&Subtraction"), QStringLiteral("-"),
+                         QStringLiteral("&Division"), QStringLiteral("Mi&x"),
+                         QStringLiteral("&Multiplication"), QStringLiteral("-"),
+                         QStringLiteral("Mixu&p"), QStringLiteral("-"), QStringLiteral("&Games")}));
         QCOMPARE(f.form.main_menu().all_items().size(), 43);
     }
 
@@ -220,10 +227,11 @@ private slots:
                 const QString caption = action->text();
                 const qsizetype at = caption.indexOf(QLatin1Char('&'));
                 QVERIFY2(at >= 0 && at + 1 < caption.size(),
-                         qPrintable(caption + " has no access key"));
+                         qPrintable(caption + QStringLiteral(" has no access key")));
                 const QChar key = caption.at(at + 1).toLower();
                 QVERIFY2(!taken.contains(key),
-                         qPrintable(caption + " and " + taken.value(key) + " share a key"));
+                         qPrintable(caption + QStringLiteral(" and ") + taken.value(key)
+                                    + QStringLiteral(" share a key")));
                 taken.insert(key, caption);
             }
         }

@@ -185,28 +185,36 @@ private slots:
         QTest::addColumn<int>("icon");
         const int stop = QMessageBox::Critical;
         const int exclamation = QMessageBox::Warning;
-        QTest::newRow("new") << "" << QStringList{"Kite", "kite"} << false << "KITE"
-                             << verified_text << exclamation;
+        QTest::newRow("new") << "" << QStringList{QStringLiteral("Kite"), QStringLiteral("kite")}
+                             << false << "KITE" << verified_text << exclamation;
         QTest::newRow("new not verified")
-            << "" << QStringList{"kite", "kites"} << false << "" << not_verified_text << stop;
+            << "" << QStringList{QStringLiteral("kite"), QStringLiteral("kites")} << false << ""
+            << not_verified_text << stop;
         QTest::newRow("new empty")
-            << "" << QStringList{""} << false << "" << removed_text << exclamation;
-        QTest::newRow("new cancelled") << "" << QStringList{"kite", "ki"} << true << ""
-                                       << "" << 0;
-        QTest::newRow("change") << "OLD" << QStringList{"old", "new", "NEW"} << false << "NEW"
-                                << verified_text << exclamation;
-        QTest::newRow("change not verified") << "OLD" << QStringList{"old", "new", "newt"} << false
-                                             << "OLD" << not_verified_text << stop;
-        QTest::newRow("remove") << "OLD" << QStringList{"Old", ""} << false << "" << removed_text
-                                << exclamation;
-        QTest::newRow("wrong old")
-            << "OLD" << QStringList{"odd"} << false << "OLD" << invalid_text << stop;
+            << "" << QStringList{QStringLiteral("")} << false << "" << removed_text << exclamation;
+        QTest::newRow("new cancelled")
+            << "" << QStringList{QStringLiteral("kite"), QStringLiteral("ki")} << true << ""
+            << "" << 0;
+        QTest::newRow("change") << "OLD"
+                                << QStringList{QStringLiteral("old"), QStringLiteral("new"),
+                                               QStringLiteral("NEW")}
+                                << false << "NEW" << verified_text << exclamation;
+        QTest::newRow("change not verified")
+            << "OLD"
+            << QStringList{QStringLiteral("old"), QStringLiteral("new"), QStringLiteral("newt")}
+            << false << "OLD" << not_verified_text << stop;
+        QTest::newRow("remove") << "OLD" << QStringList{QStringLiteral("Old"), QStringLiteral("")}
+                                << false << "" << removed_text << exclamation;
+        QTest::newRow("wrong old") << "OLD" << QStringList{QStringLiteral("odd")} << false << "OLD"
+                                   << invalid_text << stop;
         QTest::newRow("cancel in the middle")
-            << "OLD" << QStringList{"old", "new", "ne"} << true << "OLD"
+            << "OLD"
+            << QStringList{QStringLiteral("old"), QStringLiteral("new"), QStringLiteral("ne")}
+            << true << "OLD"
             << "" << 0;
         QTest::newRow("thirteen characters")
-            << "" << QStringList{"abcdefghijklm", "ABCDEFGHIJKL"} << false << "ABCDEFGHIJKL"
-            << verified_text << exclamation;
+            << "" << QStringList{QStringLiteral("abcdefghijklm"), QStringLiteral("ABCDEFGHIJKL")}
+            << false << "ABCDEFGHIJKL" << verified_text << exclamation;
     }
     void set_password()
     {

@@ -188,8 +188,9 @@ private slots:
         QTest::newRow("tab") << "A\tB" << false;
         QTest::newRow("26 characters") << QString(26, QLatin1Char('x')) << false;
         QTest::newRow("an emoji") << "Ann \U0001F600" << true;
-        QTest::newRow("half an emoji at the end") << QString("Ann ") + QChar(0xD83D) << false;
-        QTest::newRow("the other half") << QString("Ann ") + QChar(0xDE00) << false;
+        QTest::newRow("half an emoji at the end")
+            << QStringLiteral("Ann ") + QChar(0xD83D) << false;
+        QTest::newRow("the other half") << QStringLiteral("Ann ") + QChar(0xDE00) << false;
     }
     void validator_rules()
     {
