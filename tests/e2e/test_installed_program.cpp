@@ -162,8 +162,8 @@ private slots:
         QCOMPARE(recording.readAll(), QByteArray("the user's recording"));
     }
 
-    // The package puts its files where the desktop finds them, and the modules the program
-    // loads on first use beside it.
+    // The package puts its files where the desktop finds them, the modules the program
+    // loads on first use beside it, and its translations where it looks for them.
     void desktop_files_are_installed()
     {
         const QDir root(installed_root());
@@ -172,7 +172,8 @@ private slots:
               "usr/share/metainfo/org.skyquill.Skyquill.metainfo.xml",
               "usr/share/icons/hicolor/scalable/apps/skyquill.svg", "usr/share/man/man1/skyquill.1",
               "usr/share/doc/skyquill/LICENSES.md", "usr/libexec/skyquill/skyquill",
-              "usr/libexec/skyquill/skyquill-sound.so", "usr/libexec/skyquill/skyquill-print.so"})
+              "usr/libexec/skyquill/skyquill-sound.so", "usr/libexec/skyquill/skyquill-print.so",
+              "usr/share/skyquill/translations/skyquill_de.qm"})
             QVERIFY2(QFileInfo(root.filePath(QString::fromLatin1(path))).isFile(), path);
         // The built-in pictures are not shipped as files.
         QVERIFY(!QFileInfo(root.filePath(QStringLiteral("usr/share/skyquill/pictures"))).exists());
