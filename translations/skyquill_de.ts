@@ -6,52 +6,52 @@
     <message>
         <location filename="../src/core/activity_catalogue.cpp" line="+14"/>
         <source>- Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>- Multiplikation / Division</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>- Multiplikation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>- Addition</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Division</source>
-        <translation type="unfinished"></translation>
+        <translation>- Division</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Subtraktion</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Addition / Subtraktion</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>- Alles gemischt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Riri Dove </source>
-        <translation type="unfinished"></translation>
+        <translation>- Riri Dove </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Duru Vevodudi </source>
-        <translation type="unfinished"></translation>
+        <translation>- Duru Vevodudi </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>- Mix All</source>
-        <translation type="unfinished"></translation>
+        <translation>- Alles gemischt</translation>
     </message>
 </context>
 <context>
@@ -61,7 +61,7 @@
         <location filename="../src/activity/activity_texts.cpp" line="+28"/>
         <location filename="../src/games/game_form.cpp" line="+350"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -69,37 +69,37 @@
         <location filename="../src/activity/activity_texts.cpp" line="+1"/>
         <location filename="../src/games/game_form.cpp" line="+1"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <location filename="../src/activity/activity_texts.cpp" line="-6"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 of %2 answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 gelöst</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Question %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe %1 von %2: %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Right. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig. %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not right, try again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider falsch, versuch es noch einmal. %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Still not right, try again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer noch falsch, versuch es noch einmal. %1</translation>
     </message>
 </context>
 <context>
@@ -107,7 +107,7 @@
     <message>
         <location filename="../src/widgets/confirm_exit.h" line="+11"/>
         <source>Do you really want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du wirklich aufhören?</translation>
     </message>
 </context>
 <context>
@@ -115,122 +115,122 @@
     <message>
         <location filename="../src/activity/country_names.cpp" line="+12"/>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Österreich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasilien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dänemark</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankreich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutschland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexiko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederlande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuseeland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Russland</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweiz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigtes Königreich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Island</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U. S. A.</source>
-        <translation type="unfinished"></translation>
+        <translation>USA</translation>
     </message>
 </context>
 <context>
@@ -239,18 +239,18 @@
         <location filename="../src/core/damaged_file_keeper.cpp" line="+122"/>
         <source>The unreadable file was moved to %1</source>
         <extracomment>%1 is the file&apos;s new path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die unlesbare Datei wurde nach %1 verschoben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The unreadable file was kept as %1</source>
         <extracomment>%1 is the path of the kept copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die unlesbare Datei wurde als %1 aufbewahrt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The unreadable file could not be kept (error %1), so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unlesbare Datei konnte nicht aufbewahrt werden (Fehler %1) und bleibt, wie sie ist.</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
         <location filename="../src/records/data_log.cpp" line="+207"/>
         <source>Data Log Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des Protokolls  %1</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@
         <location filename="../src/activity/focus_choice.cpp" line="+30"/>
         <source>Division By Zero Not Allowed%1Cannot focus on zero with division activity.</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Division durch Null nicht erlaubt%1Bei der Division kann nicht auf die Null geübt werden.</translation>
     </message>
 </context>
 <context>
@@ -277,17 +277,17 @@
         <location filename="../src/ui/hall_of_fame_reset.cpp" line="+11"/>
         <source>Reset Hall of Fame?%1Eliminated ALL Hall of Fame records?</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruhmeshalle zurücksetzen?%1ALLE Einträge der Ruhmeshalle löschen?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Do you really want to Eliminated ALL Hall of Fame records?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du wirklich ALLE Einträge der Ruhmeshalle löschen?</translation>
     </message>
     <message>
         <location filename="../src/ui/hall_of_fame_reset.h" line="+14"/>
         <source>Reset Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhmeshalle zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
         <location filename="../src/records/hall_of_fame_rows.cpp" line="+46"/>
         <source>%1Hall Of Fame</source>
         <extracomment>%1 is the program&apos;s or the game&apos;s name with a blank after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1Ruhmeshalle</translation>
     </message>
 </context>
 <context>
@@ -305,23 +305,23 @@
         <location filename="../src/ui/help_actions.cpp" line="+45"/>
         <source>%1%2The file %3 could not be read.</source>
         <extracomment>%1 is what is missing, %2 a blank line, %3 the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2Die Datei %3 konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Skyquill Help is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skyquill-Hilfe ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The Skyquill web page is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Skyquill-Webseite ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Skyquill web page could not be opened.%1No program is set up to show the page %2.</source>
         <extracomment>%1 is a blank line, %2 the page&apos;s file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Skyquill-Webseite konnte nicht geöffnet werden.%1Kein Programm ist eingerichtet, um die Seite %2 anzuzeigen.</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
         <location filename="../src/records/log_viewer.cpp" line="+283"/>
         <source>No text editor was found: neither the desktop&apos;s program for text files nor %1.</source>
         <extracomment>%1 lists the text editors looked for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Texteditor gefunden: weder das Programm des Desktops für Textdateien noch %1.</translation>
     </message>
 </context>
 <context>
@@ -338,27 +338,27 @@
     <message>
         <location filename="../src/sound/long_message.cpp" line="+17"/>
         <source>WAVE FILE USAGE - Correct / Incorrect Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>WAVE-DATEIEN - Stimmen für Richtig / Falsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To record correct / incorrect wave files enter a text description as a prompt in each description field. Next, use the record buttons to activate the recorder and record your wave files, the recorder will prompt you with your text descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Wave-Dateien für Richtig / Falsch aufzunehmen, gib in jedes Beschreibungsfeld einen Text als Vorlage ein. Öffne dann mit den Aufnahme-Knöpfen den Recorder und nimm deine Wave-Dateien auf; der Recorder zeigt dir dabei deine Texte als Vorlage.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>To specify pre-existing wave files for use you must enter a COMPLETE path, starting at the root folder /, in the description field, ie. /home/anna/sounds/yes.wav. The recorder will NOT record over or delete files that are specified by a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um vorhandene Wave-Dateien zu verwenden, gib im Beschreibungsfeld den VOLLSTÄNDIGEN Pfad ab dem Wurzelordner / ein, z. B. /home/anna/sounds/yes.wav. Dateien, die mit einem Pfad angegeben sind, werden vom Recorder NICHT überschrieben oder gelöscht.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Be sure to click the User Defined Wave Files option or the default wave files will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle unbedingt „Eigene Wave-Dateien“, sonst werden die vorgegebenen Wave-Dateien verwendet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All recorded files will be located in the sub directory called Wave Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufgenommenen Dateien liegen im Unterordner „Wave Files“.</translation>
     </message>
 </context>
 <context>
@@ -366,38 +366,38 @@
     <message>
         <location filename="../src/print/math_table.cpp" line="+19"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtraktion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>%1-%2Help Table</source>
         <extracomment>%1 is the program&apos;s name, %2 the table&apos;s word with its blanks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2Hilfetabelle</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> Click Number For Answer </source>
-        <translation type="unfinished"></translation>
+        <translation> Klicke auf eine Zahl für das Ergebnis </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Click Numbers On Left And Top For Answer </source>
-        <translation type="unfinished"></translation>
+        <translation> Klicke links und oben auf Zahlen für das Ergebnis </translation>
     </message>
 </context>
 <context>
@@ -406,7 +406,7 @@
         <location filename="../src/core/number_text.cpp" line="+15"/>
         <source># of Questions:%1</source>
         <extracomment>%1 is the count with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Aufgaben:%1</translation>
     </message>
 </context>
 <context>
@@ -415,44 +415,44 @@
         <location filename="../src/ui/password_steps.cpp" line="+76"/>
         <source>Password Removed%1No Password In Effect!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passwort entfernt%1Kein Passwort aktiv!</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Password Not Verified%1Old Password Still In Effect!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passwort nicht bestätigt%1Das alte Passwort gilt weiter!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password Verified%1New Password Enabled!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Passwort bestätigt%1Das neue Passwort gilt jetzt!</translation>
     </message>
     <message>
         <location filename="../src/ui/password_steps.h" line="+14"/>
         <source>INVALID PASSWORD!</source>
-        <translation type="unfinished"></translation>
+        <translation>FALSCHES PASSWORT!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Passwort eingeben (zum Schluss Enter drücken)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter New Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte neues Passwort eingeben (zum Schluss Enter drücken)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please New Enter Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte neues Passwort eingeben (zum Schluss Enter drücken)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Re-Enter Password For Verification  (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Passwort zur Bestätigung wiederholen  (zum Schluss Enter drücken)</translation>
     </message>
 </context>
 <context>
@@ -460,7 +460,7 @@
     <message>
         <location filename="../src/ui/password_warning_blink.h" line="+10"/>
         <source>Password Not Set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort gesetzt!</translation>
     </message>
 </context>
 <context>
@@ -468,12 +468,12 @@
     <message>
         <location filename="../src/print/print_worksheet_with_popup.cpp" line="+26"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <location filename="../src/print/print_worksheet_with_popup.h" line="+15"/>
         <source>Unable to print to current printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken auf dem aktuellen Drucker nicht möglich!</translation>
     </message>
 </context>
 <context>
@@ -482,7 +482,7 @@
         <location filename="../src/ui/program_start.cpp" line="+29"/>
         <source>Skyquill is already running on this program folder.%1It does not answer just now, so it cannot come to the front. Wait a moment and start Skyquill again, or end the Skyquill that is running first.</source>
         <extracomment>%1 is a line break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill läuft schon mit diesem Programmordner.%1Es antwortet gerade nicht und kann deshalb nicht nach vorne kommen. Warte einen Moment und starte Skyquill noch einmal, oder beende zuerst das laufende Skyquill.</translation>
     </message>
 </context>
 <context>
@@ -491,64 +491,64 @@
         <location filename="../src/printer/missing_printer.cpp" line="+12"/>
         <location filename="../src/printer/qt_printer.cpp" line="+87"/>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker eingerichtet.</translation>
     </message>
     <message>
         <location filename="../src/printer/qt_printer.cpp" line="+5"/>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ ist nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The printer &quot;%1&quot; cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ kann nicht verwendet werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The printer &quot;%1&quot; is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ ist angehalten.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The font &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrift „%1“ ist nicht installiert.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A font of %1 points cannot be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Schrift mit %1 Punkt kann nicht gedruckt werden.</translation>
     </message>
     <message>
         <location line="+107"/>
         <location line="+40"/>
         <source>The printer did not accept the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat das Dokument nicht angenommen.</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>The printer could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte keine neue Seite beginnen.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+32"/>
         <source>The printer could not finish the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte das Dokument nicht fertigstellen.</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>The window could not be captured for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster konnte nicht zum Drucken aufgenommen werden.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -557,43 +557,43 @@
         <location filename="../src/records/report_card_layout.cpp" line="+112"/>
         <source> Score = %1 %     </source>
         <extracomment>%1 is the score in per cent with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Ergebnis = %1 %     </translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+67"/>
         <source>Report Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeugnis</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>Report Card  </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeugnis  </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skyquill Board of Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill-Schulamt</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Questions Answered Correctly  </source>
-        <translation type="unfinished"></translation>
+        <translation> Richtig gelöste Aufgaben  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>* Needed Help</source>
-        <translation type="unfinished"></translation>
+        <translation>* Mit Hilfe</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Questions Answered Incorrectly  </source>
-        <translation type="unfinished"></translation>
+        <translation> Falsch gelöste Aufgaben  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>* Help Given Before First Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>* Hilfe vor dem ersten Versuch</translation>
     </message>
 </context>
 <context>
@@ -602,32 +602,32 @@
         <location filename="../src/records/report_card_printout.cpp" line="+42"/>
         <source>%1 - REPORT CARD - %2</source>
         <extracomment>%1 is the program&apos;s name with the activity, %2 the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ZEUGNIS - %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Questions Answered Correctly  (* needed help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig gelöste Aufgaben  (* mit Hilfe)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Questions Answered Incorrectly  (* help given before first attempt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch gelöste Aufgaben  (* Hilfe vor dem ersten Versuch)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Score = </source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis = </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>User Level: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of Questions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Aufgaben: </translation>
     </message>
 </context>
 <context>
@@ -636,38 +636,38 @@
         <location filename="../src/core/settings_file.cpp" line="+356"/>
         <source>Settings File Read Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Einstellungsdatei  %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Settings File Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Einstellungsdatei  %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>1 option could not be read and keeps its usual value.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Einstellung konnte nicht gelesen werden und behält ihren üblichen Wert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 options could not be read and keep their usual values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einstellungen konnten nicht gelesen werden und behalten ihre üblichen Werte.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The password could not be read, so the protected options stay closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht gelesen werden, deshalb bleiben die geschützten Einstellungen gesperrt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 hall of fame row could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Eintrag der Ruhmeshalle konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 hall of fame rows could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge der Ruhmeshalle konnten nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@
         <location filename="../src/ui/setup_texts.cpp" line="+10"/>
         <source>Flight Speed:%1</source>
         <extracomment>%1 is the speed with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fluggeschwindigkeit:%1</translation>
     </message>
 </context>
 <context>
@@ -684,7 +684,7 @@
     <message>
         <location filename="../src/sound/wave_file_usage.h" line="+11"/>
         <source>Option/Sound Board not checked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung „Klangbrett“ ist nicht angekreuzt!</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@
         <location filename="../src/audio/wave_settings_file.cpp" line="+33"/>
         <source>Wave Settings File Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Wave-Einstellungsdatei  %1</translation>
     </message>
 </context>
 <context>
@@ -702,12 +702,12 @@
         <location filename="../src/print/worksheet_sheet.cpp" line="+22"/>
         <source>%1 - LEVEL%2 - %3</source>
         <extracomment>%1 is the program&apos;s name with the activity, %2 the level with a blank before it, %3 the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - STUFE%2 - %3</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
 </context>
 <context>
