@@ -684,7 +684,7 @@
     <message>
         <location filename="../src/sound/wave_file_usage.h" line="+11"/>
         <source>Option/Sound Board not checked!</source>
-        <translation>Einstellung „Klangbrett“ ist nicht angekreuzt!</translation>
+        <translation>Optionen/Stimmen ist nicht angekreuzt!</translation>
     </message>
 </context>
 <context>
@@ -715,47 +715,47 @@
     <message>
         <location filename="../src/activity/activity_form.cpp" line="-159"/>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fokus</translation>
     </message>
     <message>
         <location filename="../src/activity/activity_texts.cpp" line="+10"/>
         <source>Minus key</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus-Taste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1</translation>
     </message>
 </context>
 <context>
@@ -763,57 +763,57 @@
     <message>
         <location filename="../src/ui/allowed_options_dialog.cpp" line="+56"/>
         <source>Password These Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Optionen mit Passwort schützen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>Diza Ruz Ureze drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wave File Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave-Dateien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password options work only if a password is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Passwortschutz wirkt nur, wenn ein Passwort gesetzt ist.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Allow These Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Optionen freigeben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Full Name Hall of Fame Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Namen in der Ruhmeshalle</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Password not applicable to allowed options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigegebene Optionen sind nicht mit Passwort geschützt.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/ui/allowed_options_dialog.h" line="+17"/>
         <source>Password / Allow Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort / Optionen freigeben</translation>
     </message>
 </context>
 <context>
@@ -821,7 +821,7 @@
     <message>
         <location filename="../src/activity/clock_display.cpp" line="+95"/>
         <source>Seconds left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 Sekunden</translation>
     </message>
 </context>
 <context>
@@ -829,83 +829,83 @@
     <message>
         <location filename="../src/records/data_log_form.cpp" line="+63"/>
         <source>Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data log *must* be saved as a Text / Ascii file if using an editor other than the Text Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll *muss* als Text-/ASCII-Datei gespeichert werden, wenn du einen anderen Editor als den Texteditor verwendest.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Refresh Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll &amp;leeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll &amp;ansehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>View Data Log Using</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll ansehen mit</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Specify</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Programm</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a program and its options, such as: mousepad</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Programm mit seinen Optionen, z. B.: mousepad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Viewer command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl zum Ansehen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokollieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enable Logging </source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll an </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Disable Logging</source>
-        <translation type="unfinished"></translation>
+        <translation> Protokoll aus</translation>
     </message>
     <message>
         <location filename="../src/records/data_log_form.h" line="+23"/>
         <source>Refreshing the data log will remove all previous log entries. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Leeren des Protokolls werden alle bisherigen Einträge gelöscht. Möchtest du fortfahren?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you really want to refresh the data log by removing all entries?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du das Protokoll wirklich leeren und alle Einträge löschen?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to execute command line.%1%2 %3</source>
         <extracomment>%1 is a blank line, %2 the command and %3 the data log file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Befehlszeile kann nicht ausgeführt werden.%1%2 %3</translation>
     </message>
     <message>
         <location filename="../src/records/log_viewer.h" line="+15"/>
         <source>Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Texteditor</translation>
     </message>
 </context>
 <context>
@@ -913,62 +913,62 @@
     <message>
         <location filename="../src/games/duru_vevodudi_game.cpp" line="+60"/>
         <source>Skyquill - Word Scramble  </source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill - Zahlensalat  </translation>
     </message>
     <message>
         <location line="+21"/>
         <source> Click Moving Numbers To Answer Question </source>
-        <translation type="unfinished"></translation>
+        <translation> Klicke die fliegenden Zahlen für das Ergebnis an </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Extra Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra-Zahlen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Extra Numbers (next question):</source>
-        <translation type="unfinished"></translation>
+        <translation> Extra-Zahlen (nächste Aufgabe):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Speed </source>
-        <translation type="unfinished"></translation>
+        <translation> Tempo </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilen</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl %1</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
 </context>
 <context>
@@ -976,24 +976,24 @@
     <message>
         <location filename="../src/activity/focus_form.cpp" line="+81"/>
         <source>Set / Remove Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus setzen / entfernen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Available Focus Dependent On%1Options / Setup / User Level</source>
         <extracomment>%1 is a line break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Welche Zahlen gehen, hängt ab von%1Optionen / Einstellungen / Lernstufe</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../src/activity/focus_form.h" line="+17"/>
         <source>Set / Remove Focus On A Specific Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus auf eine bestimmte Zahl setzen / entfernen</translation>
     </message>
 </context>
 <context>
@@ -1001,12 +1001,12 @@
     <message>
         <location filename="../src/activity/focus_frame.cpp" line="+33"/>
         <source>Remove / No Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fokus</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Focus on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus auf %1</translation>
     </message>
 </context>
 <context>
@@ -1014,22 +1014,22 @@
     <message>
         <location filename="../src/games/game_form.cpp" line="-126"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+256"/>
         <source>Answer so far: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis bisher: %1</translation>
     </message>
 </context>
 <context>
@@ -1037,115 +1037,115 @@
     <message>
         <location filename="../src/games/game_menu_form.cpp" line="+44"/>
         <source> Multiplication / Division </source>
-        <translation type="unfinished"></translation>
+        <translation> Multiplikation / Division </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Multiplication </source>
-        <translation type="unfinished"></translation>
+        <translation> Multiplikation </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Addition </source>
-        <translation type="unfinished"></translation>
+        <translation> Addition </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Division </source>
-        <translation type="unfinished"></translation>
+        <translation> Division </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Subtraction </source>
-        <translation type="unfinished"></translation>
+        <translation> Subtraktion </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Addition / Subtraction </source>
-        <translation type="unfinished"></translation>
+        <translation> Addition / Subtraktion </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Mix All </source>
-        <translation type="unfinished"></translation>
+        <translation> Alles gemischt </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flash -</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurz zeigen -</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No View</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht zeigen</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Flash - %1</source>
         <extracomment>%1 is the number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kurz zeigen - %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Mix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles gemischt</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+19"/>
         <source>Select Game Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenart für das Spiel wählen</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Answer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis zeigen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Set Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit einstellen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>More seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Sekunden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fewer seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger Sekunden</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>%1 Second(s)</source>
         <extracomment>%1 is the number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunde(n)</translation>
     </message>
 </context>
 <context>
@@ -1153,22 +1153,22 @@
     <message>
         <location filename="../src/ui/games_panel.cpp" line="+43"/>
         <source> RIRI DOVE GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> SPIEL RIRI DOVE </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> DURU VEVODUDI GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> SPIEL DURU VEVODUDI </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> SELECT A MATH GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> WÄHLE EIN RECHENSPIEL </translation>
     </message>
 </context>
 <context>
@@ -1176,37 +1176,37 @@
     <message>
         <location filename="../src/records/hall_of_fame.cpp" line="+59"/>
         <source>Hall Of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhmeshalle</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Click A Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf eine Flagge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/records/hall_of_fame_rows.cpp" line="+15"/>
         <source>Place %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1: leer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Place %1: %2, score %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz %1: %2, Punkte %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, level %1, %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>, Stufe %1, %2 Aufgaben</translation>
     </message>
 </context>
 <context>
@@ -1215,18 +1215,18 @@
         <location filename="../src/ui/help_about.cpp" line="+58"/>
         <source>%1 Bit</source>
         <extracomment>%1 is 32 or 64</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1234,32 +1234,32 @@
     <message>
         <location filename="../src/ui/help_window.cpp" line="+27"/>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;ontents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location filename="../src/ui/help_window.h" line="+12"/>
         <source>Skyquill Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1268,12 +1268,12 @@
         <location filename="../src/activity/hint_form.cpp" line="+63"/>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../src/activity/hint_form.h" line="+12"/>
         <source>Skyquill  -  Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill  -  Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1281,22 +1281,22 @@
     <message>
         <location filename="../src/widgets/level_range_frame.cpp" line="+59"/>
         <source>User Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernstufe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Number Range </source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenraum </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Addition and subtraction up to %1, multiplication and division up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition und Subtraktion bis %1, Multiplikation und Division bis %2</translation>
     </message>
 </context>
 <context>
