@@ -1304,205 +1304,205 @@
     <message>
         <location filename="../src/ui/main_menu.cpp" line="+16"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Addition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>M&amp;ix</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;mischt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subtraktion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Division</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Division</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mi&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem&amp;ischt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ultiplikation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mixu&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles g&amp;emischt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Games</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;piele</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Math &amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zahlen verbinden</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+21"/>
         <source>Math &amp;Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen&amp;salat</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein&amp;stellungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protokoll</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Airplane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flugzeug</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Nature&apos;s Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naturflug</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ruhmeshalle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skyquill &amp;Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill-&amp;Aufgaben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Reset Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhmeshalle zu&amp;rücksetzen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pass&amp;word / Allow Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass&amp;wort / Optionen freigeben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Options To Password / Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen schützen / freigeben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort &amp;setzen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+18"/>
         <source>&amp;Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker&amp;einrichtung</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ton</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sound &amp;Board</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;immen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wa&amp;ve File Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Wa&amp;ve-Dateien</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Adult Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Erw&amp;achsenenmodus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Youth Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kindermodus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diza Ruz Ureze</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Addition Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Additionstabelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Subtraction Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subtraktionstabelle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Multiplication Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Multiplikationstabelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Division Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Divisionstabelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Skyquill</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Visit Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Webseite besuchen</translation>
     </message>
 </context>
 <context>
@@ -1511,42 +1511,42 @@
         <location filename="../src/ui/main_window.cpp" line="+56"/>
         <location line="+5"/>
         <source> MIX </source>
-        <translation type="unfinished"></translation>
+        <translation> GEMISCHT </translation>
     </message>
     <message>
         <location line="-4"/>
         <source> MULTIPLY </source>
-        <translation type="unfinished"></translation>
+        <translation> MULTIPLIKATION </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> ADD </source>
-        <translation type="unfinished"></translation>
+        <translation> ADDITION </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> DIVIDE </source>
-        <translation type="unfinished"></translation>
+        <translation> DIVISION </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> SUBTRACT </source>
-        <translation type="unfinished"></translation>
+        <translation> SUBTRAKTION </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> MIX-UP </source>
-        <translation type="unfinished"></translation>
+        <translation> ALLES GEMISCHT </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Games </source>
-        <translation type="unfinished"></translation>
+        <translation> Spiele </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele</translation>
     </message>
 </context>
 <context>
@@ -1554,38 +1554,38 @@
     <message>
         <location filename="../src/print/math_table.cpp" line="+30"/>
         <source>Top number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Zahl %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Zahl %1</translation>
     </message>
     <message>
         <location filename="../src/print/math_table_form.cpp" line="+46"/>
         <source>Print Math Table?%1Printer setup may need to be changed to landscape to print entire screen.</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechentabelle drucken?%1Damit der ganze Bildschirm aufs Blatt passt, muss der Drucker eventuell auf Querformat gestellt werden.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location filename="../src/print/math_table_form.h" line="+24"/>
         <source>Print Math Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechentabelle drucken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot Print: Printer error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken nicht möglich: Druckerfehler.</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1593,7 @@
     <message>
         <location filename="../src/sound/message_form.cpp" line="+55"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1601,37 +1601,37 @@
     <message>
         <location filename="../src/records/name_entry.cpp" line="+37"/>
         <source>You Did It!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschafft!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzlichen Glückwunsch!</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Please enter your name for the Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib deinen Namen für die Ruhmeshalle ein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter your initials for the Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib deine Initialen für die Ruhmeshalle ein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initials</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialen</translation>
     </message>
 </context>
 <context>
@@ -1639,22 +1639,22 @@
     <message>
         <location filename="../src/ui/password_form.cpp" line="+69"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location filename="../src/ui/password_form.h" line="+17"/>
         <source>Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortschutz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you forget your password and are denied access, the easiest solution is to re-install Skyquill into a different Destination Folder. ie. /home/anna/Skyquill New</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du dein Passwort vergisst und keinen Zugang mehr hast, installiere Skyquill am einfachsten neu in einen anderen Zielordner, z. B. /home/anna/Skyquill New</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter blank/empty password to remove password protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib ein leeres Passwort ein, um den Passwortschutz aufzuheben.</translation>
     </message>
 </context>
 <context>
@@ -1662,7 +1662,7 @@
     <message>
         <location filename="../src/print/printing_popup.cpp" line="+32"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1670,74 +1670,74 @@
     <message>
         <location filename="../src/sound/record_wave_form.cpp" line="+37"/>
         <source> Enter Command </source>
-        <translation type="unfinished"></translation>
+        <translation> Befehl wählen </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Recording </source>
-        <translation type="unfinished"></translation>
+        <translation> Aufnahme läuft </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Playing Recording </source>
-        <translation type="unfinished"></translation>
+        <translation> Aufnahme wird abgespielt </translation>
     </message>
     <message>
         <location line="+65"/>
         <source>%1 Wave File #:</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wave-Datei %1 Nr.:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufnehmen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs&amp;pielen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>This description has a explicit path to a wave file: %1%2Do you want to remove this path?</source>
         <extracomment>%1 is the description, %2 a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Beschreibung enthält einen Pfad zu einer Wave-Datei: %1%2Möchtest du diesen Pfad entfernen?</translation>
     </message>
     <message>
         <location filename="../src/sound/record_wave_form.h" line="+24"/>
         <source>Wave Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave-Recorder</translation>
     </message>
 </context>
 <context>
@@ -1745,37 +1745,37 @@
     <message>
         <location filename="../src/records/report_card.cpp" line="+48"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> - Report Card </source>
-        <translation type="unfinished"></translation>
+        <translation> - Zeugnis </translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location filename="../src/records/report_card.h" line="+31"/>
         <source>You have already printed a report card. Do you want to print another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast schon ein Zeugnis gedruckt. Möchtest du noch eines drucken?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you want to exit before printing a report card?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du aufhören, ohne ein Zeugnis zu drucken?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to print to current printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken auf dem aktuellen Drucker nicht möglich!</translation>
     </message>
 </context>
 <context>
@@ -1783,57 +1783,57 @@
     <message>
         <location filename="../src/games/riri_dove_game.cpp" line="+68"/>
         <source>Skyquill - Riri Dove</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill - Riri Dove</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> Drag Blinking Character To Matching Number </source>
-        <translation type="unfinished"></translation>
+        <translation> Zieh das blinkende Zeichen auf die passende Zahl </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Extra Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra-Zahlen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Extra Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation> Extra-Zahlen:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Drag it onto the number that shows the same character</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieh es auf die Zahl mit dem gleichen Zeichen</translation>
     </message>
     <message>
         <location line="+332"/>
         <source>Answer character %1 of %2, hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1 von %2 des Ergebnisses, verdeckt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Answer character %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen %1 von %2 des Ergebnisses: %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, placed</source>
-        <translation type="unfinished"></translation>
+        <translation>, gesetzt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, used</source>
-        <translation type="unfinished"></translation>
+        <translation>, benutzt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Line from answer character %1 to number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie von Zeichen %1 des Ergebnisses zur Zahl %2</translation>
     </message>
 </context>
 <context>
@@ -1842,57 +1842,57 @@
         <location filename="../src/ui/setup_form.cpp" line="+88"/>
         <source>%1Setup</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1Einstellungen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Flight speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluggeschwindigkeit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Aufgaben</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Positive Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive Zahlen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative Zahlen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Positive / Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv / Negativ</translation>
     </message>
 </context>
 <context>
@@ -1901,28 +1901,29 @@
         <location filename="../src/ui/sign_in.cpp" line="+53"/>
         <source>%1 -  Sign-In</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -  Anmelden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name Please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie heißt du?</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Skyquill is protected by copyright. You may copy and share it unchanged,
 with its pictures, voices and this notice; it comes without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill ist urheberrechtlich geschützt. Du darfst es unverändert kopieren und weitergeben,
+mit seinen Bildern, Stimmen und diesem Hinweis; es kommt ohne jede Gewährleistung.</translation>
     </message>
 </context>
 <context>
@@ -1930,83 +1931,83 @@ with its pictures, voices and this notice; it comes without any warranty.</sourc
     <message>
         <location filename="../src/activity/question_row.cpp" line="+50"/>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>gleich</translation>
     </message>
     <message>
         <location filename="../src/widgets/spoken_texts.cpp" line="+24"/>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+25"/>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>minus</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>mal</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>geteilt durch</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 %2 %3 equals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 gleich</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2 %3 equals %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 gleich %4</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikation / Division</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtraktion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition / Subtraktion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles gemischt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Riri Dove</source>
-        <translation type="unfinished"></translation>
+        <translation>Riri Dove</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duru Vevodudi</source>
-        <translation type="unfinished"></translation>
+        <translation>Duru Vevodudi</translation>
     </message>
 </context>
 <context>
@@ -2014,149 +2015,149 @@ with its pictures, voices and this notice; it comes without any warranty.</sourc
     <message>
         <location filename="../src/sound/wave_list_form.cpp" line="+103"/>
         <source> Correct Wave File Descriptions </source>
-        <translation type="unfinished"></translation>
+        <translation> Beschreibungen der Wave-Dateien für Richtig </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Incorrect Wave File Descriptions </source>
-        <translation type="unfinished"></translation>
+        <translation> Beschreibungen der Wave-Dateien für Falsch </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wave Files Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendung der Wave-Dateien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Defined Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Wave-Dateien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgegebene Wave-Dateien</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Correct answer voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme für richtige Ergebnisse %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incorrect answer voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimme für falsche Ergebnisse %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Used for adult mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Erwachsenenmodus</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> *  Used for Adult mode </source>
-        <translation type="unfinished"></translation>
+        <translation> *  Für den Erwachsenenmodus </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbre&amp;chen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Correct Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufnahme Richtig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Incorrect Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;nahme Falsch</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Play Correct Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige a&amp;bspielen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pla&amp;y Incorrect Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche abs&amp;pielen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe &amp;stoppen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;D&amp;elete Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige &amp;löschen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Default Descriptons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorgabetexte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dele&amp;te Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche lösch&amp;en</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;tfernen</translation>
     </message>
     <message>
         <location line="+244"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete all %1 wave audio files?</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Wave-Dateien für %1 löschen?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you really want to Delete all %1 wave audio files?</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du wirklich alle Wave-Dateien für %1 löschen?</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Replace current wave file descriptions with default descriptions? Current descriptions will be abandoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibungen der Wave-Dateien durch die vorgegebenen ersetzen? Die jetzigen Beschreibungen gehen verloren.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove all wave file descriptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Beschreibungen der Wave-Dateien entfernen?</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>&quot; Double quote character not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot; Anführungszeichen sind nicht erlaubt.</translation>
     </message>
     <message>
         <location filename="../src/sound/wave_list_form.h" line="+26"/>
         <source>Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wave-Dateien</translation>
     </message>
 </context>
 <context>
@@ -2164,82 +2165,82 @@ with its pictures, voices and this notice; it comes without any warranty.</sourc
     <message>
         <location filename="../src/print/worksheet_dialog.cpp" line="+59"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtraktion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition / Subtraktion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplikation / Division</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles gemischt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Positive Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive Zahlen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative Zahlen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Positive / Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv / Negativ</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Aufgaben</translation>
     </message>
     <message>
         <location filename="../src/print/worksheet_dialog.h" line="+29"/>
         <source>Print Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>Diza Ruz Ureze drucken</translation>
     </message>
 </context>
 </TS>
