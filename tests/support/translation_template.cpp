@@ -35,11 +35,13 @@ TranslationTemplate read_translation_template(const QString& path)
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = TemplateMessage{context, {}, {}};
+            message = TemplateMessage{context, {}, {}, false};
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
+            message.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
             message.translation = xml.readElementText();
+            message.finished = message.finished && !message.translation.isEmpty();
             result.messages << message;
         }
     }

@@ -21,9 +21,10 @@ class QWidget;
 namespace sq::test {
 
 struct TemplateMessage {
-    QString context;     // "sq::MainMenu", "ActivityCatalogue"
-    QString source;      // the English text, exactly as the program has it
-    QString translation; // empty in the template
+    QString context;       // "sq::MainMenu", "ActivityCatalogue"
+    QString source;        // the English text, exactly as the program has it
+    QString translation;   // empty in the template
+    bool finished = false; // translated and not marked unfinished (or vanished, obsolete)
 };
 
 struct TranslationTemplate {

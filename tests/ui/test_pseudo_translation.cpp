@@ -28,6 +28,7 @@
 #include "sound/long_message.h"
 #include "sound/message_form.h"
 #include "support/accessible_tree.h"
+#include "support/program_windows.h"
 #include "support/recording_printer.h"
 #include "support/settings_change.h"
 #include "support/temp_program_folder.h"
@@ -61,56 +62,15 @@ namespace {
 
 const QDate card_day(2026, 12, 14);
 
-// The settings and shared records of a run of three questions at level 1 by Kim.
-void finish_a_run()
-{
-    settings_store().replace_values(default_settings());
-    change_settings([&](Settings& s) {
-        s.user_level = 1;
-        s.question_count = 3;
-        s.sound_on = false;
-        s.voices_on = false;
-    });
-    program_state.student_name = QStringLiteral("Kim");
-}
-
-// The record of a finished Addition run of three questions, the last missed.
-RunRecord finished_record()
-{
-    RunRecord record = activity_run(activity_addition);
-    record.reset_run_arrays(3);
-    record.question_texts[0] = QStringLiteral("1 + 1 = 2");
-    record.question_texts[1] = QStringLiteral("2 + 3 = 5");
-    record.question_texts[2] = QStringLiteral("4 + 0 = 4");
-    record.answered_correctly = {flag_true, flag_true, flag_false, flag_false};
-    record.hint_given = {flag_false, flag_false, flag_false, flag_false};
-    return record;
-}
-
-RunResult finished_addition_run()
-{
-    return finished_run(finished_record(), program_state.student_name, settings_store().values());
-}
-
-// A game of Addition questions, as the set-up hands it on.
-GameChoice addition_game()
-{
-    GameChoice choice;
-    choice.operation = activity_addition;
-    choice.activity_title = activity_title_for(activity_addition);
-    return choice;
-}
-
 } // namespace
 
 class TestPseudoTranslation : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir work_;
-    RunRecord focus_run_; // the focus dialog writes its choice into it
     QString qm_path_;
     std::unique_ptr<QTranslator> translator_;
-    std::unique_ptr<test::TempProgramFolder> folder_;
+    std::unique_ptr<test::ProgramWindows> windows_;
 
 private slots:
     void initTestCase()
@@ -124,11 +84,10 @@ private slots:
         translator_ = std::make_unique<QTranslator>();
         QVERIFY(translator_->load(qm_path_));
         QVERIFY(QCoreApplication::installTranslator(translator_.get()));
-        folder_ = std::make_unique<test::TempProgramFolder>();
-        folder_->make_current();
+        windows_ = std::make_unique<test::ProgramWindows>();
     }
 
-    void init() { finish_a_run(); }
+    void init() { test::set_up_short_run(); }
 
     void pseudo_translation_keeps_the_shape_data()
     {
@@ -259,64 +218,14 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, allowed);
-        test::RecordingPrinter printer;
-        std::unique_ptr<QWidget> shown;
-        if (window == QLatin1String("main window")) {
-            folder_->write(QString::fromLatin1(settings_file_name),
-                           format_settings(settings_store().values()));
-            auto form = std::make_unique<MainWindow>();
-            form->load(folder_->path());
-            form->set_startup_pending(false);
-            form->form_setup();
-            form->show_choices();
-            shown = std::move(form);
-        } else if (window == QLatin1String("sign in"))
-            shown = std::make_unique<SignIn>(QPixmap());
-        else if (window == QLatin1String("hint"))
-            shown = std::make_unique<HintForm>(finished_record());
-        else if (window == QLatin1String("riri dove"))
-            shown = std::make_unique<RiriDoveGame>(addition_game());
-        else if (window == QLatin1String("duru vevodudi"))
-            shown = std::make_unique<DuruVevodudiGame>(addition_game());
-        else if (window == QLatin1String("name entry"))
-            shown = std::make_unique<NameEntry>(nullptr, true, QStringLiteral("Kim"));
-        else if (window == QLatin1String("wave file help")) {
-            shown = std::make_unique<MessageForm>(wave_file_usage_message);
-            shown->show();
-            QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        const std::unique_ptr<QWidget> shown = windows_->open(window);
+        QVERIFY2(shown, qPrintable(window));
+        if (window == QLatin1String("wave file help"))
             QVERIFY(
                 static_cast<MessageForm*>(shown.get())
                     ->message_label()
                     ->text()
                     .startsWith(QStringLiteral("[WAVE FILE USAGE - Correct / Incorrect Voices]")));
-        } else if (window == QLatin1String("setup"))
-            shown = std::make_unique<SetupForm>();
-        else if (window == QLatin1String("environment"))
-            shown = std::make_unique<AllowedOptionsDialog>();
-        else if (window == QLatin1String("password"))
-            shown = std::make_unique<PasswordForm>();
-        else if (window == QLatin1String("about"))
-            shown = std::make_unique<HelpAbout>(about_texts(QDate::currentDate()));
-        else if (window == QLatin1String("activity"))
-            shown = std::make_unique<ActivityForm>(activity_run(activity_addition));
-        else if (window == QLatin1String("focus"))
-            shown = std::make_unique<FocusForm>(focus_run_);
-        else if (window == QLatin1String("game menu")) {
-            auto form = std::make_unique<GameMenuForm>(riri_dove_index);
-            form->choose_game_operation(6);
-            shown = std::move(form);
-        } else if (window == QLatin1String("worksheet"))
-            shown = std::make_unique<WorksheetDialog>(WorksheetChoices{});
-        else if (window == QLatin1String("table"))
-            shown = std::make_unique<MathTableForm>(0, nullptr, ask_yes_no, printer);
-        else if (window == QLatin1String("report card"))
-            shown = std::make_unique<ReportCard>(finished_addition_run(), nullptr, &printer);
-        else if (window == QLatin1String("data log"))
-            shown = std::make_unique<DataLogForm>();
-        else if (window == QLatin1String("hall of fame"))
-            shown =
-                std::make_unique<HallOfFame>(nullptr, 0, settings_store().values().fame_table(0));
-        QVERIFY2(shown, qPrintable(window));
         // The about box tells the maker and the year after the notice.
         if (window == QLatin1String("about"))
             allowed << about_product_text(about_texts(QDate::currentDate()))
@@ -334,14 +243,14 @@ private slots:
 
     void painted_and_printed_words_are_translated()
     {
-        const RunResult run = finished_addition_run();
+        const RunResult run = test::finished_addition_run();
         QCOMPARE(printout_heading(run, card_day),
                  QStringLiteral("[SKYQUILL - [ADDITION] - REPORT CARD - 12-14-2026]"));
         QCOMPARE(worksheet_heading(run.activity_title, 3, card_day),
                  QStringLiteral("[SKYQUILL - [ADDITION] - LEVEL 3 - 12-14-2026]"));
         QCOMPARE(hall_of_fame_title(1), QStringLiteral("[Riri Dove Hall Of Fame]"));
         test::RecordingPrinter printer;
-        ReportCard card(finished_addition_run(), nullptr, &printer);
+        ReportCard card(test::finished_addition_run(), nullptr, &printer);
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         // The card's painted words as a screen reader reads them.
@@ -368,7 +277,7 @@ private slots:
     {
         QFETCH(bool, game);
         QFETCH(QString, activity_column);
-        RunResult run = finished_addition_run();
+        RunResult run = test::finished_addition_run();
         if (game) {
             GameMenuForm menu(riri_dove_index);
             menu.choose_game_operation(6);
@@ -382,9 +291,10 @@ private slots:
         QVERIFY2(!line.contains(QLatin1Char('[')), qPrintable(line));
         QCOMPARE(fame_level_tag(3, 20), QStringLiteral("L3 Q20"));
 
-        const QString settings_path = folder_->file(QString::fromLatin1(settings_file_name));
+        const QString settings_path =
+            windows_->folder().file(QString::fromLatin1(settings_file_name));
         QCOMPARE(write_settings_file(settings_path, settings_store().values()), 0);
-        QVERIFY(!folder_->read(QString::fromLatin1(settings_file_name)).contains('['));
+        QVERIFY(!windows_->folder().read(QString::fromLatin1(settings_file_name)).contains('['));
     }
 
     // The start looks for the user's language in the program folder; English needs no file.

@@ -1,0 +1,149 @@
+#include "support/program_windows.h"
+
+#include "activity/activity_form.h"
+#include "activity/focus_form.h"
+#include "activity/hint_form.h"
+#include "core/activity_catalogue.h"
+#include "core/settings_file.h"
+#include "core/shared_state.h"
+#include "games/duru_vevodudi_game.h"
+#include "games/game_menu_form.h"
+#include "games/riri_dove_game.h"
+#include "print/math_table_form.h"
+#include "print/worksheet_dialog.h"
+#include "records/data_log_form.h"
+#include "records/hall_of_fame.h"
+#include "records/name_entry.h"
+#include "records/report_card.h"
+#include "sound/long_message.h"
+#include "sound/message_form.h"
+#include "support/settings_change.h"
+#include "ui/allowed_options_dialog.h"
+#include "ui/help_about.h"
+#include "ui/main_window.h"
+#include "ui/password_form.h"
+#include "ui/setup_form.h"
+#include "ui/sign_in.h"
+
+#include <QDate>
+#include <QtTest>
+
+namespace sq::test {
+
+void set_up_short_run()
+{
+    settings_store().replace_values(default_settings());
+    change_settings([&](Settings& s) {
+        s.user_level = 1;
+        s.question_count = 3;
+        s.sound_on = false;
+        s.voices_on = false;
+    });
+    program_state.student_name = QStringLiteral("Kim");
+}
+
+RunRecord finished_addition_record()
+{
+    RunRecord record = activity_run(activity_addition);
+    record.reset_run_arrays(3);
+    record.question_texts[0] = QStringLiteral("1 + 1 = 2");
+    record.question_texts[1] = QStringLiteral("2 + 3 = 5");
+    record.question_texts[2] = QStringLiteral("4 + 0 = 4");
+    record.answered_correctly = {flag_true, flag_true, flag_false, flag_false};
+    record.hint_given = {flag_false, flag_false, flag_false, flag_false};
+    return record;
+}
+
+RunResult finished_addition_run()
+{
+    return finished_run(finished_addition_record(), program_state.student_name,
+                        settings_store().values());
+}
+
+GameChoice addition_game()
+{
+    GameChoice choice;
+    choice.operation = activity_addition;
+    choice.activity_title = activity_title_for(activity_addition);
+    return choice;
+}
+
+ProgramWindows::ProgramWindows()
+{
+    folder_.make_current();
+}
+
+QStringList ProgramWindows::names()
+{
+    return {QStringLiteral("main window"), QStringLiteral("sign in"),
+            QStringLiteral("setup"),       QStringLiteral("environment"),
+            QStringLiteral("password"),    QStringLiteral("about"),
+            QStringLiteral("hint"),        QStringLiteral("activity"),
+            QStringLiteral("focus"),       QStringLiteral("game menu"),
+            QStringLiteral("riri dove"),   QStringLiteral("duru vevodudi"),
+            QStringLiteral("worksheet"),   QStringLiteral("table"),
+            QStringLiteral("report card"), QStringLiteral("data log"),
+            QStringLiteral("name entry"),  QStringLiteral("wave file help"),
+            QStringLiteral("hall of fame")};
+}
+
+std::unique_ptr<QWidget> ProgramWindows::open(const QString& window)
+{
+    if (window == QLatin1String("main window")) {
+        folder_.write(QString::fromLatin1(settings_file_name),
+                      format_settings(settings_store().values()));
+        auto form = std::make_unique<MainWindow>();
+        form->load(folder_.path());
+        form->set_startup_pending(false);
+        form->form_setup();
+        form->show_choices();
+        return form;
+    }
+    if (window == QLatin1String("sign in"))
+        return std::make_unique<SignIn>(QPixmap());
+    if (window == QLatin1String("hint"))
+        return std::make_unique<HintForm>(finished_addition_record());
+    if (window == QLatin1String("riri dove"))
+        return std::make_unique<RiriDoveGame>(addition_game());
+    if (window == QLatin1String("duru vevodudi"))
+        return std::make_unique<DuruVevodudiGame>(addition_game());
+    if (window == QLatin1String("name entry"))
+        return std::make_unique<NameEntry>(nullptr, true, QStringLiteral("Kim"));
+    if (window == QLatin1String("wave file help")) {
+        auto form = std::make_unique<MessageForm>(wave_file_usage_message);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            return nullptr;
+        return form;
+    }
+    if (window == QLatin1String("setup"))
+        return std::make_unique<SetupForm>();
+    if (window == QLatin1String("environment"))
+        return std::make_unique<AllowedOptionsDialog>();
+    if (window == QLatin1String("password"))
+        return std::make_unique<PasswordForm>();
+    if (window == QLatin1String("about"))
+        return std::make_unique<HelpAbout>(about_texts(QDate::currentDate()));
+    if (window == QLatin1String("activity"))
+        return std::make_unique<ActivityForm>(activity_run(activity_addition));
+    if (window == QLatin1String("focus"))
+        return std::make_unique<FocusForm>(focus_run_);
+    if (window == QLatin1String("game menu")) {
+        auto form = std::make_unique<GameMenuForm>(riri_dove_index);
+        form->choose_game_operation(6);
+        return form;
+    }
+    if (window == QLatin1String("worksheet"))
+        return std::make_unique<WorksheetDialog>(WorksheetChoices{});
+    if (window == QLatin1String("table"))
+        return std::make_unique<MathTableForm>(0, nullptr, ask_yes_no, printer_);
+    if (window == QLatin1String("report card"))
+        return std::make_unique<ReportCard>(finished_addition_run(), nullptr, &printer_);
+    if (window == QLatin1String("data log"))
+        return std::make_unique<DataLogForm>();
+    if (window == QLatin1String("hall of fame"))
+        return std::make_unique<HallOfFame>(nullptr, 0, settings_store().values().fame_table(0));
+    return nullptr;
+}
+
+} // namespace sq::test
