@@ -306,6 +306,37 @@ private slots:
                  "the activity did not close after its report card");
     }
 
+    // The program started under a German desktop (LANG, which Qt reads itself) shows its
+    // menu bar in German, with the translation the build put into the program folder.
+    void the_program_starts_in_the_desktops_language()
+    {
+        test::ProgramUnderTest program;
+        program.write_file(QString::fromLatin1(settings_file_name),
+                           format_settings(reader_settings()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        QVERIFY(
+            program.start_command(QStringLiteral(SKYQUILL_PROGRAM_DIR "/skyquill"), environment));
+        const QString main = program.sign_in(student, QStringLiteral("^Skyquill  -  Anmelden$"));
+        QVERIFY2(!main.isEmpty(), program.output().constData());
+        const QStringList german{QStringLiteral("Beenden"), QStringLiteral("Aufgaben"),
+                                 QStringLiteral("Optionen"), QStringLiteral("Drucken"),
+                                 QStringLiteral("Hilfe")};
+        Controls menu_bar;
+        const bool read =
+            test::wait_for_controls(program, main_title, menu_bar, [&](const Controls& c) {
+                for (const QString& name : german)
+                    if (c.named_from({}, name).isEmpty())
+                        return false;
+                return true;
+            });
+        QVERIFY2(read, reading(menu_bar).constData());
+        QVERIFY(program.key(QStringLiteral("alt+b")));
+        QVERIFY2(program.wait_for_exit(), "the program did not end after Beenden");
+    }
+
 private:
     test::AccessibilityBus bus_;
 };

@@ -299,9 +299,8 @@ bool ProgramUnderTest::wait_for_still_window(const QString& window_id, int timeo
         timeout_ms);
 }
 
-QString ProgramUnderTest::sign_in(const QString& name)
+QString ProgramUnderTest::sign_in(const QString& name, const QString& sign_in_title)
 {
-    const QString sign_in_title = QStringLiteral("^Skyquill  -  Sign-In$");
     const QString sign_in_window = wait_for_window(sign_in_title, 30000);
     if (sign_in_window.isEmpty() || !activate(sign_in_window) || !type(name)
         || !key(QStringLiteral("Return")) || !wait_for_window_gone(sign_in_title))

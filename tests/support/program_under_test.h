@@ -98,8 +98,10 @@ public:
     bool wait_for_still_window(const QString& window_id, int timeout_ms = scaled_ms(5000)) const;
 
     // Signs in with the name and waits for the main window, which it activates; its id, or
-    // empty when the sign-in or the main window did not come.
-    QString sign_in(const QString& name);
+    // empty when the sign-in or the main window did not come. The sign-in's title is the
+    // English one unless a translated one is given.
+    QString sign_in(const QString& name,
+                    const QString& sign_in_title = QStringLiteral("^Skyquill  -  Sign-In$"));
 
     // Waits for the program to end by itself.
     bool wait_for_exit(int timeout_ms = 15000);
