@@ -387,7 +387,7 @@
         <location line="+50"/>
         <source>%1-%2Help Table</source>
         <extracomment>%1 is the program&apos;s name, %2 the table&apos;s word with its blanks</extracomment>
-        <translation>%1-%2Hilfetabelle</translation>
+        <translation>%1-%2(Hilfetabelle)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -864,7 +864,7 @@
     <message>
         <location line="+9"/>
         <source>a program and its options, such as: mousepad</source>
-        <translation>ein Programm mit seinen Optionen, z. B.: mousepad</translation>
+        <translation>Programm und Optionen, z. B.: mousepad</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -953,17 +953,17 @@
     <message>
         <location line="+137"/>
         <source>Less</source>
-        <translation>Weniger</translation>
+        <translation>Wenig</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>More</source>
-        <translation>Mehr</translation>
+        <translation>Viel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fast</source>
-        <translation>Schnell</translation>
+        <translation>Flink</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1077,7 +1077,7 @@
     <message>
         <location line="+0"/>
         <source>Preview</source>
-        <translation>Vorher zeigen</translation>
+        <translation>Vorher</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1104,7 +1104,7 @@
         <location line="+26"/>
         <location line="+19"/>
         <source>Select Game Operation</source>
-        <translation>Rechenart für das Spiel wählen</translation>
+        <translation>Rechenart wählen</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -1114,7 +1114,7 @@
     <message>
         <location line="+24"/>
         <source>Set Flash</source>
-        <translation>Zeit einstellen</translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1511,7 +1511,7 @@
         <location filename="../src/ui/main_window.cpp" line="+56"/>
         <location line="+5"/>
         <source> MIX </source>
-        <translation> GEMISCHT </translation>
+        <translation> BEIDES </translation>
     </message>
     <message>
         <location line="-4"/>
@@ -1536,7 +1536,7 @@
     <message>
         <location line="+2"/>
         <source> MIX-UP </source>
-        <translation> ALLES GEMISCHT </translation>
+        <translation> ALLES </translation>
     </message>
     <message>
         <location line="+1"/>
