@@ -1,9 +1,14 @@
 // The program in each finished language (the list in cmake/translations.cmake): every text of
 // the build's template is translated in translations/skyquill_<language>.ts, the translations
 // keep the shape the windows rely on, the build's .qm of the program folder is the one the
-// start loads, every menu and window offers each access key once, and Qt's own buttons
-// follow the language.
+// start loads, every menu and window offers each access key once, Qt's own buttons follow
+// the language, and what the program stores is the same in every language.
 
+#include "core/settings_file.h"
+#include "core/settings_store.h"
+#include "games/game_menu_form.h"
+#include "records/data_log.h"
+#include "records/hall_of_fame_rows.h"
 #include "support/access_keys.h"
 #include "support/modal_answer.h"
 #include "support/program_windows.h"
@@ -224,6 +229,30 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList repeated = test::repeated_access_keys(*shown);
         QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral("\n"))));
+    }
+
+    void stored_lines_stay_english_data() { add_language_rows(); }
+
+    // The data log's lines of an activity and of a game, a hall of fame's row and the
+    // settings file are written byte for byte as in English.
+    void stored_lines_stay_english()
+    {
+        QFETCH(QString, language);
+        const QDate day(2027, 1, 3);
+        const auto stored = [&] {
+            RunResult game = test::finished_addition_run();
+            GameMenuForm menu(riri_dove_index);
+            menu.choose_game_operation(6);
+            game.activity_title = menu.choice().activity_title;
+            game.game_caption = menu.choice().game_caption;
+            game.is_game_run = true;
+            return QStringList{data_log_entry(test::finished_addition_run(), day),
+                               data_log_entry(game, day), fame_level_tag(3, 20),
+                               QString::fromLatin1(format_settings(settings_store().values()))};
+        };
+        const QStringList english = stored();
+        QVERIFY(use_language(language));
+        QCOMPARE(stored(), english);
     }
 
     // Qt's own texts come from Qt's translation, which the start loads beside the program's:
