@@ -6,52 +6,52 @@
     <message>
         <location filename="../src/core/activity_catalogue.cpp" line="+14"/>
         <source>- Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>- Multiplication / division</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>- Multiplication</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>- Addition</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Division</source>
-        <translation type="unfinished"></translation>
+        <translation>- Division</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Soustraction</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Addition / soustraction</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>- Méli-mélo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Riri Dove </source>
-        <translation type="unfinished"></translation>
+        <translation>- Riri Dove </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Duru Vevodudi </source>
-        <translation type="unfinished"></translation>
+        <translation>- Duru Vevodudi </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>- Mix All</source>
-        <translation type="unfinished"></translation>
+        <translation>- Toutes les opérations</translation>
     </message>
 </context>
 <context>
@@ -61,7 +61,7 @@
         <location filename="../src/activity/activity_texts.cpp" line="+28"/>
         <location filename="../src/games/game_form.cpp" line="+350"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -69,37 +69,37 @@
         <location filename="../src/activity/activity_texts.cpp" line="+1"/>
         <location filename="../src/games/game_form.cpp" line="+1"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <location filename="../src/activity/activity_texts.cpp" line="-6"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 of %2 answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 faites</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Question %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 sur %2 : %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Right. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est juste. %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not right, try again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas juste, essaie encore. %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Still not right, try again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours pas juste, essaie encore. %1</translation>
     </message>
 </context>
 <context>
@@ -107,7 +107,7 @@
     <message>
         <location filename="../src/widgets/confirm_exit.h" line="+11"/>
         <source>Do you really want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veux-tu vraiment quitter ?</translation>
     </message>
 </context>
 <context>
@@ -115,122 +115,122 @@
     <message>
         <location filename="../src/activity/country_names.cpp" line="+12"/>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Autriche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brésil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Danemark</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>France</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemagne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>Mexique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays-Bas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Norvège</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle-Zélande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Russie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Espagne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Suède</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Suisse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Royaume-Uni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Islande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U. S. A.</source>
-        <translation type="unfinished"></translation>
+        <translation>États-Unis</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@
         <location filename="../src/activity/focus_choice.cpp" line="+30"/>
         <source>Division By Zero Not Allowed%1Cannot focus on zero with division activity.</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro interdite%1On ne peut pas cibler le zéro en division.</translation>
     </message>
 </context>
 <context>
@@ -406,7 +406,7 @@
         <location filename="../src/core/number_text.cpp" line="+15"/>
         <source># of Questions:%1</source>
         <extracomment>%1 is the count with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions :%1</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@
         <location filename="../src/ui/setup_texts.cpp" line="+10"/>
         <source>Flight Speed:%1</source>
         <extracomment>%1 is the speed with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de vol :%1</translation>
     </message>
 </context>
 <context>
@@ -715,47 +715,47 @@
     <message>
         <location filename="../src/activity/activity_form.cpp" line="-159"/>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;uler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cibler</translation>
     </message>
     <message>
         <location filename="../src/activity/activity_texts.cpp" line="+10"/>
         <source>Minus key</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche moins</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche %1</translation>
     </message>
 </context>
 <context>
@@ -821,7 +821,7 @@
     <message>
         <location filename="../src/activity/clock_display.cpp" line="+95"/>
         <source>Seconds left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes restantes : %1</translation>
     </message>
 </context>
 <context>
@@ -976,24 +976,24 @@
     <message>
         <location filename="../src/activity/focus_form.cpp" line="+81"/>
         <source>Set / Remove Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir / enlever la cible</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Available Focus Dependent On%1Options / Setup / User Level</source>
         <extracomment>%1 is a line break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cibles possibles selon%1Options / Réglages / Niveau</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/activity/focus_form.h" line="+17"/>
         <source>Set / Remove Focus On A Specific Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir / enlever un nombre cible</translation>
     </message>
 </context>
 <context>
@@ -1001,12 +1001,12 @@
     <message>
         <location filename="../src/activity/focus_frame.cpp" line="+33"/>
         <source>Remove / No Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlever / sans cible</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Focus on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cibler le %1</translation>
     </message>
 </context>
 <context>
@@ -1268,12 +1268,12 @@
         <location filename="../src/activity/hint_form.cpp" line="+63"/>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/activity/hint_form.h" line="+12"/>
         <source>Skyquill  -  Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill  -  Aide</translation>
     </message>
 </context>
 <context>
@@ -1281,22 +1281,22 @@
     <message>
         <location filename="../src/widgets/level_range_frame.cpp" line="+59"/>
         <source>User Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Number Range </source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de nombres </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Addition and subtraction up to %1, multiplication and division up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition et soustraction jusqu&apos;à %1, multiplication et division jusqu&apos;à %2</translation>
     </message>
 </context>
 <context>
@@ -1304,205 +1304,205 @@
     <message>
         <location filename="../src/ui/main_menu.cpp" line="+16"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Addition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>M&amp;ix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mé&amp;lange</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soustraction</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Division</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Division</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mi&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation>Méla&amp;nge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Multiplication</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mixu&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Méli-mél&amp;o</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Games</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeux</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Math &amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs à &amp;relier</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+21"/>
         <source>Math &amp;Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs &amp;brouillés</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Journal des données</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphismes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Airplane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Nature&apos;s Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol dans la &amp;nature</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tableau d&apos;honneur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skyquill &amp;Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activité Skyquill</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Reset Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider le tableau d&apos;honneur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pass&amp;word / Allow Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de &amp;passe / options permises</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Options To Password / Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options à protéger / permettre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Définir le mot de passe</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+18"/>
         <source>&amp;Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;&amp;imprimante</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Son</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sound &amp;Board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carte son</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wa&amp;ve File Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisation des fichiers WAV</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Adult Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;adulte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Youth Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;enfant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diza Ruz Ureze</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ommaire</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Addition Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table d&apos;&amp;addition</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Subtraction Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de &amp;soustraction</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Multiplication Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de &amp;multiplication</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Division Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de &amp;division</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Visit Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site &amp;web</translation>
     </message>
 </context>
 <context>
@@ -1511,42 +1511,42 @@
         <location filename="../src/ui/main_window.cpp" line="+56"/>
         <location line="+5"/>
         <source> MIX </source>
-        <translation type="unfinished"></translation>
+        <translation> MÉLANGER </translation>
     </message>
     <message>
         <location line="-4"/>
         <source> MULTIPLY </source>
-        <translation type="unfinished"></translation>
+        <translation> MULTIPLIER </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> ADD </source>
-        <translation type="unfinished"></translation>
+        <translation> ADDITIONNER </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> DIVIDE </source>
-        <translation type="unfinished"></translation>
+        <translation> DIVISER </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> SUBTRACT </source>
-        <translation type="unfinished"></translation>
+        <translation> SOUSTRAIRE </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> MIX-UP </source>
-        <translation type="unfinished"></translation>
+        <translation> MÉLI-MÉLO </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Games </source>
-        <translation type="unfinished"></translation>
+        <translation> Jeux </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux</translation>
     </message>
 </context>
 <context>
@@ -1842,57 +1842,57 @@
         <location filename="../src/ui/setup_form.cpp" line="+88"/>
         <source>%1Setup</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages de %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Flight speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de vol</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Positive Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres positifs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres négatifs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Positive / Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Positifs / négatifs</translation>
     </message>
 </context>
 <context>
@@ -1901,28 +1901,29 @@
         <location filename="../src/ui/sign_in.cpp" line="+53"/>
         <source>%1 -  Sign-In</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -  Connexion</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name Please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris ton nom !</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Skyquill is protected by copyright. You may copy and share it unchanged,
 with its pictures, voices and this notice; it comes without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill est protégé par le droit d&apos;auteur. Vous pouvez le copier et le partager
+intact, avec ses images, ses voix et cette notice ; il est fourni sans garantie.</translation>
     </message>
 </context>
 <context>
@@ -1930,83 +1931,83 @@ with its pictures, voices and this notice; it comes without any warranty.</sourc
     <message>
         <location filename="../src/activity/question_row.cpp" line="+50"/>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>égale</translation>
     </message>
     <message>
         <location filename="../src/widgets/spoken_texts.cpp" line="+24"/>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+25"/>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>moins</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>fois</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>divisé par</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 %2 %3 equals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 égale</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2 %3 equals %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 égale %4</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication / division</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition / soustraction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Méli-mélo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Riri Dove</source>
-        <translation type="unfinished"></translation>
+        <translation>Riri Dove</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duru Vevodudi</source>
-        <translation type="unfinished"></translation>
+        <translation>Duru Vevodudi</translation>
     </message>
 </context>
 <context>
