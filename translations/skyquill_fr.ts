@@ -277,17 +277,17 @@
         <location filename="../src/ui/hall_of_fame_reset.cpp" line="+11"/>
         <source>Reset Hall of Fame?%1Eliminated ALL Hall of Fame records?</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vider le tableau d&apos;honneur ?%1Effacer TOUS les résultats du tableau d&apos;honneur ?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Do you really want to Eliminated ALL Hall of Fame records?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer TOUS les résultats du tableau d&apos;honneur ?</translation>
     </message>
     <message>
         <location filename="../src/ui/hall_of_fame_reset.h" line="+14"/>
         <source>Reset Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le tableau d&apos;honneur</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
         <location filename="../src/records/hall_of_fame_rows.cpp" line="+46"/>
         <source>%1Hall Of Fame</source>
         <extracomment>%1 is the program&apos;s or the game&apos;s name with a blank after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tableau d&apos;honneur %1</translation>
     </message>
 </context>
 <context>
@@ -366,38 +366,38 @@
     <message>
         <location filename="../src/print/math_table.cpp" line="+19"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>%1-%2Help Table</source>
         <extracomment>%1 is the program&apos;s name, %2 the table&apos;s word with its blanks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1- Table d&apos;aide -%2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> Click Number For Answer </source>
-        <translation type="unfinished"></translation>
+        <translation> Clique sur un nombre pour la réponse </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Click Numbers On Left And Top For Answer </source>
-        <translation type="unfinished"></translation>
+        <translation> Clique à gauche et en haut pour la réponse </translation>
     </message>
 </context>
 <context>
@@ -468,12 +468,12 @@
     <message>
         <location filename="../src/print/print_worksheet_with_popup.cpp" line="+26"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression…</translation>
     </message>
     <message>
         <location filename="../src/print/print_worksheet_with_popup.h" line="+15"/>
         <source>Unable to print to current printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer sur l&apos;imprimante actuelle !</translation>
     </message>
 </context>
 <context>
@@ -491,64 +491,64 @@
         <location filename="../src/printer/missing_printer.cpp" line="+12"/>
         <location filename="../src/printer/qt_printer.cpp" line="+87"/>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est installée.</translation>
     </message>
     <message>
         <location filename="../src/printer/qt_printer.cpp" line="+5"/>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The printer &quot;%1&quot; cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » ne peut pas être utilisée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The printer &quot;%1&quot; is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » est arrêtée.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The font &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La police « %1 » n&apos;est pas installée.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A font of %1 points cannot be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une police de %1 points ne peut pas être imprimée.</translation>
     </message>
     <message>
         <location line="+107"/>
         <location line="+40"/>
         <source>The printer did not accept the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas accepté le document.</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>The printer could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu commencer une nouvelle page.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+32"/>
         <source>The printer could not finish the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu terminer le document.</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>The window could not be captured for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre n&apos;a pas pu être capturée pour l&apos;impression.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -557,43 +557,43 @@
         <location filename="../src/records/report_card_layout.cpp" line="+112"/>
         <source> Score = %1 %     </source>
         <extracomment>%1 is the score in per cent with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Score = %1 %     </translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+67"/>
         <source>Report Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulletin</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>Report Card  </source>
-        <translation type="unfinished"></translation>
+        <translation>Bulletin  </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skyquill Board of Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Académie de Skyquill</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Questions Answered Correctly  </source>
-        <translation type="unfinished"></translation>
+        <translation> Réponses justes  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>* Needed Help</source>
-        <translation type="unfinished"></translation>
+        <translation>* Avec de l&apos;aide</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Questions Answered Incorrectly  </source>
-        <translation type="unfinished"></translation>
+        <translation> Réponses fausses  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>* Help Given Before First Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>* Aide avant le premier essai</translation>
     </message>
 </context>
 <context>
@@ -602,32 +602,32 @@
         <location filename="../src/records/report_card_printout.cpp" line="+42"/>
         <source>%1 - REPORT CARD - %2</source>
         <extracomment>%1 is the program&apos;s name with the activity, %2 the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - BULLETIN - %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Questions Answered Correctly  (* needed help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses justes  (* avec de l&apos;aide)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Questions Answered Incorrectly  (* help given before first attempt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses fausses  (* aide avant le premier essai)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Score = </source>
-        <translation type="unfinished"></translation>
+        <translation>Score = </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>User Level: </source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau : </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of Questions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions : </translation>
     </message>
 </context>
 <context>
@@ -702,12 +702,12 @@
         <location filename="../src/print/worksheet_sheet.cpp" line="+22"/>
         <source>%1 - LEVEL%2 - %3</source>
         <extracomment>%1 is the program&apos;s name with the activity, %2 the level with a blank before it, %3 the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - NIVEAU%2 - %3</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
 </context>
 <context>
@@ -913,62 +913,62 @@
     <message>
         <location filename="../src/games/duru_vevodudi_game.cpp" line="+60"/>
         <source>Skyquill - Word Scramble  </source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill - Mots brouillés  </translation>
     </message>
     <message>
         <location line="+21"/>
         <source> Click Moving Numbers To Answer Question </source>
-        <translation type="unfinished"></translation>
+        <translation> Clique sur les nombres qui bougent pour répondre </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Extra Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres en plus</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Extra Numbers (next question):</source>
-        <translation type="unfinished"></translation>
+        <translation> Nombres en plus (question suivante) :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Speed </source>
-        <translation type="unfinished"></translation>
+        <translation> Vitesse </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Éparpiller</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre %1</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
 </context>
 <context>
@@ -1014,22 +1014,22 @@
     <message>
         <location filename="../src/games/game_form.cpp" line="-126"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <location line="+256"/>
         <source>Answer so far: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse jusqu&apos;ici : %1</translation>
     </message>
 </context>
 <context>
@@ -1037,115 +1037,115 @@
     <message>
         <location filename="../src/games/game_menu_form.cpp" line="+44"/>
         <source> Multiplication / Division </source>
-        <translation type="unfinished"></translation>
+        <translation> Multiplication / division </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Multiplication </source>
-        <translation type="unfinished"></translation>
+        <translation> Multiplication </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Addition </source>
-        <translation type="unfinished"></translation>
+        <translation> Addition </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Division </source>
-        <translation type="unfinished"></translation>
+        <translation> Division </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Subtraction </source>
-        <translation type="unfinished"></translation>
+        <translation> Soustraction </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Addition / Subtraction </source>
-        <translation type="unfinished"></translation>
+        <translation> Addition / soustraction </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Mix All </source>
-        <translation type="unfinished"></translation>
+        <translation> Toutes les opérations </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flash -</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash -</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No View</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachée</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Flash - %1</source>
         <extracomment>%1 is the number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flash - %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Mix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les opérations</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+19"/>
         <source>Select Game Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisis l&apos;opération du jeu</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Answer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage de la réponse</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Set Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le flash</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>More seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de secondes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fewer seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de secondes</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>%1 Second(s)</source>
         <extracomment>%1 is the number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 seconde(s)</translation>
     </message>
 </context>
 <context>
@@ -1153,22 +1153,22 @@
     <message>
         <location filename="../src/ui/games_panel.cpp" line="+43"/>
         <source> RIRI DOVE GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> JEU RIRI DOVE </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> DURU VEVODUDI GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> JEU DURU VEVODUDI </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> SELECT A MATH GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> CHOISIS UN JEU DE CALCUL </translation>
     </message>
 </context>
 <context>
@@ -1176,37 +1176,37 @@
     <message>
         <location filename="../src/records/hall_of_fame.cpp" line="+59"/>
         <source>Hall Of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau d&apos;honneur</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Click A Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique sur un drapeau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/records/hall_of_fame_rows.cpp" line="+15"/>
         <source>Place %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Place %1 : libre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Place %1: %2, score %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Place %1 : %2, score %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, level %1, %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>, niveau %1, %2 questions</translation>
     </message>
 </context>
 <context>
@@ -1554,38 +1554,38 @@
     <message>
         <location filename="../src/print/math_table.cpp" line="+30"/>
         <source>Top number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre du haut %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de gauche %1</translation>
     </message>
     <message>
         <location filename="../src/print/math_table_form.cpp" line="+46"/>
         <source>Print Math Table?%1Printer setup may need to be changed to landscape to print entire screen.</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la table ?%1Il faudra peut-être régler l&apos;imprimante en paysage pour imprimer tout l&apos;écran.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location filename="../src/print/math_table_form.h" line="+24"/>
         <source>Print Math Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la table</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot Print: Printer error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer : erreur de l&apos;imprimante.</translation>
     </message>
 </context>
 <context>
@@ -1601,37 +1601,37 @@
     <message>
         <location filename="../src/records/name_entry.cpp" line="+37"/>
         <source>You Did It!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as réussi !</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations !</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Please enter your name for the Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris ton nom pour le tableau d&apos;honneur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter your initials for the Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Écris tes initiales pour le tableau d&apos;honneur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initials</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiales</translation>
     </message>
 </context>
 <context>
@@ -1662,7 +1662,7 @@
     <message>
         <location filename="../src/print/printing_popup.cpp" line="+32"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1745,37 +1745,37 @@
     <message>
         <location filename="../src/records/report_card.cpp" line="+48"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression…</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> - Report Card </source>
-        <translation type="unfinished"></translation>
+        <translation> - Bulletin </translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location filename="../src/records/report_card.h" line="+31"/>
         <source>You have already printed a report card. Do you want to print another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu as déjà imprimé un bulletin. Veux-tu en imprimer un autre ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you want to exit before printing a report card?</source>
-        <translation type="unfinished"></translation>
+        <translation>Veux-tu quitter sans avoir imprimé de bulletin ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to print to current printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer sur l&apos;imprimante actuelle !</translation>
     </message>
 </context>
 <context>
@@ -1783,57 +1783,57 @@
     <message>
         <location filename="../src/games/riri_dove_game.cpp" line="+68"/>
         <source>Skyquill - Riri Dove</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill - Riri Dove</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> Drag Blinking Character To Matching Number </source>
-        <translation type="unfinished"></translation>
+        <translation> Fais glisser le chiffre qui clignote sur le bon nombre </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Extra Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres en plus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Extra Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation> Nombres en plus :</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Drag it onto the number that shows the same character</source>
-        <translation type="unfinished"></translation>
+        <translation>Fais-le glisser sur le nombre qui montre le même chiffre</translation>
     </message>
     <message>
         <location line="+332"/>
         <source>Answer character %1 of %2, hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre %1 sur %2 de la réponse, caché</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Answer character %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre %1 sur %2 de la réponse : %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, placed</source>
-        <translation type="unfinished"></translation>
+        <translation>, placé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, used</source>
-        <translation type="unfinished"></translation>
+        <translation>, utilisé</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Line from answer character %1 to number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trait du chiffre %1 de la réponse au nombre %2</translation>
     </message>
 </context>
 <context>
@@ -2165,82 +2165,82 @@ intact, avec ses images, ses voix et cette notice ; il est fourni sans garantie
     <message>
         <location filename="../src/print/worksheet_dialog.cpp" line="+59"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Addition / soustraction</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplication / division</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Méli-mélo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Positive Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres positifs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres négatifs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Positive / Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Positifs / négatifs</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de questions</translation>
     </message>
     <message>
         <location filename="../src/print/worksheet_dialog.h" line="+29"/>
         <source>Print Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer Diza Ruz Ureze</translation>
     </message>
 </context>
 </TS>
