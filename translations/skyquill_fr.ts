@@ -239,18 +239,18 @@
         <location filename="../src/core/damaged_file_keeper.cpp" line="+122"/>
         <source>The unreadable file was moved to %1</source>
         <extracomment>%1 is the file&apos;s new path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier illisible a été déplacé vers %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The unreadable file was kept as %1</source>
         <extracomment>%1 is the path of the kept copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier illisible a été conservé sous le nom %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The unreadable file could not be kept (error %1), so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier illisible n&apos;a pas pu être conservé (erreur %1) ; il est donc laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
         <location filename="../src/records/data_log.cpp" line="+207"/>
         <source>Data Log Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture du journal des données  %1</translation>
     </message>
 </context>
 <context>
@@ -305,23 +305,23 @@
         <location filename="../src/ui/help_actions.cpp" line="+45"/>
         <source>%1%2The file %3 could not be read.</source>
         <extracomment>%1 is what is missing, %2 a blank line, %3 the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2Le fichier %3 n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Skyquill Help is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aide de Skyquill n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The Skyquill web page is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page web de Skyquill n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Skyquill web page could not be opened.%1No program is set up to show the page %2.</source>
         <extracomment>%1 is a blank line, %2 the page&apos;s file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La page web de Skyquill n&apos;a pas pu être ouverte.%1Aucun programme n&apos;est configuré pour afficher la page %2.</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
         <location filename="../src/records/log_viewer.cpp" line="+283"/>
         <source>No text editor was found: neither the desktop&apos;s program for text files nor %1.</source>
         <extracomment>%1 lists the text editors looked for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun éditeur de texte n&apos;a été trouvé : ni le programme du bureau pour les fichiers texte, ni %1.</translation>
     </message>
 </context>
 <context>
@@ -338,27 +338,27 @@
     <message>
         <location filename="../src/sound/long_message.cpp" line="+17"/>
         <source>WAVE FILE USAGE - Correct / Incorrect Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>UTILISATION DES FICHIERS WAV - Voix des réponses justes / fausses</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To record correct / incorrect wave files enter a text description as a prompt in each description field. Next, use the record buttons to activate the recorder and record your wave files, the recorder will prompt you with your text descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour enregistrer les fichiers WAV des réponses justes / fausses, écrivez un texte dans chaque champ de description : il vous servira de repère. Ensuite, utilisez les boutons d&apos;enregistrement pour ouvrir l&apos;enregistreur et enregistrer vos fichiers WAV ; l&apos;enregistreur vous présentera vos textes de description.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>To specify pre-existing wave files for use you must enter a COMPLETE path, starting at the root folder /, in the description field, ie. /home/anna/sounds/yes.wav. The recorder will NOT record over or delete files that are specified by a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour utiliser des fichiers WAV existants, vous devez écrire un chemin COMPLET, depuis le dossier racine /, dans le champ de description, par ex. /home/anna/sounds/yes.wav. L&apos;enregistreur n&apos;enregistrera PAS par-dessus les fichiers indiqués par un chemin et ne les supprimera PAS.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Be sure to click the User Defined Wave Files option or the default wave files will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensez à cocher l&apos;option Fichiers WAV personnalisés, sinon les fichiers WAV par défaut seront utilisés.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All recorded files will be located in the sub directory called Wave Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers enregistrés se trouveront dans le sous-dossier nommé Wave Files.</translation>
     </message>
 </context>
 <context>
@@ -415,44 +415,44 @@
         <location filename="../src/ui/password_steps.cpp" line="+76"/>
         <source>Password Removed%1No Password In Effect!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe supprimé%1Aucun mot de passe en vigueur !</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Password Not Verified%1Old Password Still In Effect!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe non vérifié%1L&apos;ancien mot de passe reste en vigueur !</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password Verified%1New Password Enabled!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe vérifié%1Le nouveau mot de passe est activé !</translation>
     </message>
     <message>
         <location filename="../src/ui/password_steps.h" line="+14"/>
         <source>INVALID PASSWORD!</source>
-        <translation type="unfinished"></translation>
+        <translation>MOT DE PASSE NON VALIDE !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe (puis appuyez sur Entrée)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter New Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nouveau mot de passe (puis appuyez sur Entrée)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please New Enter Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nouveau mot de passe (puis appuyez sur Entrée)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Re-Enter Password For Verification  (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez à nouveau le mot de passe pour vérification  (puis appuyez sur Entrée)</translation>
     </message>
 </context>
 <context>
@@ -460,7 +460,7 @@
     <message>
         <location filename="../src/ui/password_warning_blink.h" line="+10"/>
         <source>Password Not Set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot de passe défini !</translation>
     </message>
 </context>
 <context>
@@ -482,7 +482,7 @@
         <location filename="../src/ui/program_start.cpp" line="+29"/>
         <source>Skyquill is already running on this program folder.%1It does not answer just now, so it cannot come to the front. Wait a moment and start Skyquill again, or end the Skyquill that is running first.</source>
         <extracomment>%1 is a line break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill est déjà ouvert sur ce dossier du programme.%1Il ne répond pas pour le moment et ne peut donc pas passer au premier plan. Attendez un instant et relancez Skyquill, ou fermez d&apos;abord le Skyquill qui est ouvert.</translation>
     </message>
 </context>
 <context>
@@ -636,38 +636,38 @@
         <location filename="../src/core/settings_file.cpp" line="+356"/>
         <source>Settings File Read Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier des réglages  %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Settings File Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture du fichier des réglages  %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>1 option could not be read and keeps its usual value.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 option n&apos;a pas pu être lue et garde sa valeur habituelle.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 options could not be read and keep their usual values.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 options n&apos;ont pas pu être lues et gardent leur valeur habituelle.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The password could not be read, so the protected options stay closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;a pas pu être lu : les options protégées restent donc fermées.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 hall of fame row could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne du tableau d&apos;honneur n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 hall of fame rows could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes du tableau d&apos;honneur n&apos;ont pas pu être lues.</translation>
     </message>
 </context>
 <context>
@@ -684,7 +684,7 @@
     <message>
         <location filename="../src/sound/wave_file_usage.h" line="+11"/>
         <source>Option/Sound Board not checked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Option/Carte son non cochée !</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@
         <location filename="../src/audio/wave_settings_file.cpp" line="+33"/>
         <source>Wave Settings File Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture du fichier des réglages WAV  %1</translation>
     </message>
 </context>
 <context>
@@ -763,57 +763,57 @@
     <message>
         <location filename="../src/ui/allowed_options_dialog.cpp" line="+56"/>
         <source>Password These Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Protéger ces options par mot de passe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer Diza Ruz Ureze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wave File Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation des fichiers WAV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des données</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password options work only if a password is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette protection ne fonctionne que si un mot de passe est défini.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Allow These Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Permettre ces options</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Full Name Hall of Fame Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom complet au tableau d&apos;honneur</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Password not applicable to allowed options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne s&apos;applique pas aux options permises.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/ui/allowed_options_dialog.h" line="+17"/>
         <source>Password / Allow Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe / options permises</translation>
     </message>
 </context>
 <context>
@@ -829,83 +829,83 @@
     <message>
         <location filename="../src/records/data_log_form.cpp" line="+63"/>
         <source>Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal des données</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data log *must* be saved as a Text / Ascii file if using an editor other than the Text Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des données *doit* être enregistré en fichier texte / ASCII si vous utilisez un autre éditeur que l&apos;Éditeur de texte.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Refresh Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider le journal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher le journal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>View Data Log Using</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le journal avec</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Specify</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre programme</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a program and its options, such as: mousepad</source>
-        <translation type="unfinished"></translation>
+        <translation>un programme et ses options, par exemple : mousepad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Viewer command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande d&apos;affichage</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enable Logging </source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le journal </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Disable Logging</source>
-        <translation type="unfinished"></translation>
+        <translation> Désactiver le journal</translation>
     </message>
     <message>
         <location filename="../src/records/data_log_form.h" line="+23"/>
         <source>Refreshing the data log will remove all previous log entries. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le journal des données effacera toutes les entrées précédentes. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you really want to refresh the data log by removing all entries?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment vider le journal des données en effaçant toutes les entrées ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to execute command line.%1%2 %3</source>
         <extracomment>%1 is a blank line, %2 the command and %3 the data log file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exécuter la ligne de commande.%1%2 %3</translation>
     </message>
     <message>
         <location filename="../src/records/log_viewer.h" line="+15"/>
         <source>Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de texte</translation>
     </message>
 </context>
 <context>
@@ -1215,18 +1215,18 @@
         <location filename="../src/ui/help_about.cpp" line="+58"/>
         <source>%1 Bit</source>
         <extracomment>%1 is 32 or 64</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1234,32 +1234,32 @@
     <message>
         <location filename="../src/ui/help_window.cpp" line="+27"/>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de l&apos;aide</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;ontents</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ommaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location filename="../src/ui/help_window.h" line="+12"/>
         <source>Skyquill Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Skyquill</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1593,7 @@
     <message>
         <location filename="../src/sound/message_form.cpp" line="+55"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1639,22 +1639,22 @@
     <message>
         <location filename="../src/ui/password_form.cpp" line="+69"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location filename="../src/ui/password_form.h" line="+17"/>
         <source>Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection par mot de passe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you forget your password and are denied access, the easiest solution is to re-install Skyquill into a different Destination Folder. ie. /home/anna/Skyquill New</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous oubliez votre mot de passe et que l&apos;accès vous est refusé, le plus simple est de réinstaller Skyquill dans un autre dossier de destination, par ex. /home/anna/Skyquill New</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter blank/empty password to remove password protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un mot de passe vide pour supprimer la protection par mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -1670,74 +1670,74 @@
     <message>
         <location filename="../src/sound/record_wave_form.cpp" line="+37"/>
         <source> Enter Command </source>
-        <translation type="unfinished"></translation>
+        <translation> Choisissez une commande </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Recording </source>
-        <translation type="unfinished"></translation>
+        <translation> Enregistrement </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Playing Recording </source>
-        <translation type="unfinished"></translation>
+        <translation> Écoute de l&apos;enregistrement </translation>
     </message>
     <message>
         <location line="+65"/>
         <source>%1 Wave File #:</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier WAV des %1 n° :</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>réponses justes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>réponses fausses</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>This description has a explicit path to a wave file: %1%2Do you want to remove this path?</source>
         <extracomment>%1 is the description, %2 a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette description donne un chemin explicite vers un fichier WAV : %1%2Voulez-vous supprimer ce chemin ?</translation>
     </message>
     <message>
         <location filename="../src/sound/record_wave_form.h" line="+24"/>
         <source>Wave Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur WAV</translation>
     </message>
 </context>
 <context>
@@ -2015,149 +2015,149 @@ intact, avec ses images, ses voix et cette notice ; il est fourni sans garantie
     <message>
         <location filename="../src/sound/wave_list_form.cpp" line="+103"/>
         <source> Correct Wave File Descriptions </source>
-        <translation type="unfinished"></translation>
+        <translation> Descriptions des réponses justes </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Incorrect Wave File Descriptions </source>
-        <translation type="unfinished"></translation>
+        <translation> Descriptions des réponses fausses </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wave Files Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation des fichiers WAV</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Defined Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WAV personnalisés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WAV par défaut</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Correct answer voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix de réponse juste %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incorrect answer voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix de réponse fausse %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Used for adult mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisée en mode adulte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> *  Used for Adult mode </source>
-        <translation type="unfinished"></translation>
+        <translation> *  Utilisée en mode adulte </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Correct Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les &amp;justes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Incorrect Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les &amp;fausses</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Play Correct Files</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter les justes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pla&amp;y Incorrect Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Éco&amp;uter les fausses</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rrêter l&apos;écoute</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;D&amp;elete Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer les justes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Default Descriptons</source>
-        <translation type="unfinished"></translation>
+        <translation>Descriptions par &amp;défaut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dele&amp;te Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;pprimer les fausses</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <location line="+244"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>réponses justes</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>réponses fausses</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete all %1 wave audio files?</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les fichiers audio WAV des %1 ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you really want to Delete all %1 wave audio files?</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer tous les fichiers audio WAV des %1 ?</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Replace current wave file descriptions with default descriptions? Current descriptions will be abandoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les descriptions actuelles des fichiers WAV par les descriptions par défaut ? Les descriptions actuelles seront perdues.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove all wave file descriptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toutes les descriptions des fichiers WAV ?</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>&quot; Double quote character not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot; Le guillemet droit n&apos;est pas permis.</translation>
     </message>
     <message>
         <location filename="../src/sound/wave_list_form.h" line="+26"/>
         <source>Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers WAV</translation>
     </message>
 </context>
 <context>
