@@ -343,12 +343,12 @@
     <message>
         <location line="+1"/>
         <source>To record correct / incorrect wave files enter a text description as a prompt in each description field. Next, use the record buttons to activate the recorder and record your wave files, the recorder will prompt you with your text descriptions.</source>
-        <translation>Pour enregistrer les fichiers WAV des réponses justes / fausses, écrivez un texte dans chaque champ de description : il vous servira de repère. Ensuite, utilisez les boutons d&apos;enregistrement pour ouvrir l&apos;enregistreur et enregistrer vos fichiers WAV ; l&apos;enregistreur vous présentera vos textes de description.</translation>
+        <translation>Pour enregistrer les fichiers WAV des réponses justes / fausses, saisissez un texte dans chaque champ de description : il vous servira de repère. Ensuite, utilisez les boutons d&apos;enregistrement pour ouvrir l&apos;enregistreur et enregistrer vos fichiers WAV ; l&apos;enregistreur vous présentera vos textes de description.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>To specify pre-existing wave files for use you must enter a COMPLETE path, starting at the root folder /, in the description field, ie. /home/anna/sounds/yes.wav. The recorder will NOT record over or delete files that are specified by a path.</source>
-        <translation>Pour utiliser des fichiers WAV existants, vous devez écrire un chemin COMPLET, depuis le dossier racine /, dans le champ de description, par ex. /home/anna/sounds/yes.wav. L&apos;enregistreur n&apos;enregistrera PAS par-dessus les fichiers indiqués par un chemin et ne les supprimera PAS.</translation>
+        <translation>Pour utiliser des fichiers WAV existants, vous devez saisir un chemin COMPLET, depuis le dossier racine /, dans le champ de description, par ex. /home/anna/sounds/yes.wav. L&apos;enregistreur n&apos;enregistrera PAS par-dessus les fichiers indiqués par un chemin et ne les supprimera PAS.</translation>
     </message>
     <message>
         <location line="+6"/>
