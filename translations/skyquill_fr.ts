@@ -36,7 +36,7 @@
     <message>
         <location line="+5"/>
         <source>- Mix-Up</source>
-        <translation>- Méli-mélo</translation>
+        <translation>- Mélimélo</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1319,7 +1319,7 @@
     <message>
         <location line="+1"/>
         <source>M&amp;ix</source>
-        <translation>Mé&amp;lange</translation>
+        <translation>Mi&amp;xte</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1334,7 +1334,7 @@
     <message>
         <location line="+1"/>
         <source>Mi&amp;x</source>
-        <translation>Méla&amp;nge</translation>
+        <translation>Mix&amp;te</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1344,7 +1344,7 @@
     <message>
         <location line="+2"/>
         <source>Mixu&amp;p</source>
-        <translation>Méli-mél&amp;o</translation>
+        <translation>Mélimél&amp;o</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1511,7 +1511,7 @@
         <location filename="../src/ui/main_window.cpp" line="+56"/>
         <location line="+5"/>
         <source> MIX </source>
-        <translation> MÉLANGER </translation>
+        <translation> MIXTE </translation>
     </message>
     <message>
         <location line="-4"/>
@@ -1536,7 +1536,7 @@
     <message>
         <location line="+2"/>
         <source> MIX-UP </source>
-        <translation> MÉLI-MÉLO </translation>
+        <translation> MÉLIMÉLO </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1997,7 +1997,7 @@ intact, avec ses images, ses voix et cette notice ; il est fourni sans garantie
     <message>
         <location line="+1"/>
         <source>Mix-Up</source>
-        <translation>Méli-mélo</translation>
+        <translation>Mélimélo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2195,7 +2195,7 @@ intact, avec ses images, ses voix et cette notice ; il est fourni sans garantie
     <message>
         <location line="+1"/>
         <source>Mix-Up</source>
-        <translation>Méli-mélo</translation>
+        <translation>Mélimélo</translation>
     </message>
     <message>
         <location line="+4"/>
