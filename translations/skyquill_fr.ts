@@ -864,7 +864,7 @@
     <message>
         <location line="+9"/>
         <source>a program and its options, such as: mousepad</source>
-        <translation>un programme et ses options, par exemple : mousepad</translation>
+        <translation>un programme et ses options, ex. : mousepad</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1104,7 +1104,7 @@
         <location line="+26"/>
         <location line="+19"/>
         <source>Select Game Operation</source>
-        <translation>Choisis l&apos;opération du jeu</translation>
+        <translation>Choisis une opération</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -1114,7 +1114,7 @@
     <message>
         <location line="+24"/>
         <source>Set Flash</source>
-        <translation>Régler le flash</translation>
+        <translation>Durée flash</translation>
     </message>
     <message>
         <location line="+23"/>
