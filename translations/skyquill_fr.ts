@@ -1670,7 +1670,7 @@
     <message>
         <location filename="../src/sound/record_wave_form.cpp" line="+37"/>
         <source> Enter Command </source>
-        <translation> Choisissez une commande </translation>
+        <translation> Prêt </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1680,7 +1680,7 @@
     <message>
         <location line="+1"/>
         <source> Playing Recording </source>
-        <translation> Écoute de l&apos;enregistrement </translation>
+        <translation> Écoute en cours </translation>
     </message>
     <message>
         <location line="+65"/>
