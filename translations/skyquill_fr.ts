@@ -348,7 +348,7 @@
     <message>
         <location line="+6"/>
         <source>To specify pre-existing wave files for use you must enter a COMPLETE path, starting at the root folder /, in the description field, ie. /home/anna/sounds/yes.wav. The recorder will NOT record over or delete files that are specified by a path.</source>
-        <translation>Pour utiliser des fichiers WAV existants, vous devez saisir un chemin COMPLET, depuis le dossier racine /, dans le champ de description, par ex. /home/anna/sounds/yes.wav. L&apos;enregistreur n&apos;enregistrera PAS par-dessus les fichiers indiqués par un chemin et ne les supprimera PAS.</translation>
+        <translation>Pour utiliser des fichiers WAV existants, vous devez saisir un chemin COMPLET, depuis le dossier racine /, dans le champ de description, par ex. /home/anna/sounds/yes.wav. L&apos;enregistreur n&apos;enregistrera PAS par-dessus les fichiers indiqués par un chemin et ne les supprimera PAS.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1649,7 +1649,7 @@
     <message>
         <location line="+1"/>
         <source>If you forget your password and are denied access, the easiest solution is to re-install Skyquill into a different Destination Folder. ie. /home/anna/Skyquill New</source>
-        <translation>Si vous oubliez votre mot de passe et que l&apos;accès vous est refusé, le plus simple est de réinstaller Skyquill dans un autre dossier de destination, par ex. /home/anna/Skyquill New</translation>
+        <translation>Si vous oubliez votre mot de passe et que l&apos;accès vous est refusé, le plus simple est de réinstaller Skyquill dans un autre dossier de destination, par ex. /home/anna/Skyquill New</translation>
     </message>
     <message>
         <location line="+4"/>
