@@ -6,52 +6,52 @@
     <message>
         <location filename="../src/core/activity_catalogue.cpp" line="+14"/>
         <source>- Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>- Multiplicación / división</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>- Multiplicación</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>- Suma</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Division</source>
-        <translation type="unfinished"></translation>
+        <translation>- División</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Resta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Suma / resta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>- Todas las operaciones</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Riri Dove </source>
-        <translation type="unfinished"></translation>
+        <translation>- Riri Dove </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Duru Vevodudi </source>
-        <translation type="unfinished"></translation>
+        <translation>- Duru Vevodudi </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>- Mix All</source>
-        <translation type="unfinished"></translation>
+        <translation>- Todas las operaciones</translation>
     </message>
 </context>
 <context>
@@ -61,7 +61,7 @@
         <location filename="../src/activity/activity_texts.cpp" line="+28"/>
         <location filename="../src/games/game_form.cpp" line="+350"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -69,37 +69,37 @@
         <location filename="../src/activity/activity_texts.cpp" line="+1"/>
         <location filename="../src/games/game_form.cpp" line="+1"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <location filename="../src/activity/activity_texts.cpp" line="-6"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 of %2 answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 respondidas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Question %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1 de %2: %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Right. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto. %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not right, try again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es correcto, inténtalo otra vez. %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Still not right, try again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no es correcto, inténtalo otra vez. %1</translation>
     </message>
 </context>
 <context>
@@ -107,7 +107,7 @@
     <message>
         <location filename="../src/widgets/confirm_exit.h" line="+11"/>
         <source>Do you really want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres salir?</translation>
     </message>
 </context>
 <context>
@@ -115,122 +115,122 @@
     <message>
         <location filename="../src/activity/country_names.cpp" line="+12"/>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canadá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamarca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlanda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>México</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Países Bajos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruega</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva Zelanda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>España</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Suecia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Suiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Reino Unido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Islandia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U. S. A.</source>
-        <translation type="unfinished"></translation>
+        <translation>EE. UU.</translation>
     </message>
 </context>
 <context>
@@ -239,18 +239,18 @@
         <location filename="../src/core/damaged_file_keeper.cpp" line="+122"/>
         <source>The unreadable file was moved to %1</source>
         <extracomment>%1 is the file&apos;s new path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ilegible se ha movido a %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The unreadable file was kept as %1</source>
         <extracomment>%1 is the path of the kept copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ilegible se ha guardado como %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The unreadable file could not be kept (error %1), so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo ilegible (error %1), así que se deja como está.</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
         <location filename="../src/records/data_log.cpp" line="+207"/>
         <source>Data Log Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el registro de datos  %1</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@
         <location filename="../src/activity/focus_choice.cpp" line="+30"/>
         <source>Division By Zero Not Allowed%1Cannot focus on zero with division activity.</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede dividir entre cero%1En la división no se puede practicar el 0.</translation>
     </message>
 </context>
 <context>
@@ -277,17 +277,17 @@
         <location filename="../src/ui/hall_of_fame_reset.cpp" line="+11"/>
         <source>Reset Hall of Fame?%1Eliminated ALL Hall of Fame records?</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el cuadro de honor?%1¿Eliminar TODAS las entradas del cuadro de honor?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Do you really want to Eliminated ALL Hall of Fame records?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres eliminar TODAS las entradas del cuadro de honor?</translation>
     </message>
     <message>
         <location filename="../src/ui/hall_of_fame_reset.h" line="+14"/>
         <source>Reset Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar cuadro de honor</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
         <location filename="../src/records/hall_of_fame_rows.cpp" line="+46"/>
         <source>%1Hall Of Fame</source>
         <extracomment>%1 is the program&apos;s or the game&apos;s name with a blank after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de honor de %1</translation>
     </message>
 </context>
 <context>
@@ -305,23 +305,23 @@
         <location filename="../src/ui/help_actions.cpp" line="+45"/>
         <source>%1%2The file %3 could not be read.</source>
         <extracomment>%1 is what is missing, %2 a blank line, %3 the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2No se ha podido leer el archivo %3.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Skyquill Help is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ayuda de Skyquill no está disponible.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The Skyquill web page is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página web de Skyquill no está disponible.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Skyquill web page could not be opened.%1No program is set up to show the page %2.</source>
         <extracomment>%1 is a blank line, %2 the page&apos;s file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir la página web de Skyquill.%1No hay ningún programa configurado para mostrar la página %2.</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
         <location filename="../src/records/log_viewer.cpp" line="+283"/>
         <source>No text editor was found: neither the desktop&apos;s program for text files nor %1.</source>
         <extracomment>%1 lists the text editors looked for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún editor de texto: ni el programa del escritorio para archivos de texto ni %1.</translation>
     </message>
 </context>
 <context>
@@ -338,27 +338,27 @@
     <message>
         <location filename="../src/sound/long_message.cpp" line="+17"/>
         <source>WAVE FILE USAGE - Correct / Incorrect Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>USO DE ARCHIVOS DE SONIDO - Voces de acierto / fallo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To record correct / incorrect wave files enter a text description as a prompt in each description field. Next, use the record buttons to activate the recorder and record your wave files, the recorder will prompt you with your text descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para grabar archivos de sonido de acierto / fallo, escribe un texto de guía en cada campo de descripción. Después, usa los botones de grabar para abrir la grabadora y grabar tus archivos de sonido; la grabadora te mostrará tus descripciones como guía.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>To specify pre-existing wave files for use you must enter a COMPLETE path, starting at the root folder /, in the description field, ie. /home/anna/sounds/yes.wav. The recorder will NOT record over or delete files that are specified by a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para usar archivos de sonido que ya existen, escribe en el campo de descripción la ruta COMPLETA, empezando en la carpeta raíz /, p. ej. /home/anna/sounds/yes.wav. La grabadora NO grabará encima de los archivos indicados con una ruta ni los borrará.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Be sure to click the User Defined Wave Files option or the default wave files will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrate de marcar la opción &quot;Archivos de sonido propios&quot;; si no, se usarán los archivos de sonido predeterminados.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All recorded files will be located in the sub directory called Wave Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos grabados estarán en la subcarpeta llamada &quot;Wave Files&quot;.</translation>
     </message>
 </context>
 <context>
@@ -366,38 +366,38 @@
     <message>
         <location filename="../src/print/math_table.cpp" line="+19"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>%1-%2Help Table</source>
         <extracomment>%1 is the program&apos;s name, %2 the table&apos;s word with its blanks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1- Tabla de ayuda:%2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> Click Number For Answer </source>
-        <translation type="unfinished"></translation>
+        <translation> Haz clic en un número para ver la respuesta </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Click Numbers On Left And Top For Answer </source>
-        <translation type="unfinished"></translation>
+        <translation> Haz clic en un número de la izquierda y otro de arriba </translation>
     </message>
 </context>
 <context>
@@ -406,7 +406,7 @@
         <location filename="../src/core/number_text.cpp" line="+15"/>
         <source># of Questions:%1</source>
         <extracomment>%1 is the count with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N.º de preguntas:%1</translation>
     </message>
 </context>
 <context>
@@ -415,44 +415,44 @@
         <location filename="../src/ui/password_steps.cpp" line="+76"/>
         <source>Password Removed%1No Password In Effect!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña eliminada%1¡No hay ninguna contraseña activa!</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Password Not Verified%1Old Password Still In Effect!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña no verificada%1¡Sigue activa la contraseña anterior!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password Verified%1New Password Enabled!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña verificada%1¡La nueva contraseña está activa!</translation>
     </message>
     <message>
         <location filename="../src/ui/password_steps.h" line="+14"/>
         <source>INVALID PASSWORD!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡CONTRASEÑA NO VÁLIDA!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la contraseña (pulsa Intro al terminar)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter New Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la contraseña nueva (pulsa Intro al terminar)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please New Enter Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la contraseña nueva (pulsa Intro al terminar)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Re-Enter Password For Verification  (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a escribir la contraseña para verificarla  (pulsa Intro al terminar)</translation>
     </message>
 </context>
 <context>
@@ -460,7 +460,7 @@
     <message>
         <location filename="../src/ui/password_warning_blink.h" line="+10"/>
         <source>Password Not Set!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay contraseña!</translation>
     </message>
 </context>
 <context>
@@ -468,12 +468,12 @@
     <message>
         <location filename="../src/print/print_worksheet_with_popup.cpp" line="+26"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo...</translation>
     </message>
     <message>
         <location filename="../src/print/print_worksheet_with_popup.h" line="+15"/>
         <source>Unable to print to current printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede imprimir en la impresora actual!</translation>
     </message>
 </context>
 <context>
@@ -482,7 +482,7 @@
         <location filename="../src/ui/program_start.cpp" line="+29"/>
         <source>Skyquill is already running on this program folder.%1It does not answer just now, so it cannot come to the front. Wait a moment and start Skyquill again, or end the Skyquill that is running first.</source>
         <extracomment>%1 is a line break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill ya se está ejecutando en esta carpeta del programa.%1Ahora mismo no responde, así que no puede pasar al frente. Espera un momento y vuelve a abrir Skyquill, o cierra primero el Skyquill que está en marcha.</translation>
     </message>
 </context>
 <context>
@@ -491,64 +491,64 @@
         <location filename="../src/printer/missing_printer.cpp" line="+12"/>
         <location filename="../src/printer/qt_printer.cpp" line="+87"/>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora instalada.</translation>
     </message>
     <message>
         <location filename="../src/printer/qt_printer.cpp" line="+5"/>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora &quot;%1&quot; no está disponible.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The printer &quot;%1&quot; cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar la impresora &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The printer &quot;%1&quot; is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora &quot;%1&quot; está detenida.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The font &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente &quot;%1&quot; no está instalada.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A font of %1 points cannot be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede imprimir una fuente de %1 puntos.</translation>
     </message>
     <message>
         <location line="+107"/>
         <location line="+40"/>
         <source>The printer did not accept the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no ha aceptado el documento.</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>The printer could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no ha podido empezar una página nueva.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+32"/>
         <source>The printer could not finish the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no ha podido terminar el documento.</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>The window could not be captured for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido capturar la ventana para imprimirla.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -557,43 +557,43 @@
         <location filename="../src/records/report_card_layout.cpp" line="+112"/>
         <source> Score = %1 %     </source>
         <extracomment>%1 is the score in per cent with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Puntuación = %1 %     </translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+67"/>
         <source>Report Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Boletín de notas</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>Report Card  </source>
-        <translation type="unfinished"></translation>
+        <translation>Boletín de notas  </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skyquill Board of Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Junta de Educación de Skyquill</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Questions Answered Correctly  </source>
-        <translation type="unfinished"></translation>
+        <translation> Preguntas bien respondidas  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>* Needed Help</source>
-        <translation type="unfinished"></translation>
+        <translation>* Con ayuda</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Questions Answered Incorrectly  </source>
-        <translation type="unfinished"></translation>
+        <translation> Preguntas mal respondidas  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>* Help Given Before First Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>* Ayuda antes del primer intento</translation>
     </message>
 </context>
 <context>
@@ -602,32 +602,32 @@
         <location filename="../src/records/report_card_printout.cpp" line="+42"/>
         <source>%1 - REPORT CARD - %2</source>
         <extracomment>%1 is the program&apos;s name with the activity, %2 the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - BOLETÍN DE NOTAS - %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Questions Answered Correctly  (* needed help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas bien respondidas  (* con ayuda)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Questions Answered Incorrectly  (* help given before first attempt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas mal respondidas  (* ayuda antes del primer intento)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Score = </source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación = </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>User Level: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of Questions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas: </translation>
     </message>
 </context>
 <context>
@@ -636,38 +636,38 @@
         <location filename="../src/core/settings_file.cpp" line="+356"/>
         <source>Settings File Read Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo de configuración  %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Settings File Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo de configuración  %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>1 option could not be read and keeps its usual value.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer 1 opción; conserva su valor habitual.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 options could not be read and keep their usual values.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer %1 opciones; conservan sus valores habituales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The password could not be read, so the protected options stay closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la contraseña, así que las opciones protegidas siguen bloqueadas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 hall of fame row could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer 1 fila del cuadro de honor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 hall of fame rows could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer %1 filas del cuadro de honor.</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@
         <location filename="../src/ui/setup_texts.cpp" line="+10"/>
         <source>Flight Speed:%1</source>
         <extracomment>%1 is the speed with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de vuelo:%1</translation>
     </message>
 </context>
 <context>
@@ -684,7 +684,7 @@
     <message>
         <location filename="../src/sound/wave_file_usage.h" line="+11"/>
         <source>Option/Sound Board not checked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Opciones/Panel de sonidos no está marcado!</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@
         <location filename="../src/audio/wave_settings_file.cpp" line="+33"/>
         <source>Wave Settings File Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo de configuración de sonidos  %1</translation>
     </message>
 </context>
 <context>
@@ -702,12 +702,12 @@
         <location filename="../src/print/worksheet_sheet.cpp" line="+22"/>
         <source>%1 - LEVEL%2 - %3</source>
         <extracomment>%1 is the program&apos;s name with the activity, %2 the level with a blank before it, %3 the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - NIVEL%2 - %3</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
 </context>
 <context>
