@@ -715,47 +715,47 @@
     <message>
         <location filename="../src/activity/activity_form.cpp" line="-159"/>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Practicar</translation>
     </message>
     <message>
         <location filename="../src/activity/activity_texts.cpp" line="+10"/>
         <source>Minus key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla menos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %1</translation>
     </message>
 </context>
 <context>
@@ -763,57 +763,57 @@
     <message>
         <location filename="../src/ui/allowed_options_dialog.cpp" line="+56"/>
         <source>Password These Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger con contraseña</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Diza Ruz Ureze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wave File Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de archivos de sonido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de datos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password options work only if a password is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas opciones solo se protegen si hay una contraseña.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Allow These Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir estas opciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Full Name Hall of Fame Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre completo en el cuadro de honor</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Password not applicable to allowed options.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no afecta a las opciones permitidas.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../src/ui/allowed_options_dialog.h" line="+17"/>
         <source>Password / Allow Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña / permitir opciones</translation>
     </message>
 </context>
 <context>
@@ -821,7 +821,7 @@
     <message>
         <location filename="../src/activity/clock_display.cpp" line="+95"/>
         <source>Seconds left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos restantes: %1</translation>
     </message>
 </context>
 <context>
@@ -829,83 +829,83 @@
     <message>
         <location filename="../src/records/data_log_form.cpp" line="+63"/>
         <source>Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de datos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data log *must* be saved as a Text / Ascii file if using an editor other than the Text Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si usas un editor distinto del Editor de texto, el registro de datos *debe* guardarse como archivo de texto / ASCII.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Refresh Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>View Data Log Using</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver el registro con</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Specify</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a program and its options, such as: mousepad</source>
-        <translation type="unfinished"></translation>
+        <translation>un programa y sus opciones, por ejemplo: mousepad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Viewer command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando del visor</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enable Logging </source>
-        <translation type="unfinished"></translation>
+        <translation>Activar registro </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Disable Logging</source>
-        <translation type="unfinished"></translation>
+        <translation> Desactivar registro</translation>
     </message>
     <message>
         <location filename="../src/records/data_log_form.h" line="+23"/>
         <source>Refreshing the data log will remove all previous log entries. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al reiniciar el registro de datos se borrarán todas las entradas anteriores. ¿Quieres continuar?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you really want to refresh the data log by removing all entries?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres reiniciar el registro de datos y borrar todas las entradas?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to execute command line.%1%2 %3</source>
         <extracomment>%1 is a blank line, %2 the command and %3 the data log file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ejecutar la línea de comandos.%1%2 %3</translation>
     </message>
     <message>
         <location filename="../src/records/log_viewer.h" line="+15"/>
         <source>Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de texto</translation>
     </message>
 </context>
 <context>
@@ -913,62 +913,62 @@
     <message>
         <location filename="../src/games/duru_vevodudi_game.cpp" line="+60"/>
         <source>Skyquill - Word Scramble  </source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill - Números revueltos  </translation>
     </message>
     <message>
         <location line="+21"/>
         <source> Click Moving Numbers To Answer Question </source>
-        <translation type="unfinished"></translation>
+        <translation> Haz clic en los números que se mueven para responder </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Extra Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números extra</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Extra Numbers (next question):</source>
-        <translation type="unfinished"></translation>
+        <translation> Números extra (próxima pregunta):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Speed </source>
-        <translation type="unfinished"></translation>
+        <translation> Velocidad </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersar</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número %1</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
 </context>
 <context>
@@ -976,24 +976,24 @@
     <message>
         <location filename="../src/activity/focus_form.cpp" line="+81"/>
         <source>Set / Remove Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir / quitar número</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Available Focus Dependent On%1Options / Setup / User Level</source>
         <extracomment>%1 is a line break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los números disponibles dependen de%1Opciones / Configuración / Nivel</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/activity/focus_form.h" line="+17"/>
         <source>Set / Remove Focus On A Specific Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir / quitar un número para practicar</translation>
     </message>
 </context>
 <context>
@@ -1001,12 +1001,12 @@
     <message>
         <location filename="../src/activity/focus_frame.cpp" line="+33"/>
         <source>Remove / No Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar / practicar todos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Focus on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Practicar el %1</translation>
     </message>
 </context>
 <context>
@@ -1014,22 +1014,22 @@
     <message>
         <location filename="../src/games/game_form.cpp" line="-126"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+256"/>
         <source>Answer so far: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta hasta ahora: %1</translation>
     </message>
 </context>
 <context>
@@ -1037,115 +1037,115 @@
     <message>
         <location filename="../src/games/game_menu_form.cpp" line="+44"/>
         <source> Multiplication / Division </source>
-        <translation type="unfinished"></translation>
+        <translation> Multiplicación / división </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Multiplication </source>
-        <translation type="unfinished"></translation>
+        <translation> Multiplicación </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Addition </source>
-        <translation type="unfinished"></translation>
+        <translation> Suma </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Division </source>
-        <translation type="unfinished"></translation>
+        <translation> División </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Subtraction </source>
-        <translation type="unfinished"></translation>
+        <translation> Resta </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Addition / Subtraction </source>
-        <translation type="unfinished"></translation>
+        <translation> Suma / resta </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Mix All </source>
-        <translation type="unfinished"></translation>
+        <translation> Todas las operaciones </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flash -</source>
-        <translation type="unfinished"></translation>
+        <translation>Destello -</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No View</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ver</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Flash - %1</source>
         <extracomment>%1 is the number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Destello - %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Mix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las operaciones</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+19"/>
         <source>Select Game Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la operación del juego</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Answer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver la respuesta</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Set Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar destello</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>More seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Más segundos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fewer seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos segundos</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>%1 Second(s)</source>
         <extracomment>%1 is the number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundo(s)</translation>
     </message>
 </context>
 <context>
@@ -1153,22 +1153,22 @@
     <message>
         <location filename="../src/ui/games_panel.cpp" line="+43"/>
         <source> RIRI DOVE GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> JUEGO RIRI DOVE </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> DURU VEVODUDI GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> JUEGO DURU VEVODUDI </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> SELECT A MATH GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> ELIGE UN JUEGO </translation>
     </message>
 </context>
 <context>
@@ -1176,37 +1176,37 @@
     <message>
         <location filename="../src/records/hall_of_fame.cpp" line="+59"/>
         <source>Hall Of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de honor</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Puestos</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Click A Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en una bandera</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../src/records/hall_of_fame_rows.cpp" line="+15"/>
         <source>Place %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto %1: vacío</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Place %1: %2, score %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto %1: %2, puntuación %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, level %1, %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>, nivel %1, %2 preguntas</translation>
     </message>
 </context>
 <context>
@@ -1215,18 +1215,18 @@
         <location filename="../src/ui/help_about.cpp" line="+58"/>
         <source>%1 Bit</source>
         <extracomment>%1 is 32 or 64</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1234,32 +1234,32 @@
     <message>
         <location filename="../src/ui/help_window.cpp" line="+27"/>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;ontents</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ontenido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location filename="../src/ui/help_window.h" line="+12"/>
         <source>Skyquill Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Skyquill</translation>
     </message>
 </context>
 <context>
@@ -1268,12 +1268,12 @@
         <location filename="../src/activity/hint_form.cpp" line="+63"/>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/activity/hint_form.h" line="+12"/>
         <source>Skyquill  -  Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill  -  Ayuda</translation>
     </message>
 </context>
 <context>
@@ -1281,22 +1281,22 @@
     <message>
         <location filename="../src/widgets/level_range_frame.cpp" line="+59"/>
         <source>User Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Number Range </source>
-        <translation type="unfinished"></translation>
+        <translation>Números </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Addition and subtraction up to %1, multiplication and division up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma y resta hasta %1; multiplicación y división hasta %2</translation>
     </message>
 </context>
 <context>
@@ -1304,205 +1304,205 @@
     <message>
         <location filename="../src/ui/main_menu.cpp" line="+16"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actividades</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>M&amp;ix</source>
-        <translation type="unfinished"></translation>
+        <translation>Me&amp;zcla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Division</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;División</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mi&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation>Mez&amp;cla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Multiplicación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mixu&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todas las operaciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Games</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juegos</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Math &amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir números</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+21"/>
         <source>Math &amp;Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Números &amp;revueltos</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registro de datos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráficos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Airplane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Nature&apos;s Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo de la &amp;naturaleza</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de &amp;honor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skyquill &amp;Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actividades de Skyquill</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Reset Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar cuadro de honor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pass&amp;word / Allow Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña / &amp;permitir opciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Options To Password / Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones con contraseña / permitidas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Establecer contraseña</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+18"/>
         <source>&amp;Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;impresora</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sound &amp;Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de s&amp;onidos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wa&amp;ve File Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uso de archivos de sonido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Adult Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;adulto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Youth Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo in&amp;fantil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diza Ruz Ureze</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Addition Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de &amp;sumar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Subtraction Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de &amp;restar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Multiplication Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de &amp;multiplicar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Division Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de &amp;dividir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Visit Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visitar el sitio web</translation>
     </message>
 </context>
 <context>
