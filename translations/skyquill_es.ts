@@ -1511,42 +1511,42 @@
         <location filename="../src/ui/main_window.cpp" line="+56"/>
         <location line="+5"/>
         <source> MIX </source>
-        <translation type="unfinished"></translation>
+        <translation> MEZCLA </translation>
     </message>
     <message>
         <location line="-4"/>
         <source> MULTIPLY </source>
-        <translation type="unfinished"></translation>
+        <translation> MULTIPLICAR </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> ADD </source>
-        <translation type="unfinished"></translation>
+        <translation> SUMAR </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> DIVIDE </source>
-        <translation type="unfinished"></translation>
+        <translation> DIVIDIR </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> SUBTRACT </source>
-        <translation type="unfinished"></translation>
+        <translation> RESTAR </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> MIX-UP </source>
-        <translation type="unfinished"></translation>
+        <translation> TODAS </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Games </source>
-        <translation type="unfinished"></translation>
+        <translation> Juegos </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Juegos</translation>
     </message>
 </context>
 <context>
@@ -1554,38 +1554,38 @@
     <message>
         <location filename="../src/print/math_table.cpp" line="+30"/>
         <source>Top number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de arriba %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la izquierda %1</translation>
     </message>
     <message>
         <location filename="../src/print/math_table_form.cpp" line="+46"/>
         <source>Print Math Table?%1Printer setup may need to be changed to landscape to print entire screen.</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Imprimir la tabla?%1Puede que tengas que poner la impresora en horizontal para imprimir toda la pantalla.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location filename="../src/print/math_table_form.h" line="+24"/>
         <source>Print Math Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir tabla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot Print: Printer error.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede imprimir: error de la impresora.</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1593,7 @@
     <message>
         <location filename="../src/sound/message_form.cpp" line="+55"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1601,37 +1601,37 @@
     <message>
         <location filename="../src/records/name_entry.cpp" line="+37"/>
         <source>You Did It!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lo conseguiste!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Felicidades!</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Please enter your name for the Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre para el cuadro de honor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter your initials for the Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tus iniciales para el cuadro de honor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initials</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciales</translation>
     </message>
 </context>
 <context>
@@ -1639,22 +1639,22 @@
     <message>
         <location filename="../src/ui/password_form.cpp" line="+69"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../src/ui/password_form.h" line="+17"/>
         <source>Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección con contraseña</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you forget your password and are denied access, the easiest solution is to re-install Skyquill into a different Destination Folder. ie. /home/anna/Skyquill New</source>
-        <translation type="unfinished"></translation>
+        <translation>Si olvidas la contraseña y no puedes entrar, lo más fácil es volver a instalar Skyquill en otra carpeta de destino, p. ej. /home/anna/Skyquill New</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter blank/empty password to remove password protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja la contraseña en blanco para quitar la protección con contraseña.</translation>
     </message>
 </context>
 <context>
@@ -1662,7 +1662,7 @@
     <message>
         <location filename="../src/print/printing_popup.cpp" line="+32"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1670,74 +1670,74 @@
     <message>
         <location filename="../src/sound/record_wave_form.cpp" line="+37"/>
         <source> Enter Command </source>
-        <translation type="unfinished"></translation>
+        <translation> Elige una acción </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Recording </source>
-        <translation type="unfinished"></translation>
+        <translation> Grabando </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Playing Recording </source>
-        <translation type="unfinished"></translation>
+        <translation> Reproduciendo la grabación </translation>
     </message>
     <message>
         <location line="+65"/>
         <source>%1 Wave File #:</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de %1 n.º:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>acierto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>fallo</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grabar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>This description has a explicit path to a wave file: %1%2Do you want to remove this path?</source>
         <extracomment>%1 is the description, %2 a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta descripción contiene la ruta de un archivo de sonido: %1%2¿Quieres quitar esta ruta?</translation>
     </message>
     <message>
         <location filename="../src/sound/record_wave_form.h" line="+24"/>
         <source>Wave Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabadora de sonidos</translation>
     </message>
 </context>
 <context>
@@ -1745,37 +1745,37 @@
     <message>
         <location filename="../src/records/report_card.cpp" line="+48"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo...</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> - Report Card </source>
-        <translation type="unfinished"></translation>
+        <translation> - Boletín de notas </translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location filename="../src/records/report_card.h" line="+31"/>
         <source>You have already printed a report card. Do you want to print another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya has impreso un boletín de notas. ¿Quieres imprimir otro?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you want to exit before printing a report card?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres salir sin imprimir el boletín de notas?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to print to current printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede imprimir en la impresora actual!</translation>
     </message>
 </context>
 <context>
@@ -1783,57 +1783,57 @@
     <message>
         <location filename="../src/games/riri_dove_game.cpp" line="+68"/>
         <source>Skyquill - Riri Dove</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill - Riri Dove</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> Drag Blinking Character To Matching Number </source>
-        <translation type="unfinished"></translation>
+        <translation> Arrastra la cifra que parpadea hasta su número </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Extra Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números extra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Extra Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation> Números extra:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Drag it onto the number that shows the same character</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrástrala sobre el número que muestra la misma cifra</translation>
     </message>
     <message>
         <location line="+332"/>
         <source>Answer character %1 of %2, hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra %1 de %2 de la respuesta, oculta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Answer character %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra %1 de %2 de la respuesta: %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, placed</source>
-        <translation type="unfinished"></translation>
+        <translation>, colocada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, used</source>
-        <translation type="unfinished"></translation>
+        <translation>, usado</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Line from answer character %1 to number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de la cifra %1 de la respuesta al número %2</translation>
     </message>
 </context>
 <context>
@@ -1842,57 +1842,57 @@
         <location filename="../src/ui/setup_form.cpp" line="+88"/>
         <source>%1Setup</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Flight speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de vuelo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Positive Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números positivos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números negativos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Positive / Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivos / negativos</translation>
     </message>
 </context>
 <context>
@@ -1901,28 +1901,29 @@
         <location filename="../src/ui/sign_in.cpp" line="+53"/>
         <source>%1 -  Sign-In</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -  Inicio de sesión</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name Please!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Tu nombre, por favor!</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Skyquill is protected by copyright. You may copy and share it unchanged,
 with its pictures, voices and this notice; it comes without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill está protegido por derechos de autor. Puedes copiarlo y compartirlo sin cambios,
+con sus imágenes, sus voces y este aviso; se ofrece sin ninguna garantía.</translation>
     </message>
 </context>
 <context>
@@ -1930,83 +1931,83 @@ with its pictures, voices and this notice; it comes without any warranty.</sourc
     <message>
         <location filename="../src/activity/question_row.cpp" line="+50"/>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>es igual a</translation>
     </message>
     <message>
         <location filename="../src/widgets/spoken_texts.cpp" line="+24"/>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>más</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+25"/>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>menos</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>por</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>dividido entre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 %2 %3 equals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 es igual a</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2 %3 equals %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 es igual a %4</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación / división</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma / resta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las operaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Riri Dove</source>
-        <translation type="unfinished"></translation>
+        <translation>Riri Dove</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duru Vevodudi</source>
-        <translation type="unfinished"></translation>
+        <translation>Duru Vevodudi</translation>
     </message>
 </context>
 <context>
@@ -2014,149 +2015,149 @@ with its pictures, voices and this notice; it comes without any warranty.</sourc
     <message>
         <location filename="../src/sound/wave_list_form.cpp" line="+103"/>
         <source> Correct Wave File Descriptions </source>
-        <translation type="unfinished"></translation>
+        <translation> Descripciones para aciertos </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Incorrect Wave File Descriptions </source>
-        <translation type="unfinished"></translation>
+        <translation> Descripciones para fallos </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wave Files Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de archivos de sonido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Defined Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de sonido propios</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de sonido predeterminados</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Correct answer voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz de acierto %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incorrect answer voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz de fallo %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Used for adult mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa en el modo adulto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> *  Used for Adult mode </source>
-        <translation type="unfinished"></translation>
+        <translation> *  Se usa en el modo adulto </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Correct Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grabar aciertos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Incorrect Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar &amp;fallos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Play Correct Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escuchar aciertos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pla&amp;y Incorrect Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc&amp;uchar fallos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar sonido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;D&amp;elete Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar aciertos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Default Descriptons</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos por &amp;defecto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dele&amp;te Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bo&amp;rrar fallos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <location line="+244"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>acierto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>fallo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete all %1 wave audio files?</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar todos los archivos de sonido de %1?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you really want to Delete all %1 wave audio files?</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres borrar todos los archivos de sonido de %1?</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Replace current wave file descriptions with default descriptions? Current descriptions will be abandoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar las descripciones actuales por las predeterminadas? Se perderán las descripciones actuales.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove all wave file descriptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar todas las descripciones de los archivos de sonido?</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>&quot; Double quote character not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot; No se permiten comillas dobles.</translation>
     </message>
     <message>
         <location filename="../src/sound/wave_list_form.h" line="+26"/>
         <source>Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de sonido</translation>
     </message>
 </context>
 <context>
@@ -2164,82 +2165,82 @@ with its pictures, voices and this notice; it comes without any warranty.</sourc
     <message>
         <location filename="../src/print/worksheet_dialog.cpp" line="+59"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma / resta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación / división</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las operaciones</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Positive Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números positivos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números negativos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Positive / Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivos / negativos</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Practicar un número</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas</translation>
     </message>
     <message>
         <location filename="../src/print/worksheet_dialog.h" line="+29"/>
         <source>Print Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Diza Ruz Ureze</translation>
     </message>
 </context>
 </TS>
