@@ -353,7 +353,7 @@
     <message>
         <location line="+6"/>
         <source>Be sure to click the User Defined Wave Files option or the default wave files will be used.</source>
-        <translation>Asegúrate de marcar la opción &quot;Archivos de sonido propios&quot;; si no, se usarán los archivos de sonido predeterminados.</translation>
+        <translation>Asegúrate de marcar la opción &quot;Archivos de sonido propios&quot;; si no, se usarán los archivos de sonido por defecto.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1286,7 +1286,7 @@
     <message>
         <location line="+8"/>
         <source>Number Range </source>
-        <translation>Números </translation>
+        <translation>Rango de números </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1931,7 +1931,7 @@ con sus imágenes, sus voces y este aviso; se ofrece sin ninguna garantía.</tra
     <message>
         <location filename="../src/activity/question_row.cpp" line="+50"/>
         <source>equals</source>
-        <translation>es igual a</translation>
+        <translation>igual</translation>
     </message>
     <message>
         <location filename="../src/widgets/spoken_texts.cpp" line="+24"/>
@@ -2035,7 +2035,7 @@ con sus imágenes, sus voces y este aviso; se ofrece sin ninguna garantía.</tra
     <message>
         <location line="+2"/>
         <source>Default Wave Files</source>
-        <translation>Archivos de sonido predeterminados</translation>
+        <translation>Archivos de sonido por defecto</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -2142,7 +2142,7 @@ con sus imágenes, sus voces y este aviso; se ofrece sin ninguna garantía.</tra
     <message>
         <location line="+24"/>
         <source>Replace current wave file descriptions with default descriptions? Current descriptions will be abandoned.</source>
-        <translation>¿Cambiar las descripciones actuales por las predeterminadas? Se perderán las descripciones actuales.</translation>
+        <translation>¿Cambiar las descripciones actuales por las descripciones por defecto? Las actuales se perderán.</translation>
     </message>
     <message>
         <location line="+8"/>
