@@ -245,12 +245,12 @@
         <location line="+6"/>
         <source>The unreadable file was kept as %1</source>
         <extracomment>%1 is the path of the kept copy</extracomment>
-        <translation>El archivo ilegible se ha guardado como %1</translation>
+        <translation>El archivo ilegible se ha conservado como %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The unreadable file could not be kept (error %1), so it is left as it is.</source>
-        <translation>No se ha podido guardar el archivo ilegible (error %1), así que se deja como está.</translation>
+        <translation>No se ha podido conservar el archivo ilegible (error %1), así que se deja como está.</translation>
     </message>
 </context>
 <context>
