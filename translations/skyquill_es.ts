@@ -573,7 +573,7 @@
     <message>
         <location line="+6"/>
         <source>Skyquill Board of Education</source>
-        <translation>Junta de Educación de Skyquill</translation>
+        <translation>Escuela Skyquill</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -763,7 +763,7 @@
     <message>
         <location filename="../src/ui/allowed_options_dialog.cpp" line="+56"/>
         <source>Password These Options</source>
-        <translation>Proteger con contraseña</translation>
+        <translation>Proteger estas opciones con contraseña</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -864,7 +864,7 @@
     <message>
         <location line="+9"/>
         <source>a program and its options, such as: mousepad</source>
-        <translation>un programa y sus opciones, por ejemplo: mousepad</translation>
+        <translation>programa y opciones, p. ej.: mousepad</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -963,7 +963,7 @@
     <message>
         <location line="+0"/>
         <source>Fast</source>
-        <translation>Rápido</translation>
+        <translation>Veloz</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1104,7 +1104,7 @@
         <location line="+26"/>
         <location line="+19"/>
         <source>Select Game Operation</source>
-        <translation>Elige la operación del juego</translation>
+        <translation>Elige la operación</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -1114,7 +1114,7 @@
     <message>
         <location line="+24"/>
         <source>Set Flash</source>
-        <translation>Ajustar destello</translation>
+        <translation>Destello</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1319,7 +1319,7 @@
     <message>
         <location line="+1"/>
         <source>M&amp;ix</source>
-        <translation>Me&amp;zcla</translation>
+        <translation>M&amp;ixto</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1334,7 +1334,7 @@
     <message>
         <location line="+1"/>
         <source>Mi&amp;x</source>
-        <translation>Mez&amp;cla</translation>
+        <translation>Mi&amp;xto</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1511,7 +1511,7 @@
         <location filename="../src/ui/main_window.cpp" line="+56"/>
         <location line="+5"/>
         <source> MIX </source>
-        <translation> MEZCLA </translation>
+        <translation> MIXTO </translation>
     </message>
     <message>
         <location line="-4"/>
@@ -1906,7 +1906,7 @@
     <message>
         <location line="+4"/>
         <source>Name Please!</source>
-        <translation>¡Tu nombre, por favor!</translation>
+        <translation>¿Cómo te llamas?</translation>
     </message>
     <message>
         <location line="+15"/>
