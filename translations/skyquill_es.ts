@@ -6,52 +6,52 @@
     <message>
         <location filename="../src/core/activity_catalogue.cpp" line="+14"/>
         <source>- Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>- Multiplicación / división</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>- Multiplicación</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>- Suma</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Division</source>
-        <translation type="unfinished"></translation>
+        <translation>- División</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Resta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>- Suma / resta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>- Todas las operaciones</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Riri Dove </source>
-        <translation type="unfinished"></translation>
+        <translation>- Riri Dove </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>- Duru Vevodudi </source>
-        <translation type="unfinished"></translation>
+        <translation>- Duru Vevodudi </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>- Mix All</source>
-        <translation type="unfinished"></translation>
+        <translation>- Todas las operaciones</translation>
     </message>
 </context>
 <context>
@@ -61,7 +61,7 @@
         <location filename="../src/activity/activity_texts.cpp" line="+28"/>
         <location filename="../src/games/game_form.cpp" line="+350"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -69,37 +69,37 @@
         <location filename="../src/activity/activity_texts.cpp" line="+1"/>
         <location filename="../src/games/game_form.cpp" line="+1"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <location filename="../src/activity/activity_texts.cpp" line="-6"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 of %2 answered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 respondidas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Question %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta %1 de %2: %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Right. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto. %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not right, try again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es correcto, inténtalo otra vez. %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Still not right, try again. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no es correcto, inténtalo otra vez. %1</translation>
     </message>
 </context>
 <context>
@@ -107,7 +107,7 @@
     <message>
         <location filename="../src/widgets/confirm_exit.h" line="+11"/>
         <source>Do you really want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres salir?</translation>
     </message>
 </context>
 <context>
@@ -115,122 +115,122 @@
     <message>
         <location filename="../src/activity/country_names.cpp" line="+12"/>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Austria</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canadá</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Denmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinamarca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finland</source>
-        <translation type="unfinished"></translation>
+        <translation>Finlandia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlanda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mexico</source>
-        <translation type="unfinished"></translation>
+        <translation>México</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Netherlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Países Bajos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Norway</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruega</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva Zelanda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Russia</source>
-        <translation type="unfinished"></translation>
+        <translation>Rusia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>España</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sweden</source>
-        <translation type="unfinished"></translation>
+        <translation>Suecia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switzerland</source>
-        <translation type="unfinished"></translation>
+        <translation>Suiza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Turquía</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>United Kingdom</source>
-        <translation type="unfinished"></translation>
+        <translation>Reino Unido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Iceland</source>
-        <translation type="unfinished"></translation>
+        <translation>Islandia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>U. S. A.</source>
-        <translation type="unfinished"></translation>
+        <translation>EE. UU.</translation>
     </message>
 </context>
 <context>
@@ -239,18 +239,18 @@
         <location filename="../src/core/damaged_file_keeper.cpp" line="+122"/>
         <source>The unreadable file was moved to %1</source>
         <extracomment>%1 is the file&apos;s new path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ilegible se ha movido a %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The unreadable file was kept as %1</source>
         <extracomment>%1 is the path of the kept copy</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ilegible se ha conservado como %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The unreadable file could not be kept (error %1), so it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido conservar el archivo ilegible (error %1), así que se deja como está.</translation>
     </message>
 </context>
 <context>
@@ -259,7 +259,7 @@
         <location filename="../src/records/data_log.cpp" line="+207"/>
         <source>Data Log Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el registro de datos  %1</translation>
     </message>
 </context>
 <context>
@@ -268,7 +268,7 @@
         <location filename="../src/activity/focus_choice.cpp" line="+30"/>
         <source>Division By Zero Not Allowed%1Cannot focus on zero with division activity.</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede dividir entre cero%1En la división no se puede practicar el 0.</translation>
     </message>
 </context>
 <context>
@@ -277,17 +277,17 @@
         <location filename="../src/ui/hall_of_fame_reset.cpp" line="+11"/>
         <source>Reset Hall of Fame?%1Eliminated ALL Hall of Fame records?</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el cuadro de honor?%1¿Eliminar TODAS las entradas del cuadro de honor?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Do you really want to Eliminated ALL Hall of Fame records?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres eliminar TODAS las entradas del cuadro de honor?</translation>
     </message>
     <message>
         <location filename="../src/ui/hall_of_fame_reset.h" line="+14"/>
         <source>Reset Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar cuadro de honor</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
         <location filename="../src/records/hall_of_fame_rows.cpp" line="+46"/>
         <source>%1Hall Of Fame</source>
         <extracomment>%1 is the program&apos;s or the game&apos;s name with a blank after it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de honor de %1</translation>
     </message>
 </context>
 <context>
@@ -305,23 +305,23 @@
         <location filename="../src/ui/help_actions.cpp" line="+45"/>
         <source>%1%2The file %3 could not be read.</source>
         <extracomment>%1 is what is missing, %2 a blank line, %3 the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2No se ha podido leer el archivo %3.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Skyquill Help is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ayuda de Skyquill no está disponible.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The Skyquill web page is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página web de Skyquill no está disponible.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Skyquill web page could not be opened.%1No program is set up to show the page %2.</source>
         <extracomment>%1 is a blank line, %2 the page&apos;s file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir la página web de Skyquill.%1No hay ningún programa configurado para mostrar la página %2.</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@
         <location filename="../src/records/log_viewer.cpp" line="+283"/>
         <source>No text editor was found: neither the desktop&apos;s program for text files nor %1.</source>
         <extracomment>%1 lists the text editors looked for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún editor de texto: ni el programa del escritorio para archivos de texto ni %1.</translation>
     </message>
 </context>
 <context>
@@ -338,27 +338,27 @@
     <message>
         <location filename="../src/sound/long_message.cpp" line="+17"/>
         <source>WAVE FILE USAGE - Correct / Incorrect Voices</source>
-        <translation type="unfinished"></translation>
+        <translation>USO DE ARCHIVOS DE SONIDO - Voces de acierto / fallo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To record correct / incorrect wave files enter a text description as a prompt in each description field. Next, use the record buttons to activate the recorder and record your wave files, the recorder will prompt you with your text descriptions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para grabar archivos de sonido de acierto / fallo, escribe un texto de guía en cada campo de descripción. Después, usa los botones de grabar para abrir la grabadora y grabar tus archivos de sonido; la grabadora te mostrará tus descripciones como guía.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>To specify pre-existing wave files for use you must enter a COMPLETE path, starting at the root folder /, in the description field, ie. /home/anna/sounds/yes.wav. The recorder will NOT record over or delete files that are specified by a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para usar archivos de sonido que ya existen, escribe en el campo de descripción la ruta COMPLETA, empezando en la carpeta raíz /, p. ej. /home/anna/sounds/yes.wav. La grabadora NO grabará encima de los archivos indicados con una ruta ni los borrará.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Be sure to click the User Defined Wave Files option or the default wave files will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrate de marcar la opción &quot;Archivos de sonido propios&quot;; si no, se usarán los archivos de sonido por defecto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All recorded files will be located in the sub directory called Wave Files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos grabados estarán en la subcarpeta llamada &quot;Wave Files&quot;.</translation>
     </message>
 </context>
 <context>
@@ -366,38 +366,38 @@
     <message>
         <location filename="../src/print/math_table.cpp" line="+19"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>%1-%2Help Table</source>
         <extracomment>%1 is the program&apos;s name, %2 the table&apos;s word with its blanks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1- Tabla de ayuda:%2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source> Click Number For Answer </source>
-        <translation type="unfinished"></translation>
+        <translation> Haz clic en un número para ver la respuesta </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Click Numbers On Left And Top For Answer </source>
-        <translation type="unfinished"></translation>
+        <translation> Haz clic en un número de la izquierda y otro de arriba </translation>
     </message>
 </context>
 <context>
@@ -406,7 +406,7 @@
         <location filename="../src/core/number_text.cpp" line="+15"/>
         <source># of Questions:%1</source>
         <extracomment>%1 is the count with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N.º de preguntas:%1</translation>
     </message>
 </context>
 <context>
@@ -415,44 +415,44 @@
         <location filename="../src/ui/password_steps.cpp" line="+76"/>
         <source>Password Removed%1No Password In Effect!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña eliminada%1¡No hay ninguna contraseña activa!</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Password Not Verified%1Old Password Still In Effect!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña no verificada%1¡Sigue activa la contraseña anterior!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password Verified%1New Password Enabled!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña verificada%1¡La nueva contraseña está activa!</translation>
     </message>
     <message>
         <location filename="../src/ui/password_steps.h" line="+14"/>
         <source>INVALID PASSWORD!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡CONTRASEÑA NO VÁLIDA!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la contraseña (pulsa Intro al terminar)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please Enter New Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la contraseña nueva (pulsa Intro al terminar)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please New Enter Password (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la contraseña nueva (pulsa Intro al terminar)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please Re-Enter Password For Verification  (Hit enter when done)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a escribir la contraseña para verificarla  (pulsa Intro al terminar)</translation>
     </message>
 </context>
 <context>
@@ -460,7 +460,7 @@
     <message>
         <location filename="../src/ui/password_warning_blink.h" line="+10"/>
         <source>Password Not Set!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay contraseña!</translation>
     </message>
 </context>
 <context>
@@ -468,12 +468,12 @@
     <message>
         <location filename="../src/print/print_worksheet_with_popup.cpp" line="+26"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo...</translation>
     </message>
     <message>
         <location filename="../src/print/print_worksheet_with_popup.h" line="+15"/>
         <source>Unable to print to current printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede imprimir en la impresora actual!</translation>
     </message>
 </context>
 <context>
@@ -482,7 +482,7 @@
         <location filename="../src/ui/program_start.cpp" line="+29"/>
         <source>Skyquill is already running on this program folder.%1It does not answer just now, so it cannot come to the front. Wait a moment and start Skyquill again, or end the Skyquill that is running first.</source>
         <extracomment>%1 is a line break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill ya se está ejecutando en esta carpeta del programa.%1Ahora mismo no responde, así que no puede pasar al frente. Espera un momento y vuelve a abrir Skyquill, o cierra primero el Skyquill que está en marcha.</translation>
     </message>
 </context>
 <context>
@@ -491,64 +491,64 @@
         <location filename="../src/printer/missing_printer.cpp" line="+12"/>
         <location filename="../src/printer/qt_printer.cpp" line="+87"/>
         <source>No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora instalada.</translation>
     </message>
     <message>
         <location filename="../src/printer/qt_printer.cpp" line="+5"/>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora &quot;%1&quot; no está disponible.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The printer &quot;%1&quot; cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar la impresora &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The printer &quot;%1&quot; is stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora &quot;%1&quot; está detenida.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The font &quot;%1&quot; is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fuente &quot;%1&quot; no está instalada.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>A font of %1 points cannot be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede imprimir una fuente de %1 puntos.</translation>
     </message>
     <message>
         <location line="+107"/>
         <location line="+40"/>
         <source>The printer did not accept the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no ha aceptado el documento.</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>The printer could not start a new page.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no ha podido empezar una página nueva.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+32"/>
         <source>The printer could not finish the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no ha podido terminar el documento.</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>The window could not be captured for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido capturar la ventana para imprimirla.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar impresora</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -557,43 +557,43 @@
         <location filename="../src/records/report_card_layout.cpp" line="+112"/>
         <source> Score = %1 %     </source>
         <extracomment>%1 is the score in per cent with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Puntuación = %1 %     </translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+67"/>
         <source>Report Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Boletín de notas</translation>
     </message>
     <message>
         <location line="-63"/>
         <source>Report Card  </source>
-        <translation type="unfinished"></translation>
+        <translation>Boletín de notas  </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skyquill Board of Education</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuela Skyquill</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Questions Answered Correctly  </source>
-        <translation type="unfinished"></translation>
+        <translation> Preguntas bien respondidas  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>* Needed Help</source>
-        <translation type="unfinished"></translation>
+        <translation>* Con ayuda</translation>
     </message>
     <message>
         <location line="+10"/>
         <source> Questions Answered Incorrectly  </source>
-        <translation type="unfinished"></translation>
+        <translation> Preguntas mal respondidas  </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>* Help Given Before First Attempt</source>
-        <translation type="unfinished"></translation>
+        <translation>* Ayuda antes del primer intento</translation>
     </message>
 </context>
 <context>
@@ -602,32 +602,32 @@
         <location filename="../src/records/report_card_printout.cpp" line="+42"/>
         <source>%1 - REPORT CARD - %2</source>
         <extracomment>%1 is the program&apos;s name with the activity, %2 the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - BOLETÍN DE NOTAS - %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Questions Answered Correctly  (* needed help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas bien respondidas  (* con ayuda)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Questions Answered Incorrectly  (* help given before first attempt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas mal respondidas  (* ayuda antes del primer intento)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Score = </source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación = </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>User Level: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of Questions: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas: </translation>
     </message>
 </context>
 <context>
@@ -636,38 +636,38 @@
         <location filename="../src/core/settings_file.cpp" line="+356"/>
         <source>Settings File Read Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo de configuración  %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Settings File Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo de configuración  %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>1 option could not be read and keeps its usual value.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer 1 opción; conserva su valor habitual.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 options could not be read and keep their usual values.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer %1 opciones; conservan sus valores habituales.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The password could not be read, so the protected options stay closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la contraseña, así que las opciones protegidas siguen bloqueadas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>1 hall of fame row could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer 1 fila del cuadro de honor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 hall of fame rows could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer %1 filas del cuadro de honor.</translation>
     </message>
 </context>
 <context>
@@ -676,7 +676,7 @@
         <location filename="../src/ui/setup_texts.cpp" line="+10"/>
         <source>Flight Speed:%1</source>
         <extracomment>%1 is the speed with a blank before it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de vuelo:%1</translation>
     </message>
 </context>
 <context>
@@ -684,7 +684,7 @@
     <message>
         <location filename="../src/sound/wave_file_usage.h" line="+11"/>
         <source>Option/Sound Board not checked!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Opciones/Panel de sonidos no está marcado!</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@
         <location filename="../src/audio/wave_settings_file.cpp" line="+33"/>
         <source>Wave Settings File Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir el archivo de configuración de sonidos  %1</translation>
     </message>
 </context>
 <context>
@@ -702,12 +702,12 @@
         <location filename="../src/print/worksheet_sheet.cpp" line="+22"/>
         <source>%1 - LEVEL%2 - %3</source>
         <extracomment>%1 is the program&apos;s name with the activity, %2 the level with a blank before it, %3 the date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - NIVEL%2 - %3</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
 </context>
 <context>
@@ -715,47 +715,47 @@
     <message>
         <location filename="../src/activity/activity_form.cpp" line="-159"/>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Check</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Practicar</translation>
     </message>
     <message>
         <location filename="../src/activity/activity_texts.cpp" line="+10"/>
         <source>Minus key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla menos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla %1</translation>
     </message>
 </context>
 <context>
@@ -763,57 +763,57 @@
     <message>
         <location filename="../src/ui/allowed_options_dialog.cpp" line="+56"/>
         <source>Password These Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Proteger estas opciones con contraseña</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Diza Ruz Ureze</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wave File Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de archivos de sonido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de datos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password options work only if a password is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas opciones solo se protegen si hay una contraseña.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Allow These Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir estas opciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Full Name Hall of Fame Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre completo en el cuadro de honor</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Password not applicable to allowed options.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no afecta a las opciones permitidas.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../src/ui/allowed_options_dialog.h" line="+17"/>
         <source>Password / Allow Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña / permitir opciones</translation>
     </message>
 </context>
 <context>
@@ -821,7 +821,7 @@
     <message>
         <location filename="../src/activity/clock_display.cpp" line="+95"/>
         <source>Seconds left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos restantes: %1</translation>
     </message>
 </context>
 <context>
@@ -829,83 +829,83 @@
     <message>
         <location filename="../src/records/data_log_form.cpp" line="+63"/>
         <source>Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de datos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Data log *must* be saved as a Text / Ascii file if using an editor other than the Text Editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si usas un editor distinto del Editor de texto, el registro de datos *debe* guardarse como archivo de texto / ASCII.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Refresh Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;View Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver registro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>View Data Log Using</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver el registro con</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Specify</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a program and its options, such as: mousepad</source>
-        <translation type="unfinished"></translation>
+        <translation>programa y opciones, p. ej.: mousepad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Viewer command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando del visor</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enable Logging </source>
-        <translation type="unfinished"></translation>
+        <translation>Activar registro </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> Disable Logging</source>
-        <translation type="unfinished"></translation>
+        <translation> Desactivar registro</translation>
     </message>
     <message>
         <location filename="../src/records/data_log_form.h" line="+23"/>
         <source>Refreshing the data log will remove all previous log entries. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al reiniciar el registro de datos se borrarán todas las entradas anteriores. ¿Quieres continuar?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you really want to refresh the data log by removing all entries?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres reiniciar el registro de datos y borrar todas las entradas?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to execute command line.%1%2 %3</source>
         <extracomment>%1 is a blank line, %2 the command and %3 the data log file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede ejecutar la línea de comandos.%1%2 %3</translation>
     </message>
     <message>
         <location filename="../src/records/log_viewer.h" line="+15"/>
         <source>Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de texto</translation>
     </message>
 </context>
 <context>
@@ -913,62 +913,62 @@
     <message>
         <location filename="../src/games/duru_vevodudi_game.cpp" line="+60"/>
         <source>Skyquill - Word Scramble  </source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill - Números revueltos  </translation>
     </message>
     <message>
         <location line="+21"/>
         <source> Click Moving Numbers To Answer Question </source>
-        <translation type="unfinished"></translation>
+        <translation> Haz clic en los números que se mueven para responder </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Extra Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números extra</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> Extra Numbers (next question):</source>
-        <translation type="unfinished"></translation>
+        <translation> Números extra (próxima pregunta):</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Speed </source>
-        <translation type="unfinished"></translation>
+        <translation> Velocidad </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scatter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersar</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número %1</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
 </context>
 <context>
@@ -976,24 +976,24 @@
     <message>
         <location filename="../src/activity/focus_form.cpp" line="+81"/>
         <source>Set / Remove Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir / quitar número</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Available Focus Dependent On%1Options / Setup / User Level</source>
         <extracomment>%1 is a line break</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los números disponibles dependen de%1Opciones / Configuración / Nivel</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/activity/focus_form.h" line="+17"/>
         <source>Set / Remove Focus On A Specific Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir / quitar un número para practicar</translation>
     </message>
 </context>
 <context>
@@ -1001,12 +1001,12 @@
     <message>
         <location filename="../src/activity/focus_frame.cpp" line="+33"/>
         <source>Remove / No Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar / practicar todos</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Focus on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Practicar el %1</translation>
     </message>
 </context>
 <context>
@@ -1014,22 +1014,22 @@
     <message>
         <location filename="../src/games/game_form.cpp" line="-126"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+256"/>
         <source>Answer so far: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta hasta ahora: %1</translation>
     </message>
 </context>
 <context>
@@ -1037,115 +1037,115 @@
     <message>
         <location filename="../src/games/game_menu_form.cpp" line="+44"/>
         <source> Multiplication / Division </source>
-        <translation type="unfinished"></translation>
+        <translation> Multiplicación / división </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Multiplication </source>
-        <translation type="unfinished"></translation>
+        <translation> Multiplicación </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Addition </source>
-        <translation type="unfinished"></translation>
+        <translation> Suma </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Division </source>
-        <translation type="unfinished"></translation>
+        <translation> División </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Subtraction </source>
-        <translation type="unfinished"></translation>
+        <translation> Resta </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Addition / Subtraction </source>
-        <translation type="unfinished"></translation>
+        <translation> Suma / resta </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Mix All </source>
-        <translation type="unfinished"></translation>
+        <translation> Todas las operaciones </translation>
     </message>
     <message>
         <location line="+15"/>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flash -</source>
-        <translation type="unfinished"></translation>
+        <translation>Destello -</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No View</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ver</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Flash - %1</source>
         <extracomment>%1 is the number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Destello - %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Mix All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las operaciones</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+19"/>
         <source>Select Game Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige la operación</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Answer View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver la respuesta</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Set Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Destello</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>More seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Más segundos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fewer seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos segundos</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>%1 Second(s)</source>
         <extracomment>%1 is the number of seconds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 segundo(s)</translation>
     </message>
 </context>
 <context>
@@ -1153,22 +1153,22 @@
     <message>
         <location filename="../src/ui/games_panel.cpp" line="+43"/>
         <source> RIRI DOVE GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> JUEGO RIRI DOVE </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> DURU VEVODUDI GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> JUEGO DURU VEVODUDI </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>%1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> SELECT A MATH GAME </source>
-        <translation type="unfinished"></translation>
+        <translation> ELIGE UN JUEGO </translation>
     </message>
 </context>
 <context>
@@ -1176,37 +1176,37 @@
     <message>
         <location filename="../src/records/hall_of_fame.cpp" line="+59"/>
         <source>Hall Of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de honor</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Puestos</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Click A Flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en una bandera</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location filename="../src/records/hall_of_fame_rows.cpp" line="+15"/>
         <source>Place %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto %1: vacío</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Place %1: %2, score %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto %1: %2, puntuación %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>, level %1, %2 questions</source>
-        <translation type="unfinished"></translation>
+        <translation>, nivel %1, %2 preguntas</translation>
     </message>
 </context>
 <context>
@@ -1215,18 +1215,18 @@
         <location filename="../src/ui/help_about.cpp" line="+58"/>
         <source>%1 Bit</source>
         <extracomment>%1 is 32 or 64</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1234,32 +1234,32 @@
     <message>
         <location filename="../src/ui/help_window.cpp" line="+27"/>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;ontents</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ontenido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location filename="../src/ui/help_window.h" line="+12"/>
         <source>Skyquill Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Skyquill</translation>
     </message>
 </context>
 <context>
@@ -1268,12 +1268,12 @@
         <location filename="../src/activity/hint_form.cpp" line="+63"/>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/activity/hint_form.h" line="+12"/>
         <source>Skyquill  -  Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill  -  Ayuda</translation>
     </message>
 </context>
 <context>
@@ -1281,22 +1281,22 @@
     <message>
         <location filename="../src/widgets/level_range_frame.cpp" line="+59"/>
         <source>User Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Number Range </source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de números </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Addition and subtraction up to %1, multiplication and division up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma y resta hasta %1; multiplicación y división hasta %2</translation>
     </message>
 </context>
 <context>
@@ -1304,205 +1304,205 @@
     <message>
         <location filename="../src/ui/main_menu.cpp" line="+16"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actividades</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>M&amp;ix</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ixto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Division</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;División</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mi&amp;x</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;xto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Multiplicación</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mixu&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todas las operaciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Games</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juegos</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+20"/>
         <source>Math &amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unir números</translation>
     </message>
     <message>
         <location line="-19"/>
         <location line="+21"/>
         <source>Math &amp;Scramble</source>
-        <translation type="unfinished"></translation>
+        <translation>Números &amp;revueltos</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Data Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registro de datos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráficos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Airplane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avión</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Nature&apos;s Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelo de la &amp;naturaleza</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de &amp;honor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Skyquill &amp;Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actividades de Skyquill</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Reset Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar cuadro de honor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pass&amp;word / Allow Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña / &amp;permitir opciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Options To Password / Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones con contraseña / permitidas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Establecer contraseña</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+18"/>
         <source>&amp;Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar &amp;impresora</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>S&amp;ound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sound &amp;Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel de s&amp;onidos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wa&amp;ve File Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uso de archivos de sonido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Adult Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo &amp;adulto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Youth Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo in&amp;fantil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diza Ruz Ureze</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Addition Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de &amp;sumar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Subtraction Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de &amp;restar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Multiplication Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de &amp;multiplicar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Division Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de &amp;dividir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A&amp;bout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Visit Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visitar el sitio web</translation>
     </message>
 </context>
 <context>
@@ -1511,42 +1511,42 @@
         <location filename="../src/ui/main_window.cpp" line="+56"/>
         <location line="+5"/>
         <source> MIX </source>
-        <translation type="unfinished"></translation>
+        <translation> MIXTO </translation>
     </message>
     <message>
         <location line="-4"/>
         <source> MULTIPLY </source>
-        <translation type="unfinished"></translation>
+        <translation> MULTIPLICAR </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> ADD </source>
-        <translation type="unfinished"></translation>
+        <translation> SUMAR </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> DIVIDE </source>
-        <translation type="unfinished"></translation>
+        <translation> DIVIDIR </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> SUBTRACT </source>
-        <translation type="unfinished"></translation>
+        <translation> RESTAR </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> MIX-UP </source>
-        <translation type="unfinished"></translation>
+        <translation> TODAS </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Games </source>
-        <translation type="unfinished"></translation>
+        <translation> Juegos </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Juegos</translation>
     </message>
 </context>
 <context>
@@ -1554,38 +1554,38 @@
     <message>
         <location filename="../src/print/math_table.cpp" line="+30"/>
         <source>Top number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de arriba %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Left number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de la izquierda %1</translation>
     </message>
     <message>
         <location filename="../src/print/math_table_form.cpp" line="+46"/>
         <source>Print Math Table?%1Printer setup may need to be changed to landscape to print entire screen.</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Imprimir la tabla?%1Puede que tengas que poner la impresora en horizontal para imprimir toda la pantalla.</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location filename="../src/print/math_table_form.h" line="+24"/>
         <source>Print Math Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir tabla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot Print: Printer error.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede imprimir: error de la impresora.</translation>
     </message>
 </context>
 <context>
@@ -1593,7 +1593,7 @@
     <message>
         <location filename="../src/sound/message_form.cpp" line="+55"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1601,37 +1601,37 @@
     <message>
         <location filename="../src/records/name_entry.cpp" line="+37"/>
         <source>You Did It!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lo conseguiste!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Felicidades!</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Please enter your name for the Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tu nombre para el cuadro de honor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please enter your initials for the Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe tus iniciales para el cuadro de honor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initials</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciales</translation>
     </message>
 </context>
 <context>
@@ -1639,22 +1639,22 @@
     <message>
         <location filename="../src/ui/password_form.cpp" line="+69"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../src/ui/password_form.h" line="+17"/>
         <source>Password Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protección con contraseña</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you forget your password and are denied access, the easiest solution is to re-install Skyquill into a different Destination Folder. ie. /home/anna/Skyquill New</source>
-        <translation type="unfinished"></translation>
+        <translation>Si olvidas la contraseña y no puedes entrar, lo más fácil es volver a instalar Skyquill en otra carpeta de destino, p. ej. /home/anna/Skyquill New</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter blank/empty password to remove password protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deja la contraseña en blanco para quitar la protección con contraseña.</translation>
     </message>
 </context>
 <context>
@@ -1662,7 +1662,7 @@
     <message>
         <location filename="../src/print/printing_popup.cpp" line="+32"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1670,74 +1670,74 @@
     <message>
         <location filename="../src/sound/record_wave_form.cpp" line="+37"/>
         <source> Enter Command </source>
-        <translation type="unfinished"></translation>
+        <translation> Elige una acción </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Recording </source>
-        <translation type="unfinished"></translation>
+        <translation> Grabando </translation>
     </message>
     <message>
         <location line="+1"/>
         <source> Playing Recording </source>
-        <translation type="unfinished"></translation>
+        <translation> Reproduciendo la grabación </translation>
     </message>
     <message>
         <location line="+65"/>
         <source>%1 Wave File #:</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de %1 n.º:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>acierto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>fallo</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>&amp;Record</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grabar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproducir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anterior</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>This description has a explicit path to a wave file: %1%2Do you want to remove this path?</source>
         <extracomment>%1 is the description, %2 a blank line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta descripción contiene la ruta de un archivo de sonido: %1%2¿Quieres quitar esta ruta?</translation>
     </message>
     <message>
         <location filename="../src/sound/record_wave_form.h" line="+24"/>
         <source>Wave Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabadora de sonidos</translation>
     </message>
 </context>
 <context>
@@ -1745,37 +1745,37 @@
     <message>
         <location filename="../src/records/report_card.cpp" line="+48"/>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo...</translation>
     </message>
     <message>
         <location line="+19"/>
         <source> - Report Card </source>
-        <translation type="unfinished"></translation>
+        <translation> - Boletín de notas </translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location filename="../src/records/report_card.h" line="+31"/>
         <source>You have already printed a report card. Do you want to print another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya has impreso un boletín de notas. ¿Quieres imprimir otro?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you want to exit before printing a report card?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres salir sin imprimir el boletín de notas?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to print to current printer!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se puede imprimir en la impresora actual!</translation>
     </message>
 </context>
 <context>
@@ -1783,57 +1783,57 @@
     <message>
         <location filename="../src/games/riri_dove_game.cpp" line="+68"/>
         <source>Skyquill - Riri Dove</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill - Riri Dove</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> Drag Blinking Character To Matching Number </source>
-        <translation type="unfinished"></translation>
+        <translation> Arrastra la cifra que parpadea hasta su número </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Extra Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números extra</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> Extra Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation> Números extra:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Drag it onto the number that shows the same character</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrástrala sobre el número que muestra la misma cifra</translation>
     </message>
     <message>
         <location line="+332"/>
         <source>Answer character %1 of %2, hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra %1 de %2 de la respuesta, oculta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Answer character %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra %1 de %2 de la respuesta: %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, placed</source>
-        <translation type="unfinished"></translation>
+        <translation>, colocada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>, used</source>
-        <translation type="unfinished"></translation>
+        <translation>, usado</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Line from answer character %1 to number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de la cifra %1 de la respuesta al número %2</translation>
     </message>
 </context>
 <context>
@@ -1842,57 +1842,57 @@
         <location filename="../src/ui/setup_form.cpp" line="+88"/>
         <source>%1Setup</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Flight speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de vuelo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Positive Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números positivos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números negativos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Positive / Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivos / negativos</translation>
     </message>
 </context>
 <context>
@@ -1901,28 +1901,29 @@
         <location filename="../src/ui/sign_in.cpp" line="+53"/>
         <source>%1 -  Sign-In</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 -  Inicio de sesión</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name Please!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo te llamas?</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Skyquill is protected by copyright. You may copy and share it unchanged,
 with its pictures, voices and this notice; it comes without any warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skyquill está protegido por derechos de autor. Puedes copiarlo y compartirlo sin cambios,
+con sus imágenes, sus voces y este aviso; se ofrece sin ninguna garantía.</translation>
     </message>
 </context>
 <context>
@@ -1930,83 +1931,83 @@ with its pictures, voices and this notice; it comes without any warranty.</sourc
     <message>
         <location filename="../src/activity/question_row.cpp" line="+50"/>
         <source>equals</source>
-        <translation type="unfinished"></translation>
+        <translation>igual</translation>
     </message>
     <message>
         <location filename="../src/widgets/spoken_texts.cpp" line="+24"/>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>más</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+25"/>
         <source>minus</source>
-        <translation type="unfinished"></translation>
+        <translation>menos</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>times</source>
-        <translation type="unfinished"></translation>
+        <translation>por</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>dividido entre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 %2 %3 equals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 es igual a</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 %2 %3 equals %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 es igual a %4</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación / división</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma / resta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las operaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Riri Dove</source>
-        <translation type="unfinished"></translation>
+        <translation>Riri Dove</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duru Vevodudi</source>
-        <translation type="unfinished"></translation>
+        <translation>Duru Vevodudi</translation>
     </message>
 </context>
 <context>
@@ -2014,149 +2015,149 @@ with its pictures, voices and this notice; it comes without any warranty.</sourc
     <message>
         <location filename="../src/sound/wave_list_form.cpp" line="+103"/>
         <source> Correct Wave File Descriptions </source>
-        <translation type="unfinished"></translation>
+        <translation> Descripciones para aciertos </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Incorrect Wave File Descriptions </source>
-        <translation type="unfinished"></translation>
+        <translation> Descripciones para fallos </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Wave Files Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso de archivos de sonido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Defined Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de sonido propios</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de sonido por defecto</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Correct answer voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz de acierto %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Incorrect answer voice %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz de fallo %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Used for adult mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Se usa en el modo adulto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source> *  Used for Adult mode </source>
-        <translation type="unfinished"></translation>
+        <translation> *  Se usa en el modo adulto </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Correct Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grabar aciertos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Incorrect Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabar &amp;fallos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Play Correct Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escuchar aciertos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pla&amp;y Incorrect Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc&amp;uchar fallos</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Stop Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar sonido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;D&amp;elete Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar aciertos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Default Descriptons</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos por &amp;defecto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dele&amp;te Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bo&amp;rrar fallos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <location line="+244"/>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>acierto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>fallo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete all %1 wave audio files?</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar todos los archivos de sonido de %1?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you really want to Delete all %1 wave audio files?</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿De verdad quieres borrar todos los archivos de sonido de %1?</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Replace current wave file descriptions with default descriptions? Current descriptions will be abandoned.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar las descripciones actuales por las descripciones por defecto? Las actuales se perderán.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove all wave file descriptions?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar todas las descripciones de los archivos de sonido?</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>&quot; Double quote character not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot; No se permiten comillas dobles.</translation>
     </message>
     <message>
         <location filename="../src/sound/wave_list_form.h" line="+26"/>
         <source>Wave Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de sonido</translation>
     </message>
 </context>
 <context>
@@ -2164,82 +2165,82 @@ with its pictures, voices and this notice; it comes without any warranty.</sourc
     <message>
         <location filename="../src/print/worksheet_dialog.cpp" line="+59"/>
         <source>Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Multiplication</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Division</source>
-        <translation type="unfinished"></translation>
+        <translation>División</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Addition / Subtraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma / resta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Multiplication / Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicación / división</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mix-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las operaciones</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Positive Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números positivos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Negative Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números negativos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Positive / Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivos / negativos</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Practicar un número</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Number of questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de preguntas</translation>
     </message>
     <message>
         <location filename="../src/print/worksheet_dialog.h" line="+29"/>
         <source>Print Diza Ruz Ureze</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Diza Ruz Ureze</translation>
     </message>
 </context>
 </TS>
