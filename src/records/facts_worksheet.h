@@ -3,24 +3,28 @@
 
 #include "core/random_source.h"
 #include "print/worksheet_sheet.h"
+#include "printer/program_printer.h"
 #include "records/progress_figures.h"
+
+class QWidget;
 
 namespace sq {
 
-class Printer;
+// The worksheet title of a logged activity: "Addition" and "Addition-Game" give
+// "- Addition"; all activities (empty) and a game on all four operations give "- Mix-Up".
+Text worksheet_title_of_activity(const Text& activity);
 
-// The sheet of the facts: headed with the activity's title ("- Addition"), or "- Mix-Up" when
-// activity is empty (all activities), and level; the questions "7 + 5 =" in an order drawn
-// from random, at most paper_question_count of them (kept within a worksheet's 5..50), the
-// most missed kept when there are more.
+// The sheet of the facts: headed with worksheet_title_of_activity(activity) and the level; the
+// questions "7 + 5 =" of the first facts (the most missed), at most as many as a worksheet of
+// paper_question_count holds (worksheet_question_count: 5..50), in an order drawn from random.
 WorksheetContent facts_worksheet_content(const QList<PractiseFact>& facts, const Text& activity,
                                          int level, const QDate& date, int paper_question_count,
                                          RandomSource& random = program_random());
 
-// The highest level of the runs, 1 when there are none.
-int highest_level(const QList<LoggedRun>& runs);
-
-// Prints the sheet through the printer as print_worksheet does; false when the printer failed.
-bool print_facts_worksheet(Printer& printer, const WorksheetContent& content);
+// Prints the sheet as the worksheet window's sheets print: the "Printing..." pop-up, then the
+// sheet through print_worksheet, and the failure message over parent when nothing could be
+// printed. False when the printer failed.
+bool print_facts_worksheet(QWidget* parent, const WorksheetContent& content,
+                           Printer& printer = program_printer());
 
 } // namespace sq

@@ -18,11 +18,15 @@ QStringList logged_activities(const DataLogReading& reading);
 // order.
 QList<LoggedRun> runs_of(const DataLogReading& reading, const Text& name, const Text& activity);
 
+// The highest level of the runs, 1 when there are none: the level of their worksheet.
+int highest_level(const QList<LoggedRun>& runs);
+
 // The number of questions a logged run had. The log keeps only the score and the questions
-// missed, so the count is the smallest from 5 to 50, and more than the misses, whose score
-// (score_percent of count - missed right of count) is the logged one. A run without a miss
-// scores 100 % at any count, and a damaged score may fit none: both take
-// question_count_guess (the settings' number of questions now), kept above the misses.
+// missed, so the count is the smallest from 5 to 50, and at least the misses (more than them
+// unless all were missed, score 0), whose score (score_percent of count - missed right of
+// count, core/run_result.h) is the logged one. A run without a miss scores 100 % at any count,
+// and a hand-edited score may fit none: both take question_count_guess (the window passes the
+// settings' number of questions), but never fewer than the misses.
 int guessed_question_count(const LoggedRun& run, int question_count_guess);
 
 struct WeekCount {
