@@ -9,6 +9,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -53,7 +54,7 @@ bool has_only_simple_characters(QStringView text)
                        [](QChar c) { return c.unicode() < first_combining_mark; });
 }
 
-// The character positions of display columns up to last_column: for a line of simple
+// The character positions of display columns up to the level's end: for a line of simple
 // characters the column is the position. Otherwise the line is walked once: a simple
 // character followed by another is one column by itself (a character below the combining
 // marks always ends the one before it), and the boundary finder splits only the stretches of
@@ -61,21 +62,22 @@ bool has_only_simple_characters(QStringView text)
 // inside a wide character.
 class ColumnMap {
 public:
-    ColumnMap(QStringView line, int last_column)
+    explicit ColumnMap(QStringView line)
         : line_(line)
         , simple_(has_only_simple_characters(line))
     {
         if (simple_)
             return;
+        positions_.fill(-1);
+        positions_[0] = 0;
         const auto simple = [line](qsizetype at) {
             return at >= line.size() || line[at].unicode() < first_combining_mark;
         };
-        starts_.append({0, 0});
         qsizetype at = 0;
         int column = 0;
         while (at < line.size() && column < last_column) {
             if (simple(at) && simple(at + 1)) {
-                starts_.append({++column, ++at});
+                positions_[++column] = ++at;
                 continue;
             }
             qsizetype stretch_end = at + 1;
@@ -88,10 +90,11 @@ public:
                                            fits ? attributes : nullptr,
                                            fits ? qsizetype(sizeof attributes) : 0);
             qsizetype start = 0;
-            for (qsizetype end = characters.toNextBoundary(); end > start;
+            for (qsizetype end = characters.toNextBoundary(); end > start && column < last_column;
                  end = characters.toNextBoundary()) {
                 column += character_columns(stretch.sliced(start, end - start));
-                starts_.append({column, at + end});
+                if (column <= last_column)
+                    positions_[column] = at + end;
                 start = end;
             }
             at = stretch_end;
@@ -100,11 +103,11 @@ public:
 
     qsizetype position(int column) const
     {
+        if (column < 0 || column > last_column)
+            return -1;
         if (simple_)
             return column <= line_.size() ? column : -1;
-        const auto found = std::find_if(starts_.begin(), starts_.end(),
-                                        [column](const Start& s) { return s.column >= column; });
-        return found != starts_.end() && found->column == column ? found->position : -1;
+        return positions_[column];
     }
 
     // The text from column first to column last; empty when a column falls inside a character.
@@ -118,13 +121,11 @@ public:
     }
 
 private:
-    struct Start {
-        int column;
-        qsizetype position;
-    };
+    // The fields up to the level are all the reader cuts at columns.
+    static constexpr int last_column = level_column + level_width;
     QStringView line_;
     bool simple_;
-    QList<Start> starts_;
+    std::array<qsizetype, last_column + 1> positions_;
 };
 
 std::optional<int> whole_number(QStringView text)
@@ -245,7 +246,7 @@ bool is_rest(QStringView rest)
 // The line at the columns the program writes it in.
 std::optional<LoggedRun> run_at_columns(QStringView line, const QDate& date, TextPool& pool)
 {
-    const ColumnMap columns(line, level_column + level_width);
+    const ColumnMap columns(line);
     const auto gap = columns.field(date_width, name_column);
     const auto name = columns.field(name_column, activity_column);
     const auto activity = columns.field(activity_column, score_column);
