@@ -5,6 +5,7 @@
 #include "records/data_log.h"
 #include "records/records_log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextBoundaryFinder>
 
@@ -424,6 +425,12 @@ DataLogReading read_data_log_file(const QString& path,
     if (error != file_error::none)
         return failed_reading(path, error);
     return std::move(reader.reading);
+}
+
+QString data_log_read_error_text(int error_number)
+{
+    //: %1 is the error number
+    return QCoreApplication::translate("DataLog", "Data Log Read Error  %1").arg(error_number);
 }
 
 DataLogReading merged_readings(const QList<DataLogReading>& readings)
