@@ -22,7 +22,7 @@ find_program(SKYQUILL_LRELEASE lrelease
 # The languages whose every text is translated; the tests check each of them whole (every
 # text of the template there and translated, the access keys of every window). A language
 # joins the list when its translator has finished it.
-set(SKYQUILL_FINISHED_LANGUAGES de)
+set(SKYQUILL_FINISHED_LANGUAGES de fr es)
 
 set(SKYQUILL_TRANSLATIONS_DIR ${CMAKE_BINARY_DIR}/translations)
 set(SKYQUILL_TRANSLATION_TEMPLATE ${SKYQUILL_TRANSLATIONS_DIR}/skyquill.ts)

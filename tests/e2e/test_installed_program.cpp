@@ -173,7 +173,9 @@ private slots:
               "usr/share/icons/hicolor/scalable/apps/skyquill.svg", "usr/share/man/man1/skyquill.1",
               "usr/share/doc/skyquill/LICENSES.md", "usr/libexec/skyquill/skyquill",
               "usr/libexec/skyquill/skyquill-sound.so", "usr/libexec/skyquill/skyquill-print.so",
-              "usr/share/skyquill/translations/skyquill_de.qm"})
+              "usr/share/skyquill/translations/skyquill_de.qm",
+              "usr/share/skyquill/translations/skyquill_fr.qm",
+              "usr/share/skyquill/translations/skyquill_es.qm"})
             QVERIFY2(QFileInfo(root.filePath(QString::fromLatin1(path))).isFile(), path);
         // The built-in pictures are not shipped as files.
         QVERIFY(!QFileInfo(root.filePath(QStringLiteral("usr/share/skyquill/pictures"))).exists());
