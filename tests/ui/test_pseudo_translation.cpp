@@ -28,6 +28,7 @@
 #include "sound/long_message.h"
 #include "sound/message_form.h"
 #include "support/accessible_tree.h"
+#include "support/program_windows.h"
 #include "support/recording_printer.h"
 #include "support/settings_change.h"
 #include "support/temp_program_folder.h"
@@ -61,45 +62,8 @@ namespace {
 
 const QDate card_day(2026, 12, 14);
 
-// The settings and shared records of a run of three questions at level 1 by Kim.
-void finish_a_run()
-{
-    settings_store().replace_values(default_settings());
-    change_settings([&](Settings& s) {
-        s.user_level = 1;
-        s.question_count = 3;
-        s.sound_on = false;
-        s.voices_on = false;
-    });
-    program_state.student_name = QStringLiteral("Kim");
-}
-
-// The record of a finished Addition run of three questions, the last missed.
-RunRecord finished_record()
-{
-    RunRecord record = activity_run(activity_addition);
-    record.reset_run_arrays(3);
-    record.question_texts[0] = QStringLiteral("1 + 1 = 2");
-    record.question_texts[1] = QStringLiteral("2 + 3 = 5");
-    record.question_texts[2] = QStringLiteral("4 + 0 = 4");
-    record.answered_correctly = {flag_true, flag_true, flag_false, flag_false};
-    record.hint_given = {flag_false, flag_false, flag_false, flag_false};
-    return record;
-}
-
-RunResult finished_addition_run()
-{
-    return finished_run(finished_record(), program_state.student_name, settings_store().values());
-}
-
-// A game of Addition questions, as the set-up hands it on.
-GameChoice addition_game()
-{
-    GameChoice choice;
-    choice.operation = activity_addition;
-    choice.activity_title = activity_title_for(activity_addition);
-    return choice;
-}
+using test::finish_a_run;
+using test::finished_addition_run;
 
 } // namespace
 
@@ -107,7 +71,6 @@ class TestPseudoTranslation : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir work_;
-    RunRecord focus_run_; // the focus dialog writes its choice into it
     QString qm_path_;
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<test::TempProgramFolder> folder_;
@@ -259,29 +222,10 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, allowed);
-        test::RecordingPrinter printer;
-        std::unique_ptr<QWidget> shown;
-        if (window == QLatin1String("main window")) {
-            folder_->write(QString::fromLatin1(settings_file_name),
-                           format_settings(settings_store().values()));
-            auto form = std::make_unique<MainWindow>();
-            form->load(folder_->path());
-            form->set_startup_pending(false);
-            form->form_setup();
-            form->show_choices();
-            shown = std::move(form);
-        } else if (window == QLatin1String("sign in"))
-            shown = std::make_unique<SignIn>(QPixmap());
-        else if (window == QLatin1String("hint"))
-            shown = std::make_unique<HintForm>(finished_record());
-        else if (window == QLatin1String("riri dove"))
-            shown = std::make_unique<RiriDoveGame>(addition_game());
-        else if (window == QLatin1String("duru vevodudi"))
-            shown = std::make_unique<DuruVevodudiGame>(addition_game());
-        else if (window == QLatin1String("name entry"))
-            shown = std::make_unique<NameEntry>(nullptr, true, QStringLiteral("Kim"));
-        else if (window == QLatin1String("wave file help")) {
-            shown = std::make_unique<MessageForm>(wave_file_usage_message);
+        test::ProgramWindows windows(*folder_);
+        std::unique_ptr<QWidget> shown = windows.open(window);
+        QVERIFY2(shown, qPrintable(window));
+        if (window == QLatin1String("wave file help")) {
             shown->show();
             QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
             QVERIFY(
@@ -289,34 +233,7 @@ private slots:
                     ->message_label()
                     ->text()
                     .startsWith(QStringLiteral("[WAVE FILE USAGE - Correct / Incorrect Voices]")));
-        } else if (window == QLatin1String("setup"))
-            shown = std::make_unique<SetupForm>();
-        else if (window == QLatin1String("environment"))
-            shown = std::make_unique<AllowedOptionsDialog>();
-        else if (window == QLatin1String("password"))
-            shown = std::make_unique<PasswordForm>();
-        else if (window == QLatin1String("about"))
-            shown = std::make_unique<HelpAbout>(about_texts(QDate::currentDate()));
-        else if (window == QLatin1String("activity"))
-            shown = std::make_unique<ActivityForm>(activity_run(activity_addition));
-        else if (window == QLatin1String("focus"))
-            shown = std::make_unique<FocusForm>(focus_run_);
-        else if (window == QLatin1String("game menu")) {
-            auto form = std::make_unique<GameMenuForm>(riri_dove_index);
-            form->choose_game_operation(6);
-            shown = std::move(form);
-        } else if (window == QLatin1String("worksheet"))
-            shown = std::make_unique<WorksheetDialog>(WorksheetChoices{});
-        else if (window == QLatin1String("table"))
-            shown = std::make_unique<MathTableForm>(0, nullptr, ask_yes_no, printer);
-        else if (window == QLatin1String("report card"))
-            shown = std::make_unique<ReportCard>(finished_addition_run(), nullptr, &printer);
-        else if (window == QLatin1String("data log"))
-            shown = std::make_unique<DataLogForm>();
-        else if (window == QLatin1String("hall of fame"))
-            shown =
-                std::make_unique<HallOfFame>(nullptr, 0, settings_store().values().fame_table(0));
-        QVERIFY2(shown, qPrintable(window));
+        }
         // The about box tells the maker and the year after the notice.
         if (window == QLatin1String("about"))
             allowed << about_product_text(about_texts(QDate::currentDate()))
