@@ -29,7 +29,11 @@
 #include "ui/setup_form.h"
 #include "ui/sign_in.h"
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace sq::test {
 
@@ -97,6 +101,7 @@ QStringList ProgramWindows::names()
             QStringLiteral("hint"),
             QStringLiteral("focus"),
             QStringLiteral("game menu"),
+            QStringLiteral("game menu with the flash time"),
             QStringLiteral("riri dove"),
             QStringLiteral("duru vevodudi"),
             QStringLiteral("worksheet"),
@@ -168,6 +173,11 @@ std::unique_ptr<QWidget> ProgramWindows::open(const QString& name)
         form->choose_game_operation(6);
         return form;
     }
+    if (name == QLatin1String("game menu with the flash time")) {
+        auto form = std::make_unique<GameMenuForm>(riri_dove_index);
+        form->set_flash_button()->click();
+        return form;
+    }
     if (name == QLatin1String("worksheet"))
         return std::make_unique<WorksheetDialog>(WorksheetChoices{});
     const QStringList tables{QStringLiteral("table"), QStringLiteral("subtraction table"),
@@ -178,8 +188,16 @@ std::unique_ptr<QWidget> ProgramWindows::open(const QString& name)
                                                printer_);
     if (name == QLatin1String("report card"))
         return std::make_unique<ReportCard>(finished_addition_run(), nullptr, &printer_);
-    if (name == QLatin1String("printing"))
-        return std::make_unique<PrintingPopup>();
+    if (name == QLatin1String("printing")) {
+        // As a printout shows it, with its button and picture, kept up while it is read.
+        auto popup = std::make_unique<PrintingPopup>();
+        popup->message_label->setText(
+            QCoreApplication::translate("PrintWorksheetWithPopup", "Printing..."));
+        popup->ok_button->show();
+        popup->picture->show();
+        popup->close_timer->stop();
+        return popup;
+    }
     if (name == QLatin1String("data log"))
         return std::make_unique<DataLogForm>();
     const QStringList halls{QStringLiteral("hall of fame"),

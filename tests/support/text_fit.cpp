@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -342,6 +343,12 @@ QStringList text_fit_faults(QWidget& window, const QList<QSize>& screens)
             faults << QStringLiteral("the window %1 (%2) is larger than a screen of %3")
                           .arg(shown(window.windowTitle()),
                                size_text(window.frameGeometry().size()), size_text(screen));
+    if (const QScreen* screen = window.screen();
+        screen && !screen->geometry().contains(window.frameGeometry()))
+        faults << QStringLiteral("the window %1 at %2,%3 runs off its screen")
+                      .arg(shown(window.windowTitle()))
+                      .arg(window.frameGeometry().x())
+                      .arg(window.frameGeometry().y());
     check_children(window, faults);
     for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
         if (bar->isVisible())

@@ -4,6 +4,7 @@
 // buttons, check and radio boxes, frame titles, line edits, painted words, menus) must fit
 // its control in the font it is drawn in, lie inside its window, stay clear of the texts
 // beside it, and the window must fit the smallest screens (1366x768 and 1024x768).
+// With SKYQUILL_SCREENSHOT_DIR set the windows are photographed as drawn.
 
 #include "support/modal_answer.h"
 #include "support/offscreen_screen.h"
@@ -13,6 +14,7 @@
 #include "support/translation_template.h"
 #include "widgets/confirm_exit.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -106,6 +108,11 @@ private slots:
         QVERIFY(test::ProgramWindows::show(*shown));
         QCoreApplication::processEvents();
         const QStringList faults = test::text_fit_faults(*shown, {screen()});
+        // With SKYQUILL_SCREENSHOT_DIR set each window is photographed as it is drawn here.
+        const QString pictures = qEnvironmentVariable("SKYQUILL_SCREENSHOT_DIR");
+        if (!pictures.isEmpty())
+            QVERIFY(shown->grab().save(
+                QDir(pictures).filePath(QStringLiteral("%1-%2.png").arg(language, window))));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 
