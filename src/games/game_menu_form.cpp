@@ -15,6 +15,7 @@
 #include "widgets/owner_window_icon.h"
 #include "widgets/program_accessibility.h"
 #include "widgets/spoken_texts.h"
+#include "widgets/text_fitting.h"
 #include "widgets/widget_style.h"
 #include "widgets/window_procedures.h"
 
@@ -155,8 +156,25 @@ GameMenuForm::GameMenuForm(int game_index, QWidget* parent)
     build_flash_panel();
     set_focus_order();
 
-    setFixedSize(twips_to_pixels(inner_width, inner_height));
+    setFixedSize(
+        twips_to_pixels(inner_width, inner_height).expandedTo(QSize(widen_for_texts(), 0)));
     centre_form(*this);
+}
+
+int GameMenuForm::widen_for_texts()
+{
+    // A longer language widens the heading and Set Flash, and the window with them; English
+    // keeps the designed places.
+    const int title_right = title_label_->geometry().right();
+    const int flash_right = set_flash_button_->geometry().right();
+    title_label_->resize(std::max(title_label_->width(), title_label_->sizeHint().width()),
+                         title_label_->height());
+    set_flash_button_->resize(
+        std::max(set_flash_button_->width(), button_width_for_text(*set_flash_button_)),
+        set_flash_button_->height());
+    return twips_to_pixels(inner_width)
+        + std::max({0, title_label_->geometry().right() - title_right,
+                    set_flash_button_->geometry().right() - flash_right});
 }
 
 void GameMenuForm::build_titles()

@@ -61,6 +61,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    int widen_for_texts();
     void build_titles();
     void build_operations();
     void build_view_frame();

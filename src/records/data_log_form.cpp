@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace sq {
@@ -114,7 +115,11 @@ QGroupBox* DataLogForm::build_viewer_frame()
     command_box_->setValidator(new StorableTextValidator(false, command_box_));
     command_box_->setPlaceholderText(tr("a program and its options, such as: mousepad"));
     command_box_->setAccessibleName(tr("Viewer command"));
-    command_box_->setMinimumWidth(twips_to_pixels(3600, 0).width());
+    // Wide enough for its hint in a longer language too.
+    const int hint_width =
+        command_box_->fontMetrics().horizontalAdvance(command_box_->placeholderText())
+        + 2 * command_box_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 6;
+    command_box_->setMinimumWidth(std::max(twips_to_pixels(3600, 0).width(), hint_width));
     command_box_->setText(storable_text(settings_store().values().log_viewer_command));
 
     const int chosen = settings_store().values().log_viewer_option == specify_option

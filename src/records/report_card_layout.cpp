@@ -55,6 +55,8 @@ public:
             out_.push_back({QPointF(x_, y_), text, font, colour});
         x_ += measure_.width(font, text) * x_scale_;
     }
+    // The width of the text in the font in use, frame units.
+    double width_of(const QString& text) const { return measure_.width(font, text) * x_scale_; }
     void line_end()
     {
         x_ = 0;
@@ -149,8 +151,14 @@ ReportCardLayout lay_out_report_card(const RunResult& run, double outer_width_tw
     pen.colour = palette_black;
     pen.font.points = note_size;
     pen.font.bold = false;
+    // Beside the title, unless a longer language would run it under the buttons: then below
+    // them.
+    const QString board =
+        QCoreApplication::translate("ReportCardLayout", "Skyquill Board of Education");
     pen.set_y(500);
-    pen.print(QCoreApplication::translate("ReportCardLayout", "Skyquill Board of Education"));
+    if (pen.x() + pen.width_of(board) > layout.print_button.left())
+        pen.set_y(layout.print_button.bottom());
+    pen.print(board);
     pen.line_end();
 
     pen.font.bold = true;

@@ -72,8 +72,7 @@ void MessageForm::lay_out()
     resize(twips_to_pixels(w, h));
     centre_form(*this);
 
-    const double points = std::max(least_text_points, screen_width * 0.00085);
-    message_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), points));
+    double points = std::max(least_text_points, screen_width * 0.00085);
     message_label_->setText(message_display_text(long_message_text(kind_)));
 
     const double button_top = h * 0.85;
@@ -81,6 +80,13 @@ void MessageForm::lay_out()
     // The text ends above the button, which stays clickable.
     const double label_height = std::max(0.0, button_top - label_top - h * 0.02);
     message_label_->setGeometry(twips_rect(w * 0.05, label_top, w * 0.9, label_height));
+    // A longer language gets smaller type, so that the whole page stays readable.
+    message_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), points));
+    while (points - 0.5 >= least_text_points
+           && message_label_->heightForWidth(message_label_->width()) > message_label_->height()) {
+        points -= 0.5;
+        message_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), points));
+    }
     const QSize button = twips_to_pixels(button_width, button_height);
     ok_button_->setGeometry((width() - button.width()) / 2, twips_to_pixels(button_top),
                             button.width(),

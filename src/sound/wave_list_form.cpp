@@ -7,6 +7,7 @@
 #include "core/settings_store.h"
 #include "core/twips.h"
 #include "audio/main_players.h"
+#include "widgets/text_fitting.h"
 #include "widgets/window_procedures.h"
 #include "sound/long_message.h"
 #include "audio/playback.h"
@@ -44,6 +45,12 @@ const QColor heading_ground(0x00, 0x00, 0x00);
 const QColor heading_red(0xFF, 0x00, 0x00);
 const QColor mark_blue(0x00, 0x00, 0xFF);
 const QString sans = QStringLiteral("MS Sans Serif");
+constexpr double least_button_points = 6.5;
+
+QFont button_font()
+{
+    return designed_font(sans, 8.25, true);
+}
 
 } // namespace
 
@@ -89,7 +96,7 @@ QPushButton* WaveListForm::make_button(int index, const char* caption)
 {
     auto* button = new QPushButton(tr(caption), this);
     button->setObjectName(indexed_name("but", index));
-    button->setFont(designed_font(sans, 8.25, true));
+    button->setFont(button_font());
     // Enter in a description box moves between boxes and never presses a button.
     button->setAutoDefault(false);
     button->hide();
@@ -326,8 +333,11 @@ void WaveListForm::lay_out()
         kerect_mark_[i]->move(twips_point(layout.correct_marks[i]));
         wrng_mark_[i]->move(twips_point(layout.incorrect_marks[i]));
     }
-    for (int i = 0; i < wave_list_button_count; ++i)
+    for (int i = 0; i < wave_list_button_count; ++i) {
         buttons_[i]->setGeometry(twips_rect(layout.buttons[i]));
+        // A longer language gets smaller type where the words would not fit.
+        buttons_[i]->setFont(fitted_button_font(*buttons_[i], button_font(), least_button_points));
+    }
     usage_frame_->setGeometry(twips_rect(layout.frame));
     mark_label_->setGeometry(twips_rect(layout.mark_label));
 }

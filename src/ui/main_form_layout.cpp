@@ -88,8 +88,9 @@ MainFormLayout lay_out_main_form(const MainFormMetrics& m)
     }
 
     const QSizeF games_size(m.outer_width * 0.25, m.outer_height * 0.1);
-    layout.labels[games_label_index] = QRectF((m.outer_width - games_size.width()) / 2, 0,
-                                              games_size.width(), games_size.height());
+    const double games_width = std::max(games_size.width(), m.games_label_size.width());
+    layout.labels[games_label_index] =
+        QRectF((m.outer_width - games_width) / 2, 0, games_width, games_size.height());
 
     for (const PicturePlace& place : picture_places)
         layout.large_pictures[place.index] =

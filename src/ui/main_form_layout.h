@@ -42,6 +42,8 @@ struct MainFormMetrics {
     // menu_image_label(0..1) and the prompt Label4, fitted to their captions at the panel's
     // scale (games_panel_scale).
     std::array<QSizeF, 2> game_label_sizes{};
+    // " Games " in its font; a longer language widens its label.
+    QSizeF games_label_size;
     QSizeF prompt_size;
 };
 

@@ -392,6 +392,7 @@ MainFormMetrics MainWindow::measure_for_layout()
         labels_[i]->adjustSize();
         m.label_sizes[i] = pixels_to_twips(labels_[i]->size());
     }
+    m.games_label_size = pixels_to_twips(labels_[games_label_index]->sizeHint());
     games_panel_->set_font_scale(games_panel_scale(m.outer_height));
     m.game_label_sizes = games_panel_->caption_sizes();
     m.prompt_size = games_panel_->prompt_size();

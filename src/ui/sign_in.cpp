@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace sq {
 
 namespace {
@@ -51,7 +53,6 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     // Load step: caption, place, pictures, greeting.
     //: %1 is the program's name
     setWindowTitle(tr("%1 -  Sign-In").arg(QStringLiteral("Skyquill ")));
-    setFixedSize(inner_size);
     set_back_colour(this, Qt::white);
 
     name_please_label_ = new QLabel(tr("Name Please!"), this);
@@ -98,6 +99,7 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
            "with its pictures, voices and this notice; it comes without any warranty."));
     notice_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25));
     notice_label_->setAlignment(Qt::AlignCenter);
+    setFixedSize(window_size());
 
     // Hidden until the window is placed and laid out.
     for (QWidget* control :
@@ -130,9 +132,21 @@ void SignIn::place_on_screen()
          area.y() + static_cast<int>(area.height() * 0.15));
 }
 
+QSize SignIn::window_size() const
+{
+    // A longer language widens the window so that the notice and the heading between the
+    // pictures are whole; English keeps the designed size.
+    const double sx = inner_size.width() / logical_width;
+    const int notice = notice_label_->sizeHint().width() + static_cast<int>(2 * margin * sx);
+    const int heading = name_please_label_->sizeHint().width()
+        + static_cast<int>(2 * (2 * margin + picture_side_x) * sx);
+    return QSize(std::max({inner_size.width(), notice, heading}), inner_size.height());
+}
+
 void SignIn::place_controls()
 {
-    const double sx = width() / logical_width;
+    // The controls keep their designed sizes in a window widened for a longer language.
+    const double sx = inner_size.width() / logical_width;
     const double sy = height() / logical_height;
     auto x = [sx](double units) { return static_cast<int>(units * sx + 0.5); };
     auto y = [sy](double units) { return static_cast<int>(units * sy + 0.5); };

@@ -39,6 +39,7 @@ protected:
 private:
     void ok_clicked();
     void fit_name();
+    QSize window_size() const;
     void place_controls();
     void place_on_screen();
 

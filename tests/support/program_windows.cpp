@@ -10,6 +10,7 @@
 #include "games/game_menu_form.h"
 #include "games/riri_dove_game.h"
 #include "print/math_table_form.h"
+#include "print/printing_popup.h"
 #include "print/worksheet_dialog.h"
 #include "records/data_log_form.h"
 #include "records/hall_of_fame.h"
@@ -18,19 +19,25 @@
 #include "sound/long_message.h"
 #include "sound/message_form.h"
 #include "support/settings_change.h"
+#include "support/temp_program_folder.h"
 #include "ui/allowed_options_dialog.h"
 #include "ui/help_about.h"
+#include "ui/help_actions.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/password_form.h"
 #include "ui/setup_form.h"
 #include "ui/sign_in.h"
 
-#include <QDate>
-#include <QtTest>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace sq::test {
 
-void set_up_short_run()
+void finish_a_run()
 {
     settings_store().replace_values(default_settings());
     change_settings([&](Settings& s) {
@@ -42,7 +49,7 @@ void set_up_short_run()
     program_state.student_name = QStringLiteral("Kim");
 }
 
-RunRecord finished_addition_record()
+RunRecord finished_record()
 {
     RunRecord record = activity_run(activity_addition);
     record.reset_run_arrays(3);
@@ -56,8 +63,7 @@ RunRecord finished_addition_record()
 
 RunResult finished_addition_run()
 {
-    return finished_run(finished_addition_record(), program_state.student_name,
-                        settings_store().values());
+    return finished_run(finished_record(), program_state.student_name, settings_store().values());
 }
 
 GameChoice addition_game()
@@ -68,28 +74,63 @@ GameChoice addition_game()
     return choice;
 }
 
-ProgramWindows::ProgramWindows()
+ProgramWindows::ProgramWindows(TempProgramFolder& folder)
+    : folder_(folder)
 {
-    folder_.make_current();
 }
+
+ProgramWindows::~ProgramWindows() = default;
 
 QStringList ProgramWindows::names()
 {
-    return {QStringLiteral("main window"), QStringLiteral("sign in"),
-            QStringLiteral("setup"),       QStringLiteral("environment"),
-            QStringLiteral("password"),    QStringLiteral("about"),
-            QStringLiteral("hint"),        QStringLiteral("activity"),
-            QStringLiteral("focus"),       QStringLiteral("game menu"),
-            QStringLiteral("riri dove"),   QStringLiteral("duru vevodudi"),
-            QStringLiteral("worksheet"),   QStringLiteral("table"),
-            QStringLiteral("report card"), QStringLiteral("data log"),
-            QStringLiteral("name entry"),  QStringLiteral("wave file help"),
-            QStringLiteral("hall of fame")};
+    return {QStringLiteral("main window"),
+            QStringLiteral("sign in"),
+            QStringLiteral("setup"),
+            QStringLiteral("environment"),
+            QStringLiteral("password"),
+            QStringLiteral("about"),
+            QStringLiteral("help"),
+            QStringLiteral("data log"),
+            QStringLiteral("hall of fame"),
+            QStringLiteral("Riri Dove hall of fame"),
+            QStringLiteral("Duru Vevodudi hall of fame"),
+            QStringLiteral("name entry"),
+            QStringLiteral("report card"),
+            QStringLiteral("printing"),
+            QStringLiteral("activity"),
+            QStringLiteral("hint"),
+            QStringLiteral("focus"),
+            QStringLiteral("game menu"),
+            QStringLiteral("game menu with the flash time"),
+            QStringLiteral("riri dove"),
+            QStringLiteral("duru vevodudi"),
+            QStringLiteral("worksheet"),
+            QStringLiteral("table"),
+            QStringLiteral("subtraction table"),
+            QStringLiteral("multiplication table"),
+            QStringLiteral("division table"),
+            QStringLiteral("wave file help")};
 }
 
-std::unique_ptr<QWidget> ProgramWindows::open(const QString& window)
+bool ProgramWindows::show(QWidget& window)
 {
-    if (window == QLatin1String("main window")) {
+    auto* main_window = qobject_cast<MainWindow*>(&window);
+    if (!main_window) {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+    main_window->showMaximized();
+    if (!QTest::qWaitForWindowExposed(main_window))
+        return false;
+    main_window->form_setup();
+    main_window->show_choices();
+    main_window->show_mode_pictures();
+    return true;
+}
+
+std::unique_ptr<QWidget> ProgramWindows::open(const QString& name)
+{
+    if (name == QLatin1String("main window")) {
         folder_.write(QString::fromLatin1(settings_file_name),
                       format_settings(settings_store().values()));
         auto form = std::make_unique<MainWindow>();
@@ -99,50 +140,74 @@ std::unique_ptr<QWidget> ProgramWindows::open(const QString& window)
         form->show_choices();
         return form;
     }
-    if (window == QLatin1String("sign in"))
+    if (name == QLatin1String("sign in"))
         return std::make_unique<SignIn>(QPixmap());
-    if (window == QLatin1String("hint"))
-        return std::make_unique<HintForm>(finished_addition_record());
-    if (window == QLatin1String("riri dove"))
+    if (name == QLatin1String("hint"))
+        return std::make_unique<HintForm>(finished_record());
+    if (name == QLatin1String("riri dove"))
         return std::make_unique<RiriDoveGame>(addition_game());
-    if (window == QLatin1String("duru vevodudi"))
+    if (name == QLatin1String("duru vevodudi"))
         return std::make_unique<DuruVevodudiGame>(addition_game());
-    if (window == QLatin1String("name entry"))
+    if (name == QLatin1String("name entry"))
         return std::make_unique<NameEntry>(nullptr, true, QStringLiteral("Kim"));
-    if (window == QLatin1String("wave file help")) {
-        auto form = std::make_unique<MessageForm>(wave_file_usage_message);
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            return nullptr;
-        return form;
-    }
-    if (window == QLatin1String("setup"))
+    if (name == QLatin1String("wave file help"))
+        return std::make_unique<MessageForm>(wave_file_usage_message);
+    if (name == QLatin1String("setup"))
         return std::make_unique<SetupForm>();
-    if (window == QLatin1String("environment"))
+    if (name == QLatin1String("environment"))
         return std::make_unique<AllowedOptionsDialog>();
-    if (window == QLatin1String("password"))
+    if (name == QLatin1String("password"))
         return std::make_unique<PasswordForm>();
-    if (window == QLatin1String("about"))
+    if (name == QLatin1String("about"))
         return std::make_unique<HelpAbout>(about_texts(QDate::currentDate()));
-    if (window == QLatin1String("activity"))
+    if (name == QLatin1String("help")) {
+        folder_.copy_asset(QString::fromLatin1(help_file_name));
+        return std::make_unique<HelpWindow>(folder_.file(QString::fromLatin1(help_file_name)));
+    }
+    if (name == QLatin1String("activity"))
         return std::make_unique<ActivityForm>(activity_run(activity_addition));
-    if (window == QLatin1String("focus"))
+    if (name == QLatin1String("focus"))
         return std::make_unique<FocusForm>(focus_run_);
-    if (window == QLatin1String("game menu")) {
+    if (name == QLatin1String("game menu")) {
         auto form = std::make_unique<GameMenuForm>(riri_dove_index);
         form->choose_game_operation(6);
         return form;
     }
-    if (window == QLatin1String("worksheet"))
+    if (name == QLatin1String("game menu with the flash time")) {
+        auto form = std::make_unique<GameMenuForm>(riri_dove_index);
+        form->set_flash_button()->click();
+        return form;
+    }
+    if (name == QLatin1String("worksheet"))
         return std::make_unique<WorksheetDialog>(WorksheetChoices{});
-    if (window == QLatin1String("table"))
-        return std::make_unique<MathTableForm>(0, nullptr, ask_yes_no, printer_);
-    if (window == QLatin1String("report card"))
+    const QStringList tables{QStringLiteral("table"), QStringLiteral("subtraction table"),
+                             QStringLiteral("multiplication table"),
+                             QStringLiteral("division table")};
+    if (tables.contains(name))
+        return std::make_unique<MathTableForm>(int(tables.indexOf(name)), nullptr, ask_yes_no,
+                                               printer_);
+    if (name == QLatin1String("report card"))
         return std::make_unique<ReportCard>(finished_addition_run(), nullptr, &printer_);
-    if (window == QLatin1String("data log"))
+    if (name == QLatin1String("printing")) {
+        // As a printout shows it, with its button and picture, kept up while it is read.
+        auto popup = std::make_unique<PrintingPopup>();
+        popup->message_label->setText(
+            QCoreApplication::translate("PrintWorksheetWithPopup", "Printing..."));
+        popup->ok_button->show();
+        popup->picture->show();
+        popup->close_timer->stop();
+        return popup;
+    }
+    if (name == QLatin1String("data log"))
         return std::make_unique<DataLogForm>();
-    if (window == QLatin1String("hall of fame"))
-        return std::make_unique<HallOfFame>(nullptr, 0, settings_store().values().fame_table(0));
+    const QStringList halls{QStringLiteral("hall of fame"),
+                            QStringLiteral("Riri Dove hall of fame"),
+                            QStringLiteral("Duru Vevodudi hall of fame")};
+    if (halls.contains(name)) {
+        const int type = int(halls.indexOf(name));
+        return std::make_unique<HallOfFame>(nullptr, type,
+                                            settings_store().values().fame_table(type));
+    }
     return nullptr;
 }
 

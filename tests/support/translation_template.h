@@ -41,14 +41,41 @@ TranslationTemplate read_translation_template(const QString& path);
 // " - [Report Card] ".
 QString pseudo_translated(const QString& source);
 
-// Writes a .ts file for language whose every message is translated by pseudo_translated.
+// A pseudo-translation longer than any real one, to find what a longer language cuts off:
+// each line's words in brackets with their letters accented and about a third more of
+// tildes, the blanks and dashes around them, the places of numbers (%1) and the line breaks
+// kept: "Set Flash" -> "[Šéţ Ƒļåšĥ ~]".
+QString long_pseudo_translated(const QString& source);
+
+using PseudoTranslation = QString (*)(const QString&);
+
+// Writes a .ts file for language whose every message is translated by translate.
 bool write_pseudo_translation(const TranslationTemplate& source, const QString& language,
-                              const QString& path);
+                              const QString& path, PseudoTranslation translate = pseudo_translated);
 
 // Makes the pseudo-translation of the template into a .qm file for language in folder with
 // lrelease; returns its path, or an empty text with the reason in why.
 QString make_pseudo_translation(const QString& template_path, const QString& lrelease,
-                                const QString& folder, const QString& language, QString* why);
+                                const QString& folder, const QString& language, QString* why,
+                                PseudoTranslation translate = pseudo_translated);
+
+// Makes the .qm file qm_path of the translation file ts_path with lrelease; false with the
+// reason in why when it could not.
+bool release_translation(const QString& lrelease, const QString& ts_path, const QString& qm_path,
+                         QString* why);
+
+// A language the program is tried in: its name ("de", "pseudo") and its .qm file (none for
+// English).
+struct TriedLanguage {
+    QString name;
+    QString qm_path;
+};
+
+// English, the languages of translations/ in the source tree (made into .qm files in folder
+// with lrelease) and the long pseudo-translation of the template; what could not be made
+// is told in missing, one line each (German, French and Spanish must be there).
+QList<TriedLanguage> languages_to_try(const QString& template_path, const QString& lrelease,
+                                      const QString& folder, QStringList* missing);
 
 // Every text a window shows on its controls (title, labels, buttons, frames, placeholders,
 // tips), and every text of a menu tree.

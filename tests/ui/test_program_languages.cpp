@@ -12,6 +12,7 @@
 #include "support/access_keys.h"
 #include "support/modal_answer.h"
 #include "support/program_windows.h"
+#include "support/temp_program_folder.h"
 #include "support/translation_template.h"
 #include "ui/main_menu.h"
 #include "ui/program_translations.h"
@@ -97,6 +98,7 @@ class TestProgramLanguages : public QObject {
 private:
     test::TranslationTemplate template_;
     std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<test::TempProgramFolder> folder_;
     std::unique_ptr<test::ProgramWindows> windows_;
 
     // The program's translation into language, as the build made it, in place of the last.
@@ -115,10 +117,12 @@ private slots:
         QVERIFY2(!finished_languages().isEmpty(), "no finished language is listed");
         template_ = test::read_translation_template(QStringLiteral(SKYQUILL_TRANSLATION_TEMPLATE));
         QVERIFY2(template_.read, "the build made no translation template (lupdate missing)");
-        windows_ = std::make_unique<test::ProgramWindows>();
+        folder_ = std::make_unique<test::TempProgramFolder>();
+        folder_->make_current();
+        windows_ = std::make_unique<test::ProgramWindows>(*folder_);
     }
 
-    void init() { test::set_up_short_run(); }
+    void init() { test::finish_a_run(); }
 
     void cleanup()
     {
@@ -224,8 +228,7 @@ private slots:
         const std::unique_ptr<QWidget> shown = windows_->open(window);
         QVERIFY2(shown, qPrintable(window));
         // Some windows place and show their controls when they first show.
-        shown->show();
-        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QVERIFY(test::ProgramWindows::show(*shown));
         QCoreApplication::processEvents();
         const QStringList repeated = test::repeated_access_keys(*shown);
         QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral("\n"))));

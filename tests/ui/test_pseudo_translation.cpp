@@ -62,6 +62,9 @@ namespace {
 
 const QDate card_day(2026, 12, 14);
 
+using test::finish_a_run;
+using test::finished_addition_run;
+
 } // namespace
 
 class TestPseudoTranslation : public QObject {
@@ -70,7 +73,7 @@ private:
     QTemporaryDir work_;
     QString qm_path_;
     std::unique_ptr<QTranslator> translator_;
-    std::unique_ptr<test::ProgramWindows> windows_;
+    std::unique_ptr<test::TempProgramFolder> folder_;
 
 private slots:
     void initTestCase()
@@ -84,10 +87,11 @@ private slots:
         translator_ = std::make_unique<QTranslator>();
         QVERIFY(translator_->load(qm_path_));
         QVERIFY(QCoreApplication::installTranslator(translator_.get()));
-        windows_ = std::make_unique<test::ProgramWindows>();
+        folder_ = std::make_unique<test::TempProgramFolder>();
+        folder_->make_current();
     }
 
-    void init() { test::set_up_short_run(); }
+    void init() { finish_a_run(); }
 
     void pseudo_translation_keeps_the_shape_data()
     {
@@ -218,14 +222,18 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, allowed);
-        const std::unique_ptr<QWidget> shown = windows_->open(window);
+        test::ProgramWindows windows(*folder_);
+        std::unique_ptr<QWidget> shown = windows.open(window);
         QVERIFY2(shown, qPrintable(window));
-        if (window == QLatin1String("wave file help"))
+        if (window == QLatin1String("wave file help")) {
+            shown->show();
+            QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
             QVERIFY(
                 static_cast<MessageForm*>(shown.get())
                     ->message_label()
                     ->text()
                     .startsWith(QStringLiteral("[WAVE FILE USAGE - Correct / Incorrect Voices]")));
+        }
         // The about box tells the maker and the year after the notice.
         if (window == QLatin1String("about"))
             allowed << about_product_text(about_texts(QDate::currentDate()))
@@ -243,14 +251,14 @@ private slots:
 
     void painted_and_printed_words_are_translated()
     {
-        const RunResult run = test::finished_addition_run();
+        const RunResult run = finished_addition_run();
         QCOMPARE(printout_heading(run, card_day),
                  QStringLiteral("[SKYQUILL - [ADDITION] - REPORT CARD - 12-14-2026]"));
         QCOMPARE(worksheet_heading(run.activity_title, 3, card_day),
                  QStringLiteral("[SKYQUILL - [ADDITION] - LEVEL 3 - 12-14-2026]"));
         QCOMPARE(hall_of_fame_title(1), QStringLiteral("[Riri Dove Hall Of Fame]"));
         test::RecordingPrinter printer;
-        ReportCard card(test::finished_addition_run(), nullptr, &printer);
+        ReportCard card(finished_addition_run(), nullptr, &printer);
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
         // The card's painted words as a screen reader reads them.
@@ -277,7 +285,7 @@ private slots:
     {
         QFETCH(bool, game);
         QFETCH(QString, activity_column);
-        RunResult run = test::finished_addition_run();
+        RunResult run = finished_addition_run();
         if (game) {
             GameMenuForm menu(riri_dove_index);
             menu.choose_game_operation(6);
@@ -291,10 +299,9 @@ private slots:
         QVERIFY2(!line.contains(QLatin1Char('[')), qPrintable(line));
         QCOMPARE(fame_level_tag(3, 20), QStringLiteral("L3 Q20"));
 
-        const QString settings_path =
-            windows_->folder().file(QString::fromLatin1(settings_file_name));
+        const QString settings_path = folder_->file(QString::fromLatin1(settings_file_name));
         QCOMPARE(write_settings_file(settings_path, settings_store().values()), 0);
-        QVERIFY(!windows_->folder().read(QString::fromLatin1(settings_file_name)).contains('['));
+        QVERIFY(!folder_->read(QString::fromLatin1(settings_file_name)).contains('['));
     }
 
     // The start looks for the user's language in the program folder; English needs no file.
