@@ -1082,7 +1082,7 @@
     <message>
         <location line="+1"/>
         <source>Flash -</source>
-        <translation>Kurz zeigen -</translation>
+        <translation>Blitz -</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1093,7 +1093,7 @@
         <location line="+46"/>
         <source>Flash - %1</source>
         <extracomment>%1 is the number of seconds</extracomment>
-        <translation>Kurz zeigen - %1</translation>
+        <translation>Blitz - %1</translation>
     </message>
     <message>
         <location line="+6"/>
