@@ -75,11 +75,13 @@ void Launcher::launch_activity(int index)
 {
     if (!activity_entry(index))
         return;
-    RunRecord run = begin(index);
-    if (is_game(index))
+    // A game makes its own record from the set-up's choice; only an activity needs one here.
+    if (is_game(index)) {
+        show_busy_pointer();
         run_game(index);
-    else
-        run_activity_window(std::move(run));
+    } else {
+        run_activity_window(begin(index));
+    }
     // The activity window brings the normal pointer back when it becomes active; should it
     // close before that, the pointer must not stay busy.
     show_normal_pointer();
