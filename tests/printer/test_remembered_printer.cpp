@@ -36,6 +36,18 @@ bool run(const QString& program, const QStringList& arguments)
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// A queue that writes each job to file; true once the print system lists it.
+bool make_queue(const QString& name, const QString& file)
+{
+    QFile::remove(file);
+    return run(QStringLiteral("lpadmin"),
+               {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                QStringLiteral("file://") + file, QStringLiteral("-m"),
+                QStringLiteral("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd")})
+        && QTest::qWaitFor([&] { return QPrinterInfo::availablePrinterNames().contains(name); },
+                           10000);
+}
+
 bool print_marker(Printer& printer, const QString& marker)
 {
     return printer.print_text(marker) && printer.end_line() && printer.end_doc();
@@ -107,22 +119,29 @@ private slots:
     void the_next_start_prints_on_the_remembered_queue_until_it_is_gone()
     {
         SQ_REQUIRE_SERVICE(geteuid() == 0 && CupsTestQueue::exists(),
-                           "A print queue of the test's own needs root and the test services.");
-        QCOMPARE(QPrinterInfo::defaultPrinterName(), CupsTestQueue::name());
+                           "Print queues of the test's own need root and the test services.");
+        // Two queues of the test's own, so that no other test's printout comes between: the
+        // one chosen, and the default printer of this test.
         const QString queue = QStringLiteral("SkyquillRemembered%1").arg(getpid());
+        const QString fallback = QStringLiteral("SkyquillFallback%1").arg(getpid());
         // Beside the services' own output, where the print system may write.
-        const QString output =
-            QFileInfo(CupsTestQueue::output_file()).dir().filePath(queue + QStringLiteral(".pdf"));
-        QFile::remove(output);
-        auto remove_queue = qScopeGuard([&] {
-            run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
+        const QDir output_folder = QFileInfo(CupsTestQueue::output_file()).dir();
+        const QString output = output_folder.filePath(queue + QStringLiteral(".pdf"));
+        const QString fallback_output = output_folder.filePath(fallback + QStringLiteral(".pdf"));
+        const QByteArray default_before = qgetenv("PRINTER");
+        auto remove_queues = qScopeGuard([&] {
+            for (const QString& name : {queue, fallback})
+                run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
             QFile::remove(output);
+            QFile::remove(fallback_output);
+            qputenv("PRINTER", default_before);
+            qputenv("LPDEST", default_before);
         });
-        QVERIFY(run(QStringLiteral("lpadmin"),
-                    {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"),
-                     QStringLiteral("file://") + output, QStringLiteral("-m"),
-                     QStringLiteral("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd")}));
-        QTRY_VERIFY_WITH_TIMEOUT(QPrinterInfo::availablePrinterNames().contains(queue), 10000);
+        for (const QString& name : {queue, fallback})
+            QVERIFY(make_queue(name, output_folder.filePath(name + QStringLiteral(".pdf"))));
+        qputenv("PRINTER", fallback.toUtf8());
+        qputenv("LPDEST", fallback.toUtf8());
+        QCOMPARE(QPrinterInfo::defaultPrinterName(), fallback);
 
         {
             QtPrinter this_start;
@@ -140,13 +159,11 @@ private slots:
                  qPrintable(output));
         QVERIFY(notes_.isEmpty());
 
-        remove_queue.dismiss();
         QVERIFY(run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}));
-        QFile::remove(output);
         QTRY_VERIFY_WITH_TIMEOUT(!QPrinterInfo::availablePrinterNames().contains(queue), 10000);
 
-        // The printer of this start and the one of a later start both fall back, each telling
-        // once; the first has forgotten the name, so the later one tells nothing.
+        // The printer of this start falls back and tells once; the name is forgotten, so a
+        // later start tells nothing.
         const QString on_default = new_marker("Default");
         QVERIFY(print_marker(next_start, on_default));
         QVERIFY(!next_start.failed());
@@ -155,16 +172,17 @@ private slots:
                                             "longer installed, so printing goes to the default "
                                             "printer.")
                                  .arg(queue)});
-        QVERIFY(CupsTestQueue::wait_for_printout(on_default, 90000));
+        QVERIFY2(CupsTestQueue::wait_for_printout_on(fallback, fallback_output, on_default, 90000),
+                 qPrintable(fallback_output));
         QCOMPARE(remembered_printer(), QString());
-        QCOMPARE(next_start.current_queue(), CupsTestQueue::name());
+        QCOMPARE(next_start.current_queue(), fallback);
 
         const QString again = new_marker("Again");
         QVERIFY(print_marker(next_start, again));
-        QVERIFY(CupsTestQueue::wait_for_printout(again, 90000));
+        QVERIFY(CupsTestQueue::wait_for_printout_on(fallback, fallback_output, again, 90000));
         QtPrinter later_start;
         use_remembered_printer(later_start);
-        QCOMPARE(later_start.current_queue(), CupsTestQueue::name());
+        QCOMPARE(later_start.current_queue(), fallback);
         QCOMPARE(notes_.size(), 1);
     }
 };
