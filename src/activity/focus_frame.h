@@ -4,7 +4,7 @@
 // level does not offer stay on show but cannot be chosen; the windows decide what a click
 // changes.
 
-#include "core/program_state.h"
+#include "core/run_record.h"
 
 #include <QGroupBox>
 

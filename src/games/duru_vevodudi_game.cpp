@@ -51,8 +51,9 @@ QLabel* plain_label(QWidget* parent, const QString& name, const QString& text = 
 } // namespace
 
 DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSource& random,
-                                   DayClock& day_clock)
-    : GameForm(GameKind::duru_vevodudi, std::move(choice), parent, random, day_clock)
+                                   DayClock& day_clock, Text student_name)
+    : GameForm(GameKind::duru_vevodudi, std::move(choice), parent, random, day_clock,
+               std::move(student_name))
 {
     setObjectName(QStringLiteral("scramble"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

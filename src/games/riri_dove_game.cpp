@@ -59,8 +59,9 @@ void strike(QLabel* label, bool on)
 } // namespace
 
 RiriDoveGame::RiriDoveGame(GameChoice choice, QWidget* parent, RandomSource& random,
-                           DayClock& day_clock)
-    : GameForm(GameKind::riri_dove, std::move(choice), parent, random, day_clock)
+                           DayClock& day_clock, Text student_name)
+    : GameForm(GameKind::riri_dove, std::move(choice), parent, random, day_clock,
+               std::move(student_name))
 {
     setObjectName(QStringLiteral("join_form"));
     // No frame and no title bar, but a title all the same, so that window lists find it.

@@ -3,7 +3,7 @@
 // the choice between the built-in voices and the user's own, playing and deleting a whole
 // set of recordings, and the way to the recorder.
 
-#include "core/program_state.h"
+#include "core/voice_count.h"
 #include "widgets/yes_no_question.h"
 #include "audio/wave_descriptions.h"
 #include "sound/wave_list_layout.h"

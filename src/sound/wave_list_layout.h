@@ -3,7 +3,7 @@
 // and choice frame go, computed in twips from the window's outer size so that the
 // arithmetic can be checked without a screen.
 
-#include "core/program_state.h"
+#include "core/voice_count.h"
 
 #include <QPointF>
 #include <QRectF>

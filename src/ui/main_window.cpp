@@ -338,6 +338,7 @@ void MainWindow::run_first_activation()
     show_busy_pointer();
     SignIn sign_in(program_icons().exit2_icon(), this);
     sign_in.exec();
+    student_name_ = sign_in.student_name();
     form_setup();
     get_screen_type();
     show_choices();

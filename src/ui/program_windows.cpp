@@ -38,7 +38,8 @@ void connect_program_windows(MainWindow& main_window)
 {
     MainWindow* const form = &main_window;
     auto* launcher = new Launcher(form, form);
-    main_window.set_activity_launcher([launcher](int index) { launcher->launch_activity(index); });
+    main_window.set_activity_launcher(
+        [launcher, form](int index) { launcher->launch_activity(index, form->student_name()); });
     // Every finished run ends with the hall of fame and the report card.
     QObject::connect(
         launcher, &Launcher::run_ended, form,

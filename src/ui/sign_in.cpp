@@ -3,7 +3,6 @@
 #include "core/font_map.h"
 #include "core/picture_loader.h"
 #include "core/program_folder.h"
-#include "core/shared_state.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "ui/student_name_validator.h"
@@ -198,7 +197,7 @@ void SignIn::ok_clicked()
         emit name_refused();
         return;
     }
-    program_state.student_name = name;
+    student_name_ = name;
     accept();
 }
 

@@ -3,7 +3,6 @@
 
 #include "activity/focus_choice.h"
 #include "activity/focus_form.h"
-#include "core/shared_state.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 

@@ -8,7 +8,6 @@
 #include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "games/riri_dove_game.h"
 #include "audio/main_players.h"

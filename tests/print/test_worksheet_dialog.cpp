@@ -4,7 +4,7 @@
 // window manager's close request).
 
 #include "core/activity_catalogue.h"
-#include "core/program_state.h"
+#include "core/run_record.h"
 #include "print/worksheet_dialog.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"

@@ -5,7 +5,6 @@
 #include "core/print_zone_writer.h"
 #include "core/settings_file.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "records/data_log_form.h"
 #include "core/run_result.h"
 #include "records/enter_hall_of_fame.h"
@@ -282,8 +281,7 @@ private slots:
     void full_names_start_with_the_students_name()
     {
         RunFixture run;
-        program_state.student_name = QStringLiteral("Jürgen \"Jo\" Weiß");
-        NameEntry input(nullptr, true, program_state.student_name);
+        NameEntry input(nullptr, true, QStringLiteral("Jürgen \"Jo\" Weiß"));
         QCOMPARE(input.request_label->text(),
                  QStringLiteral("Please enter your name for the Hall of Fame"));
         QCOMPARE(input.name_box->maxLength(), 25);

@@ -9,7 +9,6 @@
 #include "activity/hint_form.h"
 #include "core/activity_catalogue.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "games/duru_vevodudi_game.h"
 #include "games/game_menu_form.h"
@@ -71,7 +70,6 @@ void finish_a_run()
         s.sound_on = false;
         s.voices_on = false;
     });
-    program_state.student_name = QStringLiteral("Kim");
 }
 
 // The record of a finished Addition run of three questions, the last missed.
@@ -89,7 +87,7 @@ RunRecord finished_record()
 
 RunResult finished_addition_run()
 {
-    return finished_run(finished_record(), program_state.student_name, settings_store().values());
+    return finished_run(finished_record(), QStringLiteral("Kim"), settings_store().values());
 }
 
 // A game of Addition questions, as the set-up hands it on.

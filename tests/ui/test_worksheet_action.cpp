@@ -5,7 +5,6 @@
 #include "core/activity_catalogue.h"
 #include "ui/main_menu.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "print/worksheet_dialog.h"
 #include "support/modal_answer.h"
