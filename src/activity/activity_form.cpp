@@ -271,7 +271,7 @@ void ActivityForm::build_flight_scene()
 
     sky_ = picture_label(sky_frame_, QStringLiteral("sky"));
     for (int n = 0; n < flag_count; ++n) {
-        flags_[n] = picture_label(sky_frame_, indexed_name("Image2", n));
+        flags_[n] = picture_label(sky_frame_, indexed_name("flag", n));
         flags_[n]->hide();
     }
     flight_icon_ = picture_label(sky_frame_, QStringLiteral("flight_icon"));

@@ -20,7 +20,7 @@ inline constexpr int focus_option_count = no_focus + 1; // "Focus on 0" .. 15, n
 class FocusFrame final : public QGroupBox {
     Q_OBJECT
 public:
-    // The options are named option_name(index): "Option1(0)" .. "Option1(16)".
+    // The options are named option_name(index): "focus_option(0)" .. "focus_option(16)".
     FocusFrame(QWidget* parent, const QString& title, const char* option_name);
 
     QRadioButton* option(int index) const { return options_.at(index); }

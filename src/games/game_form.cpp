@@ -186,7 +186,7 @@ void GameForm::build_controls()
             [this] { tick_clock(record_, *clock_frame_, day_clock_); });
 
     help_timer_ = new QTimer(this);
-    help_timer_->setObjectName(QStringLiteral("Timer1"));
+    help_timer_->setObjectName(QStringLiteral("help_timer"));
     help_timer_->setInterval(help_interval_ms);
     connect(help_timer_, &QTimer::timeout, this, &GameForm::help_tick);
 
@@ -220,7 +220,7 @@ void GameForm::build_controls()
                             + QLatin1Char(' '));
 
     help_label_ = named_label(this, QStringLiteral("help_label"));
-    extra_caption_ = named_label(this, QStringLiteral("Label1"));
+    extra_caption_ = named_label(this, QStringLiteral("extra_caption"));
 
     buttons_[0] = make_button(indexed_name("but", 0), tr("Exit"), QStringLiteral("exit_icon.svg"));
     buttons_[1] =

@@ -87,7 +87,7 @@ RiriDoveGame::RiriDoveGame(GameChoice choice, QWidget* parent, RandomSource& ran
     set_colours(help_label_, help_ground, Qt::white);
 
     extra_bar_ = new QScrollBar(Qt::Vertical, this);
-    extra_bar_->setObjectName(QStringLiteral("VScroll1"));
+    extra_bar_->setObjectName(QStringLiteral("extra_bar"));
     extra_bar_->setRange(0, max_extra_numbers);
     extra_bar_->setSingleStep(1);
     extra_bar_->setPageStep(2);

@@ -169,8 +169,8 @@ QRadioButton* WorksheetDialog::focus_option(int index) const
 
 QWidget* WorksheetDialog::build_focus_frame()
 {
-    focus_frame_ = new FocusFrame(this, tr("Focus"), "Option3");
-    focus_frame_->setObjectName(QStringLiteral("SSFrame3"));
+    focus_frame_ = new FocusFrame(this, tr("Focus"), "focus_option");
+    focus_frame_->setObjectName(QStringLiteral("focus_frame"));
     // Until the level is chosen only "Remove / No Focus" can be.
     focus_frame_->offer_up_to(-1);
     connect(focus_frame_, &FocusFrame::option_clicked, this, &WorksheetDialog::focus_clicked);
@@ -180,7 +180,7 @@ QWidget* WorksheetDialog::build_focus_frame()
 QWidget* WorksheetDialog::build_activity_frame()
 {
     auto* frame = new QGroupBox(tr("Activity"), this);
-    frame->setObjectName(QStringLiteral("SSFrame2"));
+    frame->setObjectName(QStringLiteral("activity_frame"));
     activity_group_ = new QButtonGroup(this);
 
     auto* grid = new QGridLayout(frame);
@@ -193,7 +193,7 @@ QWidget* WorksheetDialog::build_activity_frame()
         activity_pictures_[row.activity] = picture;
 
         QRadioButton* option =
-            option_button(frame, indexed_name("Option2", row.activity), tr(row.caption));
+            option_button(frame, indexed_name("activity_option", row.activity), tr(row.caption));
         activity_group_->addButton(option, row.activity);
         activity_options_[row.activity] = option;
 
@@ -225,7 +225,7 @@ QLayout* WorksheetDialog::build_count_and_buttons()
     buttons->addWidget(but_[print_button]);
 
     count_label_ = new QLabel(this);
-    count_label_->setObjectName(QStringLiteral("Label6"));
+    count_label_->setObjectName(QStringLiteral("count_label"));
     count_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     count_label_->setAlignment(Qt::AlignCenter);
     count_label_->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -704,7 +704,7 @@ private slots:
         test::ModalAnswer::next(
             [&](QWidget* dialog) {
                 clock_ran_during = f.form.clock_timer()->isActive();
-                dialog->findChild<QRadioButton*>(QStringLiteral("Option1(3)"))->click();
+                dialog->findChild<QRadioButton*>(QStringLiteral("focus_option(3)"))->click();
                 dialog->close();
             },
             &f.form);
@@ -720,7 +720,7 @@ private slots:
         const QString question = f.form.record().question_texts.at(0);
         test::ModalAnswer::next(
             [](QWidget* dialog) {
-                dialog->findChild<QRadioButton*>(QStringLiteral("Option1(16)"))->click();
+                dialog->findChild<QRadioButton*>(QStringLiteral("focus_option(16)"))->click();
                 dialog->close();
             },
             &f.form);
@@ -739,7 +739,7 @@ private slots:
         f.answer(QString::number(f.form.correct_answer() + 1));
         test::ModalAnswer::next(
             [](QWidget* dialog) {
-                dialog->findChild<QRadioButton*>(QStringLiteral("Option1(2)"))->click();
+                dialog->findChild<QRadioButton*>(QStringLiteral("focus_option(2)"))->click();
                 dialog->close();
             },
             &f.form);

@@ -679,7 +679,7 @@ private slots:
         QString shown;
         test::ModalAnswer::next(
             [&shown, way](QWidget* hint) {
-                shown = hint->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                shown = hint->findChild<QLabel*>(QStringLiteral("hint_label"))->text();
                 if (way == 0) {
                     QTest::mouseClick(hint, Qt::LeftButton);
                 } else if (way == 1) {

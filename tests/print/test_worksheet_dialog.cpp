@@ -117,8 +117,8 @@ private slots:
     void captions_and_pictures()
     {
         WorksheetDialog form(choices_);
-        const QStringList frames{QStringLiteral("SSFrame1"), QStringLiteral("SSFrame2"),
-                                 QStringLiteral("SSFrame3")};
+        const QStringList frames{QStringLiteral("level_frame"), QStringLiteral("activity_frame"),
+                                 QStringLiteral("focus_frame")};
         const QStringList titles{QStringLiteral("User Level"), QStringLiteral("Activity"),
                                  QStringLiteral("Focus")};
         for (int i = 0; i < frames.size(); ++i) {
@@ -144,7 +144,7 @@ private slots:
             QStringLiteral("0 - 7"),   QStringLiteral("0 - 10"),  QStringLiteral("0 - 12"),
             QStringLiteral("0 - 15"),  QStringLiteral("0 - 30")};
         for (int i = 0; i < ranges.size(); ++i) {
-            auto* range = form.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i + 1));
+            auto* range = form.findChild<QLabel*>(QStringLiteral("range_label(%1)").arg(i + 1));
             QVERIFY(range);
             QCOMPARE(range->text(), ranges.at(i));
             QCOMPARE(range->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));

@@ -533,12 +533,12 @@ private slots:
         QVERIFY(test::take_keyboard(&hall));
         const QList<QWidget*> stops = test::tab_stops(hall.flag(0));
         QCOMPARE(stops.size(), 2);
-        QCOMPARE(stops[1]->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(stops[1]->objectName(), QStringLiteral("ok_button"));
         // OK has the keyboard first, so that Enter still closes the hall.
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ok_button"));
 
         // From OK back to the flags, as a keyboard user comes to them.
-        hall.findChild<QWidget*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+        hall.findChild<QWidget*>(QStringLiteral("ok_button"))->setFocus(Qt::TabFocusReason);
         test::press_tab(1, true);
         QCOMPARE(QApplication::focusWidget(), hall.flag(0));
         test::press_key(Qt::Key_Right);
@@ -555,7 +555,7 @@ private slots:
         QVERIFY(hall.isVisible());
         // Tab leaves the flags for OK and comes back to the flag last reached.
         test::press_tab(1);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ok_button"));
         test::press_tab(1, true);
         QCOMPARE(QApplication::focusWidget(), hall.flag(13));
     }

@@ -711,7 +711,7 @@ private slots:
             [&sign_ins](QWidget* modal) {
                 QCOMPARE(modal->objectName(), QStringLiteral("sign_in"));
                 ++sign_ins;
-                auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                auto* name = modal->findChild<QLineEdit*>(QStringLiteral("name_box"));
                 QVERIFY(name);
                 QTest::keyClicks(name, QStringLiteral("  Kim "));
                 QTest::keyClick(name, Qt::Key_Return);

@@ -70,7 +70,7 @@ void answer_sign_in(AtSignIn& seen, const test::ScriptedDayClock& clock,
             seen.clock_readings = clock.readings_taken();
             seen.wave_player = main_wave_player();
             seen.greeting = seen.wave_player ? seen.wave_player->file_name() : QString();
-            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("name_box"));
             QVERIFY(name);
             QTest::keyClicks(name, QStringLiteral("Kim"));
             QTest::keyClick(name, Qt::Key_Return);

@@ -242,8 +242,8 @@ Opened hall_of_fame(int type)
         std::make_unique<HallOfFame>(nullptr, type, settings_store().values().fame_table(type));
     return {std::move(hall),
             nullptr,
-            {QStringLiteral("label Label1(0)"), QStringLiteral("label Label1(1)"),
-             QStringLiteral("reader of Label1(0)"), QStringLiteral("reader of Label1(1)")}};
+            {QStringLiteral("label fame_plate(0)"), QStringLiteral("label fame_plate(1)"),
+             QStringLiteral("reader of fame_plate(0)"), QStringLiteral("reader of fame_plate(1)")}};
 }
 
 Opened recorder()
@@ -295,7 +295,7 @@ private slots:
         QTest::newRow("name entry") << Opener([] {
             return Opened{std::make_unique<NameEntry>(nullptr, true, hostile),
                           nullptr,
-                          {QStringLiteral("box Text1")}};
+                          {QStringLiteral("box name_box")}};
         });
         QTest::newRow("report card") << Opener([] {
             auto card = std::make_unique<ReportCard>(finished_addition_run(), nullptr,
@@ -304,7 +304,8 @@ private slots:
             return Opened{std::move(card), nullptr, {QStringLiteral("reader of")}};
         });
         QTest::newRow("data log") << Opener([] {
-            return Opened{std::make_unique<DataLogForm>(), nullptr, {QStringLiteral("box Text1")}};
+            return Opened{
+                std::make_unique<DataLogForm>(), nullptr, {QStringLiteral("box command_box")}};
         });
         QTest::newRow("wave list") << Opener([] {
             return Opened{std::make_unique<WaveListForm>(nullptr, answer_no()),
@@ -365,14 +366,14 @@ private slots:
         HallOfFame hall(nullptr, 0, settings_store().values().activity_fame);
         hall.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hall));
-        auto* plate = hall.findChild<QLabel*>(QStringLiteral("Label1(0)"));
+        auto* plate = hall.findChild<QLabel*>(QStringLiteral("fame_plate(0)"));
         QVERIFY(plate);
         QCOMPARE(plate->textFormat(), Qt::PlainText);
         QCOMPARE(plate->text(), hostile + QStringLiteral("\n 992 - L3 Q10"));
         QCOMPARE(test::accessible_name(plate),
                  QStringLiteral("Place 1: ") + hostile
                      + QStringLiteral(", score 992, level 3, 10 questions"));
-        auto* second = hall.findChild<QLabel*>(QStringLiteral("Label1(1)"));
+        auto* second = hall.findChild<QLabel*>(QStringLiteral("fame_plate(1)"));
         QVERIFY(second);
         QCOMPARE(second->text(), hostile + QStringLiteral("\n 991 - ") + hostile);
     }

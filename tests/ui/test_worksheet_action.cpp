@@ -231,7 +231,7 @@ private slots:
         if (asks)
             password_answer = ModalAnswer::next(
                 [typed](QWidget* window) {
-                    auto* text = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                    auto* text = window->findChild<QLineEdit*>(QStringLiteral("password_box"));
                     if (text && !typed.isEmpty()) {
                         QTest::keyClicks(text, typed);
                         QTest::keyClick(text, Qt::Key_Return);
