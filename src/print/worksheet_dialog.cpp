@@ -56,10 +56,12 @@ struct ActivityRow {
 };
 // Left column, then right column, top to bottom.
 constexpr std::array<ActivityRow, 4> left_activities{{
-    {activity_addition, "add2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Addition")},
-    {activity_subtraction, "minus2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Subtraction")},
-    {activity_multiplication, "times2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Multiplication")},
-    {activity_division, "divide2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Division")},
+    {activity_addition, "add_activity", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Addition")},
+    {activity_subtraction, "minus_activity",
+     QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Subtraction")},
+    {activity_multiplication, "times_activity",
+     QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Multiplication")},
+    {activity_division, "divide_activity", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Division")},
 }};
 constexpr std::array<ActivityRow, 3> right_activities{{
     {activity_addition_subtraction, "add_sub",

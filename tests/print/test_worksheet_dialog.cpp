@@ -133,8 +133,9 @@ private slots:
             QCOMPARE(form.activity_option(a)->text(), QString::fromLatin1(activities[a]));
             QVERIFY(!form.activity_picture(a)->pixmap().isNull());
         }
-        const char* picture_names[] = {"mult_div", "times2",  "add2", "divide2",
-                                       "minus2",   "add_sub", "mix"};
+        const char* picture_names[] = {
+            "mult_div",       "times_activity", "add_activity", "divide_activity",
+            "minus_activity", "add_sub",        "mix"};
         for (int a = 0; a < arithmetic_activity_count; ++a)
             QCOMPARE(form.activity_picture(a)->objectName(), QString::fromLatin1(picture_names[a]));
         const QStringList ranges{
