@@ -10,7 +10,6 @@
 #include "core/font_map.h"
 #include "support/settings_change.h"
 #include "ui/init_program.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "audio/main_players.h"
 #include "audio/media_device_kind.h"

@@ -9,7 +9,6 @@
 #include "core/activity_catalogue.h"
 #include "core/day_clock.h"
 #include "core/font_map.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "games/duru_vevodudi_game.h"
 #include "audio/main_players.h"

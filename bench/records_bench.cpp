@@ -10,7 +10,6 @@
 #include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "printer/printer_setup.h"
 #include "printer/qt_printer.h"
 #include "records/data_log.h"
@@ -83,7 +82,6 @@ RunRecord longest_run()
         record.answered_correctly[i] = to_flag(i % 2 == 0);
         record.hint_given[i] = flag_true;
     }
-    program_state.student_name = QStringLiteral("Maximilian Alexanderson W");
     record.activity_title = QStringLiteral("- Addition");
     return record;
 }
@@ -102,8 +100,8 @@ int main(int argc, char* argv[])
         s.data_log_option = 1;
     });
     const RunRecord record = longest_run();
-    const RunResult run =
-        finished_run(record, program_state.student_name, settings_store().values());
+    const RunResult run = finished_run(record, QStringLiteral("Maximilian Alexanderson W"),
+                                       settings_store().values());
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
 
     const ScreenTextMeasure measure;

@@ -16,7 +16,6 @@
 #include "core/palette_colour.h"
 #include "core/picture_loader.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "sound/spoken_feedback.h"
@@ -91,7 +90,7 @@ QString flag_file(int n)
 } // namespace
 
 ActivityForm::ActivityForm(RunRecord run, QWidget* parent, RandomSource& random,
-                           DayClock& day_clock)
+                           DayClock& day_clock, Text student_name)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowCloseButtonHint)
@@ -100,6 +99,7 @@ ActivityForm::ActivityForm(RunRecord run, QWidget* parent, RandomSource& random,
     , generator_(random)
     , exit_question_(confirm_exit)
     , record_(std::move(run))
+    , student_name_(std::move(student_name))
 {
     setObjectName(QStringLiteral("activity_form"));
 
@@ -271,7 +271,7 @@ void ActivityForm::build_flight_scene()
 
     sky_ = picture_label(sky_frame_, QStringLiteral("sky"));
     for (int n = 0; n < flag_count; ++n) {
-        flags_[n] = picture_label(sky_frame_, indexed_name("Image2", n));
+        flags_[n] = picture_label(sky_frame_, indexed_name("flag", n));
         flags_[n]->hide();
     }
     flight_icon_ = picture_label(sky_frame_, QStringLiteral("flight_icon"));
@@ -561,7 +561,7 @@ void ActivityForm::finish_run()
     // Whoever keeps the records takes the run from here: the data log, the hall of fame with
     // the time left, the busy pointer, a repaint and the report card, modally. The window
     // closes when they are done.
-    emit run_ended(finished_run(record_, program_state.student_name, settings_store().values()));
+    emit run_ended(finished_run(record_, student_name_, settings_store().values()));
     accept();
 }
 

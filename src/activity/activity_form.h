@@ -42,10 +42,11 @@ class ActivityForm final : public QDialog {
 public:
     // Loads the window for the run that run describes (its activity and title; the number of
     // questions comes from the settings); the run starts when the window is first shown, and
-    // the window keeps its record until it closes.
+    // the window keeps its record until it closes. The run's result carries student_name,
+    // the signed-in student's.
     explicit ActivityForm(RunRecord run, QWidget* parent = nullptr,
                           RandomSource& random = program_random(),
-                          DayClock& day_clock = program_clock());
+                          DayClock& day_clock = program_clock(), Text student_name = Text());
     ~ActivityForm() override;
 
     // The question "&Exit" asks before the run is left; tests answer it.
@@ -145,6 +146,7 @@ private:
 
     // Run state.
     RunRecord record_;
+    Text student_name_;
     int question_count_ = 1;
     bool layout_pending_ = true;
     bool run_finished_ = false;

@@ -1,7 +1,7 @@
 #include "activity/focus_choice.h"
 
 #include "core/activity_catalogue.h"
-#include "core/program_state.h"
+#include "core/run_record.h"
 #include "core/user_level.h"
 
 #include <QCoreApplication>

@@ -78,13 +78,13 @@ FocusForm::FocusForm(RunRecord& run, QWidget* parent)
 
 void FocusForm::build_controls()
 {
-    frame_ = new FocusFrame(this, tr("Set / Remove Focus"), "Option1");
-    frame_->setObjectName(QStringLiteral("SSFrame1"));
+    frame_ = new FocusFrame(this, tr("Set / Remove Focus"), "focus_option");
+    frame_->setObjectName(QStringLiteral("focus_frame"));
     frame_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
     connect(frame_, &FocusFrame::option_clicked, this, &FocusForm::option_clicked);
 
     explanation_label_ = new QLabel(this);
-    explanation_label_->setObjectName(QStringLiteral("Label1"));
+    explanation_label_->setObjectName(QStringLiteral("explanation_label"));
     explanation_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75));
     explanation_label_->setAlignment(Qt::AlignCenter);
     //: %1 is a line break

@@ -4,7 +4,7 @@
 // level does not offer stay on show but cannot be chosen; the windows decide what a click
 // changes.
 
-#include "core/program_state.h"
+#include "core/run_record.h"
 
 #include <QGroupBox>
 
@@ -20,7 +20,7 @@ inline constexpr int focus_option_count = no_focus + 1; // "Focus on 0" .. 15, n
 class FocusFrame final : public QGroupBox {
     Q_OBJECT
 public:
-    // The options are named option_name(index): "Option1(0)" .. "Option1(16)".
+    // The options are named option_name(index): "focus_option(0)" .. "focus_option(16)".
     FocusFrame(QWidget* parent, const QString& title, const char* option_name);
 
     QRadioButton* option(int index) const { return options_.at(index); }

@@ -53,7 +53,7 @@ HintForm::HintForm(const RunRecord& run, QWidget* parent)
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
 
     hint_label_ = new QLabel(hint_text(run), this);
-    hint_label_->setObjectName(QStringLiteral("Label1"));
+    hint_label_->setObjectName(QStringLiteral("hint_label"));
     hint_label_->setFont(designed_font(QStringLiteral("Arial"), 48, true));
     hint_label_->setAlignment(Qt::AlignCenter);
     hint_label_->setAttribute(Qt::WA_TranslucentBackground);

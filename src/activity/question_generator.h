@@ -2,7 +2,6 @@
 // Draws the questions of an activity, a game or a worksheet.
 
 #include "activity/question.h"
-#include "core/program_state.h"
 #include "core/run_record.h"
 #include "core/random_source.h"
 #include "core/settings.h"

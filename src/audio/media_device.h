@@ -23,8 +23,11 @@ public:
     // exactly one done(), also when the file cannot be played, unless close() comes first.
     // A play while one runs changes nothing.
     virtual void play() = 0;
-    // Starts recording from the sound input, until stop(). Only a recorder records.
-    virtual void record() = 0;
+    // Starts recording from the sound input, until stop(). Only a recorder records; false
+    // when the recording did not start (no sound input, or the input refused).
+    virtual bool record() = 0;
+    // The system has a sound input (a microphone) to record from.
+    virtual bool has_sound_input() const = 0;
     // Stops playing (done() follows) or recording (the recording is kept for save()).
     virtual void stop() = 0;
     // Writes what was recorded to the opened file.

@@ -19,6 +19,8 @@ public:
     virtual std::unique_ptr<FilePlayer> make_wave_player() = 0;
     virtual std::unique_ptr<FilePlayer> make_midi_player() = 0;
     virtual std::unique_ptr<SoundRecorder> make_recorder() = 0;
+    // The system has a sound input (a microphone) for a recorder to record from.
+    virtual bool has_sound_input() = 0;
     // A sound file that opens and holds at least one frame.
     virtual bool is_playable_wave(const QString& path) = 0;
 };

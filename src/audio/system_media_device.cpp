@@ -67,12 +67,18 @@ void SystemMediaDevice::play()
                                                         std::numeric_limits<int>::max())));
 }
 
-void SystemMediaDevice::record()
+bool SystemMediaDevice::record()
 {
     if (kind_ != MediaDeviceKind::wave_recorder || !open_ || !make_engine_parts())
-        return;
+        return false;
     stop();
-    capture_->start();
+    return capture_->start();
+}
+
+bool SystemMediaDevice::has_sound_input() const
+{
+    SoundEngine* engine = sound_engine();
+    return engine && engine->has_sound_input();
 }
 
 void SystemMediaDevice::stop()

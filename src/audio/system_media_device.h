@@ -28,7 +28,8 @@ public:
     void set_file_name(const QString& path) override { file_name_ = path; }
     void open() override;
     void play() override;
-    void record() override;
+    bool record() override;
+    bool has_sound_input() const override;
     void stop() override;
     void save() override;
     void close() override;

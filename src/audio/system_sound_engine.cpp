@@ -5,6 +5,9 @@
 #include "audio/wave_file_reader.h"
 #include "audio/wave_playback.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
+
 namespace sq {
 
 std::unique_ptr<FilePlayer> SystemSoundEngine::make_wave_player()
@@ -20,6 +23,12 @@ std::unique_ptr<FilePlayer> SystemSoundEngine::make_midi_player()
 std::unique_ptr<SoundRecorder> SystemSoundEngine::make_recorder()
 {
     return std::make_unique<WaveCapture>();
+}
+
+bool SystemSoundEngine::has_sound_input()
+{
+    // The recorder records from the default input, so that is the one that counts.
+    return !QMediaDevices::defaultAudioInput().isNull();
 }
 
 bool SystemSoundEngine::is_playable_wave(const QString& path)

@@ -11,6 +11,7 @@ public:
     std::unique_ptr<FilePlayer> make_wave_player() override;
     std::unique_ptr<FilePlayer> make_midi_player() override;
     std::unique_ptr<SoundRecorder> make_recorder() override;
+    bool has_sound_input() override;
     bool is_playable_wave(const QString& path) override;
 };
 

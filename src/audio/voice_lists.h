@@ -2,7 +2,8 @@
 // The voices the program speaks for a right and a wrong answer, and which of each it spoke
 // last.
 
-#include "core/program_state.h"
+#include "core/value_types.h"
+#include "core/voice_count.h"
 #include "audio/wave_settings_file.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "core/atomic_file.h"
 #include "core/damaged_file_keeper.h"
 #include "core/print_zone_writer.h"
-#include "core/program_state.h"
+#include "core/voice_count.h"
 #include "core/regular_file.h"
 #include "core/stored_text.h"
 

@@ -1,6 +1,6 @@
 #include "audio/wave_set_files.h"
 
-#include "core/program_state.h"
+#include "core/voice_count.h"
 #include "audio/wave_descriptions.h"
 
 #include <QDir>

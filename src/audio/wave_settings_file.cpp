@@ -1,6 +1,6 @@
 #include "audio/wave_settings_file.h"
 
-#include "core/program_state.h"
+#include "core/voice_count.h"
 
 #include <QCoreApplication>
 

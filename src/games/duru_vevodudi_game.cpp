@@ -51,8 +51,9 @@ QLabel* plain_label(QWidget* parent, const QString& name, const QString& text = 
 } // namespace
 
 DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSource& random,
-                                   DayClock& day_clock)
-    : GameForm(GameKind::duru_vevodudi, std::move(choice), parent, random, day_clock)
+                                   DayClock& day_clock, Text student_name)
+    : GameForm(GameKind::duru_vevodudi, std::move(choice), parent, random, day_clock,
+               std::move(student_name))
 {
     setObjectName(QStringLiteral("scramble"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -82,7 +83,7 @@ DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSou
     set_text_colour(help_label_, Qt::white);
 
     speed_bar_ = new QScrollBar(Qt::Horizontal, this);
-    speed_bar_->setObjectName(QStringLiteral("HScroll1"));
+    speed_bar_->setObjectName(QStringLiteral("speed_bar"));
     speed_bar_->setRange(fastest_duru_vevodudi_speed, slowest_duru_vevodudi_speed);
     speed_bar_->setSingleStep(speed_small_step);
     speed_bar_->setPageStep(speed_large_step);
@@ -94,7 +95,7 @@ DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSou
     make_keyboard_bar(speed_bar_);
 
     extra_bar_ = new QScrollBar(Qt::Horizontal, this);
-    extra_bar_->setObjectName(QStringLiteral("VScroll1"));
+    extra_bar_->setObjectName(QStringLiteral("extra_bar"));
     extra_bar_->setRange(0, max_extra_numbers);
     extra_bar_->setSingleStep(1);
     extra_bar_->setPageStep(1);
@@ -105,7 +106,7 @@ DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSou
     set_extra_caption(tr(" Extra Numbers (next question):"));
     make_keyboard_bar(extra_bar_);
 
-    speed_caption_ = plain_label(this, QStringLiteral("Label2"), tr(" Speed "));
+    speed_caption_ = plain_label(this, QStringLiteral("speed_caption"), tr(" Speed "));
     set_text_colour(speed_caption_, Qt::white);
 
     scatter_button_ =

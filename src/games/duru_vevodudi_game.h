@@ -19,10 +19,11 @@ struct PaintedItem;
 class DuruVevodudiGame final : public GameForm {
     Q_OBJECT
 public:
-    // A game as choice says (the set-up's operation, titles, view mode and flash time).
+    // A game as choice says (the set-up's operation, titles, view mode and flash time),
+    // played by student_name.
     explicit DuruVevodudiGame(GameChoice choice, QWidget* parent = nullptr,
                               RandomSource& random = program_random(),
-                              DayClock& day_clock = program_clock());
+                              DayClock& day_clock = program_clock(), Text student_name = Text());
 
     QLabel* piece(int i) const { return alphabet_.at(i); }
     QLabel* word_viewer() const { return word_viewer_; }

@@ -8,7 +8,6 @@
 #include "activity/start_run.h"
 #include "core/font_map.h"
 #include "core/picture_loader.h"
-#include "core/shared_state.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
 #include "games/button_keys.h"
@@ -112,11 +111,12 @@ QRect scaled_twips(double left, double top, double width, double height, double 
 } // namespace
 
 GameForm::GameForm(GameKind kind, GameChoice choice, QWidget* parent, RandomSource& random,
-                   DayClock& day_clock)
+                   DayClock& day_clock, Text student_name)
     : QDialog(parent)
     , kind_(kind)
     , choice_(game_choice_in_range(std::move(choice)))
     , record_(game_run(choice_))
+    , student_name_(std::move(student_name))
     , random_(random)
     , day_clock_(day_clock)
     , generator_(random)
@@ -186,7 +186,7 @@ void GameForm::build_controls()
             [this] { tick_clock(record_, *clock_frame_, day_clock_); });
 
     help_timer_ = new QTimer(this);
-    help_timer_->setObjectName(QStringLiteral("Timer1"));
+    help_timer_->setObjectName(QStringLiteral("help_timer"));
     help_timer_->setInterval(help_interval_ms);
     connect(help_timer_, &QTimer::timeout, this, &GameForm::help_tick);
 
@@ -220,7 +220,7 @@ void GameForm::build_controls()
                             + QLatin1Char(' '));
 
     help_label_ = named_label(this, QStringLiteral("help_label"));
-    extra_caption_ = named_label(this, QStringLiteral("Label1"));
+    extra_caption_ = named_label(this, QStringLiteral("extra_caption"));
 
     buttons_[0] = make_button(indexed_name("but", 0), tr("Exit"), QStringLiteral("exit_icon.svg"));
     buttons_[1] =
@@ -542,7 +542,7 @@ void GameForm::end_game()
     question_viewer_->hide();
     // Whoever keeps the records takes the game from here (hall of fame, report card, data
     // log); the window closes when they are done, without the quit question.
-    emit run_ended(finished_run(record_, program_state.student_name, settings_store().values()));
+    emit run_ended(finished_run(record_, student_name_, settings_store().values()));
     accept();
 }
 

@@ -88,8 +88,9 @@ signals:
 protected:
     // A game of choice's operation, shown as choice says; the number of questions comes from
     // the settings.
+    // The run's result carries student_name, the signed-in student's.
     GameForm(GameKind kind, GameChoice choice, QWidget* parent, RandomSource& random,
-             DayClock& day_clock);
+             DayClock& day_clock, Text student_name);
 
     // Places every control for the window's present size; run at the first showing and
     // whenever the size changes afterwards.
@@ -173,6 +174,7 @@ private:
     GameKind kind_;
     GameChoice choice_;
     RunRecord record_;
+    Text student_name_;
     RandomSource& random_;
     DayClock& day_clock_;
     QuestionGenerator generator_;

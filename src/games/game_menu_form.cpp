@@ -180,7 +180,7 @@ int GameMenuForm::widen_for_texts()
 void GameMenuForm::build_titles()
 {
     title_label_ = new QLabel(tr("Select Game Operation"), this);
-    title_label_->setObjectName(QStringLiteral("Label1"));
+    title_label_->setObjectName(QStringLiteral("title_label"));
     title_label_->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
     title_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     title_label_->setAlignment(Qt::AlignCenter);
@@ -199,12 +199,12 @@ void GameMenuForm::build_operations()
     const IconStore& icons = program_icons();
     for (int i = 0; i < game_operation_count; ++i) {
         auto* box = new QFrame(this);
-        box->setObjectName(indexed_name("Picture1", i));
+        box->setObjectName(indexed_name("operation_box", i));
         box->setGeometry(twips_rect(box_places[i].first, box_places[i].second, box_side, box_side));
         box->setCursor(Qt::PointingHandCursor);
         box->installEventFilter(this);
         auto* picture = new QLabel(box);
-        picture->setObjectName(indexed_name("Image1", i));
+        picture->setObjectName(indexed_name("operation_picture", i));
         picture->setGeometry(twips_rect(picture_inset, picture_inset, picture_side, picture_side));
         picture->setPixmap(load_icon_picture(IconStore::activity_file(i), picture->size()));
         if (picture->pixmap().isNull())
@@ -229,11 +229,11 @@ void GameMenuForm::build_operations()
 void GameMenuForm::build_view_frame()
 {
     auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setObjectName(QStringLiteral("view_frame"));
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(twips_rect(360, 3600, 4335, 1455));
     auto* caption = new QLabel(tr("Answer View"), frame);
-    caption->setObjectName(QStringLiteral("Frame1_caption"));
+    caption->setObjectName(QStringLiteral("view_frame_caption"));
     caption->setFont(designed_font(QStringLiteral("MS Sans Serif"), 13.5));
     set_text_colour(caption, blue);
     caption->move(twips_point(120, 40));
@@ -242,7 +242,7 @@ void GameMenuForm::build_view_frame()
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(tr(view_captions[i]), frame);
-        option->setObjectName(indexed_name("Option1", i));
+        option->setObjectName(indexed_name("view_option", i));
         option->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
         set_text_colour(option, dark_red);
         option->setGeometry(
@@ -257,7 +257,7 @@ void GameMenuForm::build_view_frame()
             [](int i) { settings_store().set_game_view_mode(i); });
 
     set_flash_button_ = new QPushButton(tr("Set Flash"), this);
-    set_flash_button_->setObjectName(QStringLiteral("Command2"));
+    set_flash_button_->setObjectName(QStringLiteral("set_flash_button"));
     set_flash_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
     set_flash_button_->setGeometry(twips_rect(4800, 4080, 1575, 735));
     connect(set_flash_button_, &QPushButton::clicked, this, &GameMenuForm::open_flash_panel);
@@ -273,17 +273,17 @@ void GameMenuForm::build_flash_panel()
     flash_word_panel_->setGeometry(twips_rect(120, 5280, 6255, 1095));
 
     auto* spin = new QFrame(flash_word_panel_);
-    spin->setObjectName(QStringLiteral("Spin1"));
+    spin->setObjectName(QStringLiteral("flash_spin"));
     spin->setGeometry(twips_rect(480, 180, 975, 735));
     const QRect half_up = twips_rect(0, 0, 975, 367);
     spin_up_ = new QToolButton(spin);
-    spin_up_->setObjectName(QStringLiteral("Spin1_up"));
+    spin_up_->setObjectName(QStringLiteral("flash_spin_up"));
     spin_up_->setArrowType(Qt::UpArrow);
     spin_up_->setAccessibleName(tr("More seconds"));
     spin_up_->setAutoRepeat(true);
     spin_up_->setGeometry(half_up);
     spin_down_ = new QToolButton(spin);
-    spin_down_->setObjectName(QStringLiteral("Spin1_down"));
+    spin_down_->setObjectName(QStringLiteral("flash_spin_down"));
     spin_down_->setArrowType(Qt::DownArrow);
     spin_down_->setAccessibleName(tr("Fewer seconds"));
     spin_down_->setAutoRepeat(true);
@@ -292,14 +292,14 @@ void GameMenuForm::build_flash_panel()
     connect(spin_down_, &QToolButton::clicked, this, &GameMenuForm::lower_flash_time);
 
     flash_time_label_ = new QLabel(flash_word_panel_);
-    flash_time_label_->setObjectName(QStringLiteral("Label2"));
+    flash_time_label_->setObjectName(QStringLiteral("flash_time_label"));
     flash_time_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
     flash_time_label_->setAlignment(Qt::AlignCenter);
     set_text_colour(flash_time_label_, blue);
     flash_time_label_->setGeometry(twips_rect(1700, 300, 2700, 495));
 
     flash_ok_button_ = new QPushButton(tr("&OK"), flash_word_panel_);
-    flash_ok_button_->setObjectName(QStringLiteral("Command1"));
+    flash_ok_button_->setObjectName(QStringLiteral("flash_ok_button"));
     flash_ok_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
     flash_ok_button_->setGeometry(twips_rect(4560, 300, 1335, 495));
     connect(flash_ok_button_, &QPushButton::clicked, this, &GameMenuForm::close_flash_panel);
@@ -311,13 +311,13 @@ void GameMenuForm::build_leave_buttons()
     const int game = game_number(game_index_);
     const QSize picture = twips_to_pixels(735, 735);
     start_ =
-        large_button(this, QStringLiteral("SSCommand1"), tr("&Start"),
+        large_button(this, QStringLiteral("start_button"), tr("&Start"),
                      load_icon_picture(IconStore::game_file(std::max(game, 0), false), picture));
     start_->setIconSize(picture);
     start_->setGeometry(twips_rect(3360, 5400, 2895, 975));
     connect(start_, &QToolButton::clicked, this, &GameMenuForm::accept);
 
-    cancel_ = large_button(this, QStringLiteral("Command3D1"), tr("&Cancel"),
+    cancel_ = large_button(this, QStringLiteral("cancel_button"), tr("&Cancel"),
                            load_icon_picture(QStringLiteral("exit_icon.svg"), picture));
     cancel_->setIconSize(picture * 0.8);
     cancel_->setGeometry(twips_rect(240, 5400, 2895, 975));

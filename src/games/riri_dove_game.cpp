@@ -59,8 +59,9 @@ void strike(QLabel* label, bool on)
 } // namespace
 
 RiriDoveGame::RiriDoveGame(GameChoice choice, QWidget* parent, RandomSource& random,
-                           DayClock& day_clock)
-    : GameForm(GameKind::riri_dove, std::move(choice), parent, random, day_clock)
+                           DayClock& day_clock, Text student_name)
+    : GameForm(GameKind::riri_dove, std::move(choice), parent, random, day_clock,
+               std::move(student_name))
 {
     setObjectName(QStringLiteral("join_form"));
     // No frame and no title bar, but a title all the same, so that window lists find it.
@@ -86,7 +87,7 @@ RiriDoveGame::RiriDoveGame(GameChoice choice, QWidget* parent, RandomSource& ran
     set_colours(help_label_, help_ground, Qt::white);
 
     extra_bar_ = new QScrollBar(Qt::Vertical, this);
-    extra_bar_->setObjectName(QStringLiteral("VScroll1"));
+    extra_bar_->setObjectName(QStringLiteral("extra_bar"));
     extra_bar_->setRange(0, max_extra_numbers);
     extra_bar_->setSingleStep(1);
     extra_bar_->setPageStep(2);

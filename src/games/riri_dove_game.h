@@ -25,10 +25,11 @@ struct PaintedItem;
 class RiriDoveGame final : public GameForm {
     Q_OBJECT
 public:
-    // A game as choice says (the set-up's operation, titles, view mode and flash time).
+    // A game as choice says (the set-up's operation, titles, view mode and flash time),
+    // played by student_name.
     explicit RiriDoveGame(GameChoice choice, QWidget* parent = nullptr,
                           RandomSource& random = program_random(),
-                          DayClock& day_clock = program_clock());
+                          DayClock& day_clock = program_clock(), Text student_name = Text());
 
     // A joining line of a right drop: from the top of an answer piece to the bottom of the
     // number piece it was dropped on.

@@ -110,8 +110,9 @@ void MathTableForm::build_controls()
                    designed_font(QStringLiteral("MS Sans Serif"), text_points, true), {});
     answer_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     set_colours(answer_label_, palette_colour(palette_magenta), palette_colour(palette_light_cyan));
-    caption_copy_ = text_label(
-        this, "Label1", designed_font(QStringLiteral("MS Sans Serif"), 9.75, true), windowTitle());
+    caption_copy_ =
+        text_label(this, "caption_copy", designed_font(QStringLiteral("MS Sans Serif"), 9.75, true),
+                   windowTitle());
 
     but_[table_exit_button] =
         build_button(table_exit_button, program_icons().exit_icon(), tr("Exit"));

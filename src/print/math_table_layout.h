@@ -34,7 +34,7 @@ struct TableGeometry {
     QPoint title_label;
     QPoint instruct_label;
     QPoint answer_label;
-    QPoint caption_copy; // Label1, in the place of but(0)
+    QPoint caption_copy; // caption_copy, in the place of but(0)
 
     // Cell 0..255 in the panel's coordinates.
     QRect cell_rect(int cell) const;

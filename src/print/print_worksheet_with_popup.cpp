@@ -16,8 +16,6 @@ QStringList print_worksheet_with_popup(QWidget* parent, RunRecord sheet,
 {
     const int user_level = choices.level;
     sheet.focus_number = choices.focus_number;
-    sheet.question_texts = QStringList();
-    sheet.question_texts.resize(worksheet_question_count(choices.question_count));
 
     bool printed = false;
     {

@@ -45,7 +45,7 @@ PrintingPopup::PrintingPopup(QWidget* parent)
     surface_ = QPixmap(inner_rect().size());
     surface_.fill(Qt::transparent);
 
-    message_label->setObjectName(QStringLiteral("Label1"));
+    message_label->setObjectName(QStringLiteral("message_label"));
     message_label->setGeometry(inner_twips_rect(120, 480, 3975, 255));
     message_label->setAlignment(Qt::AlignCenter);
     message_label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -53,18 +53,18 @@ PrintingPopup::PrintingPopup(QWidget* parent)
     label_colours.setColor(QPalette::WindowText, dark_blue);
     message_label->setPalette(label_colours);
 
-    ok_button->setObjectName(QStringLiteral("Command1"));
+    ok_button->setObjectName(QStringLiteral("ok_button"));
     ok_button->setGeometry(inner_twips_rect(1440, 960, 1215, 495));
     ok_button->setVisible(false);
     connect(ok_button, &QPushButton::clicked, this, &QWidget::close);
 
-    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setObjectName(QStringLiteral("picture"));
     picture->setGeometry(inner_twips_rect(1800, 960, 480, 480));
     picture->setPixmap(load_icon_picture(QStringLiteral("print_popup.svg"), QSize(32, 32)));
     picture->setVisible(false);
     hide_from_screen_reader(picture);
 
-    close_timer->setObjectName(QStringLiteral("Timer1"));
+    close_timer->setObjectName(QStringLiteral("close_timer"));
     close_timer->setSingleShot(true);
     close_timer->setInterval(close_after_ms);
     connect(close_timer, &QTimer::timeout, this, &QWidget::close);

@@ -56,10 +56,12 @@ struct ActivityRow {
 };
 // Left column, then right column, top to bottom.
 constexpr std::array<ActivityRow, 4> left_activities{{
-    {activity_addition, "add2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Addition")},
-    {activity_subtraction, "minus2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Subtraction")},
-    {activity_multiplication, "times2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Multiplication")},
-    {activity_division, "divide2", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Division")},
+    {activity_addition, "add_activity", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Addition")},
+    {activity_subtraction, "minus_activity",
+     QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Subtraction")},
+    {activity_multiplication, "times_activity",
+     QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Multiplication")},
+    {activity_division, "divide_activity", QT_TRANSLATE_NOOP("sq::WorksheetDialog", "Division")},
 }};
 constexpr std::array<ActivityRow, 3> right_activities{{
     {activity_addition_subtraction, "add_sub",
@@ -169,8 +171,8 @@ QRadioButton* WorksheetDialog::focus_option(int index) const
 
 QWidget* WorksheetDialog::build_focus_frame()
 {
-    focus_frame_ = new FocusFrame(this, tr("Focus"), "Option3");
-    focus_frame_->setObjectName(QStringLiteral("SSFrame3"));
+    focus_frame_ = new FocusFrame(this, tr("Focus"), "focus_option");
+    focus_frame_->setObjectName(QStringLiteral("focus_frame"));
     // Until the level is chosen only "Remove / No Focus" can be.
     focus_frame_->offer_up_to(-1);
     connect(focus_frame_, &FocusFrame::option_clicked, this, &WorksheetDialog::focus_clicked);
@@ -180,7 +182,7 @@ QWidget* WorksheetDialog::build_focus_frame()
 QWidget* WorksheetDialog::build_activity_frame()
 {
     auto* frame = new QGroupBox(tr("Activity"), this);
-    frame->setObjectName(QStringLiteral("SSFrame2"));
+    frame->setObjectName(QStringLiteral("activity_frame"));
     activity_group_ = new QButtonGroup(this);
 
     auto* grid = new QGridLayout(frame);
@@ -193,7 +195,7 @@ QWidget* WorksheetDialog::build_activity_frame()
         activity_pictures_[row.activity] = picture;
 
         QRadioButton* option =
-            option_button(frame, indexed_name("Option2", row.activity), tr(row.caption));
+            option_button(frame, indexed_name("activity_option", row.activity), tr(row.caption));
         activity_group_->addButton(option, row.activity);
         activity_options_[row.activity] = option;
 
@@ -225,7 +227,7 @@ QLayout* WorksheetDialog::build_count_and_buttons()
     buttons->addWidget(but_[print_button]);
 
     count_label_ = new QLabel(this);
-    count_label_->setObjectName(QStringLiteral("Label6"));
+    count_label_->setObjectName(QStringLiteral("count_label"));
     count_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     count_label_->setAlignment(Qt::AlignCenter);
     count_label_->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -40,4 +40,11 @@ bool Printer::fail(PrinterFailure failure, const QString& text)
     return false;
 }
 
+void Printer::tell_remembered_queue_gone(const QString& queue_name)
+{
+    qCWarning(print_log) << "the remembered printer is no longer installed:" << queue_name;
+    if (remembered_queue_gone_)
+        remembered_queue_gone_(queue_name);
+}
+
 } // namespace sq

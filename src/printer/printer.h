@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace sq {
@@ -71,6 +73,18 @@ public:
     // later printout. False when it was cancelled or could not be shown.
     virtual bool show_setup_dialog(QWidget* parent) = 0;
 
+    // The print queue the set-up dialog chose, for a later start to use again; empty when it
+    // chose the system's default printer or a file, and on printers without queues.
+    virtual QString chosen_queue() const { return {}; }
+    // Sends the printouts to a queue chosen at an earlier start. When a printout finds it no
+    // longer installed, that printout and the later ones go to the system's default printer,
+    // and the handler of remembered_queue_gone hears it once.
+    virtual void use_remembered_queue(const QString& queue_name) { (void)queue_name; }
+    void set_remembered_queue_gone_handler(std::function<void(const QString& queue_name)> handler)
+    {
+        remembered_queue_gone_ = std::move(handler);
+    }
+
     bool failed() const { return failed_; }
     // The last failure and why it happened, in words for a user; both are kept after the
     // failure was cleared (none and empty before the first failure).
@@ -83,8 +97,10 @@ protected:
     // operations can `return fail(...)`.
     bool fail(PrinterFailure failure, const QString& text);
     virtual void discard_document() = 0;
+    void tell_remembered_queue_gone(const QString& queue_name);
 
 private:
+    std::function<void(const QString&)> remembered_queue_gone_;
     bool failed_ = false;
     PrinterFailure failure_ = PrinterFailure::none;
     QString failure_text_;

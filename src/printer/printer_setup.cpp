@@ -2,6 +2,7 @@
 
 #include "printer/printer.h"
 #include "printer/program_printer.h"
+#include "printer/remembered_printer.h"
 
 namespace sq {
 
@@ -22,7 +23,9 @@ void set_printer_font()
 void show_printer_setup(QWidget* parent)
 {
     Printer& printer = program_printer();
-    printer.show_setup_dialog(parent);
+    // Only the system's own choice is kept for the next start, never a test's stand-in's.
+    if (printer.show_setup_dialog(parent) && system_printer_made() && &printer == &system_printer())
+        remember_chosen_printer(printer);
     printer.clear_failure();
 }
 

@@ -1,5 +1,6 @@
 #include "printer/program_printer.h"
 
+#include "printer/remembered_printer.h"
 #include "printer/system_printer_loader.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ Printer& system_printer()
     auto& slot = system_printer_slot();
     if (!slot) {
         slot = load_system_printer();
+        use_remembered_printer(*slot);
         qAddPostRoutine(release_system_printer);
         const std::vector<std::function<void(Printer&)>> steps = std::move(waiting_steps());
         waiting_steps().clear();

@@ -44,6 +44,18 @@ void QtPrinter::select_queue(const QString& queue_name)
     discard_document();
     target_ = Target::queue;
     chosen_queue_ = queue_name;
+    remembered_ = false;
+}
+
+void QtPrinter::use_remembered_queue(const QString& queue_name)
+{
+    select_queue(queue_name);
+    remembered_ = true;
+}
+
+QString QtPrinter::chosen_queue() const
+{
+    return target_ == Target::queue ? chosen_queue_ : QString();
 }
 
 void QtPrinter::select_pdf_file(const QString& path)
@@ -51,6 +63,7 @@ void QtPrinter::select_pdf_file(const QString& path)
     discard_document();
     target_ = Target::pdf_file;
     chosen_queue_.clear();
+    remembered_ = false;
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(path);
 }
@@ -60,6 +73,7 @@ void QtPrinter::select_system_printer()
     discard_document();
     target_ = Target::system_printer;
     chosen_queue_.clear();
+    remembered_ = false;
 }
 
 QString QtPrinter::current_queue() const
@@ -86,6 +100,14 @@ PrinterFailure QtPrinter::point_at_target(QString* why)
     if (installed.isEmpty()) {
         *why = QCoreApplication::translate("QtPrinter", "No printer is installed.");
         return PrinterFailure::no_printer;
+    }
+    if (target_ == Target::queue && remembered_ && !installed.contains(chosen_queue_)) {
+        // The document in progress, if any, goes on to the default printer.
+        const QString gone = chosen_queue_;
+        target_ = Target::system_printer;
+        chosen_queue_.clear();
+        remembered_ = false;
+        tell_remembered_queue_gone(gone);
     }
     const QString queue = target_ == Target::queue ? chosen_queue_ : system_queue(installed);
     if (!installed.contains(queue)) {
@@ -319,6 +341,7 @@ bool QtPrinter::show_setup_dialog(QWidget* parent)
     if (dialog.exec() != QDialog::Accepted)
         return false;
 
+    remembered_ = false;
     if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
         target_ = Target::pdf_file;
         chosen_queue_.clear();

@@ -30,6 +30,8 @@ public:
     bool end_doc() override;
     bool print_window_image(QWidget& window) override;
     bool show_setup_dialog(QWidget* parent) override;
+    QString chosen_queue() const override;
+    void use_remembered_queue(const QString& queue_name) override;
 
     // The choices the set-up dialog makes, for callers that choose without it: a print queue
     // by name (checked when it is used), a PDF file, or the system's default printer again.
@@ -63,6 +65,8 @@ private:
     QPrinter printer_{QPrinter::HighResolution};
     Target target_ = Target::system_printer;
     QString chosen_queue_;
+    // chosen_queue_ came from an earlier start and gives way to the default when it is gone.
+    bool remembered_ = false;
     QString font_name_ = QStringLiteral("Courier");
     double font_size_ = 12.0;
     bool document_open_ = false;

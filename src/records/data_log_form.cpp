@@ -68,12 +68,12 @@ DataLogForm::DataLogForm(QWidget* parent, DayClock& day_clock)
     save_as_text_label_ = new QLabel(tr("Data log *must* be saved as a Text / Ascii file if using "
                                         "an editor other than the Text Editor."),
                                      this);
-    save_as_text_label_->setObjectName(QStringLiteral("Label1"));
+    save_as_text_label_->setObjectName(QStringLiteral("save_as_text_label"));
     save_as_text_label_->setWordWrap(true);
 
-    refresh_button_ = command_button(this, "Command1", tr("&Refresh Log"));
-    view_button_ = command_button(this, "Command3", tr("&View Log"));
-    ok_button_ = command_button(this, "Command2", tr("&OK"));
+    refresh_button_ = command_button(this, "refresh_button", tr("&Refresh Log"));
+    view_button_ = command_button(this, "view_button", tr("&View Log"));
+    ok_button_ = command_button(this, "ok_button", tr("&OK"));
     ok_button_->setDefault(true);
     connect(refresh_button_, &QPushButton::clicked, this, &DataLogForm::refresh_clicked);
     connect(view_button_, &QPushButton::clicked, this, &DataLogForm::view_clicked);
@@ -100,18 +100,18 @@ DataLogForm::DataLogForm(QWidget* parent, DayClock& day_clock)
 QGroupBox* DataLogForm::build_viewer_frame()
 {
     auto* frame = new QGroupBox(tr("View Data Log Using"), this);
-    frame->setObjectName(QStringLiteral("SSFrame1"));
+    frame->setObjectName(QStringLiteral("viewer_frame"));
     viewer_group_ = new QButtonGroup(this);
     // On this system the log opens in the desktop's text editor, where the program was
     // designed to use Notepad.
     const QString captions[2] = {tr(text_editor_caption), tr("Specify")};
     for (int i = 0; i < 2; ++i) {
         ssoption1_[i] = new QRadioButton(captions[i], frame);
-        ssoption1_[i]->setObjectName(indexed_name("SSOption1", i));
+        ssoption1_[i]->setObjectName(indexed_name("viewer_option", i));
         viewer_group_->addButton(ssoption1_[i], i);
     }
     command_box_ = new QLineEdit(frame);
-    command_box_->setObjectName(QStringLiteral("Text1"));
+    command_box_->setObjectName(QStringLiteral("command_box"));
     command_box_->setValidator(new StorableTextValidator(false, command_box_));
     command_box_->setPlaceholderText(tr("a program and its options, such as: mousepad"));
     command_box_->setAccessibleName(tr("Viewer command"));
@@ -143,13 +143,13 @@ QGroupBox* DataLogForm::build_viewer_frame()
 QGroupBox* DataLogForm::build_logging_frame()
 {
     auto* frame = new QGroupBox(tr("Logging"), this);
-    frame->setObjectName(QStringLiteral("SSFrame2"));
+    frame->setObjectName(QStringLiteral("logging_frame"));
     logging_group_ = new QButtonGroup(this);
     const QString captions[2] = {tr("Enable Logging "), tr(" Disable Logging")};
     auto* layout = new QHBoxLayout(frame);
     for (int i = 0; i < 2; ++i) {
         ssoption2_[i] = new QRadioButton(captions[i], frame);
-        ssoption2_[i]->setObjectName(indexed_name("SSOption2", i));
+        ssoption2_[i]->setObjectName(indexed_name("logging_option", i));
         logging_group_->addButton(ssoption2_[i], i);
         layout->addWidget(ssoption2_[i]);
     }

@@ -94,7 +94,7 @@ void HallOfFame::build_controls(const FameTable& table)
     }
     // The rows stand on the plates, so they are made after them.
     for (int i = 0; i < fame_plate_count; ++i) {
-        QLabel* label = transparent_label(places_, indexed_name("Label1", i));
+        QLabel* label = transparent_label(places_, indexed_name("fame_plate", i));
         label->setText(message_display_text(plate_text(table[static_cast<size_t>(i)])));
         label->setAccessibleName(spoken_plate(i + 1, table[static_cast<size_t>(i)]));
         set_text_colour(label, plate_text_colour);
@@ -102,11 +102,11 @@ void HallOfFame::build_controls(const FameTable& table)
     }
 
     announcer_ = new Announcer(this);
-    trophy_ = transparent_label(this, QStringLiteral("Image1"));
+    trophy_ = transparent_label(this, QStringLiteral("trophy"));
     hide_from_screen_reader(trophy_);
     for (int i = 0; i < fame_flag_count; ++i) {
         auto* flag = new ClickableLabel(this);
-        flag->setObjectName(indexed_name("Image2", i));
+        flag->setObjectName(indexed_name("flag", i));
         flag->setCursor(Qt::PointingHandCursor);
         flag->setToolTip(country_name(i));
         flag->setAccessibleName(country_name(i));
@@ -128,7 +128,7 @@ void HallOfFame::build_controls(const FameTable& table)
     set_text_colour(country_, Qt::white);
 
     ok_button_ = new QPushButton(tr("&OK"), this);
-    ok_button_->setObjectName(QStringLiteral("Command1"));
+    ok_button_->setObjectName(QStringLiteral("ok_button"));
     ok_button_->setDefault(true);
     // Not the window's white: dark type on the button's own grey.
     set_colours(ok_button_, QColor::fromRgb(window_grey), Qt::black);

@@ -39,7 +39,7 @@ NameEntry::NameEntry(QWidget* parent, bool full_names, const QString& student_na
     set_back_colour(this, QColor::fromRgb(window_grey));
 
     congratulation_label = new QLabel(tr("Congratulations!"), this);
-    congratulation_label->setObjectName(QStringLiteral("Label1"));
+    congratulation_label->setObjectName(QStringLiteral("congratulation_label"));
     congratulation_label->setFont(designed_font(QStringLiteral("Arial"), 30, true));
     congratulation_label->setFrameStyle(QFrame::Box | QFrame::Plain);
     congratulation_label->setAlignment(Qt::AlignCenter);
@@ -47,21 +47,21 @@ NameEntry::NameEntry(QWidget* parent, bool full_names, const QString& student_na
     set_text_colour(congratulation_label, congratulation_blue);
 
     request_label = new QLabel(this);
-    request_label->setObjectName(QStringLiteral("Label2"));
+    request_label->setObjectName(QStringLiteral("request_label"));
     request_label->setFont(designed_font(QStringLiteral("Arial"), 15, true));
     request_label->setAlignment(Qt::AlignCenter);
     set_colours(request_label, QColor::fromRgb(title_ground), request_yellow);
     request_label->setMargin(4);
 
     name_box = new QLineEdit(this);
-    name_box->setObjectName(QStringLiteral("Text1"));
+    name_box->setObjectName(QStringLiteral("name_box"));
     name_box->setFont(designed_font(QStringLiteral("MS Sans Serif"), 15, true));
     name_box->setAlignment(Qt::AlignCenter);
     name_box->setValidator(new StorableTextValidator(true, name_box));
     set_colours(name_box, name_ground, Qt::white);
 
     ok_button = new QPushButton(tr("&OK"), this);
-    ok_button->setObjectName(QStringLiteral("Command1"));
+    ok_button->setObjectName(QStringLiteral("ok_button"));
     ok_button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
     ok_button->setDefault(true);
     ok_button->setMinimumSize(twips_to_pixels(1215, 495));

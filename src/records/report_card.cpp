@@ -88,8 +88,8 @@ ReportCard::ReportCard(const RunResult& run, QWidget* parent, Printer* printer, 
     play_music(file_in_program_folder(QString::fromLatin1(report_tune)));
     set_printer_font(printer_);
 
-    print_button_ = make_button("Command3D1", tr("&Print"), program_icons().print_icon());
-    exit_button_ = make_button("Command3D2", tr("&Exit"), program_icons().exit2_icon());
+    print_button_ = make_button("print_button", tr("&Print"), program_icons().print_icon());
+    exit_button_ = make_button("exit_button", tr("&Exit"), program_icons().exit2_icon());
     button_pictures_ = {QString::fromLatin1(print_picture), QString::fromLatin1(exit_picture)};
     connect(print_button_, &QToolButton::clicked, this, &ReportCard::print_clicked);
     connect(exit_button_, &QToolButton::clicked, this, &ReportCard::exit_clicked);

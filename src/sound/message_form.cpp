@@ -46,14 +46,14 @@ MessageForm::MessageForm(int kind, QWidget* parent)
     set_back_colour(this, Qt::white);
 
     message_label_ = new QLabel(this);
-    message_label_->setObjectName(QStringLiteral("Label1"));
+    message_label_->setObjectName(QStringLiteral("message_label"));
     message_label_->setTextFormat(Qt::PlainText);
     message_label_->setWordWrap(true);
     message_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     set_text_colour(message_label_, text_blue);
 
     ok_button_ = new QPushButton(tr("&OK"), this);
-    ok_button_->setObjectName(QStringLiteral("Command1"));
+    ok_button_->setObjectName(QStringLiteral("ok_button"));
     ok_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
     ok_button_->setDefault(true);
     connect(ok_button_, &QPushButton::clicked, this, &MessageForm::ok_clicked);

@@ -37,6 +37,8 @@ const QColor status_red = palette_colour(palette_red);
 const char* const enter_command = QT_TRANSLATE_NOOP("sq::RecordWaveForm", " Enter Command ");
 const char* const recording_status = QT_TRANSLATE_NOOP("sq::RecordWaveForm", " Recording ");
 const char* const playing_status = QT_TRANSLATE_NOOP("sq::RecordWaveForm", " Playing Recording ");
+const char* const no_microphone_text =
+    QT_TRANSLATE_NOOP("sq::RecordWaveForm", "No microphone was found. Connect one and try again.");
 
 // The window's inner size and the places of its controls, in twips.
 constexpr double form_width = 4575;
@@ -246,6 +248,11 @@ void RecordWaveForm::close_wav_mmcontrol()
 
 void RecordWaveForm::start_record()
 {
+    // Without a microphone a recording would take nothing in; the slot keeps what it has.
+    if (!device_->has_sound_input()) {
+        tell_no_microphone();
+        return;
+    }
     const int n = slot_;
     QLineEdit* box = slot_box(n);
     const QString description = box ? box->text().trimmed() : QString();
@@ -274,8 +281,24 @@ void RecordWaveForm::start_record()
     playing_back_ = flag_false;
     set_status(tr(recording_status));
     device_->open();
-    device_->record();
     recording_ = true;
+    if (!device_->record())
+        abandon_record();
+}
+
+void RecordWaveForm::abandon_record()
+{
+    recording_ = false;
+    close_wav_mmcontrol();
+    discard_recording(recording_file_);
+    set_status(tr(enter_command));
+    set_moving_enabled(true);
+    tell_no_microphone();
+}
+
+void RecordWaveForm::tell_no_microphone()
+{
+    show_program_message_box(this, QMessageBox::Warning, tr(no_microphone_text));
 }
 
 void RecordWaveForm::end_record()

@@ -83,6 +83,9 @@ private:
     void set_status(const QString& text);
     void set_moving_enabled(bool enabled);
     void on_device_done();
+    // A recording that did not start: everything as before it, and the user told why.
+    void abandon_record();
+    void tell_no_microphone();
 
     WaveListForm* wave_list_;
     YesNoQuestion question_;

@@ -1,7 +1,8 @@
 #include "sound/spoken_feedback.h"
 
 #include "core/settings_store.h"
-#include "core/program_state.h"
+#include "core/value_types.h"
+#include "core/voice_count.h"
 #include "audio/main_players.h"
 #include "sound/system_beep.h"
 #include "audio/pause_seconds.h"

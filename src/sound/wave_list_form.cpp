@@ -3,7 +3,8 @@
 #include "core/font_map.h"
 #include "core/line_breaks.h"
 #include "core/program_folder.h"
-#include "core/program_state.h"
+#include "core/value_types.h"
+#include "core/voice_count.h"
 #include "core/settings_store.h"
 #include "core/twips.h"
 #include "audio/main_players.h"
@@ -106,18 +107,18 @@ QPushButton* WaveListForm::make_button(int index, const char* caption)
 
 void WaveListForm::build_controls()
 {
-    correct_heading_ =
-        make_heading("Label1", QT_TR_NOOP(" Correct Wave File Descriptions "), heading_yellow);
-    incorrect_heading_ =
-        make_heading("Label2", QT_TR_NOOP(" Incorrect Wave File Descriptions "), heading_red);
+    correct_heading_ = make_heading("correct_heading",
+                                    QT_TR_NOOP(" Correct Wave File Descriptions "), heading_yellow);
+    incorrect_heading_ = make_heading(
+        "incorrect_heading", QT_TR_NOOP(" Incorrect Wave File Descriptions "), heading_red);
 
     // The frame lies below the buttons, so that a button is never covered by it.
     usage_frame_ = new QGroupBox(tr("Wave Files Usage"), this);
-    usage_frame_->setObjectName(QStringLiteral("SSFrame1"));
+    usage_frame_->setObjectName(QStringLiteral("usage_frame"));
     user_defined_option_ = new QRadioButton(tr("User Defined Wave Files"), usage_frame_);
-    user_defined_option_->setObjectName(QStringLiteral("SSOption2"));
+    user_defined_option_->setObjectName(QStringLiteral("user_defined_option"));
     default_option_ = new QRadioButton(tr("Default Wave Files"), usage_frame_);
-    default_option_->setObjectName(QStringLiteral("SSOption1"));
+    default_option_->setObjectName(QStringLiteral("default_option"));
     auto* options = new QHBoxLayout(usage_frame_);
     options->setContentsMargins(8, 4, 8, 4);
     options->setSpacing(16);
@@ -214,7 +215,7 @@ void WaveListForm::build_controls()
             &WaveListForm::ask_remove_descriptions);
 
     play_all_timer_ = new QTimer(this);
-    play_all_timer_->setObjectName(QStringLiteral("Timer1"));
+    play_all_timer_->setObjectName(QStringLiteral("play_all_timer"));
     play_all_timer_->setInterval(play_all_interval_ms);
     connect(play_all_timer_, &QTimer::timeout, this, &WaveListForm::play_all_step);
 }

@@ -3,7 +3,7 @@
 // the choice between the built-in voices and the user's own, playing and deleting a whole
 // set of recordings, and the way to the recorder.
 
-#include "core/program_state.h"
+#include "core/voice_count.h"
 #include "widgets/yes_no_question.h"
 #include "audio/wave_descriptions.h"
 #include "sound/wave_list_layout.h"
@@ -64,7 +64,7 @@ public:
     void delete_files(bool correct_incorrect);
     // Ends a running play-all and silences the wave player.
     void stop_playback();
-    // One beat of the play-all (Timer1).
+    // One beat of the play-all (play_all_timer).
     void play_all_step();
 
     // The descriptions as the boxes hold them now.
@@ -74,8 +74,8 @@ public:
     QLineEdit* description_box(bool correct_set, int slot) const;
     QLabel* number_label(bool correct_set, int slot) const;
     QPushButton* button(int index) const { return buttons_.at(index); }
-    QRadioButton* default_option() const { return default_option_; }           // SSOption1
-    QRadioButton* user_defined_option() const { return user_defined_option_; } // SSOption2
+    QRadioButton* default_option() const { return default_option_; }
+    QRadioButton* user_defined_option() const { return user_defined_option_; }
     QGroupBox* frame() const { return usage_frame_; }
     QLabel* correct_heading() const { return correct_heading_; }
     QLabel* incorrect_heading() const { return incorrect_heading_; }

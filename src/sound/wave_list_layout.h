@@ -3,7 +3,7 @@
 // and choice frame go, computed in twips from the window's outer size so that the
 // arithmetic can be checked without a screen.
 
-#include "core/program_state.h"
+#include "core/voice_count.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -39,7 +39,7 @@ struct WaveListMetrics {
     QSizeF label1_size; // the headings, sized to their captions
     QSizeF label2_size;
     QSizeF mark_label_size; // mark_label, sized to its caption
-    QSizeF frame_size;      // SSFrame1 with its two choices
+    QSizeF frame_size;      // usage_frame with its two choices
     // A box wide enough for a usual description in the boxes' font; 0 keeps the designed width.
     double description_width = 0;
 };
@@ -56,7 +56,7 @@ struct WaveListLayout {
     std::array<QPointF, adult_mark_count> correct_marks{};
     std::array<QPointF, adult_mark_count> incorrect_marks{};
     std::array<QRectF, wave_list_button_count> buttons{}; // but(i)
-    QRectF frame;                                         // SSFrame1
+    QRectF frame;                                         // usage_frame
     QRectF mark_label;
 };
 

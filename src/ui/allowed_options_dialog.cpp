@@ -54,7 +54,7 @@ void AllowedOptionsDialog::build_controls()
     setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     auto* protected_frame = new QGroupBox(tr("Password These Options"), this);
-    protected_frame->setObjectName(QStringLiteral("SSFrame1"));
+    protected_frame->setObjectName(QStringLiteral("protected_frame"));
     worksheet_check_ = make_check_box("pmf_Check", QT_TR_NOOP("Print Diza Ruz Ureze"));
     os_check_ = make_check_box("os_Check", QT_TR_NOOP("Options Setup"));
     wf_check_ = make_check_box("wf_Check", QT_TR_NOOP("Wave File Usage"));
@@ -65,20 +65,20 @@ void AllowedOptionsDialog::build_controls()
 
     auto* password_needed_label =
         new QLabel(tr("Password options work only if a password is set."), this);
-    password_needed_label->setObjectName(QStringLiteral("Label1"));
+    password_needed_label->setObjectName(QStringLiteral("password_needed_label"));
 
     auto* allowed_frame = new QGroupBox(tr("Allow These Options"), this);
-    allowed_frame->setObjectName(QStringLiteral("SSFrame2"));
+    allowed_frame->setObjectName(QStringLiteral("allowed_frame"));
     hf_check_ = make_check_box("hf_Check", QT_TR_NOOP("Full Name Hall of Fame Entries"));
     auto* allowed_layout = new QVBoxLayout(allowed_frame);
     allowed_layout->addWidget(hf_check_);
 
     auto* not_applicable_label =
         new QLabel(tr("Password not applicable to allowed options."), this);
-    not_applicable_label->setObjectName(QStringLiteral("Label2"));
+    not_applicable_label->setObjectName(QStringLiteral("not_applicable_label"));
 
     warning_label_ = new QLabel(this);
-    warning_label_->setObjectName(QStringLiteral("Label3"));
+    warning_label_->setObjectName(QStringLiteral("warning_label"));
     warning_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
     warning_label_->setAlignment(Qt::AlignCenter);
     set_text_colour(warning_label_, QColor::fromRgb(warning_text));
@@ -86,12 +86,12 @@ void AllowedOptionsDialog::build_controls()
     warning_label_->setMinimumHeight(QFontMetrics(warning_label_->font()).height());
 
     ok_button_ = new QPushButton(tr("&OK"), this);
-    ok_button_->setObjectName(QStringLiteral("Command1"));
+    ok_button_->setObjectName(QStringLiteral("ok_button"));
     ok_button_->setDefault(true);
     connect(ok_button_, &QPushButton::clicked, this, &AllowedOptionsDialog::accept);
 
     blink_timer_ = new QTimer(this);
-    blink_timer_->setObjectName(QStringLiteral("Timer1"));
+    blink_timer_->setObjectName(QStringLiteral("blink_timer"));
     blink_timer_->setInterval(password_warning_interval_ms);
     connect(blink_timer_, &QTimer::timeout, this, &AllowedOptionsDialog::timer1_tick);
 

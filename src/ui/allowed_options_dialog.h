@@ -21,7 +21,7 @@ class AllowedOptionsDialog : public QDialog {
 public:
     explicit AllowedOptionsDialog(QWidget* parent = nullptr);
 
-    // One beat of the warning line (Timer1).
+    // One beat of the warning line (blink_timer).
     void timer1_tick();
 
 public slots:

@@ -72,14 +72,14 @@ GamesPanel::GamesPanel(QWidget* parent)
     }
 
     prompt_ = new QLabel(tr(" SELECT A MATH GAME "), this);
-    prompt_->setObjectName(QStringLiteral("Label4"));
+    prompt_->setObjectName(QStringLiteral("prompt_label"));
     prompt_->setAlignment(Qt::AlignCenter);
     prompt_->setFrameStyle(QFrame::Box | QFrame::Plain);
     set_colours(prompt_, green, white);
     set_font_scale(1.0);
 
     blink_timer_ = new QTimer(this);
-    blink_timer_->setObjectName(QStringLiteral("Timer1"));
+    blink_timer_->setObjectName(QStringLiteral("blink_timer"));
     blink_timer_->setInterval(1000);
     connect(blink_timer_, &QTimer::timeout, this, &GamesPanel::blink);
 

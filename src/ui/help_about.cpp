@@ -84,19 +84,19 @@ HelpAbout::HelpAbout(const AboutTexts& texts, QWidget* parent)
     }
 
     QLabel* title_label =
-        make_label("Label2", QStringLiteral("Skyquill "),
+        make_label("title_label", QStringLiteral("Skyquill "),
                    designed_font(QStringLiteral("Arial"), 30, true, true), title_colour);
     set_back_colour(title_label, QColor::fromRgb(title_ground));
     title_label->setGeometry(twips_rect(720, 150, 3960, 720));
 
     QLabel* product_label =
-        make_label("Label1", message_display_text(about_product_text(texts)),
+        make_label("product_label", message_display_text(about_product_text(texts)),
                    designed_font(QStringLiteral("MS Sans Serif"), 12, true), product_colour);
     product_label->setWordWrap(true);
     product_label->setGeometry(twips_rect(line_left, 960, line_right - line_left, 1680));
 
     QLabel* word_size_label =
-        make_label("Label4", about_word_size_text(),
+        make_label("word_size_label", about_word_size_text(),
                    designed_font(QStringLiteral("Arial"), 11.25, true, true), product_colour);
     word_size_label->setGeometry(twips_rect(line_left, 2700, line_right - line_left, 360));
 
@@ -106,7 +106,7 @@ HelpAbout::HelpAbout(const AboutTexts& texts, QWidget* parent)
     info->setGeometry(twips_rect(line_left, 3360, line_right - line_left, 360));
 
     auto* ok_button = new QPushButton(tr("&OK"), this);
-    ok_button->setObjectName(QStringLiteral("Command1"));
+    ok_button->setObjectName(QStringLiteral("ok_button"));
     ok_button->setDefault(true);
     ok_button->setGeometry(twips_rect((inner_width - 1215) / 2, 3840, 1215, 375));
     connect(ok_button, &QPushButton::clicked, this, &HelpAbout::accept);

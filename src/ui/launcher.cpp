@@ -35,13 +35,14 @@ template <class RunWindow> void Launcher::run_window(RunWindow& window)
     window.exec();
 }
 
-void Launcher::run_activity_window(RunRecord run)
+void Launcher::run_activity_window(RunRecord run, const QString& student_name)
 {
-    ActivityForm activity_form(std::move(run), owner_);
+    ActivityForm activity_form(std::move(run), owner_, program_random(), program_clock(),
+                               student_name);
     run_window(activity_form);
 }
 
-void Launcher::run_game(int index)
+void Launcher::run_game(int index, const QString& student_name)
 {
     const std::optional<GameChoice> choice = open_game_setup(owner_, index);
     if (!choice)
@@ -49,10 +50,10 @@ void Launcher::run_game(int index)
     // The game's questions are of the chosen operation, and its record says so.
     show_busy_pointer();
     if (index == riri_dove_index) {
-        RiriDoveGame game(*choice, owner_);
+        RiriDoveGame game(*choice, owner_, program_random(), program_clock(), student_name);
         run_window(game);
     } else {
-        DuruVevodudiGame game(*choice, owner_);
+        DuruVevodudiGame game(*choice, owner_, program_random(), program_clock(), student_name);
         run_window(game);
     }
 }
@@ -71,15 +72,17 @@ void Launcher::come_to_rest()
     return_free_memory();
 }
 
-void Launcher::launch_activity(int index)
+void Launcher::launch_activity(int index, const QString& student_name)
 {
     if (!activity_entry(index))
         return;
-    RunRecord run = begin(index);
-    if (is_game(index))
-        run_game(index);
-    else
-        run_activity_window(std::move(run));
+    // A game makes its own record from the set-up's choice; only an activity needs one here.
+    if (is_game(index)) {
+        show_busy_pointer();
+        run_game(index, student_name);
+    } else {
+        run_activity_window(begin(index), student_name);
+    }
     // The activity window brings the normal pointer back when it becomes active; should it
     // close before that, the pointer must not stay busy.
     show_normal_pointer();

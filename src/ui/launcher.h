@@ -21,8 +21,9 @@ public:
     // The windows it opens are owned by owner (the main window).
     explicit Launcher(QWidget* owner, QObject* parent = nullptr);
 
-    // Starts activity or game index (0..8) and returns when its window has closed.
-    void launch_activity(int index);
+    // Starts activity or game index (0..8) for student_name and returns when its window has
+    // closed.
+    void launch_activity(int index, const QString& student_name);
     // Prints a worksheet of the chosen activity (0..6) at its level instead of running it, and
     // returns the sheet's questions (none for a choice that is no activity).
     QStringList print_worksheet(const WorksheetChoices& choices);
@@ -38,8 +39,8 @@ private:
     // whether it is a game, and no game caption.
     RunRecord begin(int index);
     void come_to_rest();
-    void run_activity_window(RunRecord run);
-    void run_game(int index);
+    void run_activity_window(RunRecord run, const QString& student_name);
+    void run_game(int index, const QString& student_name);
     // Opens a run's window modally and hands its run_ended on.
     template <class RunWindow> void run_window(RunWindow& window);
 

@@ -9,15 +9,15 @@
 
 namespace sq {
 
-inline constexpr int choice_label_count = 8;  // Label1(0..7); 7 is " Games "
-inline constexpr int activity_icon_count = 7; // Image1(0..6)
+inline constexpr int choice_label_count = 8;  // choice_label(0..7); 7 is " Games "
+inline constexpr int activity_icon_count = 7; // activity_icon(0..6)
 inline constexpr int games_label_index = 7;
 inline constexpr int first_large_picture = 1; // Image_graphic(1..4)
 inline constexpr int last_large_picture = 4;
 
 // The designed sizes in twips, for a screen 9600 twips wide and 7200 high.
-inline constexpr double designed_choice_label_height = 552; // Label1(0) at Arial 24
-inline constexpr double designed_icon_side = 480;           // Image1(i)
+inline constexpr double designed_choice_label_height = 552; // choice_label(0) at Arial 24
+inline constexpr double designed_icon_side = 480;           // activity_icon(i)
 inline constexpr double designed_game_border_side = 615;    // menu_border(i)
 inline constexpr double designed_game_image_side = 510;     // menu_image(i)
 
@@ -29,17 +29,17 @@ struct MainFormMetrics {
     double inner_height = 0; // SH
     double screen_width = 0;
     double screen_height = 0;
-    // Label1(0..6) fitted to their captions at choice_label_points(screen_width,
+    // choice_label(0..6) fitted to their captions at choice_label_points(screen_width,
     // screen_height).
     std::array<QSizeF, activity_icon_count> label_sizes{};
-    // Label1(0) as designed, before its font changes; half of it places the icons.
+    // choice_label(0) as designed, before its font changes; half of it places the icons.
     double designed_label_height = designed_choice_label_height;
     // Designed sizes; the icons grow with the labels' font and the game pictures with the
     // panel, so that both keep their designed proportions on any screen.
     QSizeF icon_size{designed_icon_side, designed_icon_side};
     QSizeF game_border_size{designed_game_border_side, designed_game_border_side};
     QSizeF game_image_size{designed_game_image_side, designed_game_image_side};
-    // menu_image_label(0..1) and the prompt Label4, fitted to their captions at the panel's
+    // menu_image_label(0..1) and prompt_label, fitted to their captions at the panel's
     // scale (games_panel_scale).
     std::array<QSizeF, 2> game_label_sizes{};
     // " Games " in its font; a longer language widens its label.

@@ -95,7 +95,7 @@ MainWindow::~MainWindow()
 void MainWindow::build_controls()
 {
     ground_ = new ClickableLabel(this);
-    ground_->setObjectName(QStringLiteral("Picture1"));
+    ground_->setObjectName(QStringLiteral("ground"));
     set_back_colour(ground_, QColor::fromRgb(window_grey));
     // The ground the choices stand on, not a button of its own.
     set_accessible_role(ground_, QAccessible::Client);
@@ -117,7 +117,7 @@ void MainWindow::build_controls()
     }
     for (int i = 0; i < activity_icon_count; ++i) {
         auto* icon = new ClickableLabel(ground_);
-        icon->setObjectName(indexed_name("Image1", i));
+        icon->setObjectName(indexed_name("activity_icon", i));
         icon->setScaledContents(true);
         icon->resize(twips_to_pixels(designed_icon_side, designed_icon_side));
         icon->setCursor(Qt::PointingHandCursor);
@@ -129,7 +129,7 @@ void MainWindow::build_controls()
     }
     for (int i = 0; i < choice_label_count; ++i) {
         auto* label = new ClickableLabel(ground_);
-        label->setObjectName(indexed_name("Label1", i));
+        label->setObjectName(indexed_name("choice_label", i));
         label->setText(tr(choice_captions[i]));
         // Two captions read " MIX ": each is named by what it starts.
         label->setAccessibleName(choice_name(i));
@@ -159,7 +159,7 @@ void MainWindow::build_controls()
     connect(games_panel_, &GamesPanel::dismissed, this, &MainWindow::close_games_panel);
 
     pointer_timer_ = new QTimer(this);
-    pointer_timer_->setObjectName(QStringLiteral("Timer2"));
+    pointer_timer_->setObjectName(QStringLiteral("pointer_timer"));
     pointer_timer_->setInterval(1);
     pointer_timer_->setSingleShot(true);
     connect(pointer_timer_, &QTimer::timeout, this, [] { show_normal_pointer(); });
@@ -265,9 +265,9 @@ void MainWindow::load_window()
     startup_pending_ = true;
 
     wave_player_ = new SystemMediaDevice(MediaDeviceKind::wave_player, this);
-    wave_player_->setObjectName(QStringLiteral("MMControl1"));
+    wave_player_->setObjectName(QStringLiteral("wave_player"));
     music_player_ = new SystemMediaDevice(MediaDeviceKind::midi_player, this);
-    music_player_->setObjectName(QStringLiteral("MMControl2"));
+    music_player_->setObjectName(QStringLiteral("music_player"));
     set_main_players(wave_player_, music_player_);
 
     set_printer_font();
@@ -338,6 +338,7 @@ void MainWindow::run_first_activation()
     show_busy_pointer();
     SignIn sign_in(program_icons().exit2_icon(), this);
     sign_in.exec();
+    student_name_ = sign_in.student_name();
     form_setup();
     get_screen_type();
     show_choices();

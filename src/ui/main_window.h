@@ -53,6 +53,8 @@ public:
     void get_screen_type();
     // The size class of the window as it was first shown (screen_type_for_width).
     int screen_type() const { return screen_type_; }
+    // The name given at the sign-in, which the runs started from here carry.
+    const QString& student_name() const { return student_name_; }
     void show_choices();
     void show_mode_pictures();
 
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<TitlePic> title_pic_;
     bool startup_pending_ = false;
     int screen_type_ = 0;
+    QString student_name_;
     bool startup_running_ = false;
     bool laid_out_ = false;
     bool label_highlighted_ = false;

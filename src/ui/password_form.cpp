@@ -46,13 +46,13 @@ void PasswordForm::build_controls()
     set_back_colour(this, QColor::fromRgb(form_background));
 
     prompt_label_ = new QLabel(this);
-    prompt_label_->setObjectName(QStringLiteral("Label1"));
+    prompt_label_->setObjectName(QStringLiteral("prompt_label"));
     prompt_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, true));
     prompt_label_->setAlignment(Qt::AlignCenter);
     prompt_label_->setWordWrap(true);
 
     password_box_ = new QLineEdit(this);
-    password_box_->setObjectName(QStringLiteral("Text1"));
+    password_box_->setObjectName(QStringLiteral("password_box"));
     password_box_->setFont(designed_font(QStringLiteral("Courier New"), 12, true));
     password_box_->setMaxLength(password_length);
     password_box_->setEchoMode(QLineEdit::Password);
@@ -67,14 +67,14 @@ void PasswordForm::build_controls()
     password_box_->installEventFilter(this);
 
     cancel_button_ = new QPushButton(tr("&Cancel"), this);
-    cancel_button_->setObjectName(QStringLiteral("Command1"));
+    cancel_button_->setObjectName(QStringLiteral("cancel_button"));
     // Enter belongs to the password box, never to the button.
     cancel_button_->setAutoDefault(false);
     cancel_button_->setDefault(false);
     connect(cancel_button_, &QPushButton::clicked, this, &PasswordForm::reject);
 
     removal_hint_label_ = new QLabel(tr(removal_hint), this);
-    removal_hint_label_->setObjectName(QStringLiteral("Label3"));
+    removal_hint_label_->setObjectName(QStringLiteral("removal_hint_label"));
     removal_hint_label_->setAlignment(Qt::AlignCenter);
     removal_hint_label_->setWordWrap(true);
     set_text_colour(removal_hint_label_, QColor::fromRgb(removal_hint_colour));
@@ -83,7 +83,7 @@ void PasswordForm::build_controls()
     removal_hint_label_->setSizePolicy(keep_place);
 
     forgotten_hint_label_ = new QLabel(tr(forgotten_password_hint), this);
-    forgotten_hint_label_->setObjectName(QStringLiteral("Label2"));
+    forgotten_hint_label_->setObjectName(QStringLiteral("forgotten_hint_label"));
     forgotten_hint_label_->setAlignment(Qt::AlignCenter);
     forgotten_hint_label_->setWordWrap(true);
 

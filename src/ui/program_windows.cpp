@@ -2,6 +2,7 @@
 
 #include "core/settings_store.h"
 #include "print/math_table_form.h"
+#include "printer/remembered_printer.h"
 #include "records/data_log_form.h"
 #include "records/hall_of_fame.h"
 #include "records/run_end.h"
@@ -13,8 +14,11 @@
 #include "ui/password_actions.h"
 #include "ui/setup_form.h"
 #include "ui/worksheet_action.h"
+#include "widgets/program_message_box.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 
 #include <memory>
 
@@ -34,11 +38,26 @@ void connect_program_windows(MainWindow& main_window)
 {
     MainWindow* const form = &main_window;
     auto* launcher = new Launcher(form, form);
-    main_window.set_activity_launcher([launcher](int index) { launcher->launch_activity(index); });
+    main_window.set_activity_launcher(
+        [launcher, form](int index) { launcher->launch_activity(index, form->student_name()); });
     // Every finished run ends with the hall of fame and the report card.
     QObject::connect(
         launcher, &Launcher::run_ended, form,
         [](QWidget* run_window, const RunResult& run) { record_finished_run(run_window, run); });
+    // A remembered printer that is gone is told of after the printout that found it out,
+    // over whichever window printed.
+    set_printer_note_handler([owner = QPointer<QWidget>(form)](const QString& text) {
+        if (!owner)
+            return;
+        QMetaObject::invokeMethod(
+            owner,
+            [owner, text] {
+                QWidget* active = QApplication::activeWindow();
+                show_program_message_box(active ? active : owner.data(), QMessageBox::Information,
+                                         text);
+            },
+            Qt::QueuedConnection);
+    });
     const MainMenu& menu = main_window.main_menu();
     main_window.connect_menu_item(menu.help_contents, [form] {
         show_help_contents(form);

@@ -132,10 +132,10 @@ QWidget* SetupForm::build_level_frame()
 
 QWidget* SetupForm::build_speed_frame()
 {
-    QGroupBox* box = frame(this, "SSFrame2");
+    QGroupBox* box = frame(this, "speed_frame");
     flight_speed_ = bar(box, "Flight_speed", speed_minimum, speed_maximum, speed_large_step);
     flight_speed_->setAccessibleName(tr("Flight speed"));
-    flight_speed_label_ = named_label(box, QStringLiteral("Label2"), {});
+    flight_speed_label_ = named_label(box, QStringLiteral("flight_speed_label"), {});
     flight_speed_label_->setAlignment(Qt::AlignCenter);
     connect(flight_speed_, &QScrollBar::valueChanged, flight_speed_label_,
             [this](int value) { flight_speed_label_->setText(flight_speed_text(value)); });
@@ -143,7 +143,7 @@ QWidget* SetupForm::build_speed_frame()
     auto* row = new QHBoxLayout;
     row->addWidget(bar_end(box, "country", QT_TR_NOOP("Slow")));
     row->addWidget(flight_speed_, 1);
-    row->addWidget(bar_end(box, "Label3", QT_TR_NOOP("Fast")));
+    row->addWidget(bar_end(box, "fast_label", QT_TR_NOOP("Fast")));
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(flight_speed_label_);
     layout->addLayout(row);
@@ -152,18 +152,18 @@ QWidget* SetupForm::build_speed_frame()
 
 QWidget* SetupForm::build_questions_frame()
 {
-    QGroupBox* box = frame(this, "SSFrame3");
+    QGroupBox* box = frame(this, "questions_frame");
     questions_ = bar(box, "questions", questions_minimum, questions_maximum, questions_large_step);
     questions_->setAccessibleName(tr("Number of questions"));
-    question_count_label_ = named_label(box, QStringLiteral("Label6"), {});
+    question_count_label_ = named_label(box, QStringLiteral("question_count_label"), {});
     question_count_label_->setAlignment(Qt::AlignCenter);
     connect(questions_, &QScrollBar::valueChanged, question_count_label_,
             [this](int value) { question_count_label_->setText(question_count_text(value)); });
 
     auto* row = new QHBoxLayout;
-    row->addWidget(bar_end(box, "Label7", QT_TR_NOOP("Less")));
+    row->addWidget(bar_end(box, "less_label", QT_TR_NOOP("Less")));
     row->addWidget(questions_, 1);
-    row->addWidget(bar_end(box, "Label5", QT_TR_NOOP("More")));
+    row->addWidget(bar_end(box, "more_label", QT_TR_NOOP("More")));
     auto* layout = new QVBoxLayout(box);
     layout->addWidget(question_count_label_);
     layout->addLayout(row);
@@ -172,7 +172,7 @@ QWidget* SetupForm::build_questions_frame()
 
 QWidget* SetupForm::build_sign_frame()
 {
-    QGroupBox* box = frame(this, "SSFrame4");
+    QGroupBox* box = frame(this, "sign_frame");
     sign_group_ = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(box);
     const char* const texts[sign_option_count] = {QT_TR_NOOP("Positive Numbers"),

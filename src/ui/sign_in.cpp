@@ -3,7 +3,6 @@
 #include "core/font_map.h"
 #include "core/picture_loader.h"
 #include "core/program_folder.h"
-#include "core/shared_state.h"
 #include "core/twips.h"
 #include "widgets/window_procedures.h"
 #include "ui/student_name_validator.h"
@@ -56,14 +55,14 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     set_back_colour(this, Qt::white);
 
     name_please_label_ = new QLabel(tr("Name Please!"), this);
-    name_please_label_->setObjectName(QStringLiteral("Label1"));
+    name_please_label_->setObjectName(QStringLiteral("name_please_label"));
     name_please_label_->setFont(designed_font(QStringLiteral("Arial"), 24, true, true));
     name_please_label_->setAlignment(Qt::AlignCenter);
     set_text_colour(name_please_label_, magenta);
     name_please_label_->adjustSize();
 
     name_box_ = new QLineEdit(this);
-    name_box_->setObjectName(QStringLiteral("Text1"));
+    name_box_->setObjectName(QStringLiteral("name_box"));
     name_box_->setMaxLength(max_student_name_length);
     name_box_->setValidator(new StudentNameValidator(name_box_));
     name_font_ = designed_font(QStringLiteral("Arial"), 24, true);
@@ -73,7 +72,7 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     name_box_->setAccessibleName(tr("Name"));
 
     ok_button_ = new QPushButton(tr("&OK"), this);
-    ok_button_->setObjectName(QStringLiteral("Command3D1"));
+    ok_button_->setObjectName(QStringLiteral("ok_button"));
     ok_button_->setIcon(QIcon(ok_picture));
     ok_button_->setIconSize(ok_picture.isNull() ? QSize()
                                                 : ok_picture.deviceIndependentSize().toSize());
@@ -82,18 +81,18 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
 
     const QPixmap decoration = load_icon_picture(QStringLiteral("signin_deco.svg"));
     left_decoration_ = new QLabel(this);
-    left_decoration_->setObjectName(QStringLiteral("Image1"));
+    left_decoration_->setObjectName(QStringLiteral("left_decoration"));
     left_decoration_->setScaledContents(true);
     left_decoration_->setPixmap(decoration);
     right_decoration_ = new QLabel(this);
-    right_decoration_->setObjectName(QStringLiteral("Image2"));
+    right_decoration_->setObjectName(QStringLiteral("right_decoration"));
     right_decoration_->setScaledContents(true);
     right_decoration_->setPixmap(decoration);
     hide_from_screen_reader(left_decoration_);
     hide_from_screen_reader(right_decoration_);
 
     notice_label_ = new QLabel(this);
-    notice_label_->setObjectName(QStringLiteral("Label4"));
+    notice_label_->setObjectName(QStringLiteral("notice_label"));
     notice_label_->setText(
         tr("Skyquill is protected by copyright. You may copy and share it unchanged,\n"
            "with its pictures, voices and this notice; it comes without any warranty."));
@@ -212,7 +211,7 @@ void SignIn::ok_clicked()
         emit name_refused();
         return;
     }
-    program_state.student_name = name;
+    student_name_ = name;
     accept();
 }
 

@@ -22,6 +22,8 @@ public:
 
     QLineEdit* name_box() const { return name_box_; }
     QPushButton* ok_button() const { return ok_button_; }
+    // The name the student signed in with; empty until the window was left.
+    const QString& student_name() const { return student_name_; }
 
     // Cancelling is not a way out of this window: Escape and the window manager's close do
     // nothing.
@@ -50,6 +52,7 @@ private:
     QLabel* right_decoration_ = nullptr;
     QLabel* notice_label_ = nullptr;
     QFont name_font_;
+    QString student_name_;
 };
 
 } // namespace sq

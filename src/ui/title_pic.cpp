@@ -33,7 +33,7 @@ TitlePic::TitlePic(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     picture_ = new QLabel(this);
-    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setObjectName(QStringLiteral("title_picture"));
     picture_->setFixedSize(picture_size);
     picture_->setPixmap(load_icon_picture(QStringLiteral("title.svg"), picture_size));
     picture_->move((window_size.width() - picture_size.width()) / 2,

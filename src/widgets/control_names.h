@@ -1,5 +1,5 @@
 #pragma once
-// Controls of one kind in a row share a name and differ by index: "Label1(3)".
+// Controls of one kind in a row share a name and differ by index: "choice_label(3)".
 
 #include <QString>
 

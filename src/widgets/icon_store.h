@@ -31,7 +31,7 @@ public:
     const QPixmap& arrow_icon() const { return arrow_icon_; }
     const QPixmap& question_icon() const { return question_icon_; }
     const QPixmap& ear_icon() const { return ear_icon_; }
-    // Image1(0..6): the activity of the same index.
+    // The main window's activity_icon(0..6): the activity of the same index.
     const QPixmap& activity_icon(int i) const { return activity_icons_.at(i); }
     // menu_image(0..1): 0 Riri Dove, 1 Duru Vevodudi; the lit look is the highlighted one.
     const QPixmap& game_picture(int i) const { return game_pictures_.at(i); }

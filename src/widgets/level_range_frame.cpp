@@ -59,13 +59,13 @@ LevelRangeFrame::LevelRangeFrame(QWidget* parent, const QColor& range_colour)
     : QGroupBox(tr("User Level"), parent)
     , group_(new QButtonGroup(this))
 {
-    setObjectName(QStringLiteral("SSFrame1"));
+    setObjectName(QStringLiteral("level_frame"));
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(2);
 
-    grid->addWidget(named_label(this, indexed_name("Label1", 0), tr("Number Range ")), 0, 1, 1, 2,
-                    Qt::AlignHCenter);
+    grid->addWidget(named_label(this, indexed_name("range_label", 0), tr("Number Range ")), 0, 1, 1,
+                    2, Qt::AlignHCenter);
     grid->addLayout(picture_pair(this, "add", activity_addition, "minus", activity_subtraction), 1,
                     1, Qt::AlignHCenter);
     grid->addLayout(
@@ -77,16 +77,17 @@ LevelRangeFrame::LevelRangeFrame(QWidget* parent, const QColor& range_colour)
     for (int i = 0; i < user_level_count; ++i) {
         const LevelBounds bounds = *level_bounds(i + lowest_user_level);
         auto* option = new QRadioButton(tr("Level %1").arg(i + 1), this);
-        option->setObjectName(indexed_name("Option1", i));
+        option->setObjectName(indexed_name("level_option", i));
         option->setFont(option_font);
         set_text_colour(option, QColor::fromRgb(level_text));
         group_->addButton(option, i);
         options_[i] = option;
 
-        QLabel* number_range =
-            named_label(this, indexed_name("Label1", i + 1), number_range_text(bounds.max_number));
-        QLabel* factor_range = named_label(this, indexed_name("Label1", i + 1 + user_level_count),
-                                           number_range_text(bounds.max_factor));
+        QLabel* number_range = named_label(this, indexed_name("range_label", i + 1),
+                                           number_range_text(bounds.max_number));
+        QLabel* factor_range =
+            named_label(this, indexed_name("range_label", i + 1 + user_level_count),
+                        number_range_text(bounds.max_factor));
         for (QLabel* range : {number_range, factor_range}) {
             range->setFont(range_font);
             range->setAlignment(Qt::AlignCenter);

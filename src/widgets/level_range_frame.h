@@ -25,7 +25,7 @@ public:
     // not valid.
     explicit LevelRangeFrame(QWidget* parent, const QColor& range_colour = QColor());
 
-    // Option1(index): "Level index + 1".
+    // level_option(index): "Level index + 1".
     QRadioButton* option(int index) const { return options_.at(index); }
     // Checks the option of user level 1..7 without a click; any other level checks none.
     void check_level(int user_level);

@@ -7,7 +7,6 @@
 #include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "sound/system_beep.h"
 #include "support/accessible_tree.h"
@@ -100,7 +99,7 @@ public:
     explicit FormFixture(RandomSource& random, int activity = 2, int question_count = 5,
                          int sign_option = 0)
         : RunFixture(activity, question_count, sign_option)
-        , form(record, nullptr, random, day_clock)
+        , form(record, nullptr, random, day_clock, QStringLiteral("Kim"))
     {
         form.set_exit_question([this](QWidget*) {
             ++exit_questions;
@@ -705,7 +704,7 @@ private slots:
         test::ModalAnswer::next(
             [&](QWidget* dialog) {
                 clock_ran_during = f.form.clock_timer()->isActive();
-                dialog->findChild<QRadioButton*>(QStringLiteral("Option1(3)"))->click();
+                dialog->findChild<QRadioButton*>(QStringLiteral("focus_option(3)"))->click();
                 dialog->close();
             },
             &f.form);
@@ -721,7 +720,7 @@ private slots:
         const QString question = f.form.record().question_texts.at(0);
         test::ModalAnswer::next(
             [](QWidget* dialog) {
-                dialog->findChild<QRadioButton*>(QStringLiteral("Option1(16)"))->click();
+                dialog->findChild<QRadioButton*>(QStringLiteral("focus_option(16)"))->click();
                 dialog->close();
             },
             &f.form);
@@ -740,7 +739,7 @@ private slots:
         f.answer(QString::number(f.form.correct_answer() + 1));
         test::ModalAnswer::next(
             [](QWidget* dialog) {
-                dialog->findChild<QRadioButton*>(QStringLiteral("Option1(2)"))->click();
+                dialog->findChild<QRadioButton*>(QStringLiteral("focus_option(2)"))->click();
                 dialog->close();
             },
             &f.form);
@@ -880,13 +879,18 @@ private slots:
     }
 
     // A whole run of 10: the progress reads 0 of 10 up to 10 of 10, the last correct answer
-    // ends the run at once, without a further flight, and the window closes.
+    // ends the run at once, without a further flight, and the window closes. The result is
+    // the signed-in student's the window was made for.
     void whole_run()
     {
         SeededRandom random(21);
         FormFixture f(random, 2, 10);
         bool ended = false;
-        connect(&f.form, &ActivityForm::run_ended, this, [&ended] { ended = true; });
+        QString student;
+        connect(&f.form, &ActivityForm::run_ended, this, [&](const RunResult& run) {
+            ended = true;
+            student = run.student_name;
+        });
         for (int answered = 0; answered < 10; ++answered) {
             QCOMPARE(f.form.progress_indicator()->text(),
                      QStringLiteral("Question\n%1 of 10").arg(answered));
@@ -895,6 +899,7 @@ private slots:
             f.answer_right();
         }
         QVERIFY(ended);
+        QCOMPARE(student, QStringLiteral("Kim"));
         QCOMPARE(f.form.progress_indicator()->text(), QStringLiteral("Question\n10 of 10"));
         QVERIFY(f.form.run_finished());
         QVERIFY(!f.form.isVisible());

@@ -3,7 +3,6 @@
 
 #include "activity/focus_choice.h"
 #include "activity/focus_form.h"
-#include "core/shared_state.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
 
@@ -99,7 +98,7 @@ private slots:
     {
         FocusForm form(run_);
         QCOMPARE(form.windowTitle(), QStringLiteral("Set / Remove Focus On A Specific Number"));
-        auto* frame = form.findChild<QGroupBox*>(QStringLiteral("SSFrame1"));
+        auto* frame = form.findChild<QGroupBox*>(QStringLiteral("focus_frame"));
         QVERIFY(frame);
         QCOMPARE(frame->title(), QStringLiteral("Set / Remove Focus"));
         for (int n = 0; n < no_focus; ++n) {
@@ -110,7 +109,7 @@ private slots:
         QCOMPARE(form.option(no_focus)->text(), QStringLiteral("Remove / No Focus"));
         QCOMPARE(form.option(no_focus)->palette().color(QPalette::Active, QPalette::WindowText),
                  QColor(0xFF, 0xFF, 0x00));
-        auto* label = form.findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* label = form.findChild<QLabel*>(QStringLiteral("explanation_label"));
         QVERIFY(label);
         QCOMPARE(label->text(),
                  QStringLiteral("Available Focus Dependent On\nOptions / Setup / User Level"));

@@ -18,7 +18,7 @@ namespace {
 
 QLabel* question_label(QWidget* form)
 {
-    return form->findChild<QLabel*>(QStringLiteral("Label1"));
+    return form->findChild<QLabel*>(QStringLiteral("hint_label"));
 }
 
 QPushButton* close_button(QWidget* form)

@@ -3,7 +3,7 @@
 // sound for a few seconds; sq_wave.def reads back whole and is laid out as the program
 // writes it.
 
-#include "core/program_state.h"
+#include "core/voice_count.h"
 #include "audio/wave_descriptions.h"
 #include "support/temp_program_folder.h"
 

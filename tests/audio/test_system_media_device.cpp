@@ -1,4 +1,6 @@
+#include "audio/recording_file.h"
 #include "audio/system_media_device.h"
+#include "audio/wave_file_writer.h"
 #include "support/child_process_test.h"
 #include "support/required_service.h"
 #include "support/sound_fixtures.h"
@@ -60,6 +62,12 @@ protected:
     QTemporaryDir folder_;
 
     QString path(const QString& name) const { return folder_.filePath(name); }
+
+    static QByteArray read_bytes(const QString& file_path)
+    {
+        QFile file(file_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     void write_file(const QString& name, const QByteArray& bytes) const
     {
@@ -313,6 +321,30 @@ private slots:
         QVERIFY(play_to_the_end(player, file));
     }
 
+    void the_test_server_has_a_microphone()
+    {
+        SQ_REQUIRE_SERVICE(!QMediaDevices::defaultAudioInput().isNull(), "no sound input");
+        QVERIFY(SystemMediaDevice(MediaDeviceKind::wave_recorder).has_sound_input());
+    }
+
+    // A recording that took nothing in, or none at all, never takes the slot's place.
+    void an_empty_recording_keeps_the_earlier_file()
+    {
+        const QString target = path(QStringLiteral("KERECT7.WAV"));
+        QVERIFY(test::write_tone_wave(target, 0.25));
+        const QByteArray before = read_bytes(target);
+        QAudioFormat format;
+        format.setSampleRate(44100);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+        const QString recording = recording_file_for(target);
+        QVERIFY(write_wave_file(recording, format, QByteArray()));
+        QVERIFY(!put_recording_in_place(recording, target));
+        QVERIFY(!put_recording_in_place(recording, target)); // no recording file at all
+        QCOMPARE(read_bytes(target), before);
+        QVERIFY(!QFile::exists(recording));
+    }
+
     void recording_that_is_not_saved_leaves_no_file()
     {
         const QString file = path(QStringLiteral("WRNG3.WAV"));
@@ -380,14 +412,23 @@ private slots:
                                                           : QStringLiteral("tone.wav"));
             QVERIFY(play_to_the_end(device, file));
         }
+        // No sound input: the recorder says so before and when asked to record, and a slot's
+        // earlier recording stays.
+        const QString target = path(QStringLiteral("WRNG0.WAV"));
+        QVERIFY(test::write_tone_wave(target, 0.25));
+        const QByteArray before = read_bytes(target);
+        const QString recording = recording_file_for(target);
         SystemMediaDevice recorder(MediaDeviceKind::wave_recorder);
-        recorder.set_file_name(path(QStringLiteral("no_input.wav")));
+        QVERIFY(!recorder.has_sound_input());
+        recorder.set_file_name(recording);
         recorder.open();
-        recorder.record();
+        QVERIFY(!recorder.record());
         QVERIFY(!recorder.is_recording());
         recorder.stop();
         recorder.save();
-        QVERIFY(!QFile::exists(path(QStringLiteral("no_input.wav"))));
+        QVERIFY(!QFile::exists(recording));
+        QVERIFY(!put_recording_in_place(recording, target));
+        QCOMPARE(read_bytes(target), before);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "core/program_state.h"
+#include "core/voice_count.h"
 #include "core/stored_text.h"
 #include "audio/voice_lists.h"
 #include "audio/wave_descriptions.h"

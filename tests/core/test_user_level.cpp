@@ -1,5 +1,4 @@
 #include "core/os_version.h"
-#include "core/program_state.h"
 #include "core/user_level.h"
 #include "core/value_types.h"
 

@@ -6,7 +6,6 @@
 #include "core/picture_loader.h"
 #include "core/random_source.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "sound/system_beep.h"
 #include "support/modal_answer.h"
 #include "support/program_under_test.h"
@@ -292,7 +291,8 @@ public:
                      format_settings(run_settings(voices_on, sign_option)));
         form.load(folder.path());
         form.set_startup_pending(false);
-        form.set_activity_launcher([this](int index) { launcher.launch_activity(index); });
+        form.set_activity_launcher(
+            [this](int index) { launcher.launch_activity(index, form.student_name()); });
         form.showMaximized();
         if (!QTest::qWaitForWindowExposed(&form))
             qWarning("main window not exposed");

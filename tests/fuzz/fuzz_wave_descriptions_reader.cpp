@@ -2,7 +2,7 @@
 // Any input may be read; an input read whole must give, written and read again, the same
 // descriptions, and the bytes written must stay the same from then on.
 
-#include "core/program_state.h"
+#include "core/voice_count.h"
 #include "audio/wave_descriptions.h"
 
 #include <cstdint>

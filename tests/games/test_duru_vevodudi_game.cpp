@@ -5,7 +5,6 @@
 #include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "games/duru_vevodudi_game.h"
 #include "audio/main_players.h"
@@ -98,7 +97,8 @@ private slots:
         QCOMPARE(f.form.word_viewer()->text(),
                  QLatin1Char(' ') + r.answer_text() + QLatin1Char(' '));
         QVERIFY(f.form.word_viewer()->isVisible());
-        for (const char* name : {"HScroll1", "VScroll1", "Label2", "but(2)", "but(0)", "but(1)"})
+        for (const char* name :
+             {"speed_bar", "extra_bar", "speed_caption", "but(2)", "but(0)", "but(1)"})
             QVERIFY2(f.form.findChild<QWidget*>(QString::fromLatin1(name))->isVisible(), name);
         // Every text reads against its ground.
         SQ_VERIFY_TEXTS_READ(&f.form);

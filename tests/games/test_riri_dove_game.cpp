@@ -8,7 +8,6 @@
 #include "core/activity_catalogue.h"
 #include "core/palette_colour.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "games/riri_dove_game.h"
 #include "audio/main_players.h"
@@ -680,7 +679,7 @@ private slots:
         QString shown;
         test::ModalAnswer::next(
             [&shown, way](QWidget* hint) {
-                shown = hint->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                shown = hint->findChild<QLabel*>(QStringLiteral("hint_label"))->text();
                 if (way == 0) {
                     QTest::mouseClick(hint, Qt::LeftButton);
                 } else if (way == 1) {

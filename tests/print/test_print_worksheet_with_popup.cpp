@@ -3,7 +3,6 @@
 // print, and the real printer layer writing a PDF file that is read back.
 
 #include "core/activity_catalogue.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "print/print_worksheet_with_popup.h"
 #include "print/printing_popup.h"

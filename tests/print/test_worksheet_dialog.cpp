@@ -4,7 +4,7 @@
 // window manager's close request).
 
 #include "core/activity_catalogue.h"
-#include "core/program_state.h"
+#include "core/run_record.h"
 #include "print/worksheet_dialog.h"
 #include "support/accessible_tree.h"
 #include "support/modal_answer.h"
@@ -117,8 +117,8 @@ private slots:
     void captions_and_pictures()
     {
         WorksheetDialog form(choices_);
-        const QStringList frames{QStringLiteral("SSFrame1"), QStringLiteral("SSFrame2"),
-                                 QStringLiteral("SSFrame3")};
+        const QStringList frames{QStringLiteral("level_frame"), QStringLiteral("activity_frame"),
+                                 QStringLiteral("focus_frame")};
         const QStringList titles{QStringLiteral("User Level"), QStringLiteral("Activity"),
                                  QStringLiteral("Focus")};
         for (int i = 0; i < frames.size(); ++i) {
@@ -133,8 +133,9 @@ private slots:
             QCOMPARE(form.activity_option(a)->text(), QString::fromLatin1(activities[a]));
             QVERIFY(!form.activity_picture(a)->pixmap().isNull());
         }
-        const char* picture_names[] = {"mult_div", "times2",  "add2", "divide2",
-                                       "minus2",   "add_sub", "mix"};
+        const char* picture_names[] = {
+            "mult_div",       "times_activity", "add_activity", "divide_activity",
+            "minus_activity", "add_sub",        "mix"};
         for (int a = 0; a < arithmetic_activity_count; ++a)
             QCOMPARE(form.activity_picture(a)->objectName(), QString::fromLatin1(picture_names[a]));
         const QStringList ranges{
@@ -144,7 +145,7 @@ private slots:
             QStringLiteral("0 - 7"),   QStringLiteral("0 - 10"),  QStringLiteral("0 - 12"),
             QStringLiteral("0 - 15"),  QStringLiteral("0 - 30")};
         for (int i = 0; i < ranges.size(); ++i) {
-            auto* range = form.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i + 1));
+            auto* range = form.findChild<QLabel*>(QStringLiteral("range_label(%1)").arg(i + 1));
             QVERIFY(range);
             QCOMPARE(range->text(), ranges.at(i));
             QCOMPARE(range->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));

@@ -5,7 +5,6 @@
 #include "core/print_zone_writer.h"
 #include "core/settings_file.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "records/data_log_form.h"
 #include "core/run_result.h"
 #include "records/enter_hall_of_fame.h"
@@ -282,8 +281,7 @@ private slots:
     void full_names_start_with_the_students_name()
     {
         RunFixture run;
-        program_state.student_name = QStringLiteral("Jürgen \"Jo\" Weiß");
-        NameEntry input(nullptr, true, program_state.student_name);
+        NameEntry input(nullptr, true, QStringLiteral("Jürgen \"Jo\" Weiß"));
         QCOMPARE(input.request_label->text(),
                  QStringLiteral("Please enter your name for the Hall of Fame"));
         QCOMPARE(input.name_box->maxLength(), 25);
@@ -535,12 +533,12 @@ private slots:
         QVERIFY(test::take_keyboard(&hall));
         const QList<QWidget*> stops = test::tab_stops(hall.flag(0));
         QCOMPARE(stops.size(), 2);
-        QCOMPARE(stops[1]->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(stops[1]->objectName(), QStringLiteral("ok_button"));
         // OK has the keyboard first, so that Enter still closes the hall.
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ok_button"));
 
         // From OK back to the flags, as a keyboard user comes to them.
-        hall.findChild<QWidget*>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+        hall.findChild<QWidget*>(QStringLiteral("ok_button"))->setFocus(Qt::TabFocusReason);
         test::press_tab(1, true);
         QCOMPARE(QApplication::focusWidget(), hall.flag(0));
         test::press_key(Qt::Key_Right);
@@ -557,7 +555,7 @@ private slots:
         QVERIFY(hall.isVisible());
         // Tab leaves the flags for OK and comes back to the flag last reached.
         test::press_tab(1);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ok_button"));
         test::press_tab(1, true);
         QCOMPARE(QApplication::focusWidget(), hall.flag(13));
     }

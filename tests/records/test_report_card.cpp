@@ -3,7 +3,6 @@
 // through the real print queue.
 
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "printer/qt_printer.h"
 #include "records/data_log.h"
 #include "records/report_card_layout.h"
@@ -93,7 +92,6 @@ public:
         record.answered_correctly = {flag_true, flag_true,  flag_false,
                                      flag_true, flag_false, flag_false};
         record.hint_given = {flag_false, flag_true, flag_false, flag_false, flag_true, flag_false};
-        program_state.student_name = QStringLiteral("Kim");
         record.activity_title = QStringLiteral("- Addition");
         record.game_caption.clear();
         record.is_game_run = flag_false;
@@ -110,12 +108,13 @@ public:
     // The finished run that the record and the name describe.
     RunResult result() const
     {
-        return finished_run(record, program_state.student_name, settings_store().values());
+        return finished_run(record, student_name, settings_store().values());
     }
     QString log_path() const { return folder.file(QString::fromLatin1(data_log_file_name)); }
 
     test::TempProgramFolder folder;
     RunRecord record;
+    QString student_name = QStringLiteral("Kim");
 };
 
 // A report card window of the shared run, shown, printing on a recording printer.
@@ -714,7 +713,7 @@ private slots:
         RunResult run = shared.result();
         run.clock_seconds = 0; // no place in the hall of fame
         // What the shared records say afterwards is not the run's.
-        program_state.student_name = QStringLiteral("Someone Else");
+        shared.student_name = QStringLiteral("Someone Else");
         shared.record.activity_title = QStringLiteral("- Division");
         QStringList log_at_card;
         QString card_title;
@@ -841,7 +840,7 @@ private slots:
                            "needs the test print queue (start the test services as root)");
         SharedRunFixture shared;
         const QString marker = QStringLiteral("KIM%1").arg(QDateTime::currentMSecsSinceEpoch());
-        program_state.student_name = marker;
+        shared.student_name = marker;
         QtPrinter printer;
         printer.select_queue(test::CupsTestQueue::name());
         test::ScriptedDayClock day_clock({36000.0}, card_day);

@@ -9,6 +9,7 @@
 #include "audio/voice_lists.h"
 #include "sound/wave_list_form.h"
 #include "support/accessible_tree.h"
+#include "support/modal_answer.h"
 #include "support/recording_media_device.h"
 #include "support/temp_program_folder.h"
 
@@ -237,6 +238,32 @@ private slots:
         recorder.form->button(exit_button)->click();
         QVERIFY(!recorder.form->isVisible());
         QVERIFY(!recorder.device->is_open());
+        QVERIFY(!recorder.device->commands.join(QLatin1Char(' ')).contains(QStringLiteral("save")));
+        QCOMPARE(folder.read(QStringLiteral("Wave Files/KERECT0.WAV")),
+                 QByteArray("earlier recording"));
+    }
+
+    void without_a_microphone_nothing_starts()
+    {
+        test::TempProgramFolder folder;
+        folder.make_current();
+        folder.write(QStringLiteral("Wave Files/KERECT0.WAV"), "earlier recording");
+        WaveListForm list;
+        Recorder recorder = open_recorder(list, true);
+        recorder.device->sound_input = false;
+        recorder.form->show();
+        test::SeenMessage seen;
+        test::answer_message_box(seen, recorder.form.get());
+        recorder.device->clear_log();
+        recorder.form->button(record_button)->click();
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.text, QStringLiteral("No microphone was found. Connect one and try again."));
+        QVERIFY(recorder.device->commands.isEmpty()); // not even opened
+        QVERIFY(!recorder.form->is_recording());
+        QCOMPARE(recorder.form->status_label()->text(), QStringLiteral(" Enter Command "));
+        for (int index : {play_button, next_button, previous_button})
+            QVERIFY(recorder.form->button(index)->isEnabled());
+        recorder.form->button(stop_button)->click();
         QVERIFY(!recorder.device->commands.join(QLatin1Char(' ')).contains(QStringLiteral("save")));
         QCOMPARE(folder.read(QStringLiteral("Wave Files/KERECT0.WAV")),
                  QByteArray("earlier recording"));

@@ -1,6 +1,7 @@
 // The user's voices on the real sound server: the wave list's play-all runs through its
 // slots to the end, past a slot whose file is missing, and the recorder records a slot,
-// plays it back, and keeps the earlier recording when a recording is abandoned or fails.
+// plays it back, and keeps the earlier recording when a recording is abandoned or fails, or
+// when the machine has no microphone.
 
 #include "audio/main_players.h"
 #include "sound/record_wave_form.h"
@@ -9,12 +10,14 @@
 #include "audio/voice_lists.h"
 #include "audio/wave_file_reader.h"
 #include "sound/wave_list_form.h"
+#include "support/child_process_test.h"
 #include "support/modal_answer.h"
 #include "support/settings_change.h"
 #include "support/sound_fixtures.h"
 #include "support/temp_program_folder.h"
 #include "support/required_service.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,7 +226,57 @@ private slots:
         if (!saving_fails)
             QVERIFY(!QFile::exists(recording_file_for(target)));
     }
+
+    // Runs the recorder again in a process whose sound server has no input.
+    void without_a_microphone_the_recorder_says_so()
+    {
+        test::SoundServerWithoutMicrophone server;
+        SQ_REQUIRE_SERVICE(server.start(), "no sound server without a microphone could start");
+        const test::ChildOutcome child = test::run_child_checks(server.environment());
+        QVERIFY2(child.finished, "the child hung without a microphone");
+        QVERIFY2(child.exit_code == 0, qPrintable(child.output));
+        QVERIFY2(child.output.contains(QStringLiteral(
+                     "PASS   : TestRecorderWithoutMicrophone::record_keeps_the_earlier_file")),
+                 qPrintable(child.output));
+    }
 };
 
-QTEST_MAIN(TestUserVoicesSound)
+// Run by without_a_microphone_the_recorder_says_so, on a sound server without an input.
+class TestRecorderWithoutMicrophone : public QObject {
+    Q_OBJECT
+private slots:
+    void record_keeps_the_earlier_file()
+    {
+        QVERIFY(QMediaDevices::defaultAudioInput().isNull());
+        QVERIFY(!QMediaDevices::defaultAudioOutput().isNull()); // a machine that still plays
+        test::TempProgramFolder folder;
+        folder.make_current();
+        const QString target = folder.file(QStringLiteral("Wave Files/KERECT0.WAV"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Wave Files")));
+        QVERIFY(test::write_tone_wave(target, 0.5));
+        const QByteArray before = test::read_file(target);
+
+        WaveListForm list;
+        RecordWaveForm recorder(&list, true);
+        recorder.show();
+        test::SeenMessage seen;
+        test::answer_message_box(seen, &recorder);
+        recorder.button(record_button)->click();
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.title, QStringLiteral("Skyquill "));
+        QCOMPARE(seen.text, QStringLiteral("No microphone was found. Connect one and try again."));
+        QVERIFY(!recorder.is_recording());
+        QCOMPARE(recorder.status_label()->text(), QStringLiteral(" Enter Command "));
+        QVERIFY(recorder.button(next_button)->isEnabled());
+
+        // "&Stop" afterwards has nothing to put in the slot's place.
+        recorder.button(stop_button)->click();
+        recorder.button(exit_button)->click();
+        QCOMPARE(test::read_file(target), before);
+        QVERIFY(!QFile::exists(recording_file_for(target)));
+    }
+};
+
+SQ_TEST_MAIN_WITH_CHILD(QApplication, TestUserVoicesSound, TestRecorderWithoutMicrophone)
 #include "test_user_voices_sound.moc"

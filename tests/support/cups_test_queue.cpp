@@ -11,10 +11,10 @@ namespace sq::test {
 
 namespace {
 
-bool queue_has_jobs()
+bool queue_has_jobs(const QString& queue)
 {
     QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), CupsTestQueue::name()});
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
     if (!lpstat.waitForFinished(10000)) {
         lpstat.kill();
         lpstat.waitForFinished(1000);
@@ -39,9 +39,15 @@ bool CupsTestQueue::exists()
 
 bool CupsTestQueue::wait_for_printout(const QString& marker, int timeout_ms)
 {
+    return wait_for_printout_on(name(), output_file(), marker, timeout_ms);
+}
+
+bool CupsTestQueue::wait_for_printout_on(const QString& queue, const QString& file,
+                                         const QString& marker, int timeout_ms)
+{
     const QDeadlineTimer deadline(timeout_ms);
     while (!deadline.hasExpired()) {
-        if (!queue_has_jobs() && pdf_layout_text(output_file()).contains(marker))
+        if (!queue_has_jobs(queue) && pdf_layout_text(file).contains(marker))
             return true;
         QThread::msleep(250);
     }

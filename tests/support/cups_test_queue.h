@@ -19,6 +19,9 @@ public:
     // Waits until the queue has no job left and the file holds a readable PDF whose text
     // contains the marker; false after the timeout.
     static bool wait_for_printout(const QString& marker, int timeout_ms = 60000);
+    // The same for another queue and the file it writes to.
+    static bool wait_for_printout_on(const QString& queue, const QString& file,
+                                     const QString& marker, int timeout_ms = 60000);
 };
 
 } // namespace sq::test

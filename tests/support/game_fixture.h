@@ -4,7 +4,6 @@
 // after an answer is short: its steady clock runs 0.45 s on at every reading.
 
 #include "core/random_source.h"
-#include "core/shared_state.h"
 #include "games/game_choice.h"
 #include "games/game_form.h"
 #include "support/racing_day_clock.h"

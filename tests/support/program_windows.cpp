@@ -5,7 +5,6 @@
 #include "activity/hint_form.h"
 #include "core/activity_catalogue.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "games/duru_vevodudi_game.h"
 #include "games/game_menu_form.h"
 #include "games/riri_dove_game.h"
@@ -46,7 +45,6 @@ void finish_a_run()
         s.sound_on = false;
         s.voices_on = false;
     });
-    program_state.student_name = QStringLiteral("Kim");
 }
 
 RunRecord finished_record()
@@ -63,7 +61,7 @@ RunRecord finished_record()
 
 RunResult finished_addition_run()
 {
-    return finished_run(finished_record(), program_state.student_name, settings_store().values());
+    return finished_run(finished_record(), QStringLiteral("Kim"), settings_store().values());
 }
 
 GameChoice addition_game()

@@ -18,9 +18,10 @@ namespace sq::test {
 
 class TempProgramFolder;
 
-// The settings and shared records of a run of three questions at level 1 by Kim.
+// The settings of a run of three questions at level 1.
 void finish_a_run();
-// The record of a finished Addition run of three questions, the last missed.
+// The record of a finished Addition run of three questions, the last missed; its result is
+// Kim's.
 RunRecord finished_record();
 RunResult finished_addition_run();
 // A game of Addition questions, as the set-up hands it on.

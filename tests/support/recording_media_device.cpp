@@ -23,11 +23,12 @@ void RecordingMediaDevice::play()
     playing_ = true;
 }
 
-void RecordingMediaDevice::record()
+bool RecordingMediaDevice::record()
 {
     commands << QStringLiteral("record");
-    if (open_)
+    if (open_ && sound_input)
         recording_ = true;
+    return recording_;
 }
 
 void RecordingMediaDevice::stop()

@@ -17,7 +17,8 @@ public:
     void set_file_name(const QString& path) override;
     void open() override;
     void play() override;
-    void record() override;
+    bool record() override;
+    bool has_sound_input() const override { return sound_input; }
     void stop() override;
     void save() override;
     void close() override;
@@ -28,6 +29,8 @@ public:
     QStringList commands;
     // The opened file of each play, in order.
     QStringList played_files;
+    // Whether the machine it stands for has a microphone; without one record() starts nothing.
+    bool sound_input = true;
 
     bool is_playing() const { return playing_; }
     bool is_recording() const { return recording_; }

@@ -2,8 +2,10 @@
 
 #include "support/test_times.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -151,6 +153,63 @@ OutputListener::Heard OutputListener::stop()
     if (first_loud >= 0)
         heard.loud_seconds = double(last_loud - first_loud) / listen_rate;
     return heard;
+}
+
+SoundServerWithoutMicrophone::~SoundServerWithoutMicrophone()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) {
+            process_.kill();
+            process_.waitForFinished(2000);
+        }
+    }
+}
+
+QString SoundServerWithoutMicrophone::socket_path() const
+{
+    return runtime_.filePath(QStringLiteral("native"));
+}
+
+QProcessEnvironment SoundServerWithoutMicrophone::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket_path());
+    return environment;
+}
+
+bool SoundServerWithoutMicrophone::start()
+{
+    const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+    const QString pactl = QStandardPaths::findExecutable(QStringLiteral("pactl"));
+    if (pulseaudio.isEmpty() || pactl.isEmpty() || !runtime_.isValid())
+        return false;
+    QProcessEnvironment server_environment = environment();
+    server_environment.remove(QStringLiteral("PULSE_SERVER"));
+    server_environment.insert(QStringLiteral("HOME"), runtime_.path());
+    process_.setProcessEnvironment(server_environment);
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    process_.setStandardOutputFile(runtime_.filePath(QStringLiteral("pulse.log")));
+    process_.start(pulseaudio,
+                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                    QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+                    QStringLiteral("--load=module-native-protocol-unix socket=") + socket_path(),
+                    QStringLiteral("--load=module-null-sink sink_name=quiet_sink")});
+    if (!process_.waitForStarted(5000))
+        return false;
+    // Waits for the server to answer, not for time to pass.
+    const QDeadlineTimer deadline(scaled_ms(20000));
+    while (!deadline.hasExpired() && process_.state() == QProcess::Running) {
+        QProcess info;
+        info.setProcessEnvironment(environment());
+        info.start(pactl, {QStringLiteral("info")});
+        if (info.waitForFinished(5000) && info.exitStatus() == QProcess::NormalExit
+            && info.exitCode() == 0)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 } // namespace sq::test

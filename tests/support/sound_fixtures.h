@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace sq::test {
 
@@ -35,6 +37,24 @@ public:
     Heard stop();
 
 private:
+    QProcess process_;
+};
+
+// A sound server of a test's own that plays but has nothing to record from, as on a machine
+// without a microphone: a PulseAudio with one null output and no input (the output's monitor
+// is no input to Qt).
+class SoundServerWithoutMicrophone {
+public:
+    ~SoundServerWithoutMicrophone();
+    // True once the server answers; false when it cannot be started.
+    bool start();
+    // The environment of a process that is to use this server.
+    QProcessEnvironment environment() const;
+
+private:
+    QString socket_path() const;
+
+    QTemporaryDir runtime_;
     QProcess process_;
 };
 

@@ -6,7 +6,6 @@
 #include "activity/focus_form.h"
 #include "activity/hint_form.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "games/game_menu_form.h"
 #include "print/math_table_form.h"
 #include "print/worksheet_dialog.h"
@@ -72,17 +71,14 @@ private slots:
     void init()
     {
         saved_settings_ = settings_store().values();
-        saved_state_ = program_state;
         folder_ = std::make_unique<test::TempProgramFolder>();
         folder_->make_current();
-        program_state.student_name = QStringLiteral("Robin");
     }
 
     void cleanup()
     {
         folder_.reset();
         settings_store().replace_values(saved_settings_);
-        program_state = saved_state_;
     }
 
     void every_control_is_named_data()
@@ -124,7 +120,7 @@ private slots:
             return Opened{std::make_unique<FocusForm>(run), nullptr};
         });
         QTest::newRow("name entry") << Opener([] {
-            return Opened{std::make_unique<NameEntry>(nullptr, true, program_state.student_name),
+            return Opened{std::make_unique<NameEntry>(nullptr, true, QStringLiteral("Robin")),
                           nullptr};
         });
         QTest::newRow("data log") << Opener([] {
@@ -162,7 +158,6 @@ private slots:
 private:
     std::unique_ptr<test::TempProgramFolder> folder_;
     Settings saved_settings_;
-    ProgramState saved_state_;
 };
 
 QTEST_MAIN(TestAccessibleNames)

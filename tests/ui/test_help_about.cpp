@@ -156,10 +156,10 @@ private slots:
         ModalAnswer::next([&](QWidget* box) {
             caption = box->windowTitle();
             hard_to_read = test::hard_to_read_texts(box);
-            for (const char* name : {"Label1", "Label2", "Label4", "Lbl_Info"})
+            for (const char* name : {"product_label", "title_label", "word_size_label", "Lbl_Info"})
                 texts[QString::fromLatin1(name)] =
                     box->findChild<QLabel*>(QString::fromLatin1(name))->text();
-            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("Command1")),
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("ok_button")),
                               Qt::LeftButton);
             closed_by_ok = !box->isVisible();
         });
@@ -167,10 +167,11 @@ private slots:
         QVERIFY(closed_by_ok);
         QVERIFY2(hard_to_read.isEmpty(), qPrintable(hard_to_read.join(QStringLiteral("; "))));
         QCOMPARE(caption, QStringLiteral("About Skyquill "));
-        QCOMPARE(texts[QStringLiteral("Label2")], QStringLiteral("Skyquill "));
-        QCOMPARE(texts[QStringLiteral("Label1")],
+        QCOMPARE(texts[QStringLiteral("title_label")], QStringLiteral("Skyquill "));
+        QCOMPARE(texts[QStringLiteral("product_label")],
                  QStringLiteral("Skyquill 1.4 \nFree for families, 2026 Made by us"));
-        QCOMPARE(texts[QStringLiteral("Label4")], QStringLiteral("%1 Bit").arg(QSysInfo::WordSize));
+        QCOMPARE(texts[QStringLiteral("word_size_label")],
+                 QStringLiteral("%1 Bit").arg(QSysInfo::WordSize));
         QCOMPARE(texts[QStringLiteral("Lbl_Info")], system);
     }
 

@@ -4,7 +4,6 @@
 #include "activity/activity_form.h"
 #include "activity/activity_texts.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "games/duru_vevodudi_game.h"
 #include "games/game_menu_form.h"
@@ -91,7 +90,7 @@ private slots:
             record = activity->record();
             window->close();
         });
-        launcher_.launch_activity(index);
+        launcher_.launch_activity(index, QStringLiteral("Kim"));
         QCOMPARE(caption, QStringLiteral("Skyquill ") + activity_title_for(index));
         QCOMPARE(record.current_activity, Integer(index));
         QCOMPARE(record.activity_title, activity_title_for(index));
@@ -130,7 +129,7 @@ private slots:
         });
         auto* no_game =
             test::ModalAnswer::next([](QWidget* window) { window->close(); }, nullptr, 300).data();
-        launcher_.launch_activity(index);
+        launcher_.launch_activity(index, QStringLiteral("Kim"));
         if (no_game)
             no_game->cancel();
         QCOMPARE(caption, activity_label_text(activity_title_for(index)));
@@ -178,7 +177,7 @@ private slots:
                 setup, 20000);
             QTest::mouseClick(qobject_cast<GameMenuForm*>(setup)->start_button(), Qt::LeftButton);
         });
-        launcher_.launch_activity(index);
+        launcher_.launch_activity(index, QStringLiteral("Kim"));
         disconnect(&launcher_, &Launcher::run_ended, this, nullptr);
         QVERIFY(ended);
         QCOMPARE(title,
@@ -189,6 +188,7 @@ private slots:
         QCOMPARE(result.hall_of_fame_type, index - 6);
         QCOMPARE(result.question_count, 5);
         QCOMPARE(result.activity_title, QStringLiteral("- Addition"));
+        QCOMPARE(result.student_name, QStringLiteral("Kim")); // the launcher's, handed on
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
@@ -197,7 +197,7 @@ private slots:
     {
         QPointer<test::ModalAnswer> no_window =
             test::ModalAnswer::next([](QWidget* window) { window->close(); }, nullptr, 300);
-        launcher_.launch_activity(9);
+        launcher_.launch_activity(9, QStringLiteral("Kim"));
         QVERIFY(launcher_.print_worksheet(WorksheetChoices{1, 9, no_focus, 8, 0}).isEmpty());
         QVERIFY(no_window);
         no_window->cancel();

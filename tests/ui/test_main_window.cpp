@@ -1,7 +1,6 @@
 #include "widgets/confirm_exit.h"
 #include "core/settings_file.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "audio/main_players.h"
 #include "support/accessible_tree.h"
 #include "support/keyboard_use.h"
@@ -712,7 +711,7 @@ private slots:
             [&sign_ins](QWidget* modal) {
                 QCOMPARE(modal->objectName(), QStringLiteral("sign_in"));
                 ++sign_ins;
-                auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                auto* name = modal->findChild<QLineEdit*>(QStringLiteral("name_box"));
                 QVERIFY(name);
                 QTest::keyClicks(name, QStringLiteral("  Kim "));
                 QTest::keyClick(name, Qt::Key_Return);
@@ -723,7 +722,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form.choice_label(0)->isVisible(), 15000);
         QCOMPARE(sign_ins, 1);
         QVERIFY(!form.startup_pending());
-        QCOMPARE(program_state.student_name, QStringLiteral("Kim"));
+        QCOMPARE(form.student_name(), QStringLiteral("Kim"));
         QCOMPARE(form.screen_type(), 31);
         for (int i = 1; i <= 4; ++i)
             QVERIFY(form.large_picture(i)->isVisible());

@@ -30,7 +30,7 @@ const QString removed_text = QStringLiteral("Password Removed\n\nNo Password In 
 
 QLineEdit* password_box(QWidget* form)
 {
-    return form->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    return form->findChild<QLineEdit*>(QStringLiteral("password_box"));
 }
 
 // Types each entry followed by Enter into the open password window; the message box that the
@@ -52,7 +52,7 @@ void type_entries(QWidget* form, const QStringList& entries, bool cancel_at_end,
             answer->cancel();
     }
     if (cancel_at_end) {
-        auto* cancel = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+        auto* cancel = form->findChild<QPushButton*>(QStringLiteral("cancel_button"));
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
     }
@@ -158,7 +158,7 @@ private slots:
             QVERIFY(password_form);
             check_mode = password_form->steps().check_mode();
             caption = form->windowTitle();
-            QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+            QCOMPARE(form->findChild<QLabel*>(QStringLiteral("prompt_label"))->text(),
                      QStringLiteral("Please Enter Password (Hit enter when done)"));
             type_entries(form, {typed}, cancel, seen);
         });
@@ -248,9 +248,9 @@ private slots:
         password_gate().password = QStringLiteral("OLD");
         PasswordForm form;
         form.show();
-        auto* label1 = form.findChild<QLabel*>(QStringLiteral("Label1"));
-        auto* label2 = form.findChild<QLabel*>(QStringLiteral("Label2"));
-        auto* label3 = form.findChild<QLabel*>(QStringLiteral("Label3"));
+        auto* label1 = form.findChild<QLabel*>(QStringLiteral("prompt_label"));
+        auto* label2 = form.findChild<QLabel*>(QStringLiteral("forgotten_hint_label"));
+        auto* label3 = form.findChild<QLabel*>(QStringLiteral("removal_hint_label"));
         QLineEdit* box = password_box(&form);
         QCOMPARE(label2->text(), QString::fromLatin1(forgotten_password_hint));
         QVERIFY(label2->isVisible());
@@ -292,9 +292,9 @@ private slots:
         PasswordForm form;
         form.show();
         QCOMPARE(form.steps().entry_step(), Integer(1));
-        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("prompt_label"))->text(),
                  QStringLiteral("Please Enter New Password (Hit enter when done)"));
-        QVERIFY(!form.findChild<QLabel*>(QStringLiteral("Label3"))->isVisible());
+        QVERIFY(!form.findChild<QLabel*>(QStringLiteral("removal_hint_label"))->isVisible());
         form.reject();
     }
 
@@ -369,7 +369,7 @@ private slots:
             for (const char* name : check_box_names)
                 QVERIFY(form->findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked());
             click_check_box(form, QString::fromLatin1(check_box_names[box]));
-            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ok_button")),
                               Qt::LeftButton);
         });
         open_password_allow_options(nullptr);
@@ -400,7 +400,7 @@ private slots:
             for (const char* name : check_box_names)
                 click_check_box(form, QString::fromLatin1(name));
             if (how == QLatin1String("ok"))
-                QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("Command1")),
+                QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ok_button")),
                                   Qt::LeftButton);
             else if (how == QLatin1String("escape"))
                 QTest::keyClick(form, Qt::Key_Escape);
@@ -427,7 +427,7 @@ private slots:
                 [&](QWidget* options) {
                     options_opened = qobject_cast<AllowedOptionsDialog*>(options) != nullptr;
                     click_check_box(options, QStringLiteral("os_Check"));
-                    QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("Command1")),
+                    QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("ok_button")),
                                       Qt::LeftButton);
                 },
                 form);
@@ -473,10 +473,10 @@ private slots:
         QFETCH(QString, box);
         QFETCH(bool, warns);
         AllowedOptionsDialog form;
-        auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+        auto* timer = form.findChild<QTimer*>(QStringLiteral("blink_timer"));
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 750);
-        auto* label3 = form.findChild<QLabel*>(QStringLiteral("Label3"));
+        auto* label3 = form.findChild<QLabel*>(QStringLiteral("warning_label"));
         QVERIFY(label3->text().isEmpty());
         form.findChild<QCheckBox*>(box)->setChecked(true);
         const QString warning = warns ? QStringLiteral("Password Not Set!") : QString();
@@ -500,8 +500,8 @@ private slots:
         password_gate().password = QStringLiteral("KEY");
         change_settings([&](Settings& s) { s.protect_options_setup = true; });
         AllowedOptionsDialog form;
-        QVERIFY(!form.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-        QVERIFY(form.findChild<QLabel*>(QStringLiteral("Label3"))->text().isEmpty());
+        QVERIFY(!form.findChild<QTimer*>(QStringLiteral("blink_timer"))->isActive());
+        QVERIFY(form.findChild<QLabel*>(QStringLiteral("warning_label"))->text().isEmpty());
     }
 };
 

@@ -8,7 +8,6 @@
 #include "core/program_folder.h"
 #include "core/settings_file.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "printer/program_printer.h"
 #include "audio/main_players.h"
 #include "audio/media_device.h"
@@ -71,7 +70,7 @@ void answer_sign_in(AtSignIn& seen, const test::ScriptedDayClock& clock,
             seen.clock_readings = clock.readings_taken();
             seen.wave_player = main_wave_player();
             seen.greeting = seen.wave_player ? seen.wave_player->file_name() : QString();
-            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("name_box"));
             QVERIFY(name);
             QTest::keyClicks(name, QStringLiteral("Kim"));
             QTest::keyClick(name, Qt::Key_Return);
@@ -125,7 +124,7 @@ private slots:
         // Its greeting went to the main window's own wave player.
         QCOMPARE(seen.wave_player, form->wave_player());
         QCOMPARE(seen.greeting, folder.file(QStringLiteral("signin.wav")));
-        QCOMPARE(program_state.student_name, QStringLiteral("Kim"));
+        QCOMPARE(form->student_name(), QStringLiteral("Kim"));
         QVERIFY(!form->startup_pending());
         QVERIFY(!system_printer_made());
     }
@@ -187,7 +186,7 @@ private slots:
         QCOMPARE(read_error.text, QStringLiteral("Settings File Read Error  68"));
         QCOMPARE(failures_at_read_error, 1);
         QCOMPARE(seen.count, 1);
-        QCOMPARE(program_state.student_name, QStringLiteral("Kim"));
+        QCOMPARE(form->student_name(), QStringLiteral("Kim"));
 
         test::SeenMessage write_error;
         test::answer_message_box(write_error);

@@ -9,7 +9,6 @@
 #include "activity/hint_form.h"
 #include "core/activity_catalogue.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "games/duru_vevodudi_game.h"
 #include "games/game_menu_form.h"

@@ -81,22 +81,26 @@ private slots:
         QVERIFY(form.sign_option(2)->isChecked());
         QCOMPARE(form.flight_speed_bar()->value(), 6);
         QCOMPARE(form.questions_bar()->value(), 10);
-        QCOMPARE(label(form, QStringLiteral("Label2"))->text(), QStringLiteral("Flight Speed: 24"));
-        QCOMPARE(label(form, QStringLiteral("Label6"))->text(),
+        QCOMPARE(label(form, QStringLiteral("flight_speed_label"))->text(),
+                 QStringLiteral("Flight Speed: 24"));
+        QCOMPARE(label(form, QStringLiteral("question_count_label"))->text(),
                  QStringLiteral("# of Questions: 10"));
     }
 
     void captions_and_frames()
     {
         SetupForm form;
-        QCOMPARE(form.findChild<QGroupBox*>(QStringLiteral("SSFrame1"))->title(),
+        QCOMPARE(form.findChild<QGroupBox*>(QStringLiteral("level_frame"))->title(),
                  QStringLiteral("User Level"));
-        for (const char* name : {"SSFrame2", "SSFrame3", "SSFrame4"})
+        for (const char* name : {"speed_frame", "questions_frame", "sign_frame"})
             QVERIFY2(form.findChild<QGroupBox*>(QString::fromLatin1(name))->title().isEmpty(),
                      name);
-        QCOMPARE(label(form, QStringLiteral("Label1(0)"))->text(), QStringLiteral("Number Range "));
-        const QList<QPair<const char*, const char*>> ends{
-            {"country", "Slow"}, {"Label3", "Fast"}, {"Label7", "Less"}, {"Label5", "More"}};
+        QCOMPARE(label(form, QStringLiteral("range_label(0)"))->text(),
+                 QStringLiteral("Number Range "));
+        const QList<QPair<const char*, const char*>> ends{{"country", "Slow"},
+                                                          {"fast_label", "Fast"},
+                                                          {"less_label", "Less"},
+                                                          {"more_label", "More"}};
         for (const auto& [name, text] : ends)
             QCOMPARE(label(form, QString::fromLatin1(name))->text(), QString::fromLatin1(text));
         QCOMPARE(label(form, QStringLiteral("country"))->palette().color(QPalette::WindowText),
@@ -136,8 +140,8 @@ private slots:
         form.show();
         QRadioButton* option = form.level_option(level - 1);
         QCOMPARE(option->text(), QStringLiteral("Level %1").arg(level));
-        QLabel* numbers = label(form, QStringLiteral("Label1(%1)").arg(level));
-        QLabel* factors = label(form, QStringLiteral("Label1(%1)").arg(level + 7));
+        QLabel* numbers = label(form, QStringLiteral("range_label(%1)").arg(level));
+        QLabel* factors = label(form, QStringLiteral("range_label(%1)").arg(level + 7));
         QCOMPARE(numbers->text(), number_range);
         QCOMPARE(factors->text(), factor_range);
         // One row: the level's option, then its two ranges from left to right.
@@ -186,8 +190,8 @@ private slots:
         SetupForm form;
         form.flight_speed_bar()->setValue(speed);
         form.questions_bar()->setValue(questions);
-        QCOMPARE(label(form, QStringLiteral("Label2"))->text(), speed_text);
-        QCOMPARE(label(form, QStringLiteral("Label6"))->text(), questions_text);
+        QCOMPARE(label(form, QStringLiteral("flight_speed_label"))->text(), speed_text);
+        QCOMPARE(label(form, QStringLiteral("question_count_label"))->text(), questions_text);
         // The bars reach the settings only when the dialog closes.
         QCOMPARE(int(settings_store().values().flight_speed), 6);
         QCOMPARE(int(settings_store().values().question_count), 10);
@@ -200,7 +204,7 @@ private slots:
         QScrollBar* speed = form.flight_speed_bar();
         speed->setFocus();
         QTest::keyClick(speed, Qt::Key_End);
-        QCOMPARE(label(form, QStringLiteral("Label2"))->text(),
+        QCOMPARE(label(form, QStringLiteral("flight_speed_label"))->text(),
                  QStringLiteral("Flight Speed: 600"));
         close_by(form, CloseWay::exit_button);
         QCOMPARE(int(settings_store().values().flight_speed), 150);

@@ -1,4 +1,3 @@
-#include "core/shared_state.h"
 #include "audio/main_players.h"
 #include "sound/system_beep.h"
 #include "support/recording_media_device.h"
@@ -21,7 +20,6 @@ public:
     SignInFixture()
         : window(QPixmap())
     {
-        program_state.student_name.clear();
         set_beep_function([this] { ++beeps; });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -82,7 +80,7 @@ private slots:
         f.type(typed);
         f.press(Qt::Key_Return);
         QCOMPARE(f.closed_with_ok(), signed_in);
-        QCOMPARE(program_state.student_name, name);
+        QCOMPARE(f.window.student_name(), name);
         QCOMPARE(refused.count(), signed_in ? 0 : 1);
         QCOMPARE(f.beeps, signed_in ? 0 : 1);
         if (!signed_in) {
@@ -99,7 +97,7 @@ private slots:
         f.type(QStringLiteral(" Lin "));
         QTest::mouseClick(f.window.ok_button(), Qt::LeftButton);
         QVERIFY(f.closed_with_ok());
-        QCOMPARE(program_state.student_name, QStringLiteral("Lin"));
+        QCOMPARE(f.window.student_name(), QStringLiteral("Lin"));
     }
 
     void refused_then_corrected()
@@ -110,7 +108,7 @@ private slots:
         f.type(QStringLiteral("Bo"));
         f.press(Qt::Key_Enter);
         QVERIFY(f.closed_with_ok());
-        QCOMPARE(program_state.student_name, QStringLiteral("Bo"));
+        QCOMPARE(f.window.student_name(), QStringLiteral("Bo"));
         QCOMPARE(f.beeps, 1);
     }
 
@@ -120,7 +118,7 @@ private slots:
         f.type(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123"));
         QCOMPARE(f.window.name_box()->text(), QStringLiteral("abcdefghijklmnopqrstuvwxy"));
         f.press(Qt::Key_Return);
-        QCOMPARE(program_state.student_name.size(), max_student_name_length);
+        QCOMPARE(f.window.student_name().size(), max_student_name_length);
     }
 
     // Long names are read whole while they are typed: the type shrinks to fit the box, short
@@ -209,7 +207,7 @@ private slots:
         QVERIFY(f.window.isVisible());
         QVERIFY(!f.window.close());
         QVERIFY(f.window.isVisible());
-        QVERIFY(program_state.student_name.isEmpty());
+        QVERIFY(f.window.student_name().isEmpty());
     }
 
     void greeting_only_for_youth_with_voices_data()

@@ -7,7 +7,6 @@
 
 #include "core/settings_file.h"
 #include "core/settings_store.h"
-#include "core/shared_state.h"
 #include "games/game_menu_form.h"
 #include "records/data_log_form.h"
 #include "records/hall_of_fame.h"
@@ -162,7 +161,7 @@ RunResult finished_addition_run()
     record.answered_correctly = {flag_true, flag_false, flag_true, flag_false};
     record.hint_given = {flag_false, flag_false, flag_false, flag_false};
     record.activity_title = QStringLiteral("- Addition");
-    return finished_run(record, program_state.student_name, settings_store().values());
+    return finished_run(record, hostile, settings_store().values());
 }
 
 // A student with the words for a name, and every hall of fame row, the viewer's command and
@@ -172,7 +171,6 @@ public:
     HostileRecords()
     {
         saved_settings_ = settings_store().values();
-        saved_state_ = program_state;
         folder.make_current();
         settings_store().replace_values(default_settings());
         change_settings([&](Settings& s) {
@@ -188,7 +186,6 @@ public:
                     s.fame_table(type)[size_t(row)] = {
                         hostile, Integer(992 - row), row == 1 ? hostile : QStringLiteral("L3 Q10")};
         });
-        program_state.student_name = hostile;
         WaveDescriptions descriptions = empty_wave_descriptions();
         for (int n = 0; n < voice_count; ++n) {
             descriptions.correct[n] = hostile;
@@ -197,17 +194,12 @@ public:
         folder.write(QString::fromLatin1(wave_settings_file_name),
                      format_wave_descriptions(descriptions));
     }
-    ~HostileRecords()
-    {
-        settings_store().replace_values(saved_settings_);
-        program_state = saved_state_;
-    }
+    ~HostileRecords() { settings_store().replace_values(saved_settings_); }
 
     test::TempProgramFolder folder;
 
 private:
     Settings saved_settings_;
-    ProgramState saved_state_;
 };
 
 // A window as the user meets it, with what it must show of the words.
@@ -250,8 +242,8 @@ Opened hall_of_fame(int type)
         std::make_unique<HallOfFame>(nullptr, type, settings_store().values().fame_table(type));
     return {std::move(hall),
             nullptr,
-            {QStringLiteral("label Label1(0)"), QStringLiteral("label Label1(1)"),
-             QStringLiteral("reader of Label1(0)"), QStringLiteral("reader of Label1(1)")}};
+            {QStringLiteral("label fame_plate(0)"), QStringLiteral("label fame_plate(1)"),
+             QStringLiteral("reader of fame_plate(0)"), QStringLiteral("reader of fame_plate(1)")}};
 }
 
 Opened recorder()
@@ -301,9 +293,9 @@ private slots:
         QTest::newRow("hall of fame") << Opener([] { return hall_of_fame(0); });
         QTest::newRow("Riri Dove hall of fame") << Opener([] { return hall_of_fame(1); });
         QTest::newRow("name entry") << Opener([] {
-            return Opened{std::make_unique<NameEntry>(nullptr, true, program_state.student_name),
+            return Opened{std::make_unique<NameEntry>(nullptr, true, hostile),
                           nullptr,
-                          {QStringLiteral("box Text1")}};
+                          {QStringLiteral("box name_box")}};
         });
         QTest::newRow("report card") << Opener([] {
             auto card = std::make_unique<ReportCard>(finished_addition_run(), nullptr,
@@ -312,7 +304,8 @@ private slots:
             return Opened{std::move(card), nullptr, {QStringLiteral("reader of")}};
         });
         QTest::newRow("data log") << Opener([] {
-            return Opened{std::make_unique<DataLogForm>(), nullptr, {QStringLiteral("box Text1")}};
+            return Opened{
+                std::make_unique<DataLogForm>(), nullptr, {QStringLiteral("box command_box")}};
         });
         QTest::newRow("wave list") << Opener([] {
             return Opened{std::make_unique<WaveListForm>(nullptr, answer_no()),
@@ -373,14 +366,14 @@ private slots:
         HallOfFame hall(nullptr, 0, settings_store().values().activity_fame);
         hall.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hall));
-        auto* plate = hall.findChild<QLabel*>(QStringLiteral("Label1(0)"));
+        auto* plate = hall.findChild<QLabel*>(QStringLiteral("fame_plate(0)"));
         QVERIFY(plate);
         QCOMPARE(plate->textFormat(), Qt::PlainText);
         QCOMPARE(plate->text(), hostile + QStringLiteral("\n 992 - L3 Q10"));
         QCOMPARE(test::accessible_name(plate),
                  QStringLiteral("Place 1: ") + hostile
                      + QStringLiteral(", score 992, level 3, 10 questions"));
-        auto* second = hall.findChild<QLabel*>(QStringLiteral("Label1(1)"));
+        auto* second = hall.findChild<QLabel*>(QStringLiteral("fame_plate(1)"));
         QVERIFY(second);
         QCOMPARE(second->text(), hostile + QStringLiteral("\n 991 - ") + hostile);
     }

@@ -5,7 +5,6 @@
 #include "core/activity_catalogue.h"
 #include "ui/main_menu.h"
 #include "core/settings_file.h"
-#include "core/shared_state.h"
 #include "core/user_level.h"
 #include "print/worksheet_dialog.h"
 #include "support/modal_answer.h"
@@ -232,7 +231,7 @@ private slots:
         if (asks)
             password_answer = ModalAnswer::next(
                 [typed](QWidget* window) {
-                    auto* text = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                    auto* text = window->findChild<QLineEdit*>(QStringLiteral("password_box"));
                     if (text && !typed.isEmpty()) {
                         QTest::keyClicks(text, typed);
                         QTest::keyClick(text, Qt::Key_Return);
