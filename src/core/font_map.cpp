@@ -36,12 +36,19 @@ QString installed_family(const QString& designed_name)
     return family_table().value(designed_name.toLower(), designed_name);
 }
 
-QFont designed_font(const QString& designed_name, double points, bool bold, bool italic)
+FontFace font_face(bool bold, bool italic)
+{
+    if (bold)
+        return italic ? FontFace::bold_italic : FontFace::bold;
+    return italic ? FontFace::italic : FontFace::regular;
+}
+
+QFont designed_font(const QString& designed_name, double points, FontFace face)
 {
     QFont font(installed_family(designed_name));
     font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
+    font.setBold(face == FontFace::bold || face == FontFace::bold_italic);
+    font.setItalic(face == FontFace::italic || face == FontFace::bold_italic);
     return font;
 }
 

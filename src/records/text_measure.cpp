@@ -11,7 +11,8 @@ namespace {
 
 QFontMetricsF metrics(const CardFont& font)
 {
-    return QFontMetricsF(designed_font(font.family, font.points, font.bold, font.italic));
+    return QFontMetricsF(
+        designed_font(font.family, font.points, font_face(font.bold, font.italic)));
 }
 
 } // namespace

@@ -119,16 +119,16 @@ RecordWaveForm::~RecordWaveForm()
 
 void RecordWaveForm::build_controls()
 {
-    word_label_ =
-        make_label(this, "word_label", designed_font(QStringLiteral("Arial"), prompt_points, true),
-                   prompt_blue, 240, 435);
+    word_label_ = make_label(this, "word_label",
+                             designed_font(QStringLiteral("Arial"), prompt_points, FontFace::bold),
+                             prompt_blue, 240, 435);
     word_label_->setWordWrap(true);
     sentence_label_ =
         make_label(this, "sentence_label", designed_font(QStringLiteral("MS Sans Serif"), 9.75),
                    Qt::black, 840, 855);
-    status_label_ =
-        make_label(this, "status_label", designed_font(QStringLiteral("Arial"), 14.25, true, true),
-                   status_red, 1920, 435);
+    status_label_ = make_label(this, "status_label",
+                               designed_font(QStringLiteral("Arial"), 14.25, FontFace::bold_italic),
+                               status_red, 1920, 435);
 
     connect(make_button(record_button, QT_TR_NOOP("&Record"), own_picture(record_icon_file_name),
                         240, 2520),
@@ -153,7 +153,7 @@ QToolButton* RecordWaveForm::make_button(int index, const char* caption, const Q
     auto* button = new QToolButton(this);
     button->setObjectName(indexed_name("but", index));
     button->setText(tr(caption));
-    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, FontFace::bold));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIcon(QIcon(picture));
     button->setIconSize(twips_to_pixels(icon_side, icon_side));

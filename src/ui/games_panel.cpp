@@ -90,10 +90,11 @@ GamesPanel::GamesPanel(QWidget* parent)
 void GamesPanel::set_font_scale(double scale)
 {
     for (ClickableLabel* caption : captions_) {
-        caption->setFont(designed_font(QStringLiteral("Arial"), 11.25 * scale, true, true));
+        caption->setFont(
+            designed_font(QStringLiteral("Arial"), 11.25 * scale, FontFace::bold_italic));
         caption->adjustSize();
     }
-    prompt_->setFont(designed_font(QStringLiteral("Arial"), 12 * scale, true));
+    prompt_->setFont(designed_font(QStringLiteral("Arial"), 12 * scale, FontFace::bold));
     prompt_->adjustSize();
 }
 
