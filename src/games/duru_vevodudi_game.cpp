@@ -55,7 +55,7 @@ DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSou
     : GameForm(GameKind::duru_vevodudi, std::move(choice), parent, random, day_clock,
                std::move(student_name))
 {
-    setObjectName(QStringLiteral("scramble"));
+    setObjectName(QStringLiteral("duru_vevodudi_game"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Skyquill - Word Scramble  "));

@@ -63,7 +63,7 @@ RiriDoveGame::RiriDoveGame(GameChoice choice, QWidget* parent, RandomSource& ran
     : GameForm(GameKind::riri_dove, std::move(choice), parent, random, day_clock,
                std::move(student_name))
 {
-    setObjectName(QStringLiteral("join_form"));
+    setObjectName(QStringLiteral("riri_dove_game"));
     // No frame and no title bar, but a title all the same, so that window lists find it.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(tr("Skyquill - Riri Dove"));
