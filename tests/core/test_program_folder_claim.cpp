@@ -20,6 +20,9 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace sq;
 
@@ -133,6 +136,10 @@ private slots:
         QCOMPARE(running.claim({}), ProgramFolderClaim::Outcome::only_copy);
         QVERIFY(running.holds_lock());
         QVERIFY(running.server().is_listening());
+        // Only the user's own starts may reach it.
+        QCOMPARE(QFileInfo(running.channel()).permissions() & ~QFile::ExeOwner
+                     & ~QFile::ExeUser,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QSignalSpy received(&running.server(), &RunningCopyServer::arguments_received);
         const QStringList before = folder_contents(folder.path());
 
@@ -190,6 +197,45 @@ private slots:
         QVERIFY(later->waitForStarted(10000));
         QByteArray output;
         QCOMPARE(wait_for_outcome(*later, output), QStringLiteral("handed_over"));
+        QCOMPARE(received.count(), 1);
+    }
+
+    // Something that is not a second start connects and writes what is not a hand-over: it
+    // is hung up on, and the next start is answered as ever.
+    void a_stranger_on_the_socket_is_hung_up_on()
+    {
+        QTemporaryDir folder;
+        ProgramFolderClaim running(folder.path());
+        QCOMPARE(running.claim({}), ProgramFolderClaim::Outcome::only_copy);
+        QSignalSpy received(&running.server(), &RunningCopyServer::arguments_received);
+        sockaddr_un address;
+        QVERIFY(running_copy_address(running.channel(), &address));
+        const int stranger = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(stranger >= 0);
+        QCOMPARE(::connect(stranger, reinterpret_cast<const sockaddr*>(&address), sizeof address),
+                 0);
+        const QByteArray junk("\0\0\0\x05hello", 9);
+        QCOMPARE(::send(stranger, junk.constData(), size_t(junk.size()), MSG_NOSIGNAL),
+                 ssize_t(junk.size()));
+        // The server's end closes: the stranger reads the end of the stream, no answer.
+        QByteArray answer;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                char bytes[16];
+                const ssize_t got = ::recv(stranger, bytes, sizeof bytes, MSG_DONTWAIT);
+                if (got > 0)
+                    answer.append(bytes, got);
+                return got == 0;
+            },
+            test::scaled_ms(10000)));
+        ::close(stranger);
+        QVERIFY(answer.isEmpty());
+        QCOMPARE(received.count(), 0);
+
+        const auto second = start_copy(folder.path(), QStringLiteral("second"));
+        QVERIFY(second->waitForStarted(10000));
+        QByteArray output;
+        QCOMPARE(wait_for_outcome(*second, output), QStringLiteral("handed_over"));
         QCOMPARE(received.count(), 1);
     }
 
