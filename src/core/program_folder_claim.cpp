@@ -26,9 +26,22 @@ ProgramFolderClaim::ProgramFolderClaim(const QString& program_folder)
     lock_.setStaleLockTime(0);
 }
 
+ProgramFolderClaim::~ProgramFolderClaim()
+{
+    if (locking_.joinable())
+        locking_.join();
+}
+
+void ProgramFolderClaim::start_locking()
+{
+    locking_ = std::thread([this] { lock_.tryLock(0); });
+}
+
 ProgramFolderClaim::Outcome ProgramFolderClaim::claim(const QStringList& arguments,
                                                       int answer_timeout_ms)
 {
+    if (locking_.joinable())
+        locking_.join();
     const QDeadlineTimer deadline(answer_timeout_ms);
     for (;;) {
         const bool locked = lock_.isLocked() || lock_.tryLock(0);
