@@ -3,6 +3,7 @@
 // second start hands its arguments over and ends without touching a file; a copy that does
 // not answer is reported; a lock whose holder is gone is taken over.
 
+#include "core/folder_lock_file.h"
 #include "core/program_folder_claim.h"
 #include "core/running_copy_channel.h"
 #include "support/child_process_test.h"
@@ -12,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
@@ -237,6 +239,34 @@ private slots:
         QByteArray output;
         QCOMPARE(wait_for_outcome(*second, output), QStringLiteral("handed_over"));
         QCOMPARE(received.count(), 1);
+    }
+
+    // The lock file is the one Qt's lock file makes, byte for byte, so that Qt reads who holds
+    // it; held, it cannot be made again nor removed as stale, and unlocked it is gone.
+    void the_lock_file_is_qts()
+    {
+        QTemporaryDir ours;
+        QTemporaryDir qts;
+        const QString name = QString::fromLatin1(ProgramFolderClaim::lock_file_name);
+        FolderLockFile lock(ours.filePath(name));
+        QCOMPARE(lock.try_lock(), FolderLockFile::Attempt::locked);
+        QLockFile qt_lock(qts.filePath(name));
+        QVERIFY(qt_lock.tryLock(0));
+        QCOMPARE(test::read_file(ours.filePath(name)), test::read_file(qts.filePath(name)));
+
+        FolderLockFile again(ours.filePath(name));
+        QCOMPARE(again.try_lock(), FolderLockFile::Attempt::held);
+        QLockFile reader(ours.filePath(name));
+        reader.setStaleLockTime(0);
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        QVERIFY(reader.getLockInfo(&pid, &host, &application));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+        QVERIFY(!reader.removeStaleLockFile());
+        lock.unlock();
+        QVERIFY(!QFileInfo::exists(ours.filePath(name)));
+        QCOMPARE(again.try_lock(), FolderLockFile::Attempt::locked);
     }
 
     // Lock files left behind in other ways: a holder Qt cannot read is asked through the
