@@ -817,7 +817,9 @@ int main(int argc, char* argv[])
     print_spread("bare Qt window: start to mapped:", bare_times);
     print_spread("start to splash mapped:", splash_times);
     if (!bare_times.empty() && !splash_times.empty())
-        std::printf("%-44s %.2f x the bare Qt window's median\n", "first window (splash):",
+        std::printf("%-44s %.1f ms against the bare Qt window's %.1f ms: %.2f x its median\n",
+                    "first window (splash):", spread_of(splash_times).median * 1000,
+                    spread_of(bare_times).median * 1000,
                     spread_of(splash_times).median / spread_of(bare_times).median);
     print_spread("start to main window mapped:", main_times);
     print_spread("start to sign-in mapped:", sign_in_times);

@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLockFile>
 #include <QSysInfo>
 #include <QThread>
 
@@ -20,18 +21,27 @@ ProgramFolderClaim::ProgramFolderClaim(const QString& program_folder)
     : lock_(QDir(program_folder).filePath(QString::fromLatin1(lock_file_name)))
     , channel_(running_copy_channel_name(program_folder))
 {
-    // The lock is held as long as the program runs, so its age says nothing; a holder is gone
-    // when its process is (Qt reads the process id from the file), and the file's own lock
-    // (flock), held while the holder lives, keeps a living holder's file from being removed.
-    lock_.setStaleLockTime(0);
+}
+
+ProgramFolderClaim::~ProgramFolderClaim()
+{
+    if (locking_.joinable())
+        locking_.join();
+}
+
+void ProgramFolderClaim::start_locking()
+{
+    locking_ = std::thread([this] { lock_.try_lock(); });
 }
 
 ProgramFolderClaim::Outcome ProgramFolderClaim::claim(const QStringList& arguments,
                                                       int answer_timeout_ms)
 {
+    if (locking_.joinable())
+        locking_.join();
     const QDeadlineTimer deadline(answer_timeout_ms);
     for (;;) {
-        const bool locked = lock_.isLocked() || lock_.tryLock(0);
+        const FolderLockFile::Attempt attempt = lock_.try_lock();
         // A copy may listen even when this start got the lock: a lock file someone removed.
         switch (hand_over_to_running_copy(channel_, arguments,
                                           int(qMax<qint64>(deadline.remainingTime(), 0)))) {
@@ -44,14 +54,14 @@ ProgramFolderClaim::Outcome ProgramFolderClaim::claim(const QStringList& argumen
         case HandOver::no_running_copy:
             break;
         }
-        if (locked || lock_.error() != QLockFile::LockFailedError) {
+        if (attempt != FolderLockFile::Attempt::held) {
             // Without a server a later start cannot hand over; the lock still keeps it out.
             server_.listen(channel_);
             return Outcome::only_copy;
         }
         // Held, and nobody listens: the holder is still starting, or gone in a way Qt cannot
         // tell (a file cut short by a power cut). Removing fails while a holder lives.
-        if (holder_may_be_gone() && lock_.removeStaleLockFile())
+        if (holder_may_be_gone() && remove_stale_lock())
             continue;
         if (deadline.hasExpired())
             return Outcome::no_answer;
@@ -66,9 +76,19 @@ bool ProgramFolderClaim::holder_may_be_gone() const
     qint64 pid = 0;
     QString host;
     QString name;
-    if (!lock_.getLockInfo(&pid, &host, &name))
+    if (!QLockFile(lock_.path()).getLockInfo(&pid, &host, &name))
         return true;
     return host.isEmpty() || host == QSysInfo::machineHostName();
+}
+
+bool ProgramFolderClaim::remove_stale_lock()
+{
+    // Qt removes the file only when no living process holds its own lock (flock), whatever
+    // the file says; a holder that is gone (killed, crashed, the computer restarted) holds
+    // none. The lock is held as long as the program runs, so its age says nothing.
+    QLockFile stale(lock_.path());
+    stale.setStaleLockTime(0);
+    return stale.removeStaleLockFile();
 }
 
 } // namespace sq

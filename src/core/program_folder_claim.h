@@ -6,17 +6,25 @@
 // to the front. A lock whose holder is gone (killed, crashed, the computer restarted) is
 // taken over.
 
+#include "core/folder_lock_file.h"
 #include "core/running_copy_server.h"
 
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
+
+#include <thread>
 
 namespace sq {
 
 class ProgramFolderClaim {
 public:
     explicit ProgramFolderClaim(const QString& program_folder);
+    ~ProgramFolderClaim();
+
+    // Begins to take the folder's lock on a thread of its own, so that the start goes on
+    // meanwhile (the lock file is written through to the disk, which can take long); claim
+    // waits for it. Called at most once, before claim.
+    void start_locking();
 
     enum class Outcome {
         only_copy,   // this start is the program; the server is listening where it can
@@ -30,18 +38,20 @@ public:
 
     // True when this start holds the folder's lock. A folder where no lock file can be made
     // (read-only, full) is run without one: nothing can be written there either.
-    bool holds_lock() const { return lock_.isLocked(); }
+    bool holds_lock() const { return lock_.is_locked(); }
     RunningCopyServer& server() { return server_; }
     const QString& channel() const { return channel_; }
-    QString lock_path() const { return lock_.fileName(); }
+    QString lock_path() const { return lock_.path(); }
 
     static constexpr char lock_file_name[] = ".skyquill.lock";
     static constexpr int default_answer_timeout_ms = 5000;
 
 private:
     bool holder_may_be_gone() const;
+    bool remove_stale_lock();
 
-    QLockFile lock_;
+    FolderLockFile lock_;
+    std::thread locking_;
     QString channel_;
     RunningCopyServer server_;
 };

@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QtEndian>
 
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace sq {
@@ -84,32 +88,113 @@ HandOverRead read_hand_over_message(QByteArray& buffer)
     return read;
 }
 
+bool running_copy_address(const QString& channel, sockaddr_un* address)
+{
+    const QByteArray path = QFile::encodeName(channel);
+    *address = sockaddr_un{};
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof address->sun_path))
+        return false;
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+namespace {
+
+// The socket's descriptor, closed on every way out.
+class SocketFd {
+public:
+    explicit SocketFd(int fd)
+        : fd_(fd)
+    {
+    }
+    ~SocketFd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    SocketFd(const SocketFd&) = delete;
+    SocketFd& operator=(const SocketFd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Waits until the socket can be read or written (events), up to the deadline.
+bool wait_for(int fd, short events, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        pollfd entry{fd, events, 0};
+        const int ready = ::poll(&entry, 1, int(qMax<qint64>(deadline.remainingTime(), 0)));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// What a failed connect says: nothing listens there (no socket, or one a killed copy left,
+// which refuses), or something does that cannot be reached now.
+HandOver connect_failure(int error)
+{
+    return error == ENOENT || error == ECONNREFUSED || error == ENOTDIR ? HandOver::no_running_copy
+                                                                        : HandOver::no_answer;
+}
+
+} // namespace
+
 HandOver hand_over_to_running_copy(const QString& channel, const QStringList& arguments,
                                    int timeout_ms)
 {
     const QDeadlineTimer deadline(timeout_ms);
-    QLocalSocket socket;
-    socket.connectToServer(channel);
-    if (!socket.waitForConnected(int(deadline.remainingTime()))) {
-        // A socket left by a copy that was killed refuses the connection.
-        const auto error = socket.error();
-        return error == QLocalSocket::ServerNotFoundError
-                || error == QLocalSocket::ConnectionRefusedError
-            ? HandOver::no_running_copy
-            : HandOver::no_answer;
-    }
-    socket.write(hand_over_message(arguments));
-    if (!socket.waitForBytesWritten(int(qMax<qint64>(deadline.remainingTime(), 0))))
+    sockaddr_un address;
+    if (!running_copy_address(channel, &address))
+        return HandOver::no_running_copy; // no copy can listen there either
+    const SocketFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0)
         return HandOver::no_answer;
+    // A copy whose queue of connections is full (busy) is asked again until the deadline.
+    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address)
+           != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN)
+            return connect_failure(errno);
+        if (deadline.hasExpired())
+            return HandOver::no_answer;
+        ::usleep(5000);
+    }
+    const QByteArray message = hand_over_message(arguments);
+    qsizetype sent = 0;
+    while (sent < message.size()) {
+        const ssize_t written = ::send(socket.get(), message.constData() + sent,
+                                       size_t(message.size() - sent), MSG_NOSIGNAL);
+        if (written > 0) {
+            sent += written;
+            continue;
+        }
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && errno == EAGAIN && wait_for(socket.get(), POLLOUT, deadline))
+            continue;
+        return HandOver::no_answer;
+    }
     const QByteArray expected(hand_over_answer);
     QByteArray answer;
     while (answer.size() < expected.size()) {
-        if (socket.bytesAvailable() == 0
-            && !socket.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 0))))
-            return HandOver::no_answer;
-        answer += socket.readAll();
-        if (deadline.hasExpired() && answer.size() < expected.size())
-            return HandOver::no_answer;
+        char bytes[64];
+        const ssize_t got = ::recv(socket.get(), bytes, sizeof bytes, 0);
+        if (got > 0) {
+            answer.append(bytes, got);
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        // Hung up before the whole answer, or nothing in time.
+        if (got < 0 && errno == EAGAIN && wait_for(socket.get(), POLLIN, deadline))
+            continue;
+        return HandOver::no_answer;
     }
     return answer.startsWith(expected) ? HandOver::answered : HandOver::no_answer;
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The channel between a second start of the program and the copy already running on the
-// same program folder: a local socket whose name comes from the folder, over which the
+// same program folder: a Unix-domain socket whose name comes from the folder, over which the
 // second start hands its command-line arguments and the running copy answers once it has
-// come to the front.
+// come to the front. It is the system's own socket, not Qt Network's, which the start would
+// otherwise load with its libraries before the first window.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+struct sockaddr_un;
 
 namespace sq {
 
@@ -17,6 +20,9 @@ namespace sq {
 // canonical path, so a link to the folder finds the same copy, two folders never share one,
 // and nothing of the path itself reaches the name.
 QString running_copy_channel_name(const QString& program_folder);
+
+// The socket's address for channel; false when the name does not fit in one.
+bool running_copy_address(const QString& channel, sockaddr_un* address);
 
 // A hand-over on the wire: a length, then the arguments. Longer messages are refused.
 inline constexpr int max_hand_over_bytes = 64 * 1024;

@@ -13,6 +13,7 @@
 #include "core/unfinished_writes.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace sq {
 
@@ -39,12 +40,16 @@ std::optional<int> claim_program_folder(ProgramFolderClaim& claim, WindowToFront
     }
     QObject::connect(&claim.server(), &RunningCopyServer::arguments_received, &front,
                      [&front] { front.bring_to_front(); });
-    // Only the holder of the lock may remove them: no other copy is writing.
+    // Only the holder of the lock may remove them: no other copy is writing. The folder is
+    // read once the title picture is on its way to the screen (the first events after it is
+    // shown, or a message's before it); a write before then is whole when it returns.
     if (claim.holds_lock())
-        remove_unfinished_writes(program_folder,
-                                 {QString::fromLatin1(settings_file_name),
-                                  QString::fromLatin1(wave_settings_file_name),
-                                  QString::fromLatin1(data_log_file_name)});
+        QTimer::singleShot(0, &front, [program_folder] {
+            remove_unfinished_writes(program_folder,
+                                     {QString::fromLatin1(settings_file_name),
+                                      QString::fromLatin1(wave_settings_file_name),
+                                      QString::fromLatin1(data_log_file_name)});
+        });
     return std::nullopt;
 }
 

@@ -20,9 +20,9 @@ class WindowToFront;
 // Makes this start the one copy of the program on program_folder before anything is read
 // or shown. When a copy runs there already, the arguments go to it and the start ends with
 // 0; when that copy does not answer, the user is told and the start ends with 1. Otherwise
-// what writes cut short left in the folder is removed, and from now on a later start brings
-// the program's window to the front (through front). Returns the exit code when this start
-// ends here.
+// what writes cut short left in the folder is removed (once the event loop runs: after the
+// title picture is shown), and from now on a later start brings the program's window to the
+// front (through front). Returns the exit code when this start ends here.
 std::optional<int> claim_program_folder(ProgramFolderClaim& claim, WindowToFront& front,
                                         const QString& program_folder,
                                         const QStringList& arguments);

@@ -35,7 +35,6 @@ TitlePic::TitlePic(QWidget* parent)
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("title_picture"));
     picture_->setFixedSize(picture_size);
-    picture_->setPixmap(load_icon_picture(QStringLiteral("title.svg"), picture_size));
     picture_->move((window_size.width() - picture_size.width()) / 2,
                    (window_size.height() - picture_size.height()) / 2);
     place_on_screen();
@@ -55,6 +54,10 @@ void TitlePic::show_now(const DayClock& clock)
     clock_ = &clock;
     show();
     raise();
+    // Read while the window system maps the window, which takes longer: the picture is there
+    // for the first painting all the same, which comes once the window is on the screen.
+    if (picture_->pixmap().isNull())
+        picture_->setPixmap(load_icon_picture(QStringLiteral("title.svg"), picture_size));
     paint_on_screen();
     shown_at_ = clock.seconds_since_midnight();
 }

@@ -15,7 +15,8 @@ public:
     explicit TitlePic(QWidget* parent = nullptr);
 
     // Shows the picture and paints it before returning, so that it is on the screen while
-    // the rest of the program is made; its 1.4 seconds count from now, on clock.
+    // the rest of the program is made; its 1.4 seconds count from now, on clock. The picture
+    // is read once the window is on its way to the screen.
     void show_now(const DayClock& clock);
     // Keeps the picture up without taking any input from the user until its 1.4 seconds are
     // over, and closes it. The picture must have been shown with show_now.

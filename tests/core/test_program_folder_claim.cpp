@@ -3,6 +3,7 @@
 // second start hands its arguments over and ends without touching a file; a copy that does
 // not answer is reported; a lock whose holder is gone is taken over.
 
+#include "core/folder_lock_file.h"
 #include "core/program_folder_claim.h"
 #include "core/running_copy_channel.h"
 #include "support/child_process_test.h"
@@ -12,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSysInfo>
@@ -20,6 +22,9 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace sq;
 
@@ -133,6 +138,10 @@ private slots:
         QCOMPARE(running.claim({}), ProgramFolderClaim::Outcome::only_copy);
         QVERIFY(running.holds_lock());
         QVERIFY(running.server().is_listening());
+        // Only the user's own starts may reach it.
+        QCOMPARE(QFileInfo(running.channel()).permissions() & ~QFile::ExeOwner
+                     & ~QFile::ExeUser,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QSignalSpy received(&running.server(), &RunningCopyServer::arguments_received);
         const QStringList before = folder_contents(folder.path());
 
@@ -191,6 +200,73 @@ private slots:
         QByteArray output;
         QCOMPARE(wait_for_outcome(*later, output), QStringLiteral("handed_over"));
         QCOMPARE(received.count(), 1);
+    }
+
+    // Something that is not a second start connects and writes what is not a hand-over: it
+    // is hung up on, and the next start is answered as ever.
+    void a_stranger_on_the_socket_is_hung_up_on()
+    {
+        QTemporaryDir folder;
+        ProgramFolderClaim running(folder.path());
+        QCOMPARE(running.claim({}), ProgramFolderClaim::Outcome::only_copy);
+        QSignalSpy received(&running.server(), &RunningCopyServer::arguments_received);
+        sockaddr_un address;
+        QVERIFY(running_copy_address(running.channel(), &address));
+        const int stranger = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(stranger >= 0);
+        QCOMPARE(::connect(stranger, reinterpret_cast<const sockaddr*>(&address), sizeof address),
+                 0);
+        const QByteArray junk("\0\0\0\x05hello", 9);
+        QCOMPARE(::send(stranger, junk.constData(), size_t(junk.size()), MSG_NOSIGNAL),
+                 ssize_t(junk.size()));
+        // The server's end closes: the stranger reads the end of the stream, no answer.
+        QByteArray answer;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                char bytes[16];
+                const ssize_t got = ::recv(stranger, bytes, sizeof bytes, MSG_DONTWAIT);
+                if (got > 0)
+                    answer.append(bytes, got);
+                return got == 0;
+            },
+            test::scaled_ms(10000)));
+        ::close(stranger);
+        QVERIFY(answer.isEmpty());
+        QCOMPARE(received.count(), 0);
+
+        const auto second = start_copy(folder.path(), QStringLiteral("second"));
+        QVERIFY(second->waitForStarted(10000));
+        QByteArray output;
+        QCOMPARE(wait_for_outcome(*second, output), QStringLiteral("handed_over"));
+        QCOMPARE(received.count(), 1);
+    }
+
+    // The lock file is the one Qt's lock file makes, byte for byte, so that Qt reads who holds
+    // it; held, it cannot be made again nor removed as stale, and unlocked it is gone.
+    void the_lock_file_is_qts()
+    {
+        QTemporaryDir ours;
+        QTemporaryDir qts;
+        const QString name = QString::fromLatin1(ProgramFolderClaim::lock_file_name);
+        FolderLockFile lock(ours.filePath(name));
+        QCOMPARE(lock.try_lock(), FolderLockFile::Attempt::locked);
+        QLockFile qt_lock(qts.filePath(name));
+        QVERIFY(qt_lock.tryLock(0));
+        QCOMPARE(test::read_file(ours.filePath(name)), test::read_file(qts.filePath(name)));
+
+        FolderLockFile again(ours.filePath(name));
+        QCOMPARE(again.try_lock(), FolderLockFile::Attempt::held);
+        QLockFile reader(ours.filePath(name));
+        reader.setStaleLockTime(0);
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        QVERIFY(reader.getLockInfo(&pid, &host, &application));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+        QVERIFY(!reader.removeStaleLockFile());
+        lock.unlock();
+        QVERIFY(!QFileInfo::exists(ours.filePath(name)));
+        QCOMPARE(again.try_lock(), FolderLockFile::Attempt::locked);
     }
 
     // Lock files left behind in other ways: a holder Qt cannot read is asked through the
@@ -295,7 +371,9 @@ private slots:
         const QString folder = qEnvironmentVariable(folder_variable);
         const QString role = qEnvironmentVariable(role_variable);
         const int timeout_ms = qEnvironmentVariableIntValue(timeout_variable);
+        // As the program starts: the lock is taken on a thread while the start goes on.
         ProgramFolderClaim claim(folder);
+        claim.start_locking();
         const ProgramFolderClaim::Outcome outcome = claim.claim(handed_arguments, timeout_ms);
         std::printf("outcome: %s\n", qPrintable(outcome_name(outcome)));
         std::fflush(stdout);
