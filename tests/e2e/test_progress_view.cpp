@@ -1,0 +1,154 @@
+// A parent follows a child's progress in the real program under the real X server: Options,
+// "P&rogress" from the keyboard (the data log not protected), the second child of the family's
+// log chosen, the runs beside the chart and the facts most often missed read over the
+// accessibility bus as a screen reader reads them, and the view printed through the tests'
+// print queue.
+
+#include "core/settings_file.h"
+#include "records/data_log.h"
+#include "support/accessible_controls.h"
+#include "support/cups_test_queue.h"
+#include "support/program_under_test.h"
+#include "support/required_service.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QThread>
+#include <QtTest>
+
+using namespace sq;
+using test::Controls;
+using test::CupsTestQueue;
+using test::ProgramUnderTest;
+
+namespace {
+
+const QString progress_title = QStringLiteral("^Progress$");
+const QString progress_window = QStringLiteral("Progress");
+const QString cell = QStringLiteral("table cell");
+
+QString entry(const QDate& date, const char* name, const char* activity, int score, int level,
+              const char* missed = "")
+{
+    return log_date_text(date) + QStringLiteral("  ")
+        + fixed_columns(QString::fromUtf8(name), log_name_width)
+        + fixed_columns(QString::fromUtf8(activity), log_activity_width) + score_field(score)
+        + str_number(level) + QStringLiteral("    ") + QString::fromUtf8(missed);
+}
+
+// Ana's runs of last month, Ben's of this week: Ben comes second in the names.
+QByteArray family_log()
+{
+    const QDate today = QDate::currentDate();
+    return data_log_bytes(
+        {entry(today.addDays(-30), "Ana", "Addition", 100, 1),
+         entry(today.addDays(-3), "Ben", "Multiplication", 70, 3, "7 * 8 = 56, 6 * 9 = 54*"),
+         entry(today.addDays(-2), "Ben", "Multiplication", 85, 3, "7 * 8 = 56"),
+         entry(today.addDays(-1), "Ben", "Division", 95, 4, "56 / 7 = 8")});
+}
+
+// The print queue has taken a job after the given moment and written it out.
+bool printout_after(const QDateTime& moment, int timeout_ms)
+{
+    const QDeadlineTimer deadline(timeout_ms);
+    while (!deadline.hasExpired()) {
+        QByteArray jobs;
+        const QFileInfo file(CupsTestQueue::output_file());
+        if (test::run_tool(QStringLiteral("lpstat"), {QStringLiteral("-o"), CupsTestQueue::name()},
+                           10000, &jobs)
+            && jobs.trimmed().isEmpty() && file.exists() && file.lastModified() > moment
+            && file.size() > 0) {
+            QFile pdf(file.filePath());
+            return pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-";
+        }
+        QThread::msleep(250);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestProgressView : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const QString missing = ProgramUnderTest::missing_tools();
+        SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing));
+        SQ_REQUIRE_SERVICE(CupsTestQueue::exists(),
+                           "needs the test print queue (start the test services as root)");
+        SQ_START_ACCESSIBILITY_BUS(bus_);
+    }
+
+    void a_parent_reads_and_prints_a_child_progress()
+    {
+        ProgramUnderTest program;
+        Settings settings = default_settings();
+        settings.adult_mode = true;
+        settings.sound_on = false;
+        settings.question_count = 10;
+        program.write_file(QString::fromLatin1(settings_file_name), format_settings(settings));
+        program.write_file(QString::fromLatin1(data_log_file_name), family_log());
+        QVERIFY(program.start());
+        const QString main = program.sign_in(QStringLiteral("Robin"));
+        QVERIFY2(!main.isEmpty(), program.output().constData());
+
+        QVERIFY(program.choose_in_menu({QStringLiteral("alt+o"), QStringLiteral("r")}));
+        const QString window = program.wait_for_window(progress_title);
+        QVERIFY2(!window.isEmpty(), "the progress window did not open");
+        QVERIFY(program.activate(window));
+
+        // Ana first, with her one run; then Ben, chosen from the keyboard.
+        Controls controls;
+        QVERIFY2(test::wait_for_controls(
+                     program, progress_window, controls,
+                     [](const Controls& c) {
+                         return !c.named_from(cell, QStringLiteral("100%")).isEmpty();
+                     }),
+                 "Ana's run is not shown");
+        QVERIFY(controls.with_name(QStringLiteral("combo box"), QStringLiteral("Child")));
+        QVERIFY(program.key(QStringLiteral("alt+h")));
+        QVERIFY(program.key(QStringLiteral("Down")));
+        QVERIFY2(
+            test::wait_for_controls(program, progress_window, controls,
+                                    [](const Controls& c) {
+                                        return c.with_name(cell, QStringLiteral("95%")).has_value();
+                                    }),
+            qPrintable(controls.names(cell).join(QStringLiteral("; "))));
+
+        // The chart's runs, in the table beside it: score and level of each.
+        const QStringList cells = controls.names(cell);
+        for (const char* shown : {"70%", "85%", "95%", "Multiplication", "Division"})
+            QVERIFY2(cells.contains(QString::fromLatin1(shown)), shown);
+        QVERIFY(!cells.contains(QStringLiteral("100%")));
+        QVERIFY(controls.with_name(QStringLiteral("table"), QStringLiteral("Runs")));
+        // The most missed fact first in its table: 7 * 8, twice.
+        QVERIFY(controls.with_name(QStringLiteral("table"), QStringLiteral("Facts to practise")));
+        const qsizetype fact = cells.indexOf(QStringLiteral("7 * 8"));
+        QVERIFY2(fact >= 0, qPrintable(cells.join(QStringLiteral("; "))));
+        QCOMPARE(cells.value(fact + 1), QStringLiteral("56"));
+        QCOMPARE(cells.value(fact + 2), QStringLiteral("2"));
+        QVERIFY(cells.contains(QStringLiteral("6 * 9")));
+
+        // Printed through the print queue as a picture of the view.
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        QVERIFY(program.activate(window));
+        QVERIFY(program.key(QStringLiteral("alt+p")));
+        QVERIFY2(printout_after(before, 90000), qPrintable(CupsTestQueue::output_file()));
+
+        QVERIFY(program.activate(window));
+        QVERIFY(program.key(QStringLiteral("alt+c")));
+        QVERIFY(program.wait_for_window_gone(progress_title));
+        QVERIFY(program.activate(main));
+        QVERIFY(program.key(QStringLiteral("alt+e")));
+        QVERIFY2(program.wait_for_exit(), "the program did not end after Exit");
+        QCOMPARE(program.exit_code(), 0);
+    }
+
+private:
+    test::AccessibilityBus bus_;
+};
+
+QTEST_MAIN(TestProgressView)
+#include "test_progress_view.moc"
