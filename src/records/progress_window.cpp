@@ -122,6 +122,7 @@ ProgressWindow::ProgressWindow(QWidget* parent, Printer* printer, ChartMaker cha
     setObjectName(QStringLiteral("progress_window"));
     setWindowTitle(tr("Progress"));
     setWindowIcon(owner_window_icon(parent));
+    reading_text_ = tr("Reading the data log...");
     chart_texts_ = {
         .scores_title = tr("Score of every run"),
         .score_axis = tr("Score (%)"),
@@ -178,10 +179,10 @@ QWidget* ProgressWindow::build_choices()
     auto* activity_label = new QLabel(tr("&Activity:"), row);
     activity_label->setBuddy(activity_box_);
     activity_box_->setAccessibleName(tr("Activity"));
-    summary_label_ = new QLabel(row);
+    // Until the log is read, what the window does; then the chosen runs in a few words.
+    summary_label_ = new QLabel(reading_text_, row);
     summary_label_->setObjectName(QStringLiteral("progress_summary"));
     summary_label_->setTextFormat(Qt::PlainText);
-    summary_label_->setAccessibleName(tr("Summary"));
 
     connect(child_box_, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_)
@@ -207,7 +208,7 @@ QWidget* ProgressWindow::build_choices()
 QWidget* ProgressWindow::build_reading_row()
 {
     reading_row_ = new QWidget(this);
-    auto* label = new QLabel(tr("Reading the data log..."), reading_row_);
+    auto* label = new QLabel(reading_text_, reading_row_);
     progress_bar_ = new QProgressBar(reading_row_);
     progress_bar_->setRange(0, 100);
     progress_bar_->setAccessibleName(label->text());

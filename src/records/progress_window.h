@@ -108,6 +108,7 @@ private:
     QStringList log_paths_; // the program folder's log first, then those opened
     DataLogReading reading_;
     bool filling_ = false;
+    QString reading_text_;
     ChartTexts chart_texts_; // translated once; the tables' headings share them
 
     QComboBox* child_box_ = nullptr;

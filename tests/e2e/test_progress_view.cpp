@@ -43,24 +43,29 @@ QByteArray family_log()
     const QDate today = QDate::currentDate();
     return data_log_bytes(
         {entry(today.addDays(-30), "Ana", "Addition", 100, 1),
-         entry(today.addDays(-3), "Ben", "Multiplication", 70, 3, "7 * 8 = 56, 6 * 9 = 54*"),
-         entry(today.addDays(-2), "Ben", "Multiplication", 85, 3, "7 * 8 = 56"),
+         entry(today.addDays(-3), "Ben", "Multiplication", 80, 3, "7 * 8 = 56, 6 * 9 = 54*"),
+         entry(today.addDays(-2), "Ben", "Multiplication", 90, 3, "7 * 8 = 56"),
          entry(today.addDays(-1), "Ben", "Division", 95, 4, "56 / 7 = 8")});
 }
 
 // The print queue has taken a job after the given moment and written it out.
-bool printout_after(const QDateTime& moment, int timeout_ms)
+// seen: the queue's jobs at the last look.
+bool printout_after(const QDateTime& moment, int timeout_ms, QString& seen)
 {
     const QDeadlineTimer deadline(timeout_ms);
     while (!deadline.hasExpired()) {
         QByteArray jobs;
         const QFileInfo file(CupsTestQueue::output_file());
-        if (test::run_tool(QStringLiteral("lpstat"), {QStringLiteral("-o"), CupsTestQueue::name()},
-                           10000, &jobs)
-            && jobs.trimmed().isEmpty() && file.exists() && file.lastModified() > moment
+        // lpstat fails for a queue without jobs on some versions: its words tell.
+        test::run_tool(QStringLiteral("lpstat"), {QStringLiteral("-o"), CupsTestQueue::name()},
+                       10000, &jobs);
+        seen = QString::fromUtf8(jobs);
+        if (jobs.trimmed().isEmpty() && file.exists() && file.lastModified() > moment
             && file.size() > 0) {
             QFile pdf(file.filePath());
-            return pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-";
+            // The driver puts its printer language header before the document.
+            if (pdf.open(QIODevice::ReadOnly) && pdf.readAll().contains("%PDF-"))
+                return true;
         }
         QThread::msleep(250);
     }
@@ -107,7 +112,8 @@ private slots:
                          return !c.named_from(cell, QStringLiteral("100%")).isEmpty();
                      }),
                  "Ana's run is not shown");
-        QVERIFY(controls.with_name(QStringLiteral("combo box"), QStringLiteral("Child")));
+        // A screen reader says a box by what it shows.
+        QVERIFY(controls.with_name(QStringLiteral("combo box"), QStringLiteral("Ana")));
         QVERIFY(program.key(QStringLiteral("alt+h")));
         QVERIFY(program.key(QStringLiteral("Down")));
         QVERIFY2(
@@ -117,9 +123,13 @@ private slots:
                                     }),
             qPrintable(controls.names(cell).join(QStringLiteral("; "))));
 
+        QVERIFY(controls.with_name(QStringLiteral("combo box"), QStringLiteral("Ben")));
+        QVERIFY2(controls.with_name(QStringLiteral("label"),
+                                    QStringLiteral("3 runs, 39 questions, average score 88%")),
+                 qPrintable(controls.names(QStringLiteral("label")).join(QStringLiteral("; "))));
         // The chart's runs, in the table beside it: score and level of each.
         const QStringList cells = controls.names(cell);
-        for (const char* shown : {"70%", "85%", "95%", "Multiplication", "Division"})
+        for (const char* shown : {"80%", "90%", "95%", "Multiplication", "Division"})
             QVERIFY2(cells.contains(QString::fromLatin1(shown)), shown);
         QVERIFY(!cells.contains(QStringLiteral("100%")));
         QVERIFY(controls.with_name(QStringLiteral("table"), QStringLiteral("Runs")));
@@ -135,7 +145,9 @@ private slots:
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         QVERIFY(program.activate(window));
         QVERIFY(program.key(QStringLiteral("alt+p")));
-        QVERIFY2(printout_after(before, 90000), qPrintable(CupsTestQueue::output_file()));
+        QString seen;
+        QVERIFY2(printout_after(before, 90000, seen),
+                 qPrintable(seen + QLatin1Char('\n') + QString::fromUtf8(program.output())));
 
         QVERIFY(program.activate(window));
         QVERIFY(program.key(QStringLiteral("alt+c")));
