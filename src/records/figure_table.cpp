@@ -16,8 +16,13 @@ FigureTable::FigureTable(const QStringList& headings, const QList<bool>& numbers
     setWordWrap(false);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
+    // The numbers take their width; the last column of words takes what is left.
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
+    const qsizetype words = numbers_.lastIndexOf(false);
+    if (words >= 0)
+        horizontalHeader()->setSectionResizeMode(static_cast<int>(words), QHeaderView::Stretch);
+    else
+        horizontalHeader()->setStretchLastSection(true);
 }
 
 void FigureTable::set_rows(const QList<QStringList>& rows)

@@ -110,6 +110,22 @@ QChartView* scores_view(const ProgressChartData& data, QWidget* parent)
     return view_of(chart, parent);
 }
 
+// An axis of counts from 0 that shows whole numbers only, its labels in its series' colour.
+QValueAxis* counts_axis(int most, const QColor& colour)
+{
+    auto* axis = new QValueAxis;
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setLabelsColor(colour.darker(130));
+    if (most <= 5) {
+        axis->setRange(0, most);
+        axis->setTickCount(most + 1);
+    } else {
+        axis->setRange(0, most);
+        axis->applyNiceNumbers();
+    }
+    return axis;
+}
+
 QChartView* weeks_view(const ProgressChartData& data, QWidget* parent)
 {
     auto* chart = new QChart;
@@ -123,6 +139,7 @@ QChartView* weeks_view(const ProgressChartData& data, QWidget* parent)
     questions->setName(data.texts.questions_name);
     questions->setColor(QColor::fromRgb(0xD62728));
     questions->setPointsVisible(true);
+    questions->setMarkerSize(9);
     QStringList weeks;
     int most_runs = 1;
     int most_questions = 1;
@@ -135,20 +152,16 @@ QChartView* weeks_view(const ProgressChartData& data, QWidget* parent)
         most_questions = std::max(most_questions, week.questions);
     }
     auto* bars = new QBarSeries;
+    bars->setBarWidth(0.6);
     bars->append(runs);
     chart->addSeries(bars);
     chart->addSeries(questions);
 
     auto* week_axis = new QBarCategoryAxis;
     week_axis->append(weeks);
-    auto* runs_axis = new QValueAxis;
-    runs_axis->setRange(0, most_runs);
-    runs_axis->setLabelFormat(QStringLiteral("%d"));
-    runs_axis->setTitleText(data.texts.runs_name);
-    auto* questions_axis = new QValueAxis;
-    questions_axis->setRange(0, most_questions);
-    questions_axis->setLabelFormat(QStringLiteral("%d"));
-    questions_axis->setTitleText(data.texts.questions_name);
+    // Whole numbers on both sides; the legend says which side is which.
+    auto* runs_axis = counts_axis(most_runs, runs->color());
+    auto* questions_axis = counts_axis(most_questions, questions->color());
     chart->addAxis(week_axis, Qt::AlignBottom);
     chart->addAxis(runs_axis, Qt::AlignLeft);
     chart->addAxis(questions_axis, Qt::AlignRight);

@@ -8,8 +8,11 @@
 #include "records/data_log.h"
 #include "support/accessible_controls.h"
 #include "support/cups_test_queue.h"
+#include "support/own_screen.h"
 #include "support/program_under_test.h"
 #include "support/required_service.h"
+#include "support/screen_photo.h"
+#include "support/window_fit.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -79,6 +82,13 @@ class TestProgressView : public QObject {
 private slots:
     void initTestCase()
     {
+        // A screen of the test's own when one is asked for (ctest runs the test so at
+        // 1366x768, 1920x1080 and 2732x1536 at 200 %).
+        const test::OwnScreen::Wish wish = test::OwnScreen::wished();
+        if (!wish.size.isEmpty()) {
+            const QString why_not = own_screen_.start(wish);
+            SQ_REQUIRE_SERVICE(why_not.isEmpty(), qPrintable(why_not));
+        }
         const QString missing = ProgramUnderTest::missing_tools();
         SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing));
         SQ_REQUIRE_SERVICE(CupsTestQueue::exists(),
@@ -132,6 +142,12 @@ private slots:
         for (const char* shown : {"80%", "90%", "95%", "Multiplication", "Division"})
             QVERIFY2(cells.contains(QString::fromLatin1(shown)), shown);
         QVERIFY(!cells.contains(QStringLiteral("100%")));
+        // Whole on this screen: nothing off it, out of the window or over another text.
+        const QStringList faults = test::window_fit_faults(
+            controls, progress_window, QRect(QPoint(0, 0), program.screen_size()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(program.wait_for_still_screen());
+        QVERIFY(test::photograph_screen(program, QStringLiteral("progress-all")));
         QVERIFY(controls.with_name(QStringLiteral("table"), QStringLiteral("Runs")));
         // The most missed fact first in its table: 7 * 8, twice.
         QVERIFY(controls.with_name(QStringLiteral("table"), QStringLiteral("Facts to practise")));
@@ -140,6 +156,18 @@ private slots:
         QCOMPARE(cells.value(fact + 1), QStringLiteral("56"));
         QCOMPARE(cells.value(fact + 2), QStringLiteral("2"));
         QVERIFY(cells.contains(QStringLiteral("6 * 9")));
+
+        // Multiplication alone, with the grid of its facts.
+        QVERIFY(program.key(QStringLiteral("alt+a")));
+        QVERIFY(program.key(QStringLiteral("m")));
+        QVERIFY(test::wait_for_controls(program, progress_window, controls, [](const Controls& c) {
+            return c.with_name(QStringLiteral("combo box"), QStringLiteral("Multiplication"))
+                       .has_value()
+                && !c.with_name(cell, QStringLiteral("95%"));
+        }));
+        QVERIFY(controls.with_name(cell, QStringLiteral("7 × 8 = 56, missed 2 times")));
+        QVERIFY(program.wait_for_still_screen());
+        QVERIFY(test::photograph_screen(program, QStringLiteral("progress-multiplication")));
 
         // Printed through the print queue as a picture of the view.
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
@@ -159,6 +187,7 @@ private slots:
     }
 
 private:
+    test::OwnScreen own_screen_;
     test::AccessibilityBus bus_;
 };
 
