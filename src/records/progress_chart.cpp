@@ -44,6 +44,17 @@ LevelLook level_look(int level)
     return level_looks.at(index);
 }
 
+// The axis from 0 to a little above top, with a line and a whole number every interval up to
+// top: a point at the top is drawn whole, not cut by the edge of the chart.
+void show_up_to(QValueAxis* axis, double top, double interval)
+{
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setRange(0, top * 1.1);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(interval);
+}
+
 QChartView* view_of(QChart* chart, QWidget* parent)
 {
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -63,9 +74,7 @@ QChartView* scores_view(const ProgressChartData& data, QWidget* parent)
     time_axis->setFormat(data.date_format);
     time_axis->setTitleText(data.texts.date_axis);
     auto* score_axis = new QValueAxis;
-    score_axis->setRange(0, 100);
-    score_axis->setLabelFormat(QStringLiteral("%d"));
-    score_axis->setTickCount(6);
+    show_up_to(score_axis, 100, 20);
     score_axis->setTitleText(data.texts.score_axis);
     chart->addAxis(time_axis, Qt::AlignBottom);
     chart->addAxis(score_axis, Qt::AlignLeft);
@@ -114,14 +123,14 @@ QChartView* scores_view(const ProgressChartData& data, QWidget* parent)
 QValueAxis* counts_axis(int most, const QColor& colour)
 {
     auto* axis = new QValueAxis;
-    axis->setLabelFormat(QStringLiteral("%d"));
     axis->setLabelsColor(colour.darker(130));
     if (most <= 5) {
-        axis->setRange(0, most);
-        axis->setTickCount(most + 1);
+        show_up_to(axis, most, 1);
     } else {
+        // Qt's round numbers for the top and the lines between.
         axis->setRange(0, most);
         axis->applyNiceNumbers();
+        show_up_to(axis, axis->max(), axis->max() / (axis->tickCount() - 1));
     }
     return axis;
 }
@@ -139,7 +148,7 @@ QChartView* weeks_view(const ProgressChartData& data, QWidget* parent)
     questions->setName(data.texts.questions_name);
     questions->setColor(QColor::fromRgb(0xD62728));
     questions->setPointsVisible(true);
-    questions->setMarkerSize(9);
+    questions->setMarkerSize(7);
     QStringList weeks;
     int most_runs = 1;
     int most_questions = 1;

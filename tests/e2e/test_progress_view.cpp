@@ -40,18 +40,27 @@ QString entry(const QDate& date, const char* name, const char* activity, int sco
         + str_number(level) + QStringLiteral("    ") + QString::fromUtf8(missed);
 }
 
-// Ana's runs of last month, Ben's of this week: Ben comes second in the names.
+// Ana's one run of last month; Ben's of the last four weeks, ten questions each (the score
+// tells it: ten points a miss), Ben second in the names.
 QByteArray family_log()
 {
     const QDate today = QDate::currentDate();
-    return data_log_bytes(
-        {entry(today.addDays(-30), "Ana", "Addition", 100, 1),
-         entry(today.addDays(-3), "Ben", "Multiplication", 80, 3, "7 * 8 = 56, 6 * 9 = 54*"),
-         entry(today.addDays(-2), "Ben", "Multiplication", 90, 3, "7 * 8 = 56"),
-         entry(today.addDays(-1), "Ben", "Division", 95, 4, "56 / 7 = 8")});
+    return data_log_bytes({
+        entry(today.addDays(-30), "Ana", "Addition", 60, 1, "3 + 4 = 7, 5 + 2 = 7"),
+        entry(today.addDays(-26), "Ben", "Multiplication", 70, 2,
+              "7 * 8 = 56, 6 * 9 = 54*, 8 * 7 = 56"),
+        entry(today.addDays(-24), "Ben", "Addition", 80, 2, "8 + 6 = 14, 9 + 7 = 16*"),
+        entry(today.addDays(-19), "Ben", "Multiplication", 70, 2,
+              "7 * 8 = 56, 9 * 6 = 54, 12 * 11 = 132"),
+        entry(today.addDays(-17), "Ben", "Addition", 90, 2, "8 + 6 = 14"),
+        entry(today.addDays(-12), "Ben", "Multiplication", 80, 3, "7 * 8 = 56, 6 * 9 = 54*"),
+        entry(today.addDays(-10), "Ben", "Division", 80, 3, "56 / 7 = 8, 54 / 6 = 9"),
+        entry(today.addDays(-5), "Ben", "Multiplication", 90, 3, "7 * 8 = 56"),
+        entry(today.addDays(-3), "Ben", "Multiplication", 90, 4, "6 * 9 = 54"),
+        entry(today.addDays(-1), "Ben", "Division", 100, 4),
+    });
 }
 
-// The print queue has taken a job after the given moment and written it out.
 // seen: the queue's jobs at the last look.
 bool printout_after(const QDateTime& moment, int timeout_ms, QString& seen)
 {
@@ -116,32 +125,33 @@ private slots:
 
         // Ana first, with her one run; then Ben, chosen from the keyboard.
         Controls controls;
-        QVERIFY2(test::wait_for_controls(
-                     program, progress_window, controls,
-                     [](const Controls& c) {
-                         return !c.named_from(cell, QStringLiteral("100%")).isEmpty();
-                     }),
-                 "Ana's run is not shown");
+        QVERIFY2(
+            test::wait_for_controls(program, progress_window, controls,
+                                    [](const Controls& c) {
+                                        return c.with_name(cell, QStringLiteral("60%")).has_value();
+                                    }),
+            "Ana's run is not shown");
         // A screen reader says a box by what it shows.
         QVERIFY(controls.with_name(QStringLiteral("combo box"), QStringLiteral("Ana")));
         QVERIFY(program.key(QStringLiteral("alt+h")));
         QVERIFY(program.key(QStringLiteral("Down")));
-        QVERIFY2(
-            test::wait_for_controls(program, progress_window, controls,
-                                    [](const Controls& c) {
-                                        return c.with_name(cell, QStringLiteral("95%")).has_value();
-                                    }),
-            qPrintable(controls.names(cell).join(QStringLiteral("; "))));
+        QVERIFY2(test::wait_for_controls(
+                     program, progress_window, controls,
+                     [](const Controls& c) {
+                         return c.with_name(cell, QStringLiteral("Division")).has_value();
+                     }),
+                 qPrintable(controls.names(cell).join(QStringLiteral("; "))));
 
         QVERIFY(controls.with_name(QStringLiteral("combo box"), QStringLiteral("Ben")));
         QVERIFY2(controls.with_name(QStringLiteral("label"),
-                                    QStringLiteral("3 runs, 39 questions, average score 88%")),
+                                    QStringLiteral("9 runs, 90 questions, average score 83%")),
                  qPrintable(controls.names(QStringLiteral("label")).join(QStringLiteral("; "))));
-        // The chart's runs, in the table beside it: score and level of each.
+        // The chart's runs, in the table beside it: score and level of each, the latest on
+        // show.
         const QStringList cells = controls.names(cell);
-        for (const char* shown : {"80%", "90%", "95%", "Multiplication", "Division"})
+        for (const char* shown : {"80%", "90%", "100%", "Multiplication", "Division"})
             QVERIFY2(cells.contains(QString::fromLatin1(shown)), shown);
-        QVERIFY(!cells.contains(QStringLiteral("100%")));
+        QVERIFY(!cells.contains(QStringLiteral("60%")));
         // Whole on this screen: nothing off it, out of the window or over another text.
         const QStringList faults = test::window_fit_faults(
             controls, progress_window, QRect(QPoint(0, 0), program.screen_size()));
@@ -149,12 +159,12 @@ private slots:
         QVERIFY(program.wait_for_still_screen());
         QVERIFY(test::photograph_screen(program, QStringLiteral("progress-all")));
         QVERIFY(controls.with_name(QStringLiteral("table"), QStringLiteral("Runs")));
-        // The most missed fact first in its table: 7 * 8, twice.
+        // The most missed fact first in its table: 7 * 8, four times.
         QVERIFY(controls.with_name(QStringLiteral("table"), QStringLiteral("Facts to practise")));
         const qsizetype fact = cells.indexOf(QStringLiteral("7 * 8"));
         QVERIFY2(fact >= 0, qPrintable(cells.join(QStringLiteral("; "))));
         QCOMPARE(cells.value(fact + 1), QStringLiteral("56"));
-        QCOMPARE(cells.value(fact + 2), QStringLiteral("2"));
+        QCOMPARE(cells.value(fact + 2), QStringLiteral("4"));
         QVERIFY(cells.contains(QStringLiteral("6 * 9")));
 
         // Multiplication alone, with the grid of its facts.
@@ -163,9 +173,9 @@ private slots:
         QVERIFY(test::wait_for_controls(program, progress_window, controls, [](const Controls& c) {
             return c.with_name(QStringLiteral("combo box"), QStringLiteral("Multiplication"))
                        .has_value()
-                && !c.with_name(cell, QStringLiteral("95%"));
+                && !c.with_name(cell, QStringLiteral("Division"));
         }));
-        QVERIFY(controls.with_name(cell, QStringLiteral("7 × 8 = 56, missed 2 times")));
+        QVERIFY(controls.with_name(cell, QStringLiteral("7 × 8 = 56, missed 4 times")));
         QVERIFY(program.wait_for_still_screen());
         QVERIFY(test::photograph_screen(program, QStringLiteral("progress-multiplication")));
 
