@@ -11,13 +11,15 @@ seconds=${FUZZ_SECONDS:-45}
 
 cmake -S "$root_dir" -B "$build_dir" -DSKYQUILL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build_dir" -j2 --target fuzz_settings_reader fuzz_wave_descriptions_reader
+cmake --build "$build_dir" -j2 --target fuzz_settings_reader fuzz_wave_descriptions_reader \
+    fuzz_data_log_reader
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build_dir/artifacts"
 status=0
-for harness in settings_reader:settings wave_descriptions_reader:wave_descriptions; do
+for harness in settings_reader:settings wave_descriptions_reader:wave_descriptions \
+        data_log_reader:data_log; do
     name=${harness%%:*}
     seeds="$root_dir/tests/fuzz/corpus/${harness##*:}"
     # New inputs go to a scratch corpus, never into the seeds in the source tree.

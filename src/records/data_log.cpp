@@ -52,20 +52,24 @@ constexpr std::pair<char32_t, char32_t> wide_ranges[] = {
 
 constexpr char16_t emoji_presentation = 0xFE0F;
 
-// The columns of one character as a reader sees it (a grapheme cluster).
-int character_columns(const QString& character)
+} // namespace
+
+int character_columns(QStringView character)
 {
     if (character.contains(QChar(emoji_presentation)))
         return 2;
-    const char32_t first = character.toUcs4().value(0);
+    if (character.isEmpty())
+        return 1;
+    const char32_t first =
+        character.size() > 1 && character[0].isHighSurrogate() && character[1].isLowSurrogate()
+        ? QChar::surrogateToUcs4(character[0], character[1])
+        : character[0].unicode();
     const bool wide =
         std::any_of(std::begin(wide_ranges), std::end(wide_ranges), [first](const auto& range) {
             return first >= range.first && first <= range.second;
         });
     return wide ? 2 : 1;
 }
-
-} // namespace
 
 int text_columns(const QString& text)
 {

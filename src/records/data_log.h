@@ -1,13 +1,14 @@
 #pragma once
 // The data log "sq_data.log": one line per finished run in fixed columns, for a teacher or a
 // parent to read in a text editor, and the header a refresh starts it with. Lines end in
-// CR LF; nothing ever reads the file back.
+// CR LF; the progress view reads the file back (records/data_log_reader).
 
 #include "core/run_result.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QTime>
 
@@ -30,6 +31,8 @@ QString score_field(int score);
 // as a reader sees it (a letter with its marks, an emoji of several code points), two for a
 // wide one (Chinese, Japanese and Korean characters, most emoji).
 int text_columns(const QString& text);
+// The columns of one character as a reader sees it (a grapheme cluster): 1 or 2.
+int character_columns(QStringView character);
 
 // The text in exactly `columns` columns: cut after its last whole character that fits (never
 // inside a character), then filled with blanks.

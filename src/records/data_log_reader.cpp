@@ -5,10 +5,14 @@
 #include "records/data_log.h"
 #include "records/records_log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <utility>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -38,6 +42,7 @@ const QString game_suffix = QStringLiteral("-Game");
 // Characters below the combining marks are one column each and one character as a reader
 // sees it, so a line made of them alone is cut at its columns by index.
 constexpr char16_t first_combining_mark = 0x0300;
+constexpr int finder_buffer_bytes = 512;
 
 bool is_blank(QStringView text)
 {
@@ -50,8 +55,11 @@ bool has_only_simple_characters(QStringView text)
                        [](QChar c) { return c.unicode() < first_combining_mark; });
 }
 
-// The character positions of display columns: for a line of simple characters the column is
-// the position; otherwise its characters are walked once. -1 for a column past the end or
+// The character positions of display columns up to the level's end: for a line of simple
+// characters the column is the position. Otherwise the line is walked once: a simple
+// character followed by another is one column by itself (a character below the combining
+// marks always ends the one before it), and the boundary finder splits only the stretches of
+// other characters (with the simple one they may belong to). -1 for a column past the end or
 // inside a wide character.
 class ColumnMap {
 public:
@@ -61,26 +69,46 @@ public:
     {
         if (simple_)
             return;
-        const QString text = line.toString();
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-        qsizetype start = 0;
+        positions_.fill(-1);
+        positions_[0] = 0;
+        const auto simple = [line](qsizetype at) {
+            return at >= line.size() || line[at].unicode() < first_combining_mark;
+        };
+        qsizetype at = 0;
         int column = 0;
-        starts_.append({0, 0});
-        for (qsizetype end = characters.toNextBoundary(); end > start;
-             end = characters.toNextBoundary()) {
-            column += text_columns(text.mid(start, end - start));
-            starts_.append({column, end});
-            start = end;
+        while (at < line.size() && column < last_column) {
+            if (simple(at) && simple(at + 1)) {
+                positions_[++column] = ++at;
+                continue;
+            }
+            qsizetype stretch_end = at + 1;
+            while (!simple(stretch_end))
+                ++stretch_end;
+            const QStringView stretch = line.sliced(at, stretch_end - at);
+            unsigned char attributes[finder_buffer_bytes];
+            const bool fits = stretch.size() < qsizetype(sizeof attributes) / 2;
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, stretch,
+                                           fits ? attributes : nullptr,
+                                           fits ? qsizetype(sizeof attributes) : 0);
+            qsizetype start = 0;
+            for (qsizetype end = characters.toNextBoundary(); end > start && column < last_column;
+                 end = characters.toNextBoundary()) {
+                column += character_columns(stretch.sliced(start, end - start));
+                if (column <= last_column)
+                    positions_[column] = at + end;
+                start = end;
+            }
+            at = stretch_end;
         }
     }
 
     qsizetype position(int column) const
     {
+        if (column < 0 || column > last_column)
+            return -1;
         if (simple_)
             return column <= line_.size() ? column : -1;
-        const auto found = std::find_if(starts_.begin(), starts_.end(),
-                                        [column](const Start& s) { return s.column >= column; });
-        return found != starts_.end() && found->column == column ? found->position : -1;
+        return positions_[column];
     }
 
     // The text from column first to column last; empty when a column falls inside a character.
@@ -94,13 +122,11 @@ public:
     }
 
 private:
-    struct Start {
-        int column;
-        qsizetype position;
-    };
+    // The fields up to the level are all the reader cuts at columns.
+    static constexpr int last_column = level_column + level_width;
     QStringView line_;
     bool simple_;
-    QList<Start> starts_;
+    std::array<qsizetype, last_column + 1> positions_;
 };
 
 std::optional<int> whole_number(QStringView text)
@@ -157,34 +183,58 @@ std::optional<int> log_level(QStringView field)
     return level;
 }
 
+// The texts a log repeats on every line (the names, the activities, the questions missed),
+// each kept once and shared by the runs, which saves most of the reading's allocations. A
+// log of ever new texts stops adding to it at its size.
+class TextPool {
+public:
+    QString text(QStringView view)
+    {
+        const size_t key = qHash(view);
+        auto [found, end] = texts_.equal_range(key);
+        for (; found != end; ++found) {
+            if (found->second == view)
+                return found->second;
+        }
+        if (texts_.size() >= largest_pool)
+            return view.toString();
+        return texts_.emplace(key, view.toString())->second;
+    }
+
+private:
+    static constexpr size_t largest_pool = 1 << 14;
+    std::unordered_multimap<size_t, QString> texts_;
+};
+
 // "7 + 5 = 12, 9 - 4 = 5*": the questions after the level, each with "*" when help was
 // given. The blanks an editor adds or takes away at the end change nothing.
-QList<LoggedQuestion> missed_questions(QStringView rest)
+QList<LoggedQuestion> missed_questions(QStringView rest, TextPool& pool)
 {
     QList<LoggedQuestion> missed;
-    for (QStringView item : rest.trimmed().split(u',')) {
-        item = item.trimmed();
-        if (item.isEmpty())
-            continue;
+    while (!rest.isEmpty()) {
+        const qsizetype comma = rest.indexOf(u',');
+        QStringView item = (comma < 0 ? rest : rest.first(comma)).trimmed();
+        rest = comma < 0 ? QStringView() : rest.sliced(comma + 1);
         const bool hint = item.endsWith(u'*');
         if (hint)
-            item.chop(1);
-        missed.append({item.trimmed().toString(), hint});
+            item = item.chopped(1).trimmed();
+        if (!item.isEmpty())
+            missed.append({pool.text(item), hint});
     }
     return missed;
 }
 
 LoggedRun run_of(const QDate& date, QStringView name, QStringView activity, int score, int level,
-                 QStringView rest)
+                 QStringView rest, TextPool& pool)
 {
     LoggedRun run;
     run.date = date;
-    run.name = name.trimmed().toString();
-    run.activity = activity.trimmed().toString();
+    run.name = pool.text(name.trimmed());
+    run.activity = pool.text(activity.trimmed());
     run.is_game = run.activity.endsWith(game_suffix);
     run.score = score;
     run.level = level;
-    run.missed = missed_questions(rest);
+    run.missed = missed_questions(rest, pool);
     return run;
 }
 
@@ -195,7 +245,7 @@ bool is_rest(QStringView rest)
 }
 
 // The line at the columns the program writes it in.
-std::optional<LoggedRun> run_at_columns(QStringView line, const QDate& date)
+std::optional<LoggedRun> run_at_columns(QStringView line, const QDate& date, TextPool& pool)
 {
     const ColumnMap columns(line);
     const auto gap = columns.field(date_width, name_column);
@@ -210,7 +260,7 @@ std::optional<LoggedRun> run_at_columns(QStringView line, const QDate& date)
     const QStringView rest = line.sliced(columns.position(level_column + level_width));
     if (!score || !level || !is_rest(rest) || activity->trimmed().isEmpty())
         return std::nullopt;
-    return run_of(date, *name, *activity, *score, *level, rest);
+    return run_of(date, *name, *activity, *score, *level, rest, pool);
 }
 
 // The activities the program logs: each activity's title, and each game's with "-Game" (a
@@ -234,7 +284,7 @@ QStringList logged_activity_texts()
 // A line whose columns were shifted by an edit (a name shortened or lengthened by hand): the
 // fields are found by their shapes instead. The score is the first "NNN%" after the date, the
 // activity one the program logs at the end of the text before it, and the name what is left.
-std::optional<LoggedRun> run_of_shifted_fields(QStringView line, const QDate& date)
+std::optional<LoggedRun> run_of_shifted_fields(QStringView line, const QDate& date, TextPool& pool)
 {
     static const QStringList activities = logged_activity_texts();
     const qsizetype percent = line.indexOf(u'%', date_width);
@@ -266,29 +316,40 @@ std::optional<LoggedRun> run_of_shifted_fields(QStringView line, const QDate& da
     const auto level = whole_number(after.first(level_size));
     if (!level || *level < 1 || *level > highest_level)
         return std::nullopt;
-    return run_of(date, name, *activity, *score, *level, after.sliced(level_size));
+    return run_of(date, name, *activity, *score, *level, after.sliced(level_size), pool);
 }
 
-void read_line(QStringView line, DataLogReading& reading)
+std::optional<LoggedRun> run_of_line(QStringView line, TextPool& pool)
 {
-    if (const auto run = read_data_log_line(line))
-        reading.runs.append(*run);
-    else
-        ++reading.skipped_lines;
+    const QDate date = log_date(line);
+    if (!date.isValid())
+        return std::nullopt;
+    if (auto run = run_at_columns(line, date, pool))
+        return run;
+    return run_of_shifted_fields(line, date, pool);
 }
 
-// Reads the lines of text, each ended by LF (CR LF) but perhaps the last.
-void read_lines(QStringView text, DataLogReading& reading)
-{
-    while (!text.isEmpty()) {
-        const qsizetype end = text.indexOf(u'\n');
-        QStringView line = end < 0 ? text : text.first(end);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        read_line(line, reading);
-        text = end < 0 ? QStringView() : text.sliced(end + 1);
+// The runs of a log read so far, and the texts they share.
+struct LogReader {
+    DataLogReading reading;
+    TextPool pool;
+
+    // Reads the lines of text, each ended by LF (CR LF) but perhaps the last.
+    void read_lines(QStringView text)
+    {
+        while (!text.isEmpty()) {
+            const qsizetype end = text.indexOf(u'\n');
+            QStringView line = end < 0 ? text : text.first(end);
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            if (auto run = run_of_line(line, pool))
+                reading.runs.append(std::move(*run));
+            else
+                ++reading.skipped_lines;
+            text = end < 0 ? QStringView() : text.sliced(end + 1);
+        }
     }
-}
+};
 
 DataLogReading failed_reading(const QString& path, int error_number)
 {
@@ -302,19 +363,15 @@ DataLogReading failed_reading(const QString& path, int error_number)
 
 std::optional<LoggedRun> read_data_log_line(QStringView line)
 {
-    const QDate date = log_date(line);
-    if (!date.isValid())
-        return std::nullopt;
-    if (auto run = run_at_columns(line, date))
-        return run;
-    return run_of_shifted_fields(line, date);
+    TextPool pool;
+    return run_of_line(line, pool);
 }
 
 DataLogReading read_data_log_text(QStringView text)
 {
-    DataLogReading reading;
-    read_lines(text, reading);
-    return reading;
+    LogReader reader;
+    reader.read_lines(text);
+    return std::move(reader.reading);
 }
 
 DataLogReading read_data_log_file(const QString& path,
@@ -334,7 +391,7 @@ DataLogReading read_data_log_file(const QString& path,
         return failed_reading(path, error);
     }
     const qint64 total = info.st_size;
-    DataLogReading reading;
+    LogReader reader;
     QByteArray pending;
     QByteArray chunk(read_chunk_bytes, Qt::Uninitialized);
     qint64 done = 0;
@@ -349,25 +406,31 @@ DataLogReading read_data_log_file(const QString& path,
         }
         done += n;
         if (n == 0) {
-            read_lines(QString::fromUtf8(pending), reading);
+            reader.read_lines(QString::fromUtf8(pending));
             break;
         }
         pending.append(chunk.constData(), n);
         // Whole lines only: a line end is never inside a UTF-8 character.
         const qsizetype last_end = pending.lastIndexOf('\n');
         if (last_end >= 0) {
-            read_lines(QString::fromUtf8(pending.first(last_end + 1)), reading);
+            reader.read_lines(QString::fromUtf8(pending.first(last_end + 1)));
             pending.remove(0, last_end + 1);
         }
         if (progress && !progress(std::min(done, total), total)) {
-            reading.stopped = true;
+            reader.reading.stopped = true;
             break;
         }
     }
     ::close(fd);
     if (error != file_error::none)
         return failed_reading(path, error);
-    return reading;
+    return std::move(reader.reading);
+}
+
+QString data_log_read_error_text(int error_number)
+{
+    //: %1 is the error number
+    return QCoreApplication::translate("DataLog", "Data Log Read Error  %1").arg(error_number);
 }
 
 DataLogReading merged_readings(const QList<DataLogReading>& readings)

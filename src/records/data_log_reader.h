@@ -35,6 +35,9 @@ DataLogReading
 read_data_log_file(const QString& path,
                    const std::function<bool(qint64 done, qint64 total)>& progress = {});
 
+// "Data Log Read Error  53", for a file that could not be read.
+QString data_log_read_error_text(int error_number);
+
 // Several logs (the computers of a class) as one: the runs of all in date order (the same
 // day in the order of the readings), the skipped lines added up, the first error kept. A
 // name is the same child in every log when it is the same after trimming, case and all.

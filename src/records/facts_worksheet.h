@@ -1,5 +1,6 @@
 #pragma once
-// A worksheet of the facts a child should practise, printed as every other worksheet.
+// A worksheet of the facts a child should practise, printed as every other worksheet. It is
+// made here, above print, because the facts are the records' figures.
 
 #include "core/random_source.h"
 #include "print/worksheet_sheet.h"

@@ -15,13 +15,14 @@ namespace {
 constexpr int fewest_questions = 5;
 constexpr int most_questions = 50;
 
-QStringList sorted_unique(QStringList texts)
+// Each text once, sorted without regard to case (then with it).
+QStringList sorted_unique(const QSet<QString>& unique)
 {
+    QStringList texts(unique.begin(), unique.end());
     std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
         const int order = a.compare(b, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a < b;
     });
-    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     return texts;
 }
 
@@ -76,17 +77,17 @@ struct FactTally {
 
 QStringList child_names(const DataLogReading& reading)
 {
-    QStringList names;
+    QSet<QString> names;
     for (const LoggedRun& run : reading.runs)
-        names << run.name;
+        names.insert(run.name);
     return sorted_unique(names);
 }
 
 QStringList logged_activities(const DataLogReading& reading)
 {
-    QStringList activities;
+    QSet<QString> activities;
     for (const LoggedRun& run : reading.runs)
-        activities << run.activity;
+        activities.insert(run.activity);
     return sorted_unique(activities);
 }
 
@@ -141,16 +142,13 @@ QList<WeekCount> weekly_counts(const QList<LoggedRun>& runs, int question_count_
 
 QList<PractiseFact> facts_to_practise(const QList<LoggedRun>& runs, int limit)
 {
-    QHash<QString, FactTally> tallies;
+    // Counted by the text as logged first (a log repeats a few hundred texts), then each
+    // text read once and its counts added to its fact.
+    QHash<QString, FactTally> by_text;
     for (qsizetype index = 0; index < runs.size(); ++index) {
         const LoggedRun& run = runs[index];
         for (const LoggedQuestion& missed : run.missed) {
-            const auto question = parsed_question(missed.text);
-            if (!question)
-                continue;
-            FactTally& tally = tallies[question->question];
-            tally.fact.question = question->question;
-            tally.fact.answer = question->answer;
+            FactTally& tally = by_text[missed.text];
             ++tally.fact.misses;
             tally.fact.misses_with_help += missed.hint_given ? 1 : 0;
             if (tally.latest_run < 0 || run.date > tally.latest
@@ -161,7 +159,25 @@ QList<PractiseFact> facts_to_practise(const QList<LoggedRun>& runs, int limit)
             }
         }
     }
-    QList<FactTally> ordered = tallies.values();
+    QHash<QString, FactTally> by_question;
+    for (auto text = by_text.cbegin(); text != by_text.cend(); ++text) {
+        const auto question = parsed_question(text.key());
+        if (!question)
+            continue;
+        FactTally& tally = by_question[question->question];
+        const bool later = tally.latest_run < 0 || text->latest > tally.latest
+            || (text->latest == tally.latest && text->latest_run > tally.latest_run);
+        tally.fact.question = question->question;
+        tally.fact.misses += text->fact.misses;
+        tally.fact.misses_with_help += text->fact.misses_with_help;
+        if (later) {
+            tally.fact.answer = question->answer;
+            tally.fact.activity = text->fact.activity;
+            tally.latest = text->latest;
+            tally.latest_run = text->latest_run;
+        }
+    }
+    QList<FactTally> ordered = by_question.values();
     std::sort(ordered.begin(), ordered.end(), [](const FactTally& a, const FactTally& b) {
         if (a.fact.misses != b.fact.misses)
             return a.fact.misses > b.fact.misses;
@@ -182,22 +198,25 @@ QList<PractiseFact> facts_to_practise(const QList<LoggedRun>& runs, int limit)
 
 FactGrid multiplication_grid(const QList<LoggedRun>& runs)
 {
+    QHash<QString, int> misses_by_text;
+    for (const LoggedRun& run : runs) {
+        for (const LoggedQuestion& missed : run.missed)
+            ++misses_by_text[missed.text];
+    }
     FactGrid grid;
     const auto in_grid = [](int factor) { return factor >= 1 && factor <= fact_grid_size; };
-    for (const LoggedRun& run : runs) {
-        for (const LoggedQuestion& missed : run.missed) {
-            const auto question = parsed_question(missed.text);
-            if (!question || (question->op != u'*' && question->op != u'/'))
-                continue;
-            // "a * b = c" at (a, b); "c / a = b" at (a, b).
-            const int a = question->op == u'*' ? question->first : question->second;
-            const int b = question->op == u'*' ? question->second : question->result;
-            if (!in_grid(a) || !in_grid(b))
-                continue;
-            int& cell = grid.misses[a - 1][b - 1];
-            ++cell;
-            grid.most = std::max(grid.most, cell);
-        }
+    for (auto text = misses_by_text.cbegin(); text != misses_by_text.cend(); ++text) {
+        const auto question = parsed_question(text.key());
+        if (!question || (question->op != u'*' && question->op != u'/'))
+            continue;
+        // "a * b = c" at (a, b); "c / a = b" at (a, b).
+        const int a = question->op == u'*' ? question->first : question->second;
+        const int b = question->op == u'*' ? question->second : question->result;
+        if (!in_grid(a) || !in_grid(b))
+            continue;
+        int& cell = grid.misses[a - 1][b - 1];
+        cell += *text;
+        grid.most = std::max(grid.most, cell);
     }
     return grid;
 }

@@ -227,6 +227,8 @@ private slots:
         const DataLogReading reading = read_data_log_file(path);
         QCOMPARE(reading.error_number, error_number);
         QVERIFY(reading.runs.isEmpty());
+        QCOMPARE(data_log_read_error_text(reading.error_number),
+                 QStringLiteral("Data Log Read Error  %1").arg(error_number));
     }
 
     void every_written_line_reads_back_data()
