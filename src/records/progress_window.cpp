@@ -11,6 +11,7 @@
 #include "records/fact_grid_table.h"
 #include "records/facts_worksheet.h"
 #include "records/figure_table.h"
+#include "records/progress_chart_points.h"
 #include "records/progress_figures.h"
 #include "records/progress_picture.h"
 #include "widgets/owner_window_icon.h"
@@ -327,7 +328,9 @@ void ProgressWindow::logs_read(const QList<DataLogReading>& readings)
     QStringList unread;
     for (int i = 1; i < readings.size() && i < log_paths_.size(); ++i) {
         if (readings.at(i).error_number != 0)
-            unread.append(QDir::toNativeSeparators(log_paths_.at(i)));
+            unread.append(QStringLiteral("%1  %2").arg(
+                QDir::toNativeSeparators(log_paths_.at(i)),
+                data_log_read_error_text(readings.at(i).error_number)));
     }
     reading_ = merged_readings(readings);
     fill_children();
@@ -437,31 +440,23 @@ void ProgressWindow::show_figures()
                                          QString::number(score_sum / runs.size())));
     }
     worksheet_button_->setEnabled(!fact_rows.isEmpty());
-    show_chart(runs);
+    show_chart(runs, weeks);
     emit figures_shown();
 }
 
-void ProgressWindow::show_chart(const QList<LoggedRun>& runs)
+void ProgressWindow::show_chart(const QList<LoggedRun>& runs, const QList<WeekCount>& weeks)
 {
     ProgressChartData data;
-    // The log keeps the day of a run, not its time: the runs of a day are spread over it in
-    // their order, so that their points stand apart.
-    for (qsizetype i = 0; i < runs.size();) {
-        qsizetype end = i;
-        while (end < runs.size() && runs.at(end).date == runs.at(i).date)
-            ++end;
-        const qint64 step = 24 * 3600 * 1000 / (end - i + 1);
-        const QDateTime day = runs.at(i).date.startOfDay();
-        for (qsizetype k = i; k < end; ++k)
-            data.runs.push_back(
-                {day.addMSecs(step * (k - i + 1)), runs.at(k).score, runs.at(k).level});
-        i = end;
-    }
-    for (const WeekCount& week :
-         weekly_counts(runs, static_cast<int>(settings_store().values().question_count)))
+    ChartPoints points = chart_points(runs);
+    data.runs = std::move(points.points);
+    for (const WeekCount& week : weeks)
         data.weeks.push_back({week.week_start, week.runs, week.questions});
     data.date_format = QLocale().dateFormat(QLocale::ShortFormat);
     data.texts = chart_texts_;
+    if (points.grouping == ChartGrouping::days)
+        data.texts.scores_title = tr("Average score of each day");
+    else if (points.grouping == ChartGrouping::weeks)
+        data.texts.scores_title = tr("Average score of each week");
     data.texts.accessible_description =
         chart_texts_.accessible_description.arg(QString::number(runs.size()));
 

@@ -9,6 +9,7 @@
 #include "core/random_source.h"
 #include "records/data_log_reader.h"
 #include "records/progress_chart_loader.h"
+#include "records/progress_figures.h"
 #include "records/record_message.h"
 
 #include <QDialog>
@@ -91,7 +92,7 @@ private:
     void fill_children();
     void fill_activities();
     void show_figures();
-    void show_chart(const QList<LoggedRun>& runs);
+    void show_chart(const QList<LoggedRun>& runs, const QList<WeekCount>& weeks);
     QString chosen_child() const;
     QString chosen_activity() const;
 

@@ -227,6 +227,56 @@ private slots:
         QCOMPARE(seen.texts.level_name.arg(3), QStringLiteral("Level 3"));
     }
 
+    // Many runs are charted by the day or by the week (the average score, the highest level),
+    // so that the points stay apart; the runs table keeps every run.
+    void many_runs_are_charted_together_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("runs_a_day");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("every run") << 20 << 3 << 60 << QStringLiteral("Score of every run");
+        QTest::newRow("days") << 45 << 10 << 45 << QStringLiteral("Average score of each day");
+        // 2027-01-04 is a Monday: 420 days from it are 60 weeks.
+        QTest::newRow("weeks") << 420 << 1 << 60 << QStringLiteral("Average score of each week");
+    }
+    void many_runs_are_charted_together()
+    {
+        QFETCH(int, days);
+        QFETCH(int, runs_a_day);
+        QFETCH(int, points);
+        QFETCH(QString, title);
+        QStringList lines;
+        const QDate first(2027, 1, 4);
+        for (int day = 0; day < days; ++day) {
+            for (int run = 0; run < runs_a_day; ++run) {
+                const QDate date = first.addDays(day);
+                lines << log_date_text(date) + QStringLiteral("  ")
+                        + fixed_columns(QStringLiteral("Ana"), log_name_width)
+                        + fixed_columns(QStringLiteral("Addition"), log_activity_width)
+                        + score_field(run % 2 ? 90 : 70) + str_number(1 + run % 3)
+                        + QStringLiteral("    ");
+            }
+        }
+        Fixture fixture(lines);
+        ProgressChartData seen;
+        auto window = open_window(fixture, [&seen](const ProgressChartData& data, QWidget*) {
+            seen = data;
+            return static_cast<QWidget*>(nullptr);
+        });
+        QVERIFY(window);
+        QCOMPARE(window->runs_table()->rowCount(), days * runs_a_day);
+        QCOMPARE(seen.texts.scores_title, title);
+        QCOMPARE(static_cast<int>(seen.runs.size()), points);
+        if (runs_a_day == 10) {
+            QCOMPARE(seen.runs.front().score, 80);
+            QCOMPARE(seen.runs.front().level, 3);
+            QCOMPARE(seen.runs.front().when, QDateTime(first, QTime(12, 0)));
+        }
+        for (size_t i = 1; i < seen.runs.size(); ++i)
+            QVERIFY(seen.runs.at(i - 1).when < seen.runs.at(i).when);
+    }
+
     void the_view_prints_through_the_program_printer()
     {
         Fixture fixture;
