@@ -172,7 +172,8 @@ private slots:
               "usr/share/metainfo/org.skyquill.Skyquill.metainfo.xml",
               "usr/share/icons/hicolor/scalable/apps/skyquill.svg", "usr/share/man/man1/skyquill.1",
               "usr/share/doc/skyquill/LICENSES.md", "usr/libexec/skyquill/skyquill",
-              "usr/libexec/skyquill/skyquill-sound.so", "usr/libexec/skyquill/skyquill-print.so"})
+              "usr/libexec/skyquill/skyquill-sound.so", "usr/libexec/skyquill/skyquill-print.so",
+              "usr/libexec/skyquill/skyquill-chart.so"})
             QVERIFY2(QFileInfo(root.filePath(QString::fromLatin1(path))).isFile(), path);
         // The built-in pictures are not shipped as files.
         QVERIFY(!QFileInfo(root.filePath(QStringLiteral("usr/share/skyquill/pictures"))).exists());
