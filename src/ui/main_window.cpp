@@ -176,9 +176,9 @@ void MainWindow::connect_menu()
         connect(action, &QAction::triggered, this, [this, index] { launch_activity(index); });
     }
     // Items that open windows of their own: disabled until those windows connect to them.
-    for (QAction* item : {m.setup, m.data_log, m.progress, m.allow_options, m.set_password,
-                          m.wave_file_usage, m.print_worksheet, m.help_contents, m.about,
-                          m.web_site})
+    for (QAction* item :
+         {m.setup, m.data_log, m.progress, m.allow_options, m.set_password, m.wave_file_usage,
+          m.print_worksheet, m.help_contents, m.about, m.web_site})
         item->setEnabled(false);
     for (QAction* item : m.tables)
         item->setEnabled(false);
