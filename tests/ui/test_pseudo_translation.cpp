@@ -19,6 +19,7 @@
 #include "print/worksheet_sheet.h"
 #include "records/data_log.h"
 #include "records/data_log_form.h"
+#include "records/progress_window.h"
 #include "records/hall_of_fame.h"
 #include "records/hall_of_fame_rows.h"
 #include "records/name_entry.h"
@@ -241,6 +242,11 @@ private slots:
                                                  QStringLiteral("[&Refresh Log]"),
                                                  QStringLiteral("[Text Editor]")}
                                   << QStringList{};
+        QTest::newRow("progress") << QStringLiteral("progress")
+                                  << QStringList{QStringLiteral("[Progress]"),
+                                                 QStringLiteral("[Practise &Worksheet]"),
+                                                 QStringLiteral("[No runs are logged yet.]")}
+                                  << QStringList{};
         QTest::newRow("name entry")
             << QStringLiteral("name entry")
             << QStringList{QStringLiteral("[You Did It!]"), QStringLiteral("[Congratulations!]")}
@@ -313,6 +319,11 @@ private slots:
             shown = std::make_unique<ReportCard>(finished_addition_run(), nullptr, &printer);
         else if (window == QLatin1String("data log"))
             shown = std::make_unique<DataLogForm>();
+        else if (window == QLatin1String("progress")) {
+            auto progress = std::make_unique<ProgressWindow>(nullptr, &printer);
+            QTRY_VERIFY(!progress->reading());
+            shown = std::move(progress);
+        }
         else if (window == QLatin1String("hall of fame"))
             shown =
                 std::make_unique<HallOfFame>(nullptr, 0, settings_store().values().fame_table(0));
