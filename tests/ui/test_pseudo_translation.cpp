@@ -323,8 +323,7 @@ private slots:
             auto progress = std::make_unique<ProgressWindow>(nullptr, &printer);
             QTRY_VERIFY(!progress->reading());
             shown = std::move(progress);
-        }
-        else if (window == QLatin1String("hall of fame"))
+        } else if (window == QLatin1String("hall of fame"))
             shown =
                 std::make_unique<HallOfFame>(nullptr, 0, settings_store().values().fame_table(0));
         QVERIFY2(shown, qPrintable(window));
