@@ -1,18 +1,24 @@
 // What the progress view's figures cost: a data log of 100,000 lines (six children, every
 // activity and game, misses with and without help, a refresh now and then and notes typed
-// in) read from its text and from its file, then the view's figures worked out from it.
+// in) read from its text and from its file, then the view's figures worked out from it; and
+// the Progress window over it: read off its thread, its tables and chart built and drawn.
 //
-// Usage: progress_bench   No window is opened.
+// Usage: progress_bench   The window is drawn offscreen (QT_QPA_PLATFORM=offscreen unless
+// another platform is set).
 
 #include "core/activity_catalogue.h"
+#include "core/program_folder.h"
 #include "core/random_source.h"
 #include "core/run_result.h"
+#include "core/settings_file.h"
+#include "core/settings_store.h"
 #include "records/data_log.h"
 #include "records/data_log_reader.h"
 #include "records/progress_figures.h"
+#include "records/progress_window.h"
 #include "bench_figures.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,9 +122,23 @@ QString generated_log()
 
 } // namespace
 
+// The window over the program folder's log: made, the log read off its thread and the
+// figures shown, then everything drawn once as the screen would show it.
+void open_and_draw_window()
+{
+    ProgressWindow window;
+    window.resize(1366, 728);
+    while (window.reading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    window.grab();
+}
+
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QString text = generated_log();
     QTemporaryDir folder;
     const QString path = folder.filePath(QString::fromLatin1(data_log_file_name));
@@ -164,5 +184,10 @@ int main(int argc, char* argv[])
                facts_to_practise(all.runs, 20);
                multiplication_grid(all.runs);
            }));
+
+    set_program_folder(folder.path());
+    settings_store().replace_values(default_settings());
+    report("window: read, figures, tables, chart, drawn",
+           time_ms(5, [&] { open_and_draw_window(); }));
     return 0;
 }

@@ -5,6 +5,8 @@
 #                      libsndfile, FluidSynth; loaded at the first sound
 #   skyquill-print.so  the system's printer (src/printer/system_printer_loader.h): Qt Print
 #                      Support; loaded at the first printout or printer set-up
+#   skyquill-chart.so  the progress window's chart (src/records/progress_chart_loader.h): Qt
+#                      Charts with the OpenGL widgets it brings; loaded at the first chart
 #
 # Each module's code stays in its folder, under that folder's include rules, but out of the
 # folder's library: it is an object library of its own, skyquill_<folder>_module_code,
@@ -14,11 +16,12 @@
 # code calls (SKYQUILL_MODULE_HELPERS_<folder>). All its symbols are hidden but its entry,
 # and a symbol it misses stops its link.
 
-set(SKYQUILL_MODULE_FOLDERS audio printer)
+set(SKYQUILL_MODULE_FOLDERS audio printer records)
 # The file each module is loaded from (src/audio/sound_engine_loader.cpp,
-# src/printer/system_printer_loader.cpp).
+# src/printer/system_printer_loader.cpp, src/records/progress_chart_loader.cpp).
 set(SKYQUILL_MODULE_NAME_audio sound)
 set(SKYQUILL_MODULE_NAME_printer print)
+set(SKYQUILL_MODULE_NAME_records chart)
 
 set(SKYQUILL_MODULE_SOURCES_audio
   fluid_tune_renderer.cpp fluid_tune_renderer.h midi_playback.cpp midi_playback.h
@@ -37,6 +40,14 @@ set(SKYQUILL_MODULE_HELPERS_printer
   core/font_map.cpp core/twips.cpp printer/print_log.cpp printer/printer.cpp)
 set(SKYQUILL_MODULE_LIBS_printer Qt6::PrintSupport Qt6::Widgets)
 set(SKYQUILL_MODULE_PRECOMPILED_printer widgets)
+
+# The chart draws plain values (records/progress_chart_data.h) and calls nothing of the
+# program, so it needs no helpers.
+set(SKYQUILL_MODULE_SOURCES_records
+  progress_chart.cpp progress_chart.h progress_chart_entry.cpp)
+set(SKYQUILL_MODULE_HELPERS_records)
+set(SKYQUILL_MODULE_LIBS_records Qt6::Charts Qt6::Widgets)
+set(SKYQUILL_MODULE_PRECOMPILED_records widgets)
 
 # The module code of a folder, as full paths, for the folder's library to leave out.
 function(skyquill_module_sources folder out)
@@ -66,6 +77,10 @@ function(skyquill_add_modules)
     foreach(helper ${SKYQUILL_MODULE_HELPERS_${folder}})
       list(APPEND helpers ${CMAKE_SOURCE_DIR}/src/${helper})
     endforeach()
+    # A module without helpers still needs a source of its own to be a target.
+    if(NOT helpers)
+      set(helpers ${CMAKE_SOURCE_DIR}/cmake/empty_layer.cpp)
+    endif()
     set(module skyquill_${folder}_module)
     add_library(${module} MODULE ${helpers})
     target_include_directories(${module} PRIVATE ${CMAKE_BINARY_DIR}/layer_includes/${folder})

@@ -22,6 +22,7 @@ inline constexpr char game_duru_vevodudi[] = "mainmnu_activity_games_scramble";
 inline constexpr char options_menu[] = "mainmnu_options";
 inline constexpr char setup[] = "mainmnu_options_setup";
 inline constexpr char data_log[] = "mainmnu_options_log";
+inline constexpr char progress[] = "mainmnu_options_progress";
 inline constexpr char graphics_menu[] = "mainmnu_options_graphics";
 inline constexpr char graphics_set[] = "mainmnu_options_graphics_set"; // (0..1)
 inline constexpr char hall_of_fame_menu[] = "mainmnu_options_hallof";

@@ -36,6 +36,8 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent)
     setup = add_item(options_menu, QLatin1String(menu_item::setup), tr("&Setup"));
     options_menu->addSeparator();
     data_log = add_item(options_menu, QLatin1String(menu_item::data_log), tr("&Data Log"));
+    // "&Printer Setup" has the P of this menu.
+    progress = add_item(options_menu, QLatin1String(menu_item::progress), tr("P&rogress"));
     options_menu->addSeparator();
     graphics_menu =
         add_menu(options_menu, QLatin1String(menu_item::graphics_menu), tr("&Graphics"));

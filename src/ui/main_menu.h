@@ -37,6 +37,7 @@ public:
     QMenu* options_menu = nullptr;
     QAction* setup = nullptr;
     QAction* data_log = nullptr;
+    QAction* progress = nullptr;
     QMenu* graphics_menu = nullptr;
     std::array<QAction*, 2> graphics_sets{};
     QMenu* hall_of_fame_menu = nullptr;

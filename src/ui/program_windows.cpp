@@ -5,6 +5,7 @@
 #include "printer/remembered_printer.h"
 #include "records/data_log_form.h"
 #include "records/hall_of_fame.h"
+#include "records/progress_window.h"
 #include "records/run_end.h"
 #include "sound/wave_file_usage.h"
 #include "ui/help_actions.h"
@@ -30,6 +31,12 @@ namespace {
 bool gate_allows(bool protected_option, QWidget* parent)
 {
     return !protected_option || check_password(parent);
+}
+
+// The data log and the progress drawn from it are behind the same password.
+bool data_log_allowed(QWidget* parent)
+{
+    return gate_allows(settings_store().values().protect_data_log, parent);
 }
 
 } // namespace
@@ -86,8 +93,12 @@ void connect_program_windows(MainWindow& main_window)
         main_window.connect_menu_item(menu.tables.at(kind),
                                       [form, kind] { math_table(form, kind); });
     main_window.connect_menu_item(menu.data_log, [form] {
-        if (gate_allows(settings_store().values().protect_data_log, form))
+        if (data_log_allowed(form))
             open_data_log_form(form);
+    });
+    main_window.connect_menu_item(menu.progress, [form] {
+        if (data_log_allowed(form))
+            open_progress_window(form);
     });
     for (int type = 0; type < 3; ++type)
         main_window.connect_menu_item(menu.hall_of_fame_types.at(type),

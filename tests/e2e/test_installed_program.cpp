@@ -173,6 +173,7 @@ private slots:
               "usr/share/icons/hicolor/scalable/apps/skyquill.svg", "usr/share/man/man1/skyquill.1",
               "usr/share/doc/skyquill/LICENSES.md", "usr/libexec/skyquill/skyquill",
               "usr/libexec/skyquill/skyquill-sound.so", "usr/libexec/skyquill/skyquill-print.so",
+              "usr/libexec/skyquill/skyquill-chart.so",
               "usr/share/skyquill/translations/skyquill_de.qm",
               "usr/share/skyquill/translations/skyquill_fr.qm",
               "usr/share/skyquill/translations/skyquill_es.qm"})

@@ -14,6 +14,7 @@
 #include "records/data_log_form.h"
 #include "records/hall_of_fame.h"
 #include "records/name_entry.h"
+#include "records/progress_window.h"
 #include "records/report_card.h"
 #include "sound/long_message.h"
 #include "sound/message_form.h"
@@ -89,6 +90,7 @@ QStringList ProgramWindows::names()
             QStringLiteral("about"),
             QStringLiteral("help"),
             QStringLiteral("data log"),
+            QStringLiteral("progress"),
             QStringLiteral("hall of fame"),
             QStringLiteral("Riri Dove hall of fame"),
             QStringLiteral("Duru Vevodudi hall of fame"),
@@ -195,6 +197,13 @@ std::unique_ptr<QWidget> ProgramWindows::open(const QString& name)
         popup->picture->show();
         popup->close_timer->stop();
         return popup;
+    }
+    if (name == QLatin1String("progress")) {
+        auto progress = std::make_unique<ProgressWindow>(nullptr, &printer_);
+        // Read as the window is made; what it shows comes when the reading is done.
+        if (!QTest::qWaitFor([&] { return !progress->reading(); }))
+            return nullptr;
+        return progress;
     }
     if (name == QLatin1String("data log"))
         return std::make_unique<DataLogForm>();

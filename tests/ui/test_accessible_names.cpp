@@ -11,6 +11,7 @@
 #include "print/worksheet_dialog.h"
 #include "print/printing_popup.h"
 #include "records/data_log_form.h"
+#include "records/progress_window.h"
 #include "records/name_entry.h"
 #include "sound/long_message.h"
 #include "sound/message_form.h"
@@ -125,6 +126,9 @@ private slots:
         });
         QTest::newRow("data log") << Opener([] {
             return Opened{std::make_unique<DataLogForm>(), nullptr};
+        });
+        QTest::newRow("progress") << Opener([] {
+            return Opened{std::make_unique<ProgressWindow>(), nullptr};
         });
         QTest::newRow("game set-up") << Opener([] {
             return Opened{std::make_unique<GameMenuForm>(riri_dove_index), nullptr};

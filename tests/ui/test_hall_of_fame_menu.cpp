@@ -1,5 +1,5 @@
-// The main menu's items that open the halls of fame and the Data Log window, through the
-// wiring of the program's windows.
+// The main menu's items that open the halls of fame, the Data Log and the Progress windows,
+// through the wiring of the program's windows.
 
 #include "core/settings_file.h"
 #include "core/settings_store.h"
@@ -98,14 +98,23 @@ private slots:
         QCOMPARE(seen_first_read, QStringLiteral("Place 1: TOP, score 777, level 2, 5 questions"));
     }
 
-    // Options, "&Data Log" opens at once without a password, and only after it when the
-    // option is protected.
+    // Options, "&Data Log" and "P&rogress", drawn from the log, open at once without a
+    // password, and only after it when the data log is protected.
+    void the_data_log_item_is_behind_its_gate_data()
+    {
+        QTest::addColumn<bool>("progress");
+        QTest::addColumn<QString>("window_name");
+        QTest::newRow("data log") << false << QStringLiteral("data_log_form");
+        QTest::newRow("progress") << true << QStringLiteral("progress_window");
+    }
     void the_data_log_item_is_behind_its_gate()
     {
+        QFETCH(bool, progress);
+        QFETCH(QString, window_name);
         RunFixture run;
         MainWindow form;
         connect_program_windows(form);
-        QAction* item = form.main_menu().data_log;
+        QAction* item = progress ? form.main_menu().progress : form.main_menu().data_log;
         QVERIFY(item->isEnabled());
 
         QString opened;
@@ -114,7 +123,7 @@ private slots:
             window->close();
         });
         item->trigger();
-        QCOMPARE(opened, QStringLiteral("data_log_form"));
+        QCOMPARE(opened, window_name);
 
         password_gate().password = QStringLiteral("SECRET");
         change_settings([&](Settings& s) { s.protect_data_log = true; });
@@ -128,7 +137,7 @@ private slots:
         item->trigger();
         password_gate().password.clear();
         QCOMPARE(windows.size(), 1);
-        QVERIFY(windows.at(0) != QStringLiteral("data_log_form"));
+        QVERIFY(windows.at(0) != window_name);
     }
 };
 

@@ -139,6 +139,7 @@ private slots:
         row("mainmnu_options", "&Options", true);
         row("mainmnu_options_setup", "&Setup", false);
         row("mainmnu_options_log", "&Data Log", false);
+        row("mainmnu_options_progress", "P&rogress", false);
         row("mainmnu_options_graphics", "&Graphics", true);
         row("mainmnu_options_graphics_set(0)", "&Airplane", true);
         row("mainmnu_options_graphics_set(1)", "&Nature's Flight", true);
@@ -206,7 +207,7 @@ private slots:
                          QStringLiteral("&Division"), QStringLiteral("Mi&x"),
                          QStringLiteral("&Multiplication"), QStringLiteral("-"),
                          QStringLiteral("Mixu&p"), QStringLiteral("-"), QStringLiteral("&Games")}));
-        QCOMPARE(f.form.main_menu().all_items().size(), 43);
+        QCOMPARE(f.form.main_menu().all_items().size(), 44);
     }
 
     // A keyboard user reaches every item of a menu by its own key: no two items on show in one

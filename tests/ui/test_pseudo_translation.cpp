@@ -18,6 +18,7 @@
 #include "print/worksheet_sheet.h"
 #include "records/data_log.h"
 #include "records/data_log_form.h"
+#include "records/progress_window.h"
 #include "records/hall_of_fame.h"
 #include "records/hall_of_fame_rows.h"
 #include "records/name_entry.h"
@@ -202,6 +203,11 @@ private slots:
                                   << QStringList{QStringLiteral("[Data Log]"),
                                                  QStringLiteral("[&Refresh Log]"),
                                                  QStringLiteral("[Text Editor]")}
+                                  << QStringList{};
+        QTest::newRow("progress") << QStringLiteral("progress")
+                                  << QStringList{QStringLiteral("[Progress]"),
+                                                 QStringLiteral("[Practise &Worksheet]"),
+                                                 QStringLiteral("[No runs are logged yet.]")}
                                   << QStringList{};
         QTest::newRow("name entry")
             << QStringLiteral("name entry")
