@@ -158,7 +158,7 @@ void ActivityForm::build_controls()
     activity_label_ = new QLabel(activity_label_text(record_.activity_title), this);
     activity_label_->setObjectName(QStringLiteral("activity_label"));
     activity_label_->setFont(
-        designed_font(QStringLiteral("MS Sans Serif"), designed_title_points, font_face(FontFace::bold)));
+        designed_font(QStringLiteral("MS Sans Serif"), designed_title_points, FontFace::bold));
     activity_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     set_text_colour(activity_label_, blue);
     activity_label_->hide();
@@ -166,12 +166,12 @@ void ActivityForm::build_controls()
     level_caption_ = new QLabel(level_caption_text(settings_store().values().user_level), this);
     level_caption_->setObjectName(QStringLiteral("level_caption"));
     level_caption_->setFont(
-        designed_font(QStringLiteral("Arial"), designed_level_points, font_face(FontFace::bold_italic)));
+        designed_font(QStringLiteral("Arial"), designed_level_points, FontFace::bold_italic));
     level_caption_->hide();
 
     progress_indicator_ = boxed_label(this, QStringLiteral("progress_indicator"));
     progress_indicator_->setFont(
-        designed_font(QStringLiteral("MS Sans Serif"), designed_progress_points, font_face(FontFace::bold)));
+        designed_font(QStringLiteral("MS Sans Serif"), designed_progress_points, FontFace::bold));
     set_colours(progress_indicator_, dark_blue, yellow);
     progress_indicator_->hide();
 
@@ -184,7 +184,7 @@ void ActivityForm::build_controls()
 void ActivityForm::build_question_row()
 {
     const QFont row_font =
-        designed_font(QStringLiteral("MS Sans Serif"), designed_row_points, font_face(FontFace::bold));
+        designed_font(QStringLiteral("MS Sans Serif"), designed_row_points, FontFace::bold);
     question_row_.emplace(this);
     question_row_->set_font(row_font);
     for (QLabel* number : {question_row_->number1(), question_row_->number2()}) {
@@ -219,7 +219,7 @@ void ActivityForm::build_question_row()
 
 void ActivityForm::build_number_pad()
 {
-    const QFont key_font = designed_font(QStringLiteral("Arial"), 48, font_face(FontFace::bold));
+    const QFont key_font = designed_font(QStringLiteral("Arial"), 48, FontFace::bold);
     for (int i = 0; i < key_count_; ++i) {
         auto* key = new ClickableLabel(this);
         key->setObjectName(indexed_name("numbers", i));
@@ -242,7 +242,7 @@ void ActivityForm::build_buttons()
         QT_TR_NOOP("&Exit"),  QT_TR_NOOP("&Check"), QT_TR_NOOP("&Help"),
         QT_TR_NOOP("&Reset"), QT_TR_NOOP("&Undo"),  QT_TR_NOOP("&Focus")};
     const QFont button_font =
-        designed_font(QStringLiteral("MS Sans Serif"), designed_button_points, font_face(FontFace::bold));
+        designed_font(QStringLiteral("MS Sans Serif"), designed_button_points, FontFace::bold);
     for (int i = 0; i < activity_button_count; ++i) {
         auto* button = new QToolButton(this);
         button->setObjectName(indexed_name("but", i));
@@ -288,7 +288,7 @@ void ActivityForm::build_flight_scene()
     country_ = new QLabel(sky_frame_);
     country_->setObjectName(QStringLiteral("country"));
     country_->setFont(
-        designed_font(QStringLiteral("MS Sans Serif"), designed_country_points, font_face(FontFace::bold)));
+        designed_font(QStringLiteral("MS Sans Serif"), designed_country_points, FontFace::bold));
     country_->setFrameStyle(QFrame::Box | QFrame::Plain);
     country_->setMargin(1);
     set_colours(country_, yellow, Qt::black);

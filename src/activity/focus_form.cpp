@@ -80,7 +80,7 @@ void FocusForm::build_controls()
 {
     frame_ = new FocusFrame(this, tr("Set / Remove Focus"), "focus_option");
     frame_->setObjectName(QStringLiteral("focus_frame"));
-    frame_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, font_face(FontFace::bold)));
+    frame_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, FontFace::bold));
     connect(frame_, &FocusFrame::option_clicked, this, &FocusForm::option_clicked);
 
     explanation_label_ = new QLabel(this);

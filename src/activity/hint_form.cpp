@@ -50,11 +50,11 @@ HintForm::HintForm(const RunRecord& run, QWidget* parent)
     const QPixmap question_picture = load_icon_picture(QStringLiteral("question_icon.svg"));
     if (!question_picture.isNull())
         setWindowIcon(QIcon(question_picture));
-    setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, font_face(FontFace::bold)));
+    setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, FontFace::bold));
 
     hint_label_ = new QLabel(hint_text(run), this);
     hint_label_->setObjectName(QStringLiteral("hint_label"));
-    hint_label_->setFont(designed_font(QStringLiteral("Arial"), 48, font_face(FontFace::bold)));
+    hint_label_->setFont(designed_font(QStringLiteral("Arial"), 48, FontFace::bold));
     hint_label_->setAlignment(Qt::AlignCenter);
     hint_label_->setAttribute(Qt::WA_TranslucentBackground);
 

@@ -60,7 +60,7 @@ DuruVevodudiGame::DuruVevodudiGame(GameChoice choice, QWidget* parent, RandomSou
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Skyquill - Word Scramble  "));
     set_colours(this, field_blue, Qt::white);
-    setFont(designed_font(QStringLiteral("Arial"), window_font_points, font_face(FontFace::bold)));
+    setFont(designed_font(QStringLiteral("Arial"), window_font_points, FontFace::bold));
     setCursor(Qt::SizeAllCursor);
 
     movement_timer_ = new QTimer(this);
@@ -165,8 +165,8 @@ void DuruVevodudiGame::place_controls()
     place_shared_fonts(s);
     speed_caption_->setFont(extra_caption_->font());
     speed_caption_->adjustSize();
-    word_viewer_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 24 * s, font_face(FontFace::bold)));
-    word_font_ = designed_font(QStringLiteral("Arial"), window_font_points * s, font_face(FontFace::bold));
+    word_viewer_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 24 * s, FontFace::bold));
+    word_font_ = designed_font(QStringLiteral("Arial"), window_font_points * s, FontFace::bold);
 
     const QFontMetrics viewer(word_viewer_->font());
     GameLayoutInput input = layout_input(
@@ -196,7 +196,7 @@ void DuruVevodudiGame::place_controls()
 
 void DuruVevodudiGame::place_pieces()
 {
-    QFont font = designed_font(QStringLiteral("Arial"), 48, font_face(FontFace::bold));
+    QFont font = designed_font(QStringLiteral("Arial"), 48, FontFace::bold);
     font.setPixelSize(std::max(8, geometry_.piece_font_pixels));
     for (QLabel* piece : alphabet_) {
         piece->setFont(font);

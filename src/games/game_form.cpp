@@ -326,17 +326,17 @@ double GameForm::scale() const
 void GameForm::place_shared_fonts(double s)
 {
     const QFont row_font =
-        designed_font(QStringLiteral("MS Sans Serif"), designed_row_points * s, font_face(FontFace::bold));
+        designed_font(QStringLiteral("MS Sans Serif"), designed_row_points * s, FontFace::bold);
     question_row_->set_font(row_font);
     word_assembly_->setFont(row_font);
     progress_label_->setFont(
-        designed_font(QStringLiteral("MS Sans Serif"), 12 * s, font_face(FontFace::bold)));
-    level_caption_->setFont(designed_font(QStringLiteral("Arial"), 12 * s, font_face(FontFace::bold_italic)));
-    activity_label_->setFont(designed_font(QStringLiteral("Arial"), 14.25 * s, font_face(FontFace::bold)));
+        designed_font(QStringLiteral("MS Sans Serif"), 12 * s, FontFace::bold));
+    level_caption_->setFont(designed_font(QStringLiteral("Arial"), 12 * s, FontFace::bold_italic));
+    activity_label_->setFont(designed_font(QStringLiteral("Arial"), 14.25 * s, FontFace::bold));
     help_label_->setFont(
-        designed_font(QStringLiteral("MS Sans Serif"), 9.75 * s, font_face(FontFace::bold_italic)));
+        designed_font(QStringLiteral("MS Sans Serif"), 9.75 * s, FontFace::bold_italic));
     extra_caption_->setFont(
-        designed_font(QStringLiteral("MS Sans Serif"), 8.25 * s, font_face(FontFace::bold)));
+        designed_font(QStringLiteral("MS Sans Serif"), 8.25 * s, FontFace::bold));
     for (QLabel* label : {activity_label_, level_caption_, help_label_, extra_caption_})
         label->adjustSize();
 }

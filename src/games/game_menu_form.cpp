@@ -91,7 +91,7 @@ QLabel* boxed_caption(QWidget* parent, const QString& name, const QColor& fore)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 13.5, font_face(FontFace::bold)));
+    label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 13.5, FontFace::bold));
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignCenter);
     set_colours(label, grey, fore);
@@ -129,7 +129,7 @@ QToolButton* large_button(QWidget* parent, const QString& name, const QString& t
     button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
     button->setIcon(QIcon(picture));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, font_face(FontFace::bold)));
+    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, FontFace::bold));
     return button;
 }
 
@@ -181,7 +181,7 @@ void GameMenuForm::build_titles()
 {
     title_label_ = new QLabel(tr("Select Game Operation"), this);
     title_label_->setObjectName(QStringLiteral("title_label"));
-    title_label_->setFont(designed_font(QStringLiteral("Arial"), 24, font_face(FontFace::bold_italic)));
+    title_label_->setFont(designed_font(QStringLiteral("Arial"), 24, FontFace::bold_italic));
     title_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     title_label_->setAlignment(Qt::AlignCenter);
     set_colours(title_label_, Qt::white, magenta);
@@ -243,7 +243,7 @@ void GameMenuForm::build_view_frame()
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(tr(view_captions[i]), frame);
         option->setObjectName(indexed_name("view_option", i));
-        option->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, font_face(FontFace::bold)));
+        option->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, FontFace::bold));
         set_text_colour(option, dark_red);
         option->setGeometry(
             twips_rect(option_places[i].first, option_places[i].second, 1575 + 400, 375));
@@ -258,7 +258,7 @@ void GameMenuForm::build_view_frame()
 
     set_flash_button_ = new QPushButton(tr("Set Flash"), this);
     set_flash_button_->setObjectName(QStringLiteral("set_flash_button"));
-    set_flash_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, font_face(FontFace::bold)));
+    set_flash_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, FontFace::bold));
     set_flash_button_->setGeometry(twips_rect(4800, 4080, 1575, 735));
     connect(set_flash_button_, &QPushButton::clicked, this, &GameMenuForm::open_flash_panel);
 }
@@ -293,14 +293,14 @@ void GameMenuForm::build_flash_panel()
 
     flash_time_label_ = new QLabel(flash_word_panel_);
     flash_time_label_->setObjectName(QStringLiteral("flash_time_label"));
-    flash_time_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, font_face(FontFace::bold)));
+    flash_time_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, FontFace::bold));
     flash_time_label_->setAlignment(Qt::AlignCenter);
     set_text_colour(flash_time_label_, blue);
     flash_time_label_->setGeometry(twips_rect(1700, 300, 2700, 495));
 
     flash_ok_button_ = new QPushButton(tr("&OK"), flash_word_panel_);
     flash_ok_button_->setObjectName(QStringLiteral("flash_ok_button"));
-    flash_ok_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, font_face(FontFace::bold)));
+    flash_ok_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, FontFace::bold));
     flash_ok_button_->setGeometry(twips_rect(4560, 300, 1335, 495));
     connect(flash_ok_button_, &QPushButton::clicked, this, &GameMenuForm::close_flash_panel);
     flash_word_panel_->hide();

@@ -186,7 +186,7 @@ void RiriDoveGame::place_controls()
 
 void RiriDoveGame::place_pieces()
 {
-    QFont answer_font = designed_font(QStringLiteral("Arial"), 48, font_face(FontFace::bold));
+    QFont answer_font = designed_font(QStringLiteral("Arial"), 48, FontFace::bold);
     answer_font.setPixelSize(std::max(8, geometry_.piece_font_pixels));
     for (QLabel* piece : alphabet_) {
         const bool struck = piece->font().strikeOut();
@@ -197,7 +197,7 @@ void RiriDoveGame::place_pieces()
 
     row_ = number_row(round().piece_count(), width(), geometry_.number_width);
     // Courier's characters are about six tenths of their height wide.
-    QFont number_font = designed_font(QStringLiteral("Courier New"), 48, font_face(FontFace::bold));
+    QFont number_font = designed_font(QStringLiteral("Courier New"), 48, FontFace::bold);
     number_font.setPixelSize(
         std::max(8, std::min(geometry_.piece_font_pixels, static_cast<int>(row_.width * 1.2))));
     for (int place = 0; place < max_pieces; ++place) {

@@ -101,19 +101,19 @@ void MathTableForm::build_controls()
 
     title_label_ =
         text_label(this, "title_label",
-                   designed_font(QStringLiteral("Arial"), title_points, font_face(FontFace::bold_italic)),
+                   designed_font(QStringLiteral("Arial"), title_points, FontFace::bold_italic),
                    table_title_word(kind_));
     instruct_label_ =
         text_label(this, "instruct_Label",
-                   designed_font(QStringLiteral("MS Sans Serif"), text_points, font_face(FontFace::bold)),
+                   designed_font(QStringLiteral("MS Sans Serif"), text_points, FontFace::bold),
                    table_instruction(kind_));
     answer_label_ =
         text_label(this, "answer_label",
-                   designed_font(QStringLiteral("MS Sans Serif"), text_points, font_face(FontFace::bold)), {});
+                   designed_font(QStringLiteral("MS Sans Serif"), text_points, FontFace::bold), {});
     answer_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     set_colours(answer_label_, palette_colour(palette_magenta), palette_colour(palette_light_cyan));
     caption_copy_ = text_label(this, "caption_copy",
-                               designed_font(QStringLiteral("MS Sans Serif"), 9.75, font_face(FontFace::bold)),
+                               designed_font(QStringLiteral("MS Sans Serif"), 9.75, FontFace::bold),
                                windowTitle());
 
     but_[table_exit_button] =

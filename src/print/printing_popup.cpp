@@ -36,7 +36,7 @@ PrintingPopup::PrintingPopup(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("printing_popup"));
     setFixedSize(twips_to_pixels(designed_width, designed_height));
-    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, font_face(FontFace::bold)));
+    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, FontFace::bold));
     set_back_colour(this, QColor::fromRgb(window_grey));
 
     // A notice that comes by itself: a screen reader tells it as an alert, by its text.
@@ -48,7 +48,7 @@ PrintingPopup::PrintingPopup(QWidget* parent)
     message_label->setObjectName(QStringLiteral("message_label"));
     message_label->setGeometry(inner_twips_rect(120, 480, 3975, 255));
     message_label->setAlignment(Qt::AlignCenter);
-    message_label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, font_face(FontFace::bold)));
+    message_label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, FontFace::bold));
     QPalette label_colours = message_label->palette();
     label_colours.setColor(QPalette::WindowText, dark_blue);
     message_label->setPalette(label_colours);

@@ -94,7 +94,7 @@ QPushButton* command_button(QWidget* parent, int index, const QString& caption,
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(indexed_name("but", index));
-    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, font_face(FontFace::bold)));
+    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, FontFace::bold));
     const QSize picture_size = twips_to_pixels(button_picture_side, button_picture_side);
     button->setIcon(
         QIcon(picture.scaled(picture_size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -134,7 +134,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetChoices& choices, QWidget* paren
     setObjectName(QStringLiteral("worksheet_dialog"));
     setWindowTitle(tr(worksheet_caption));
     setWindowIcon(owner_window_icon(parent));
-    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, font_face(FontFace::bold)));
+    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, FontFace::bold));
     set_back_colour(this, QColor::fromRgb(window_grey));
 
     level_frame_ = new LevelRangeFrame(this, QColor::fromRgb(range_text));
@@ -228,7 +228,7 @@ QLayout* WorksheetDialog::build_count_and_buttons()
 
     count_label_ = new QLabel(this);
     count_label_->setObjectName(QStringLiteral("count_label"));
-    count_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, font_face(FontFace::bold)));
+    count_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, FontFace::bold));
     count_label_->setAlignment(Qt::AlignCenter);
     count_label_->setFrameStyle(QFrame::Box | QFrame::Plain);
     count_label_->setContentsMargins(4, 2, 4, 2);

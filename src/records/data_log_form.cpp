@@ -63,7 +63,7 @@ DataLogForm::DataLogForm(QWidget* parent, DayClock& day_clock)
     setObjectName(QStringLiteral("data_log_form"));
     setWindowTitle(tr("Data Log"));
     setWindowIcon(owner_window_icon(parent));
-    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, font_face(FontFace::bold)));
+    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, FontFace::bold));
 
     save_as_text_label_ = new QLabel(tr("Data log *must* be saved as a Text / Ascii file if using "
                                         "an editor other than the Text Editor."),

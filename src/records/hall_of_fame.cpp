@@ -161,14 +161,14 @@ void HallOfFame::lay_out()
     const QSize outer = frameGeometry().size().expandedTo(size());
     const double scale = HallOfFameLayout::scale_for(pixels_to_twips(outer));
 
-    QFont label_font = designed_font(QStringLiteral("MS Sans Serif"), 10 * scale, font_face(FontFace::bold));
+    QFont label_font = designed_font(QStringLiteral("MS Sans Serif"), 10 * scale, FontFace::bold);
     for (QLabel* label : labels_)
         label->setFont(label_font);
     country_->setFont(
-        designed_font(QStringLiteral("Arial"), country_points * scale, font_face(FontFace::bold)));
+        designed_font(QStringLiteral("Arial"), country_points * scale, FontFace::bold));
     country_->adjustSize();
     ok_button_->setFont(
-        designed_font(QStringLiteral("MS Sans Serif"), hall_button_points * scale, font_face(FontFace::bold)));
+        designed_font(QStringLiteral("MS Sans Serif"), hall_button_points * scale, FontFace::bold));
     const QSize button =
         ok_button_->sizeHint().expandedTo(twips_to_pixels(1215 * scale, 495 * scale));
 
@@ -277,7 +277,7 @@ void HallOfFame::paintEvent(QPaintEvent* event)
     painter.fillRect(rect(), hall_ground);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QFont font =
-        designed_font(QStringLiteral("Arial"), geometry_.title_points, font_face(FontFace::bold_italic));
+        designed_font(QStringLiteral("Arial"), geometry_.title_points, FontFace::bold_italic);
     painter.setFont(font);
     const double ascent = QFontMetricsF(font).ascent();
     // First in white a little lower and to the right, then in light red over it: a white
@@ -294,7 +294,7 @@ QList<PaintedItem> HallOfFame::painted_title() const
     if (!laid_out_)
         return {};
     const QFontMetricsF metrics(
-        designed_font(QStringLiteral("Arial"), geometry_.title_points, font_face(FontFace::bold_italic)));
+        designed_font(QStringLiteral("Arial"), geometry_.title_points, FontFace::bold_italic));
     const QRectF place(twips_point(geometry_.title),
                        QSizeF(metrics.horizontalAdvance(title_), metrics.height()));
     return {{QAccessible::Heading, title_, place.toAlignedRect()}};

@@ -40,7 +40,7 @@ NameEntry::NameEntry(QWidget* parent, bool full_names, const QString& student_na
 
     congratulation_label = new QLabel(tr("Congratulations!"), this);
     congratulation_label->setObjectName(QStringLiteral("congratulation_label"));
-    congratulation_label->setFont(designed_font(QStringLiteral("Arial"), 30, font_face(FontFace::bold)));
+    congratulation_label->setFont(designed_font(QStringLiteral("Arial"), 30, FontFace::bold));
     congratulation_label->setFrameStyle(QFrame::Box | QFrame::Plain);
     congratulation_label->setAlignment(Qt::AlignCenter);
     congratulation_label->setMargin(6);
@@ -48,21 +48,21 @@ NameEntry::NameEntry(QWidget* parent, bool full_names, const QString& student_na
 
     request_label = new QLabel(this);
     request_label->setObjectName(QStringLiteral("request_label"));
-    request_label->setFont(designed_font(QStringLiteral("Arial"), 15, font_face(FontFace::bold)));
+    request_label->setFont(designed_font(QStringLiteral("Arial"), 15, FontFace::bold));
     request_label->setAlignment(Qt::AlignCenter);
     set_colours(request_label, QColor::fromRgb(title_ground), request_yellow);
     request_label->setMargin(4);
 
     name_box = new QLineEdit(this);
     name_box->setObjectName(QStringLiteral("name_box"));
-    name_box->setFont(designed_font(QStringLiteral("MS Sans Serif"), 15, font_face(FontFace::bold)));
+    name_box->setFont(designed_font(QStringLiteral("MS Sans Serif"), 15, FontFace::bold));
     name_box->setAlignment(Qt::AlignCenter);
     name_box->setValidator(new StorableTextValidator(true, name_box));
     set_colours(name_box, name_ground, Qt::white);
 
     ok_button = new QPushButton(tr("&OK"), this);
     ok_button->setObjectName(QStringLiteral("ok_button"));
-    ok_button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, font_face(FontFace::bold)));
+    ok_button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, FontFace::bold));
     ok_button->setDefault(true);
     ok_button->setMinimumSize(twips_to_pixels(1215, 495));
     connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);

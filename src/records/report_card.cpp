@@ -83,7 +83,7 @@ ReportCard::ReportCard(const RunResult& run, QWidget* parent, Printer* printer, 
     setWindowIcon(owner_window_icon(parent));
     setWindowTitle(report_card_caption(run_));
     set_colours(this, Qt::white, Qt::black);
-    setFont(designed_font(QStringLiteral("Arial"), 30, font_face(FontFace::bold_italic)));
+    setFont(designed_font(QStringLiteral("Arial"), 30, FontFace::bold_italic));
 
     play_music(file_in_program_folder(QString::fromLatin1(report_tune)));
     set_printer_font(printer_);
@@ -113,7 +113,7 @@ QToolButton* ReportCard::make_button(const char* name, const QString& caption,
     button->setText(caption);
     button->setIcon(QIcon(picture));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), button_points, font_face(FontFace::bold)));
+    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), button_points, FontFace::bold));
     button->setFocusPolicy(Qt::StrongFocus);
     set_colours(button, QColor::fromRgb(window_grey), Qt::black);
     button->hide();
@@ -155,7 +155,7 @@ void ReportCard::lay_out_card()
     const std::array<QRectF, 2> places{card_.print_button, card_.exit_button};
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->setGeometry(frame_to_pixels(places[i], size()));
-        buttons[i]->setFont(designed_font(QStringLiteral("MS Sans Serif"), points, font_face(FontFace::bold)));
+        buttons[i]->setFont(designed_font(QStringLiteral("MS Sans Serif"), points, FontFace::bold));
         // The pictures of the icon store are small; larger buttons get them drawn anew at
         // their size.
         if (side > buttons[i]->icon().actualSize(QSize(side, side)).width()) {
@@ -210,7 +210,8 @@ void ReportCard::paintEvent(QPaintEvent* event)
     // so that a scaled screen draws the same card at its finer resolution.
     const QTransform to_surface = card_to_window();
     for (const CardText& text : card_.texts) {
-        const QFont font = designed_font(text.font.family, text.font.points, font_face(font_face(text.font.bold, text.font.italic)));
+        const QFont font = designed_font(text.font.family, text.font.points,
+                                         font_face(text.font.bold, text.font.italic));
         painter.setFont(font);
         painter.setPen(palette_colour(text.colour));
         const QPointF top_left = to_surface.map(text.at);
@@ -231,7 +232,8 @@ QList<PaintedItem> ReportCard::painted_lines() const
         return lines;
     const QTransform to_surface = card_to_window();
     for (const CardText& text : report_card_read_texts(card_)) {
-        const QFontMetricsF metrics(designed_font(text.font.family, text.font.points, font_face(font_face(text.font.bold, text.font.italic))));
+        const QFontMetricsF metrics(designed_font(text.font.family, text.font.points,
+                                                  font_face(text.font.bold, text.font.italic)));
         const QPointF top_left = to_surface.map(text.at);
         lines.append(
             {QAccessible::StaticText, text.text.trimmed(),

@@ -12,7 +12,7 @@ namespace {
 QFontMetricsF metrics(const CardFont& font)
 {
     return QFontMetricsF(
-        designed_font(font.family, font.points, font_face(font_face(font.bold, font.italic))));
+        designed_font(font.family, font.points, font_face(font.bold, font.italic)));
 }
 
 } // namespace

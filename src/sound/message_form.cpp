@@ -54,7 +54,7 @@ MessageForm::MessageForm(int kind, QWidget* parent)
 
     ok_button_ = new QPushButton(tr("&OK"), this);
     ok_button_->setObjectName(QStringLiteral("ok_button"));
-    ok_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, font_face(FontFace::bold)));
+    ok_button_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, FontFace::bold));
     ok_button_->setDefault(true);
     connect(ok_button_, &QPushButton::clicked, this, &MessageForm::ok_clicked);
 

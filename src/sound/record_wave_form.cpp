@@ -120,14 +120,14 @@ RecordWaveForm::~RecordWaveForm()
 void RecordWaveForm::build_controls()
 {
     word_label_ = make_label(this, "word_label",
-                             designed_font(QStringLiteral("Arial"), prompt_points, font_face(FontFace::bold)),
+                             designed_font(QStringLiteral("Arial"), prompt_points, FontFace::bold),
                              prompt_blue, 240, 435);
     word_label_->setWordWrap(true);
     sentence_label_ =
         make_label(this, "sentence_label", designed_font(QStringLiteral("MS Sans Serif"), 9.75),
                    Qt::black, 840, 855);
     status_label_ = make_label(this, "status_label",
-                               designed_font(QStringLiteral("Arial"), 14.25, font_face(FontFace::bold_italic)),
+                               designed_font(QStringLiteral("Arial"), 14.25, FontFace::bold_italic),
                                status_red, 1920, 435);
 
     connect(make_button(record_button, QT_TR_NOOP("&Record"), own_picture(record_icon_file_name),
@@ -153,7 +153,7 @@ QToolButton* RecordWaveForm::make_button(int index, const char* caption, const Q
     auto* button = new QToolButton(this);
     button->setObjectName(indexed_name("but", index));
     button->setText(tr(caption));
-    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, font_face(FontFace::bold)));
+    button->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, FontFace::bold));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIcon(QIcon(picture));
     button->setIconSize(twips_to_pixels(icon_side, icon_side));

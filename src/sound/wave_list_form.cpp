@@ -50,7 +50,7 @@ constexpr double least_button_points = 6.5;
 
 QFont button_font()
 {
-    return designed_font(sans, 8.25, font_face(FontFace::bold));
+    return designed_font(sans, 8.25, FontFace::bold);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ QLabel* WaveListForm::make_heading(const char* name, const char* caption, const 
 {
     auto* label = new QLabel(tr(caption), this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(designed_font(sans, 13.5, font_face(FontFace::bold)));
+    label->setFont(designed_font(sans, 13.5, FontFace::bold));
     set_text_colour(label, colour);
     set_back_colour(label, heading_ground);
     label->adjustSize();
@@ -165,7 +165,7 @@ void WaveListForm::build_controls()
             const int slot = (correct ? first_correct_mark : first_incorrect_mark) + i;
             auto* mark = new QLabel(QStringLiteral(" * "), this);
             mark->setObjectName(indexed_name(correct ? "kerect_mark" : "wrng_mark", slot));
-            mark->setFont(designed_font(sans, 13.5, font_face(FontFace::bold)));
+            mark->setFont(designed_font(sans, 13.5, FontFace::bold));
             set_text_colour(mark, mark_blue);
             mark->adjustSize();
             mark->hide();
@@ -177,7 +177,7 @@ void WaveListForm::build_controls()
     }
     mark_label_ = new QLabel(tr(" *  Used for Adult mode "), this);
     mark_label_->setObjectName(QStringLiteral("mark_label"));
-    mark_label_->setFont(designed_font(sans, 13.5, font_face(FontFace::bold)));
+    mark_label_->setFont(designed_font(sans, 13.5, FontFace::bold));
     mark_label_->setFrameShape(QFrame::Box);
     set_text_colour(mark_label_, mark_blue);
     mark_label_->adjustSize();

@@ -51,7 +51,7 @@ QCheckBox* AllowedOptionsDialog::make_check_box(const char* name, const char* te
 void AllowedOptionsDialog::build_controls()
 {
     set_back_colour(this, QColor::fromRgb(window_grey));
-    setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, font_face(FontFace::bold)));
+    setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, FontFace::bold));
 
     auto* protected_frame = new QGroupBox(tr("Password These Options"), this);
     protected_frame->setObjectName(QStringLiteral("protected_frame"));
@@ -79,7 +79,7 @@ void AllowedOptionsDialog::build_controls()
 
     warning_label_ = new QLabel(this);
     warning_label_->setObjectName(QStringLiteral("warning_label"));
-    warning_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, font_face(FontFace::bold)));
+    warning_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, FontFace::bold));
     warning_label_->setAlignment(Qt::AlignCenter);
     set_text_colour(warning_label_, QColor::fromRgb(warning_text));
     // The line keeps its height while the warning is off, so the window does not jump.

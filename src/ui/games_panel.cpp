@@ -91,10 +91,10 @@ void GamesPanel::set_font_scale(double scale)
 {
     for (ClickableLabel* caption : captions_) {
         caption->setFont(
-            designed_font(QStringLiteral("Arial"), 11.25 * scale, font_face(FontFace::bold_italic)));
+            designed_font(QStringLiteral("Arial"), 11.25 * scale, FontFace::bold_italic));
         caption->adjustSize();
     }
-    prompt_->setFont(designed_font(QStringLiteral("Arial"), 12 * scale, font_face(FontFace::bold)));
+    prompt_->setFont(designed_font(QStringLiteral("Arial"), 12 * scale, FontFace::bold));
     prompt_->adjustSize();
 }
 

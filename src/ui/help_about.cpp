@@ -85,23 +85,23 @@ HelpAbout::HelpAbout(const AboutTexts& texts, QWidget* parent)
 
     QLabel* title_label =
         make_label("title_label", QStringLiteral("Skyquill "),
-                   designed_font(QStringLiteral("Arial"), 30, font_face(FontFace::bold_italic)), title_colour);
+                   designed_font(QStringLiteral("Arial"), 30, FontFace::bold_italic), title_colour);
     set_back_colour(title_label, QColor::fromRgb(title_ground));
     title_label->setGeometry(twips_rect(720, 150, 3960, 720));
 
     QLabel* product_label = make_label(
         "product_label", message_display_text(about_product_text(texts)),
-        designed_font(QStringLiteral("MS Sans Serif"), 12, font_face(FontFace::bold)), product_colour);
+        designed_font(QStringLiteral("MS Sans Serif"), 12, FontFace::bold), product_colour);
     product_label->setWordWrap(true);
     product_label->setGeometry(twips_rect(line_left, 960, line_right - line_left, 1680));
 
     QLabel* word_size_label = make_label(
         "word_size_label", about_word_size_text(),
-        designed_font(QStringLiteral("Arial"), 11.25, font_face(FontFace::bold_italic)), product_colour);
+        designed_font(QStringLiteral("Arial"), 11.25, FontFace::bold_italic), product_colour);
     word_size_label->setGeometry(twips_rect(line_left, 2700, line_right - line_left, 360));
 
     QLabel* info = make_label("Lbl_Info", texts.system,
-                              designed_font(QStringLiteral("Arial"), 11.25, font_face(FontFace::bold_italic)),
+                              designed_font(QStringLiteral("Arial"), 11.25, FontFace::bold_italic),
                               info_colour);
     info->setGeometry(twips_rect(line_left, 3360, line_right - line_left, 360));
 

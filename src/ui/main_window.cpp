@@ -136,12 +136,12 @@ void MainWindow::build_controls()
         label->setCursor(Qt::PointingHandCursor);
         set_text_colour(label, light_blue);
         if (i == games_label_index) {
-            label->setFont(designed_font(QStringLiteral("Arial"), 21.75, font_face(FontFace::bold_italic)));
+            label->setFont(designed_font(QStringLiteral("Arial"), 21.75, FontFace::bold_italic));
             label->setAlignment(Qt::AlignCenter);
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             set_back_colour(label, games_green);
         } else {
-            label->setFont(designed_font(QStringLiteral("Arial"), 24, font_face(FontFace::bold_italic)));
+            label->setFont(designed_font(QStringLiteral("Arial"), 24, FontFace::bold_italic));
             label->adjustSize();
         }
         label->hide();
@@ -390,7 +390,7 @@ MainFormMetrics MainWindow::measure_for_layout()
 
     const double points = choice_label_points(m.screen_width, m.screen_height);
     for (int i = 0; i < activity_icon_count; ++i) {
-        labels_[i]->setFont(designed_font(QStringLiteral("Arial"), points, font_face(FontFace::bold_italic)));
+        labels_[i]->setFont(designed_font(QStringLiteral("Arial"), points, FontFace::bold_italic));
         labels_[i]->adjustSize();
         m.label_sizes[i] = pixels_to_twips(labels_[i]->size());
     }
@@ -414,7 +414,7 @@ void MainWindow::apply_layout(const MainFormLayout& layout)
     };
     for (int i = 0; i < choice_label_count; ++i) {
         labels_[i]->setFont(
-            designed_font(QStringLiteral("Arial"), layout.label_points, font_face(FontFace::bold_italic)));
+            designed_font(QStringLiteral("Arial"), layout.label_points, FontFace::bold_italic));
         place(labels_[i], layout.labels[i]);
     }
     for (int i = 0; i < activity_icon_count; ++i) {

@@ -47,13 +47,13 @@ void PasswordForm::build_controls()
 
     prompt_label_ = new QLabel(this);
     prompt_label_->setObjectName(QStringLiteral("prompt_label"));
-    prompt_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, font_face(FontFace::bold)));
+    prompt_label_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 12, FontFace::bold));
     prompt_label_->setAlignment(Qt::AlignCenter);
     prompt_label_->setWordWrap(true);
 
     password_box_ = new QLineEdit(this);
     password_box_->setObjectName(QStringLiteral("password_box"));
-    password_box_->setFont(designed_font(QStringLiteral("Courier New"), 12, font_face(FontFace::bold)));
+    password_box_->setFont(designed_font(QStringLiteral("Courier New"), 12, FontFace::bold));
     password_box_->setMaxLength(password_length);
     password_box_->setEchoMode(QLineEdit::Password);
     password_box_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));

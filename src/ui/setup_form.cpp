@@ -51,7 +51,7 @@ QLabel* bar_end(QWidget* parent, const char* name, const char* text)
 {
     QLabel* label = named_label(parent, QString::fromLatin1(name),
                                 QCoreApplication::translate("sq::SetupForm", text));
-    label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, font_face(FontFace::bold)));
+    label->setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, FontFace::bold));
     label->setAlignment(Qt::AlignCenter);
     label->setContentsMargins(6, 2, 6, 2);
     set_colours(label, QColor::fromRgb(bar_end_ground), QColor::fromRgb(bar_end_text));
@@ -87,14 +87,14 @@ SetupForm::SetupForm(QWidget* parent)
     //: %1 is the program's name
     setWindowTitle(tr("%1Setup").arg(QStringLiteral("Skyquill ")));
     setWindowIcon(owner_window_icon(parent));
-    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, font_face(FontFace::bold)));
+    setFont(designed_font(QStringLiteral("MS Sans Serif"), 8.25, FontFace::bold));
 
     but_ = new QPushButton(tr("&Exit"), this);
     but_->setObjectName(QStringLiteral("but"));
     const QSize button_picture = twips_to_pixels(360, 360);
     but_->setIcon(QIcon(load_icon_picture(QStringLiteral("exit2_icon.svg"), button_picture)));
     but_->setIconSize(button_picture);
-    but_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, font_face(FontFace::bold)));
+    but_->setFont(designed_font(QStringLiteral("MS Sans Serif"), 9.75, FontFace::bold));
     but_->setMinimumHeight(twips_to_pixels(0, 555).height());
     but_->setMinimumWidth(twips_to_pixels(1455, 0).width());
     connect(but_, &QPushButton::clicked, this, &SetupForm::accept);

@@ -56,7 +56,7 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
 
     name_please_label_ = new QLabel(tr("Name Please!"), this);
     name_please_label_->setObjectName(QStringLiteral("name_please_label"));
-    name_please_label_->setFont(designed_font(QStringLiteral("Arial"), 24, font_face(FontFace::bold_italic)));
+    name_please_label_->setFont(designed_font(QStringLiteral("Arial"), 24, FontFace::bold_italic));
     name_please_label_->setAlignment(Qt::AlignCenter);
     set_text_colour(name_please_label_, magenta);
     name_please_label_->adjustSize();
@@ -65,7 +65,7 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     name_box_->setObjectName(QStringLiteral("name_box"));
     name_box_->setMaxLength(max_student_name_length);
     name_box_->setValidator(new StudentNameValidator(name_box_));
-    name_font_ = designed_font(QStringLiteral("Arial"), 24, font_face(FontFace::bold));
+    name_font_ = designed_font(QStringLiteral("Arial"), 24, FontFace::bold);
     name_box_->setFont(name_font_);
     name_box_->setAlignment(Qt::AlignCenter);
     set_text_colour(name_box_, blue);
@@ -76,7 +76,7 @@ SignIn::SignIn(const QPixmap& ok_picture, QWidget* parent)
     ok_button_->setIcon(QIcon(ok_picture));
     ok_button_->setIconSize(ok_picture.isNull() ? QSize()
                                                 : ok_picture.deviceIndependentSize().toSize());
-    ok_button_->setFont(designed_font(QStringLiteral("Arial"), 12, font_face(FontFace::bold)));
+    ok_button_->setFont(designed_font(QStringLiteral("Arial"), 12, FontFace::bold));
     ok_button_->setAutoDefault(false);
 
     const QPixmap decoration = load_icon_picture(QStringLiteral("signin_deco.svg"));

@@ -73,7 +73,7 @@ LevelRangeFrame::LevelRangeFrame(QWidget* parent, const QColor& range_colour)
         Qt::AlignHCenter);
 
     const QFont option_font = designed_font(QStringLiteral("MS Sans Serif"), 12);
-    const QFont range_font = designed_font(QStringLiteral("MS Sans Serif"), 9.75, font_face(FontFace::bold));
+    const QFont range_font = designed_font(QStringLiteral("MS Sans Serif"), 9.75, FontFace::bold);
     for (int i = 0; i < user_level_count; ++i) {
         const LevelBounds bounds = *level_bounds(i + lowest_user_level);
         auto* option = new QRadioButton(tr("Level %1").arg(i + 1), this);
