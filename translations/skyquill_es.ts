@@ -59,7 +59,7 @@
     <message>
         <location filename="../src/activity/activity_form.cpp" line="+361"/>
         <location filename="../src/activity/activity_texts.cpp" line="+28"/>
-        <location filename="../src/games/game_form.cpp" line="+350"/>
+        <location filename="../src/games/game_form.cpp" line="+353"/>
         <source>Question</source>
         <translation>Pregunta</translation>
     </message>
@@ -256,10 +256,16 @@
 <context>
     <name>DataLog</name>
     <message>
-        <location filename="../src/records/data_log.cpp" line="+207"/>
+        <location filename="../src/records/data_log.cpp" line="+211"/>
         <source>Data Log Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
         <translation>Error al escribir el registro de datos  %1</translation>
+    </message>
+    <message>
+        <location filename="../src/records/data_log_reader.cpp" line="+433"/>
+        <source>Data Log Read Error  %1</source>
+        <extracomment>%1 is the error number</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -466,7 +472,8 @@
 <context>
     <name>PrintWorksheetWithPopup</name>
     <message>
-        <location filename="../src/print/print_worksheet_with_popup.cpp" line="+26"/>
+        <location filename="../src/print/print_worksheet_with_popup.cpp" line="+24"/>
+        <location filename="../src/records/facts_worksheet.cpp" line="+50"/>
         <source>Printing...</source>
         <translation>Imprimiendo...</translation>
     </message>
@@ -479,7 +486,7 @@
 <context>
     <name>ProgramStart</name>
     <message>
-        <location filename="../src/ui/program_start.cpp" line="+29"/>
+        <location filename="../src/ui/program_start.cpp" line="+30"/>
         <source>Skyquill is already running on this program folder.%1It does not answer just now, so it cannot come to the front. Wait a moment and start Skyquill again, or end the Skyquill that is running first.</source>
         <extracomment>%1 is a line break</extracomment>
         <translation>Skyquill ya se está ejecutando en esta carpeta del programa.%1Ahora mismo no responde, así que no puede pasar al frente. Espera un momento y vuelve a abrir Skyquill, o cierra primero el Skyquill que está en marcha.</translation>
@@ -489,12 +496,12 @@
     <name>QtPrinter</name>
     <message>
         <location filename="../src/printer/missing_printer.cpp" line="+12"/>
-        <location filename="../src/printer/qt_printer.cpp" line="+87"/>
+        <location filename="../src/printer/qt_printer.cpp" line="+101"/>
         <source>No printer is installed.</source>
         <translation>No hay ninguna impresora instalada.</translation>
     </message>
     <message>
-        <location filename="../src/printer/qt_printer.cpp" line="+5"/>
+        <location filename="../src/printer/qt_printer.cpp" line="+13"/>
         <source>The printer &quot;%1&quot; is not available.</source>
         <translation>La impresora &quot;%1&quot; no está disponible.</translation>
     </message>
@@ -552,31 +559,40 @@
     </message>
 </context>
 <context>
+    <name>RememberedPrinter</name>
+    <message>
+        <location filename="../src/printer/remembered_printer.cpp" line="+73"/>
+        <source>The printer &quot;%1&quot; chosen in Printer Setup is no longer installed, so printing goes to the default printer.</source>
+        <extracomment>%1 is the name of the printer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportCardLayout</name>
     <message>
-        <location filename="../src/records/report_card_layout.cpp" line="+112"/>
+        <location filename="../src/records/report_card_layout.cpp" line="+114"/>
         <source> Score = %1 %     </source>
         <extracomment>%1 is the score in per cent with a blank before it</extracomment>
         <translation> Puntuación = %1 %     </translation>
     </message>
     <message>
         <location line="+31"/>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>Report Card</source>
         <translation>Boletín de notas</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-69"/>
         <source>Report Card  </source>
         <translation>Boletín de notas  </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Skyquill Board of Education</source>
         <translation>Escuela Skyquill</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source> Questions Answered Correctly  </source>
         <translation> Preguntas bien respondidas  </translation>
     </message>
@@ -827,7 +843,7 @@
 <context>
     <name>sq::DataLogForm</name>
     <message>
-        <location filename="../src/records/data_log_form.cpp" line="+63"/>
+        <location filename="../src/records/data_log_form.cpp" line="+64"/>
         <source>Data Log</source>
         <translation>Registro de datos</translation>
     </message>
@@ -872,7 +888,7 @@
         <translation>Comando del visor</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Logging</source>
         <translation>Registro</translation>
     </message>
@@ -911,7 +927,7 @@
 <context>
     <name>sq::DuruVevodudiGame</name>
     <message>
-        <location filename="../src/games/duru_vevodudi_game.cpp" line="+60"/>
+        <location filename="../src/games/duru_vevodudi_game.cpp" line="+61"/>
         <source>Skyquill - Word Scramble  </source>
         <translation>Skyquill - Números revueltos  </translation>
     </message>
@@ -972,6 +988,15 @@
     </message>
 </context>
 <context>
+    <name>sq::FactGridTable</name>
+    <message>
+        <location filename="../src/records/fact_grid_table.cpp" line="+47"/>
+        <source>%1 × %2 = %3, missed %4 times</source>
+        <extracomment>%1 and %2 are the factors, %3 their product, %4 how often it was missed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sq::FocusForm</name>
     <message>
         <location filename="../src/activity/focus_form.cpp" line="+81"/>
@@ -1012,7 +1037,7 @@
 <context>
     <name>sq::GameForm</name>
     <message>
-        <location filename="../src/games/game_form.cpp" line="-126"/>
+        <location filename="../src/games/game_form.cpp" line="-129"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -1027,7 +1052,7 @@
         <translation>Pregunta</translation>
     </message>
     <message>
-        <location line="+256"/>
+        <location line="+259"/>
         <source>Answer so far: %1</source>
         <translation>Respuesta hasta ahora: %1</translation>
     </message>
@@ -1035,7 +1060,7 @@
 <context>
     <name>sq::GameMenuForm</name>
     <message>
-        <location filename="../src/games/game_menu_form.cpp" line="+44"/>
+        <location filename="../src/games/game_menu_form.cpp" line="+45"/>
         <source> Multiplication / Division </source>
         <translation> Multiplicación / división </translation>
     </message>
@@ -1102,7 +1127,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location line="+19"/>
+        <location line="+36"/>
         <source>Select Game Operation</source>
         <translation>Elige la operación</translation>
     </message>
@@ -1294,7 +1319,7 @@
         <translation>Nivel %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Addition and subtraction up to %1, multiplication and division up to %2</source>
         <translation>Suma y resta hasta %1; multiplicación y división hasta %2</translation>
     </message>
@@ -1353,18 +1378,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Math &amp;Join</source>
         <translation>&amp;Unir números</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+21"/>
+        <location line="-21"/>
+        <location line="+23"/>
         <source>Math &amp;Scramble</source>
         <translation>Números &amp;revueltos</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
@@ -1377,6 +1402,11 @@
         <location line="+2"/>
         <source>&amp;Data Log</source>
         <translation>&amp;Registro de datos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;rogress</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1568,7 +1598,7 @@
         <translation>¿Imprimir la tabla?%1Puede que tengas que poner la impresora en horizontal para imprimir toda la pantalla.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -1666,6 +1696,252 @@
     </message>
 </context>
 <context>
+    <name>sq::ProgressWindow</name>
+    <message>
+        <location filename="../src/records/progress_window.cpp" line="+63"/>
+        <source>%1 (game)</source>
+        <extracomment>%1 is an activity&apos;s name, played as a game</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Printing...</source>
+        <translation type="unfinished">Imprimiendo...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open Data Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data logs (*.log *.LOG *.txt *.TXT);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save the Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG picture (*.png);;PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reading the data log...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Score of every run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Level %1</source>
+        <extracomment>%1 is a user level, 1 to 7</extracomment>
+        <translation type="unfinished">Nivel %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runs and questions per week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chart of the scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 runs; the table of the runs lists each one&apos;s date, activity, score and level.</source>
+        <extracomment>%1 is the number of runs; their dates, scores and levels are in the table of the runs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>C&amp;hild:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Activity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+60"/>
+        <source>Activity</source>
+        <translation type="unfinished">Actividad</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>The chart could not be shown: its figures are in the tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Week of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Question</source>
+        <translation type="unfinished">Pregunta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Answer</source>
+        <translation type="unfinished">Respuesta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Times missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>With help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Facts to practise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Multiplication and division facts missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print</source>
+        <translation type="unfinished">&amp;Imprimir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practise &amp;Worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open Data Log...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>These data logs could not be read:%1</source>
+        <extracomment>%1 is the list of files, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>All activities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1%</source>
+        <extracomment>%1 is a score in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No runs are logged yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No runs of this activity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 runs, %2 questions, average score %3%</source>
+        <extracomment>%1 runs, %2 questions in all, %3 the average score in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Average score of each day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average score of each week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The progress could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Progress of %1.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The progress could not be saved.</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sq::RecordWaveForm</name>
     <message>
         <location filename="../src/sound/record_wave_form.cpp" line="+37"/>
@@ -1681,6 +1957,11 @@
         <location line="+1"/>
         <source> Playing Recording </source>
         <translation> Reproduciendo la grabación </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No microphone was found. Connect one and try again.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+65"/>
@@ -1729,7 +2010,7 @@
         <translation>Sa&amp;lir</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+115"/>
         <source>This description has a explicit path to a wave file: %1%2Do you want to remove this path?</source>
         <extracomment>%1 is the description, %2 a blank line</extracomment>
         <translation>Esta descripción contiene la ruta de un archivo de sonido: %1%2¿Quieres quitar esta ruta?</translation>
@@ -1781,7 +2062,7 @@
 <context>
     <name>sq::RiriDoveGame</name>
     <message>
-        <location filename="../src/games/riri_dove_game.cpp" line="+68"/>
+        <location filename="../src/games/riri_dove_game.cpp" line="+69"/>
         <source>Skyquill - Riri Dove</source>
         <translation>Skyquill - Riri Dove</translation>
     </message>
@@ -1898,13 +2179,13 @@
 <context>
     <name>sq::SignIn</name>
     <message>
-        <location filename="../src/ui/sign_in.cpp" line="+53"/>
+        <location filename="../src/ui/sign_in.cpp" line="+54"/>
         <source>%1 -  Sign-In</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
         <translation>%1 -  Inicio de sesión</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Name Please!</source>
         <translation>¿Cómo te llamas?</translation>
     </message>
@@ -2013,7 +2294,7 @@ con sus imágenes, sus voces y este aviso; se ofrece sin ninguna garantía.</tra
 <context>
     <name>sq::WaveListForm</name>
     <message>
-        <location filename="../src/sound/wave_list_form.cpp" line="+103"/>
+        <location filename="../src/sound/wave_list_form.cpp" line="+111"/>
         <source> Correct Wave File Descriptions </source>
         <translation> Descripciones para aciertos </translation>
     </message>
@@ -2118,7 +2399,7 @@ con sus imágenes, sus voces y este aviso; se ofrece sin ninguna garantía.</tra
         <translation>&amp;Quitar</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+247"/>
         <source>Correct</source>
         <translation>acierto</translation>
     </message>
@@ -2168,12 +2449,12 @@ con sus imágenes, sus voces y este aviso; se ofrece sin ninguna garantía.</tra
         <translation>Suma</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Subtraction</source>
         <translation>Resta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Multiplication</source>
         <translation>Multiplicación</translation>
     </message>

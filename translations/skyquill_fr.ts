@@ -59,7 +59,7 @@
     <message>
         <location filename="../src/activity/activity_form.cpp" line="+361"/>
         <location filename="../src/activity/activity_texts.cpp" line="+28"/>
-        <location filename="../src/games/game_form.cpp" line="+350"/>
+        <location filename="../src/games/game_form.cpp" line="+353"/>
         <source>Question</source>
         <translation>Question</translation>
     </message>
@@ -84,7 +84,7 @@
     <message>
         <location line="+7"/>
         <source>Question %1 of %2: %3</source>
-        <translation>Question %1 sur %2 : %3</translation>
+        <translation>Question %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -107,7 +107,7 @@
     <message>
         <location filename="../src/widgets/confirm_exit.h" line="+11"/>
         <source>Do you really want to exit?</source>
-        <translation>Veux-tu vraiment quitter ?</translation>
+        <translation>Veux-tu vraiment quitter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -250,16 +250,22 @@
     <message>
         <location line="+4"/>
         <source>The unreadable file could not be kept (error %1), so it is left as it is.</source>
-        <translation>Le fichier illisible n&apos;a pas pu être conservé (erreur %1) ; il est donc laissé tel quel.</translation>
+        <translation>Le fichier illisible n&apos;a pas pu être conservé (erreur %1)&#xa0;; il est donc laissé tel quel.</translation>
     </message>
 </context>
 <context>
     <name>DataLog</name>
     <message>
-        <location filename="../src/records/data_log.cpp" line="+207"/>
+        <location filename="../src/records/data_log.cpp" line="+211"/>
         <source>Data Log Write Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
         <translation>Erreur d&apos;écriture du journal des données  %1</translation>
+    </message>
+    <message>
+        <location filename="../src/records/data_log_reader.cpp" line="+433"/>
+        <source>Data Log Read Error  %1</source>
+        <extracomment>%1 is the error number</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -277,12 +283,12 @@
         <location filename="../src/ui/hall_of_fame_reset.cpp" line="+11"/>
         <source>Reset Hall of Fame?%1Eliminated ALL Hall of Fame records?</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation>Vider le tableau d&apos;honneur ?%1Effacer TOUS les résultats du tableau d&apos;honneur ?</translation>
+        <translation>Vider le tableau d&apos;honneur&#xa0;?%1Effacer TOUS les résultats du tableau d&apos;honneur&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Do you really want to Eliminated ALL Hall of Fame records?</source>
-        <translation>Voulez-vous vraiment effacer TOUS les résultats du tableau d&apos;honneur ?</translation>
+        <translation>Voulez-vous vraiment effacer TOUS les résultats du tableau d&apos;honneur&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/ui/hall_of_fame_reset.h" line="+14"/>
@@ -330,7 +336,7 @@
         <location filename="../src/records/log_viewer.cpp" line="+283"/>
         <source>No text editor was found: neither the desktop&apos;s program for text files nor %1.</source>
         <extracomment>%1 lists the text editors looked for</extracomment>
-        <translation>Aucun éditeur de texte n&apos;a été trouvé : ni le programme du bureau pour les fichiers texte, ni %1.</translation>
+        <translation>Aucun éditeur de texte n&apos;a été trouvé&#xa0;: ni le programme du bureau pour les fichiers texte, ni %1.</translation>
     </message>
 </context>
 <context>
@@ -343,12 +349,12 @@
     <message>
         <location line="+1"/>
         <source>To record correct / incorrect wave files enter a text description as a prompt in each description field. Next, use the record buttons to activate the recorder and record your wave files, the recorder will prompt you with your text descriptions.</source>
-        <translation>Pour enregistrer les fichiers WAV des réponses justes / fausses, saisissez un texte dans chaque champ de description : il vous servira de repère. Ensuite, utilisez les boutons d&apos;enregistrement pour ouvrir l&apos;enregistreur et enregistrer vos fichiers WAV ; l&apos;enregistreur vous présentera vos textes de description.</translation>
+        <translation>Pour enregistrer les fichiers WAV des réponses justes / fausses, saisissez un texte dans chaque champ de description&#xa0;: il vous servira de repère. Ensuite, utilisez les boutons d&apos;enregistrement pour ouvrir l&apos;enregistreur et enregistrer vos fichiers WAV&#xa0;; l&apos;enregistreur vous présentera vos textes de description.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>To specify pre-existing wave files for use you must enter a COMPLETE path, starting at the root folder /, in the description field, ie. /home/anna/sounds/yes.wav. The recorder will NOT record over or delete files that are specified by a path.</source>
-        <translation>Pour utiliser des fichiers WAV existants, vous devez saisir un chemin COMPLET, depuis le dossier racine /, dans le champ de description, par ex. /home/anna/sounds/yes.wav. L&apos;enregistreur n&apos;enregistrera PAS par-dessus les fichiers indiqués par un chemin et ne les supprimera PAS.</translation>
+        <translation>Pour utiliser des fichiers WAV existants, vous devez saisir un chemin COMPLET, depuis le dossier racine /, dans le champ de description, par&#xa0;ex. /home/anna/sounds/yes.wav. L&apos;enregistreur n&apos;enregistrera PAS par-dessus les fichiers indiqués par un chemin et ne les supprimera PAS.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -406,7 +412,7 @@
         <location filename="../src/core/number_text.cpp" line="+15"/>
         <source># of Questions:%1</source>
         <extracomment>%1 is the count with a blank before it</extracomment>
-        <translation>Nombre de questions :%1</translation>
+        <translation>Nombre de questions&#xa0;:%1</translation>
     </message>
 </context>
 <context>
@@ -415,24 +421,24 @@
         <location filename="../src/ui/password_steps.cpp" line="+76"/>
         <source>Password Removed%1No Password In Effect!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation>Mot de passe supprimé%1Aucun mot de passe en vigueur !</translation>
+        <translation>Mot de passe supprimé%1Aucun mot de passe en vigueur&#xa0;!</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Password Not Verified%1Old Password Still In Effect!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation>Mot de passe non vérifié%1L&apos;ancien mot de passe reste en vigueur !</translation>
+        <translation>Mot de passe non vérifié%1L&apos;ancien mot de passe reste en vigueur&#xa0;!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Password Verified%1New Password Enabled!</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation>Mot de passe vérifié%1Le nouveau mot de passe est activé !</translation>
+        <translation>Mot de passe vérifié%1Le nouveau mot de passe est activé&#xa0;!</translation>
     </message>
     <message>
         <location filename="../src/ui/password_steps.h" line="+14"/>
         <source>INVALID PASSWORD!</source>
-        <translation>MOT DE PASSE NON VALIDE !</translation>
+        <translation>MOT DE PASSE NON VALIDE&#xa0;!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -460,26 +466,27 @@
     <message>
         <location filename="../src/ui/password_warning_blink.h" line="+10"/>
         <source>Password Not Set!</source>
-        <translation>Aucun mot de passe défini !</translation>
+        <translation>Aucun mot de passe défini&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>PrintWorksheetWithPopup</name>
     <message>
-        <location filename="../src/print/print_worksheet_with_popup.cpp" line="+26"/>
+        <location filename="../src/print/print_worksheet_with_popup.cpp" line="+24"/>
+        <location filename="../src/records/facts_worksheet.cpp" line="+50"/>
         <source>Printing...</source>
         <translation>Impression…</translation>
     </message>
     <message>
         <location filename="../src/print/print_worksheet_with_popup.h" line="+15"/>
         <source>Unable to print to current printer!</source>
-        <translation>Impossible d&apos;imprimer sur l&apos;imprimante actuelle !</translation>
+        <translation>Impossible d&apos;imprimer sur l&apos;imprimante actuelle&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>ProgramStart</name>
     <message>
-        <location filename="../src/ui/program_start.cpp" line="+29"/>
+        <location filename="../src/ui/program_start.cpp" line="+30"/>
         <source>Skyquill is already running on this program folder.%1It does not answer just now, so it cannot come to the front. Wait a moment and start Skyquill again, or end the Skyquill that is running first.</source>
         <extracomment>%1 is a line break</extracomment>
         <translation>Skyquill est déjà ouvert sur ce dossier du programme.%1Il ne répond pas pour le moment et ne peut donc pas passer au premier plan. Attendez un instant et relancez Skyquill, ou fermez d&apos;abord le Skyquill qui est ouvert.</translation>
@@ -489,29 +496,29 @@
     <name>QtPrinter</name>
     <message>
         <location filename="../src/printer/missing_printer.cpp" line="+12"/>
-        <location filename="../src/printer/qt_printer.cpp" line="+87"/>
+        <location filename="../src/printer/qt_printer.cpp" line="+101"/>
         <source>No printer is installed.</source>
         <translation>Aucune imprimante n&apos;est installée.</translation>
     </message>
     <message>
-        <location filename="../src/printer/qt_printer.cpp" line="+5"/>
+        <location filename="../src/printer/qt_printer.cpp" line="+13"/>
         <source>The printer &quot;%1&quot; is not available.</source>
-        <translation>L&apos;imprimante « %1 » n&apos;est pas disponible.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;est pas disponible.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The printer &quot;%1&quot; cannot be used.</source>
-        <translation>L&apos;imprimante « %1 » ne peut pas être utilisée.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» ne peut pas être utilisée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The printer &quot;%1&quot; is stopped.</source>
-        <translation>L&apos;imprimante « %1 » est arrêtée.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» est arrêtée.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The font &quot;%1&quot; is not installed.</source>
-        <translation>La police « %1 » n&apos;est pas installée.</translation>
+        <translation>La police «&#xa0;%1&#xa0;» n&apos;est pas installée.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -552,31 +559,40 @@
     </message>
 </context>
 <context>
+    <name>RememberedPrinter</name>
+    <message>
+        <location filename="../src/printer/remembered_printer.cpp" line="+73"/>
+        <source>The printer &quot;%1&quot; chosen in Printer Setup is no longer installed, so printing goes to the default printer.</source>
+        <extracomment>%1 is the name of the printer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportCardLayout</name>
     <message>
-        <location filename="../src/records/report_card_layout.cpp" line="+112"/>
+        <location filename="../src/records/report_card_layout.cpp" line="+114"/>
         <source> Score = %1 %     </source>
         <extracomment>%1 is the score in per cent with a blank before it</extracomment>
-        <translation> Score = %1 %     </translation>
+        <translation> Score = %1&#xa0;%     </translation>
     </message>
     <message>
         <location line="+31"/>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>Report Card</source>
         <translation>Bulletin</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-69"/>
         <source>Report Card  </source>
         <translation>Bulletin  </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Skyquill Board of Education</source>
         <translation>Académie de Skyquill</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source> Questions Answered Correctly  </source>
         <translation> Réponses justes  </translation>
     </message>
@@ -622,12 +638,12 @@
     <message>
         <location line="+6"/>
         <source>User Level: </source>
-        <translation>Niveau : </translation>
+        <translation>Niveau&#xa0;: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of Questions: </source>
-        <translation>Nombre de questions : </translation>
+        <translation>Nombre de questions&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -657,7 +673,7 @@
     <message>
         <location line="+5"/>
         <source>The password could not be read, so the protected options stay closed.</source>
-        <translation>Le mot de passe n&apos;a pas pu être lu : les options protégées restent donc fermées.</translation>
+        <translation>Le mot de passe n&apos;a pas pu être lu&#xa0;: les options protégées restent donc fermées.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -676,7 +692,7 @@
         <location filename="../src/ui/setup_texts.cpp" line="+10"/>
         <source>Flight Speed:%1</source>
         <extracomment>%1 is the speed with a blank before it</extracomment>
-        <translation>Vitesse de vol :%1</translation>
+        <translation>Vitesse de vol&#xa0;:%1</translation>
     </message>
 </context>
 <context>
@@ -684,7 +700,7 @@
     <message>
         <location filename="../src/sound/wave_file_usage.h" line="+11"/>
         <source>Option/Sound Board not checked!</source>
-        <translation>Option/Carte son non cochée !</translation>
+        <translation>Option/Carte son non cochée&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -707,7 +723,7 @@
     <message>
         <location line="+34"/>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -821,13 +837,13 @@
     <message>
         <location filename="../src/activity/clock_display.cpp" line="+95"/>
         <source>Seconds left: %1</source>
-        <translation>Secondes restantes : %1</translation>
+        <translation>Secondes restantes&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>sq::DataLogForm</name>
     <message>
-        <location filename="../src/records/data_log_form.cpp" line="+63"/>
+        <location filename="../src/records/data_log_form.cpp" line="+64"/>
         <source>Data Log</source>
         <translation>Journal des données</translation>
     </message>
@@ -864,7 +880,7 @@
     <message>
         <location line="+9"/>
         <source>a program and its options, such as: mousepad</source>
-        <translation>un programme et ses options, ex. : mousepad</translation>
+        <translation>un programme et ses options, ex.&#xa0;: mousepad</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -872,7 +888,7 @@
         <translation>Commande d&apos;affichage</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+28"/>
         <source>Logging</source>
         <translation>Journal</translation>
     </message>
@@ -889,12 +905,12 @@
     <message>
         <location filename="../src/records/data_log_form.h" line="+23"/>
         <source>Refreshing the data log will remove all previous log entries. Do you want to continue?</source>
-        <translation>Vider le journal des données effacera toutes les entrées précédentes. Voulez-vous continuer ?</translation>
+        <translation>Vider le journal des données effacera toutes les entrées précédentes. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you really want to refresh the data log by removing all entries?</source>
-        <translation>Voulez-vous vraiment vider le journal des données en effaçant toutes les entrées ?</translation>
+        <translation>Voulez-vous vraiment vider le journal des données en effaçant toutes les entrées&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -911,7 +927,7 @@
 <context>
     <name>sq::DuruVevodudiGame</name>
     <message>
-        <location filename="../src/games/duru_vevodudi_game.cpp" line="+60"/>
+        <location filename="../src/games/duru_vevodudi_game.cpp" line="+61"/>
         <source>Skyquill - Word Scramble  </source>
         <translation>Skyquill - Mots brouillés  </translation>
     </message>
@@ -933,7 +949,7 @@
     <message>
         <location line="+4"/>
         <source> Extra Numbers (next question):</source>
-        <translation> Nombres en plus (question suivante) :</translation>
+        <translation> Nombres en plus (question suivante)&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -969,6 +985,15 @@
         <location line="+0"/>
         <source>Slow</source>
         <translation>Lent</translation>
+    </message>
+</context>
+<context>
+    <name>sq::FactGridTable</name>
+    <message>
+        <location filename="../src/records/fact_grid_table.cpp" line="+47"/>
+        <source>%1 × %2 = %3, missed %4 times</source>
+        <extracomment>%1 and %2 are the factors, %3 their product, %4 how often it was missed</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1012,7 +1037,7 @@
 <context>
     <name>sq::GameForm</name>
     <message>
-        <location filename="../src/games/game_form.cpp" line="-126"/>
+        <location filename="../src/games/game_form.cpp" line="-129"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -1027,15 +1052,15 @@
         <translation>Question</translation>
     </message>
     <message>
-        <location line="+256"/>
+        <location line="+259"/>
         <source>Answer so far: %1</source>
-        <translation>Réponse jusqu&apos;ici : %1</translation>
+        <translation>Réponse jusqu&apos;ici&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>sq::GameMenuForm</name>
     <message>
-        <location filename="../src/games/game_menu_form.cpp" line="+44"/>
+        <location filename="../src/games/game_menu_form.cpp" line="+45"/>
         <source> Multiplication / Division </source>
         <translation> Multiplication / division </translation>
     </message>
@@ -1102,7 +1127,7 @@
     </message>
     <message>
         <location line="+26"/>
-        <location line="+19"/>
+        <location line="+36"/>
         <source>Select Game Operation</source>
         <translation>Choisis une opération</translation>
     </message>
@@ -1196,12 +1221,12 @@
     <message>
         <location filename="../src/records/hall_of_fame_rows.cpp" line="+15"/>
         <source>Place %1: empty</source>
-        <translation>Place %1 : libre</translation>
+        <translation>Place %1&#xa0;: libre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Place %1: %2, score %3</source>
-        <translation>Place %1 : %2, score %3</translation>
+        <translation>Place %1&#xa0;: %2, score %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1294,7 +1319,7 @@
         <translation>Niveau %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Addition and subtraction up to %1, multiplication and division up to %2</source>
         <translation>Addition et soustraction jusqu&apos;à %1, multiplication et division jusqu&apos;à %2</translation>
     </message>
@@ -1353,18 +1378,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Math &amp;Join</source>
         <translation>Calculs à &amp;relier</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+21"/>
+        <location line="-21"/>
+        <location line="+23"/>
         <source>Math &amp;Scramble</source>
         <translation>Calculs &amp;brouillés</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-21"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -1377,6 +1402,11 @@
         <location line="+2"/>
         <source>&amp;Data Log</source>
         <translation>&amp;Journal des données</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;rogress</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1565,10 +1595,10 @@
         <location filename="../src/print/math_table_form.cpp" line="+46"/>
         <source>Print Math Table?%1Printer setup may need to be changed to landscape to print entire screen.</source>
         <extracomment>%1 is a blank line</extracomment>
-        <translation>Imprimer la table ?%1Il faudra peut-être régler l&apos;imprimante en paysage pour imprimer tout l&apos;écran.</translation>
+        <translation>Imprimer la table&#xa0;?%1Il faudra peut-être régler l&apos;imprimante en paysage pour imprimer tout l&apos;écran.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -1585,7 +1615,7 @@
     <message>
         <location line="+2"/>
         <source>Cannot Print: Printer error.</source>
-        <translation>Impossible d&apos;imprimer : erreur de l&apos;imprimante.</translation>
+        <translation>Impossible d&apos;imprimer&#xa0;: erreur de l&apos;imprimante.</translation>
     </message>
 </context>
 <context>
@@ -1601,12 +1631,12 @@
     <message>
         <location filename="../src/records/name_entry.cpp" line="+37"/>
         <source>You Did It!</source>
-        <translation>Tu as réussi !</translation>
+        <translation>Tu as réussi&#xa0;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1649,7 +1679,7 @@
     <message>
         <location line="+1"/>
         <source>If you forget your password and are denied access, the easiest solution is to re-install Skyquill into a different Destination Folder. ie. /home/anna/Skyquill New</source>
-        <translation>Si vous oubliez votre mot de passe et que l&apos;accès vous est refusé, le plus simple est de réinstaller Skyquill dans un autre dossier de destination, par ex. /home/anna/Skyquill New</translation>
+        <translation>Si vous oubliez votre mot de passe et que l&apos;accès vous est refusé, le plus simple est de réinstaller Skyquill dans un autre dossier de destination, par&#xa0;ex. /home/anna/Skyquill New</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1663,6 +1693,252 @@
         <location filename="../src/print/printing_popup.cpp" line="+32"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>sq::ProgressWindow</name>
+    <message>
+        <location filename="../src/records/progress_window.cpp" line="+63"/>
+        <source>%1 (game)</source>
+        <extracomment>%1 is an activity&apos;s name, played as a game</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Printing...</source>
+        <translation type="unfinished">Impression…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open Data Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data logs (*.log *.LOG *.txt *.TXT);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save the Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG picture (*.png);;PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reading the data log...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Score of every run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Level %1</source>
+        <extracomment>%1 is a user level, 1 to 7</extracomment>
+        <translation type="unfinished">Niveau %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runs and questions per week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chart of the scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 runs; the table of the runs lists each one&apos;s date, activity, score and level.</source>
+        <extracomment>%1 is the number of runs; their dates, scores and levels are in the table of the runs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>C&amp;hild:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Activity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+60"/>
+        <source>Activity</source>
+        <translation type="unfinished">Activité</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>The chart could not be shown: its figures are in the tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Week of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Question</source>
+        <translation type="unfinished">Question</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Answer</source>
+        <translation type="unfinished">Réponse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Times missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>With help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Facts to practise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Multiplication and division facts missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Print</source>
+        <translation type="unfinished">&amp;Imprimer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Save...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practise &amp;Worksheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open Data Log...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>These data logs could not be read:%1</source>
+        <extracomment>%1 is the list of files, one a line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>All activities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1%</source>
+        <extracomment>%1 is a score in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No runs are logged yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No runs of this activity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 runs, %2 questions, average score %3%</source>
+        <extracomment>%1 runs, %2 questions in all, %3 the average score in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Average score of each day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average score of each week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The progress could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Progress of %1.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The progress could not be saved.</source>
+        <extracomment>%1 is the file</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1683,10 +1959,15 @@
         <translation> Écoute en cours </translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>No microphone was found. Connect one and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+65"/>
         <source>%1 Wave File #:</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation>Fichier WAV des %1 n° :</translation>
+        <translation>Fichier WAV des %1 n°&#xa0;:</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1729,10 +2010,10 @@
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+115"/>
         <source>This description has a explicit path to a wave file: %1%2Do you want to remove this path?</source>
         <extracomment>%1 is the description, %2 a blank line</extracomment>
-        <translation>Cette description donne un chemin explicite vers un fichier WAV : %1%2Voulez-vous supprimer ce chemin ?</translation>
+        <translation>Cette description donne un chemin explicite vers un fichier WAV&#xa0;: %1%2Voulez-vous supprimer ce chemin&#xa0;?</translation>
     </message>
     <message>
         <location filename="../src/sound/record_wave_form.h" line="+24"/>
@@ -1765,23 +2046,23 @@
     <message>
         <location filename="../src/records/report_card.h" line="+31"/>
         <source>You have already printed a report card. Do you want to print another?</source>
-        <translation>Tu as déjà imprimé un bulletin. Veux-tu en imprimer un autre ?</translation>
+        <translation>Tu as déjà imprimé un bulletin. Veux-tu en imprimer un autre&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do you want to exit before printing a report card?</source>
-        <translation>Veux-tu quitter sans avoir imprimé de bulletin ?</translation>
+        <translation>Veux-tu quitter sans avoir imprimé de bulletin&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unable to print to current printer!</source>
-        <translation>Impossible d&apos;imprimer sur l&apos;imprimante actuelle !</translation>
+        <translation>Impossible d&apos;imprimer sur l&apos;imprimante actuelle&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>sq::RiriDoveGame</name>
     <message>
-        <location filename="../src/games/riri_dove_game.cpp" line="+68"/>
+        <location filename="../src/games/riri_dove_game.cpp" line="+69"/>
         <source>Skyquill - Riri Dove</source>
         <translation>Skyquill - Riri Dove</translation>
     </message>
@@ -1798,7 +2079,7 @@
     <message>
         <location line="+3"/>
         <source> Extra Numbers:</source>
-        <translation> Nombres en plus :</translation>
+        <translation> Nombres en plus&#xa0;:</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1813,7 +2094,7 @@
     <message>
         <location line="+2"/>
         <source>Answer character %1 of %2: %3</source>
-        <translation>Chiffre %1 sur %2 de la réponse : %3</translation>
+        <translation>Chiffre %1 sur %2 de la réponse&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1898,15 +2179,15 @@
 <context>
     <name>sq::SignIn</name>
     <message>
-        <location filename="../src/ui/sign_in.cpp" line="+53"/>
+        <location filename="../src/ui/sign_in.cpp" line="+54"/>
         <source>%1 -  Sign-In</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
         <translation>%1 -  Connexion</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Name Please!</source>
-        <translation>Écris ton nom !</translation>
+        <translation>Écris ton nom&#xa0;!</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1923,7 +2204,7 @@
         <source>Skyquill is protected by copyright. You may copy and share it unchanged,
 with its pictures, voices and this notice; it comes without any warranty.</source>
         <translation>Skyquill est protégé par le droit d&apos;auteur. Vous pouvez le copier et le partager
-intact, avec ses images, ses voix et cette notice ; il est fourni sans garantie.</translation>
+intact, avec ses images, ses voix et cette notice&#xa0;; il est fourni sans garantie.</translation>
     </message>
 </context>
 <context>
@@ -2013,7 +2294,7 @@ intact, avec ses images, ses voix et cette notice ; il est fourni sans garantie
 <context>
     <name>sq::WaveListForm</name>
     <message>
-        <location filename="../src/sound/wave_list_form.cpp" line="+103"/>
+        <location filename="../src/sound/wave_list_form.cpp" line="+111"/>
         <source> Correct Wave File Descriptions </source>
         <translation> Descriptions des réponses justes </translation>
     </message>
@@ -2118,7 +2399,7 @@ intact, avec ses images, ses voix et cette notice ; il est fourni sans garantie
         <translation>&amp;Effacer</translation>
     </message>
     <message>
-        <location line="+244"/>
+        <location line="+247"/>
         <source>Correct</source>
         <translation>réponses justes</translation>
     </message>
@@ -2131,23 +2412,23 @@ intact, avec ses images, ses voix et cette notice ; il est fourni sans garantie
         <location line="+4"/>
         <source>Delete all %1 wave audio files?</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation>Supprimer tous les fichiers audio WAV des %1 ?</translation>
+        <translation>Supprimer tous les fichiers audio WAV des %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do you really want to Delete all %1 wave audio files?</source>
         <extracomment>%1 is &quot;Correct&quot; or &quot;Incorrect&quot;</extracomment>
-        <translation>Voulez-vous vraiment supprimer tous les fichiers audio WAV des %1 ?</translation>
+        <translation>Voulez-vous vraiment supprimer tous les fichiers audio WAV des %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Replace current wave file descriptions with default descriptions? Current descriptions will be abandoned.</source>
-        <translation>Remplacer les descriptions actuelles des fichiers WAV par les descriptions par défaut ? Les descriptions actuelles seront perdues.</translation>
+        <translation>Remplacer les descriptions actuelles des fichiers WAV par les descriptions par défaut&#xa0;? Les descriptions actuelles seront perdues.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove all wave file descriptions?</source>
-        <translation>Effacer toutes les descriptions des fichiers WAV ?</translation>
+        <translation>Effacer toutes les descriptions des fichiers WAV&#xa0;?</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2168,12 +2449,12 @@ intact, avec ses images, ses voix et cette notice ; il est fourni sans garantie
         <translation>Addition</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Subtraction</source>
         <translation>Soustraction</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Multiplication</source>
         <translation>Multiplication</translation>
     </message>
