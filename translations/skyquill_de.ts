@@ -265,7 +265,7 @@
         <location filename="../src/records/data_log_reader.cpp" line="+433"/>
         <source>Data Log Read Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des Protokolls  %1</translation>
     </message>
 </context>
 <context>
@@ -564,7 +564,7 @@
         <location filename="../src/printer/remembered_printer.cpp" line="+73"/>
         <source>The printer &quot;%1&quot; chosen in Printer Setup is no longer installed, so printing goes to the default printer.</source>
         <extracomment>%1 is the name of the printer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der in der Druckereinrichtung gewählte Drucker „%1“ ist nicht mehr installiert, deshalb wird auf dem Standarddrucker gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -993,7 +993,7 @@
         <location filename="../src/records/fact_grid_table.cpp" line="+47"/>
         <source>%1 × %2 = %3, missed %4 times</source>
         <extracomment>%1 and %2 are the factors, %3 their product, %4 how often it was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 = %3, %4-mal falsch</translation>
     </message>
 </context>
 <context>
@@ -1406,7 +1406,7 @@
     <message>
         <location line="+2"/>
         <source>P&amp;rogress</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortschritt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1701,244 +1701,244 @@
         <location filename="../src/records/progress_window.cpp" line="+63"/>
         <source>%1 (game)</source>
         <extracomment>%1 is an activity&apos;s name, played as a game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Spiel)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Printing...</source>
-        <translation type="unfinished">Drucken...</translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open Data Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data logs (*.log *.LOG *.txt *.TXT);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle (*.log *.LOG *.txt *.TXT);;Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save the Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG picture (*.png);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png);;PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reading the data log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll wird gelesen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Score of every run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis jedes Durchgangs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Score (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level %1</source>
         <extracomment>%1 is a user level, 1 to 7</extracomment>
-        <translation type="unfinished">Stufe %1</translation>
+        <translation>Stufe %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs and questions per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgänge und Aufgaben pro Woche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgänge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chart of the scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm der Ergebnisse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 runs; the table of the runs lists each one&apos;s date, activity, score and level.</source>
         <extracomment>%1 is the number of runs; their dates, scores and levels are in the table of the runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Durchgänge; die Tabelle der Durchgänge nennt für jeden Datum, Rechenart, Ergebnis und Stufe.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>C&amp;hild:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kind:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Child</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Activity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechenart:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+60"/>
         <source>Activity</source>
-        <translation type="unfinished">Aufgaben</translation>
+        <translation>Rechenart</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The chart could not be shown: its figures are in the tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm konnte nicht angezeigt werden; seine Werte stehen in den Tabellen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Week of</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche ab</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Question</source>
-        <translation type="unfinished">Aufgabe</translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer</source>
-        <translation type="unfinished">Ergebnis</translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Times missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft falsch</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>With help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Hilfe</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Facts to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben zum Üben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Multiplication and division facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch gelöste Multiplikations- und Divisionsaufgaben</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Print</source>
-        <translation type="unfinished">&amp;Drucken</translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;peichern...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Practise &amp;Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bungsblatt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open Data Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll ö&amp;ffnen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>These data logs could not be read:%1</source>
         <extracomment>%1 is the list of files, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Protokolle konnten nicht gelesen werden:%1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>All activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Rechenarten</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1%</source>
         <extracomment>%1 is a score in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>No runs are logged yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind noch keine Durchgänge protokolliert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No runs of this activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Durchgänge mit dieser Rechenart.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 runs, %2 questions, average score %3%</source>
         <extracomment>%1 runs, %2 questions in all, %3 the average score in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Durchgänge, %2 Aufgaben, durchschnittliches Ergebnis %3 %</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Average score of each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliches Ergebnis pro Tag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Average score of each week</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliches Ergebnis pro Woche</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The progress could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fortschritt konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Progress of %1.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt von %1.png</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The progress could not be saved.</source>
         <extracomment>%1 is the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Fortschritt konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1961,7 +1961,7 @@
     <message>
         <location line="+2"/>
         <source>No microphone was found. Connect one and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Mikrofon gefunden. Schließe eines an und versuche es noch einmal.</translation>
     </message>
     <message>
         <location line="+65"/>

@@ -265,7 +265,7 @@
         <location filename="../src/records/data_log_reader.cpp" line="+433"/>
         <source>Data Log Read Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el registro de datos  %1</translation>
     </message>
 </context>
 <context>
@@ -564,7 +564,7 @@
         <location filename="../src/printer/remembered_printer.cpp" line="+73"/>
         <source>The printer &quot;%1&quot; chosen in Printer Setup is no longer installed, so printing goes to the default printer.</source>
         <extracomment>%1 is the name of the printer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La impresora &quot;%1&quot; elegida en Configurar impresora ya no está instalada, así que se imprime en la impresora por defecto.</translation>
     </message>
 </context>
 <context>
@@ -993,7 +993,7 @@
         <location filename="../src/records/fact_grid_table.cpp" line="+47"/>
         <source>%1 × %2 = %3, missed %4 times</source>
         <extracomment>%1 and %2 are the factors, %3 their product, %4 how often it was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 = %3, fallada %4 veces</translation>
     </message>
 </context>
 <context>
@@ -1406,7 +1406,7 @@
     <message>
         <location line="+2"/>
         <source>P&amp;rogress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progr&amp;eso</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1701,244 +1701,244 @@
         <location filename="../src/records/progress_window.cpp" line="+63"/>
         <source>%1 (game)</source>
         <extracomment>%1 is an activity&apos;s name, played as a game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (juego)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Printing...</source>
-        <translation type="unfinished">Imprimiendo...</translation>
+        <translation>Imprimiendo...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open Data Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir registros de datos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data logs (*.log *.LOG *.txt *.TXT);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros de datos (*.log *.LOG *.txt *.TXT);;Todos los archivos (*)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save the Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el progreso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG picture (*.png);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reading the data log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el registro de datos...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Score of every run</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación de cada sesión</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Score (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level %1</source>
         <extracomment>%1 is a user level, 1 to 7</extracomment>
-        <translation type="unfinished">Nivel %1</translation>
+        <translation>Nivel %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs and questions per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones y preguntas por semana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chart of the scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de las puntuaciones</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 runs; the table of the runs lists each one&apos;s date, activity, score and level.</source>
         <extracomment>%1 is the number of runs; their dates, scores and levels are in the table of the runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sesiones; la tabla de las sesiones indica de cada una la fecha, la actividad, la puntuación y el nivel.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>C&amp;hild:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niño:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Child</source>
-        <translation type="unfinished"></translation>
+        <translation>Niño</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Activity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actividad:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+60"/>
         <source>Activity</source>
-        <translation type="unfinished">Actividad</translation>
+        <translation>Actividad</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The chart could not be shown: its figures are in the tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido mostrar el gráfico: sus datos están en las tablas.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Week of</source>
-        <translation type="unfinished"></translation>
+        <translation>Semana del</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Question</source>
-        <translation type="unfinished">Pregunta</translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer</source>
-        <translation type="unfinished">Respuesta</translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Times missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Veces fallada</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>With help</source>
-        <translation type="unfinished"></translation>
+        <translation>Con ayuda</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Facts to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaciones para practicar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Multiplication and division facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicaciones y divisiones falladas</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Print</source>
-        <translation type="unfinished">&amp;Imprimir</translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Practise &amp;Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficha de práctica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open Data Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;registro de datos...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Cerrar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>These data logs could not be read:%1</source>
         <extracomment>%1 is the list of files, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido leer estos registros de datos:%1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>All activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las actividades</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1%</source>
         <extracomment>%1 is a score in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>No runs are logged yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay sesiones registradas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No runs of this activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sesiones de esta actividad.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 runs, %2 questions, average score %3%</source>
         <extracomment>%1 runs, %2 questions in all, %3 the average score in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sesiones, %2 preguntas, puntuación media %3 %</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Average score of each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación media de cada día</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Average score of each week</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación media de cada semana</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The progress could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido imprimir el progreso.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Progress of %1.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de %1.png</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The progress could not be saved.</source>
         <extracomment>%1 is the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el progreso.</translation>
     </message>
 </context>
 <context>
@@ -1961,7 +1961,7 @@
     <message>
         <location line="+2"/>
         <source>No microphone was found. Connect one and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún micrófono. Conecta uno y vuelve a intentarlo.</translation>
     </message>
     <message>
         <location line="+65"/>

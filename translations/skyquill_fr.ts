@@ -265,7 +265,7 @@
         <location filename="../src/records/data_log_reader.cpp" line="+433"/>
         <source>Data Log Read Error  %1</source>
         <extracomment>%1 is the error number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du journal des données  %1</translation>
     </message>
 </context>
 <context>
@@ -564,7 +564,7 @@
         <location filename="../src/printer/remembered_printer.cpp" line="+73"/>
         <source>The printer &quot;%1&quot; chosen in Printer Setup is no longer installed, so printing goes to the default printer.</source>
         <extracomment>%1 is the name of the printer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» choisie dans la configuration de l&apos;imprimante n&apos;est plus installée&#xa0;: l&apos;impression se fait sur l&apos;imprimante par défaut.</translation>
     </message>
 </context>
 <context>
@@ -993,7 +993,7 @@
         <location filename="../src/records/fact_grid_table.cpp" line="+47"/>
         <source>%1 × %2 = %3, missed %4 times</source>
         <extracomment>%1 and %2 are the factors, %3 their product, %4 how often it was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 = %3, manqué %4&#xa0;fois</translation>
     </message>
 </context>
 <context>
@@ -1406,7 +1406,7 @@
     <message>
         <location line="+2"/>
         <source>P&amp;rogress</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;ogrès</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1701,244 +1701,244 @@
         <location filename="../src/records/progress_window.cpp" line="+63"/>
         <source>%1 (game)</source>
         <extracomment>%1 is an activity&apos;s name, played as a game</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (jeu)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Printing...</source>
-        <translation type="unfinished">Impression…</translation>
+        <translation>Impression…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open Data Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des journaux des données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data logs (*.log *.LOG *.txt *.TXT);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux des données (*.log *.LOG *.txt *.TXT);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save the Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les progrès</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG picture (*.png);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png);;Document PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reading the data log...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du journal des données…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Score of every run</source>
-        <translation type="unfinished"></translation>
+        <translation>Score de chaque séance</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Score (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Score (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level %1</source>
         <extracomment>%1 is a user level, 1 to 7</extracomment>
-        <translation type="unfinished">Niveau %1</translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs and questions per week</source>
-        <translation type="unfinished"></translation>
+        <translation>Séances et questions par semaine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Séances</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Chart of the scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des scores</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 runs; the table of the runs lists each one&apos;s date, activity, score and level.</source>
         <extracomment>%1 is the number of runs; their dates, scores and levels are in the table of the runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 séances&#xa0;; le tableau des séances donne pour chacune la date, l&apos;activité, le score et le niveau.</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>C&amp;hild:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enfant&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Child</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Activity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activité&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+60"/>
         <source>Activity</source>
-        <translation type="unfinished">Activité</translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The chart could not be shown: its figures are in the tables.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique n&apos;a pas pu être affiché&#xa0;: ses chiffres figurent dans les tableaux.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Week of</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaine du</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Question</source>
-        <translation type="unfinished">Question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Answer</source>
-        <translation type="unfinished">Réponse</translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Times missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;erreurs</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>With help</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec de l&apos;aide</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Facts to practise</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs à revoir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Multiplication and division facts missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplications et divisions manquées</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Print</source>
-        <translation type="unfinished">&amp;Imprimer</translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enre&amp;gistrer…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Practise &amp;Worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche d&apos;e&amp;xercices</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open Data Log...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un journal des données…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>These data logs could not be read:%1</source>
         <extracomment>%1 is the list of files, one a line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ces journaux des données n&apos;ont pas pu être lus&#xa0;:%1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>All activities</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les activités</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1%</source>
         <extracomment>%1 is a score in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>No runs are logged yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune séance n&apos;est encore inscrite au journal.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No runs of this activity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune séance de cette activité.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 runs, %2 questions, average score %3%</source>
         <extracomment>%1 runs, %2 questions in all, %3 the average score in percent</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 séances, %2 questions, score moyen %3&#xa0;%</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Average score of each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Score moyen de chaque jour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Average score of each week</source>
-        <translation type="unfinished"></translation>
+        <translation>Score moyen de chaque semaine</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The progress could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les progrès n&apos;ont pas pu être imprimés.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Progress of %1.png</source>
-        <translation type="unfinished"></translation>
+        <translation>Progrès de %1.png</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The progress could not be saved.</source>
         <extracomment>%1 is the file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les progrès n&apos;ont pas pu être enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -1961,7 +1961,7 @@
     <message>
         <location line="+2"/>
         <source>No microphone was found. Connect one and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun micro n&apos;a été trouvé. Branchez-en un et réessayez.</translation>
     </message>
     <message>
         <location line="+65"/>

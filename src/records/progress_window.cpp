@@ -499,7 +499,7 @@ void ProgressWindow::save_clicked()
         saved = save_view_picture(*view_, path);
     }
     if (!saved)
-        //: %1 is the file
+        //: the file's path is shown under the message
         message_(this, QMessageBox::Critical, tr("The progress could not be saved."),
                  QDir::toNativeSeparators(path));
 }
