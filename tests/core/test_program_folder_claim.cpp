@@ -371,9 +371,7 @@ private slots:
         const QString folder = qEnvironmentVariable(folder_variable);
         const QString role = qEnvironmentVariable(role_variable);
         const int timeout_ms = qEnvironmentVariableIntValue(timeout_variable);
-        // As the program starts: the lock is taken on a thread while the start goes on.
         ProgramFolderClaim claim(folder);
-        claim.start_locking();
         const ProgramFolderClaim::Outcome outcome = claim.claim(handed_arguments, timeout_ms);
         std::printf("outcome: %s\n", qPrintable(outcome_name(outcome)));
         std::fflush(stdout);
