@@ -139,8 +139,7 @@ private slots:
         QVERIFY(running.holds_lock());
         QVERIFY(running.server().is_listening());
         // Only the user's own starts may reach it.
-        QCOMPARE(QFileInfo(running.channel()).permissions() & ~QFile::ExeOwner
-                     & ~QFile::ExeUser,
+        QCOMPARE(QFileInfo(running.channel()).permissions() & ~QFile::ExeOwner & ~QFile::ExeUser,
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QSignalSpy received(&running.server(), &RunningCopyServer::arguments_received);
         const QStringList before = folder_contents(folder.path());
