@@ -17,11 +17,6 @@
 
 int main(int argc, char* argv[])
 {
-    // The program folder is the folder the program is started from. Its lock is taken while
-    // the application connects to the window system.
-    const QString program_folder = QDir::currentPath();
-    sq::ProgramFolderClaim claim(program_folder);
-    claim.start_locking();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skyquill"));
     // The desktop pairs the window with its launcher and icon: by this name under Wayland (the
@@ -37,9 +32,12 @@ int main(int argc, char* argv[])
     sq::ButtonFocusMarks button_focus_marks;
     button_focus_marks.install();
 
+    // The program folder is the folder the program is started from.
+    const QString program_folder = QDir::currentPath();
     sq::install_translations(app, program_folder, QLocale::system());
     // One copy per program folder; a second start ends here without writing anything, and
     // until then a signal ends it the default way, with nothing to save.
+    sq::ProgramFolderClaim claim(program_folder);
     sq::WindowToFront window_to_front;
     if (const std::optional<int> exit_code = sq::claim_program_folder(
             claim, window_to_front, program_folder, QApplication::arguments().mid(1)))

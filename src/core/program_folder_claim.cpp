@@ -23,22 +23,9 @@ ProgramFolderClaim::ProgramFolderClaim(const QString& program_folder)
 {
 }
 
-ProgramFolderClaim::~ProgramFolderClaim()
-{
-    if (locking_.joinable())
-        locking_.join();
-}
-
-void ProgramFolderClaim::start_locking()
-{
-    locking_ = std::thread([this] { lock_.try_lock(); });
-}
-
 ProgramFolderClaim::Outcome ProgramFolderClaim::claim(const QStringList& arguments,
                                                       int answer_timeout_ms)
 {
-    if (locking_.joinable())
-        locking_.join();
     const QDeadlineTimer deadline(answer_timeout_ms);
     for (;;) {
         const FolderLockFile::Attempt attempt = lock_.try_lock();

@@ -12,19 +12,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <thread>
-
 namespace sq {
 
 class ProgramFolderClaim {
 public:
     explicit ProgramFolderClaim(const QString& program_folder);
-    ~ProgramFolderClaim();
-
-    // Begins to take the folder's lock on a thread of its own, so that the start goes on
-    // meanwhile (the lock file is written through to the disk, which can take long); claim
-    // waits for it. Called at most once, before claim.
-    void start_locking();
 
     enum class Outcome {
         only_copy,   // this start is the program; the server is listening where it can
@@ -51,7 +43,6 @@ private:
     bool remove_stale_lock();
 
     FolderLockFile lock_;
-    std::thread locking_;
     QString channel_;
     RunningCopyServer server_;
 };

@@ -139,8 +139,7 @@ private slots:
         QVERIFY(running.holds_lock());
         QVERIFY(running.server().is_listening());
         // Only the user's own starts may reach it.
-        QCOMPARE(QFileInfo(running.channel()).permissions() & ~QFile::ExeOwner
-                     & ~QFile::ExeUser,
+        QCOMPARE(QFileInfo(running.channel()).permissions() & ~QFile::ExeOwner & ~QFile::ExeUser,
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QSignalSpy received(&running.server(), &RunningCopyServer::arguments_received);
         const QStringList before = folder_contents(folder.path());
@@ -371,9 +370,7 @@ private slots:
         const QString folder = qEnvironmentVariable(folder_variable);
         const QString role = qEnvironmentVariable(role_variable);
         const int timeout_ms = qEnvironmentVariableIntValue(timeout_variable);
-        // As the program starts: the lock is taken on a thread while the start goes on.
         ProgramFolderClaim claim(folder);
-        claim.start_locking();
         const ProgramFolderClaim::Outcome outcome = claim.claim(handed_arguments, timeout_ms);
         std::printf("outcome: %s\n", qPrintable(outcome_name(outcome)));
         std::fflush(stdout);
