@@ -1937,7 +1937,7 @@
     <message>
         <location line="+13"/>
         <source>The progress could not be saved.</source>
-        <extracomment>%1 is the file</extracomment>
+        <extracomment>the file&apos;s path is shown under the message</extracomment>
         <translation>No se ha podido guardar el progreso.</translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
 #include "sound/wave_list_form.h"
 #include "support/offscreen_screen.h"
 #include "support/recording_media_device.h"
+#include "support/required_service.h"
 #include "support/temp_program_folder.h"
 #include "support/text_fit.h"
 #include "support/translation_template.h"
@@ -51,12 +52,7 @@ private slots:
         languages_ =
             test::languages_to_try(QStringLiteral(SKYQUILL_TRANSLATION_TEMPLATE),
                                    QStringLiteral(SKYQUILL_LRELEASE), work_.path(), &missing);
-        if (!missing.isEmpty()) {
-            const QString why = missing.join(QStringLiteral("; "));
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                QFAIL(qPrintable(why));
-            QSKIP(qPrintable(why));
-        }
+        SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
     }
 
     void cleanupTestCase()

@@ -9,6 +9,7 @@
 #include "support/modal_answer.h"
 #include "support/offscreen_screen.h"
 #include "support/program_windows.h"
+#include "support/required_service.h"
 #include "support/temp_program_folder.h"
 #include "support/text_fit.h"
 #include "support/translation_template.h"
@@ -75,12 +76,7 @@ private slots:
         languages_ =
             test::languages_to_try(QStringLiteral(SKYQUILL_TRANSLATION_TEMPLATE),
                                    QStringLiteral(SKYQUILL_LRELEASE), work_.path(), &missing);
-        if (!missing.isEmpty()) {
-            const QString why = missing.join(QStringLiteral("; "));
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                QFAIL(qPrintable(why));
-            QSKIP(qPrintable(why));
-        }
+        SQ_REQUIRE_SERVICE(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
         for (const test::TriedLanguage& language : languages_) {
             if (language.qm_path.isEmpty())
                 continue;
