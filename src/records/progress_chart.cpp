@@ -119,19 +119,24 @@ QChartView* scores_view(const ProgressChartData& data, QWidget* parent)
     return view_of(chart, parent);
 }
 
+// The step of a counts axis: 1, 2 or 5 times a power of ten, so that at most four steps
+// reach most. The weekly chart is low, and Qt cuts labels that stand closer than their
+// height to "...".
+int count_step(int most)
+{
+    for (int scale = 1;; scale *= 10)
+        for (const int step : {1, 2, 5})
+            if (step * scale * 4 >= most)
+                return step * scale;
+}
+
 // An axis of counts from 0 that shows whole numbers only, its labels in its series' colour.
 QValueAxis* counts_axis(int most, const QColor& colour)
 {
     auto* axis = new QValueAxis;
     axis->setLabelsColor(colour.darker(130));
-    if (most <= 5) {
-        show_up_to(axis, most, 1);
-    } else {
-        // Qt's round numbers for the top and the lines between.
-        axis->setRange(0, most);
-        axis->applyNiceNumbers();
-        show_up_to(axis, axis->max(), axis->max() / (axis->tickCount() - 1));
-    }
+    const int step = count_step(most);
+    show_up_to(axis, (most + step - 1) / step * step, step);
     return axis;
 }
 

@@ -342,9 +342,18 @@ void ProgressWindow::logs_read(const QList<DataLogReading>& readings)
                  {});
 }
 
+void ProgressWindow::prefer_child(const Text& name)
+{
+    // The log keeps a name cut to its column.
+    preferred_child_ = fixed_columns(name, log_name_width).trimmed();
+    const int index = child_box_->findText(preferred_child_);
+    if (index >= 0)
+        child_box_->setCurrentIndex(index);
+}
+
 void ProgressWindow::fill_children()
 {
-    const QString before = chosen_child();
+    const QString before = chosen_child().isEmpty() ? preferred_child_ : chosen_child();
     const QStringList names = child_names(reading_);
     filling_ = true;
     child_box_->clear();
@@ -537,9 +546,10 @@ void ProgressWindow::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void open_progress_window(QWidget* parent)
+void open_progress_window(QWidget* parent, const Text& student_name)
 {
     ProgressWindow window(parent);
+    window.prefer_child(student_name);
     window.exec();
 }
 

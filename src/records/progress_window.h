@@ -45,6 +45,10 @@ public:
                             RandomSource& random = program_random());
     ~ProgressWindow() override;
 
+    // The child shown first, when the logs name it (the signed-in student); else the first
+    // name found.
+    void prefer_child(const Text& name);
+
     // Tests see the messages, skip the "Printing..." pop-up and choose the files.
     void set_message(RecordMessage message) { message_ = std::move(message); }
     void set_printing_popup(std::function<void()> popup) { printing_popup_ = std::move(popup); }
@@ -109,6 +113,7 @@ private:
     QStringList log_paths_; // the program folder's log first, then those opened
     DataLogReading reading_;
     bool filling_ = false;
+    QString preferred_child_;
     QString reading_text_;
     ChartTexts chart_texts_; // translated once; the tables' headings share them
 
@@ -133,8 +138,8 @@ private:
     QPushButton* close_button_ = nullptr;
 };
 
-// Options, "P&rogress": the window, modally, over parent. The caller asks for the password
-// first where the data log is protected.
-void open_progress_window(QWidget* parent);
+// Options, "P&rogress": the window, modally, over parent, showing student_name's runs first.
+// The caller asks for the password first where the data log is protected.
+void open_progress_window(QWidget* parent, const Text& student_name);
 
 } // namespace sq

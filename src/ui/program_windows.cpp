@@ -98,7 +98,7 @@ void connect_program_windows(MainWindow& main_window)
     });
     main_window.connect_menu_item(menu.progress, [form] {
         if (data_log_allowed(form))
-            open_progress_window(form);
+            open_progress_window(form, form->student_name());
     });
     for (int type = 0; type < 3; ++type)
         main_window.connect_menu_item(menu.hall_of_fame_types.at(type),

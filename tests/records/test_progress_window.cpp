@@ -126,6 +126,44 @@ private slots:
         QVERIFY(fixture.messages.isEmpty());
     }
 
+    // The signed-in student's runs come first, whether the name is given before the log is
+    // read or after; a name the log does not hold leaves the first one.
+    void the_signed_in_child_is_shown_first_data()
+    {
+        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<QString>("student");
+        QTest::addColumn<bool>("before_reading");
+        QTest::addColumn<QString>("shown");
+        const QStringList family = family_log();
+        QTest::newRow("before the reading")
+            << family << QStringLiteral("Ben") << true << QStringLiteral("Ben");
+        QTest::newRow("after the reading")
+            << family << QStringLiteral("Ben") << false << QStringLiteral("Ben");
+        QTest::newRow("not in the log")
+            << family << QStringLiteral("Cara") << true << QStringLiteral("Ana");
+        // The log keeps the name cut to its 21 columns.
+        QTest::newRow("a name longer than its column")
+            << (QStringList(family) << entry(12, 3, "Maximilian Alexanderson", "Addition", 90, 1))
+            << QStringLiteral("Maximilian Alexanderson") << false
+            << QStringLiteral("Maximilian Alexanders");
+    }
+
+    void the_signed_in_child_is_shown_first()
+    {
+        QFETCH(QStringList, log);
+        QFETCH(QString, student);
+        QFETCH(bool, before_reading);
+        QFETCH(QString, shown);
+        Fixture fixture(log);
+        ProgressWindow window(nullptr, &fixture.printer);
+        if (before_reading)
+            window.prefer_child(student);
+        QVERIFY(QTest::qWaitFor([&] { return !window.reading(); }));
+        if (!before_reading)
+            window.prefer_child(student);
+        QCOMPARE(window.child_box()->currentText(), shown);
+    }
+
     void the_chosen_child_figures_are_shown()
     {
         Fixture fixture;
