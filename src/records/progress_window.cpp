@@ -406,23 +406,25 @@ void ProgressWindow::show_figures()
     const int question_guess = static_cast<int>(settings_store().values().question_count);
 
     QList<QStringList> run_rows;
-    int questions = 0;
     int score_sum = 0;
     for (const LoggedRun& run : runs) {
         //: %1 is a score in percent
         run_rows.append({short_date(run.date), shown_logged_activity(run.activity),
                          tr("%1%").arg(run.score), QString::number(run.level)});
-        questions += guessed_question_count(run, question_guess);
         score_sum += run.score;
     }
     runs_table_->set_rows(run_rows);
     runs_table_->scrollToBottom();
 
     const QList<WeekCount> weeks = weekly_counts(runs, question_guess);
+    // Every run is in its week, so the weeks' questions are all the runs' questions.
+    int questions = 0;
     QList<QStringList> week_rows;
-    for (const WeekCount& week : weeks)
+    for (const WeekCount& week : weeks) {
         week_rows.append({short_date(week.week_start), QString::number(week.runs),
                           QString::number(week.questions)});
+        questions += week.questions;
+    }
     weeks_table_->set_rows(week_rows);
     weeks_table_->scrollToBottom();
 
